@@ -6,7 +6,7 @@ set(BREVANOR_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 # No file relies on them: each still includes what it uses.
 set(BREVANOR_COMMON_HEADERS
     <algorithm> <array> <cmath> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional>
-    <ranges> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <variant> <vector>
+    <ranges> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # A layer is an object library, so that components which only a template names are still linked in.
