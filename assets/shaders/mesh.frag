@@ -1,0 +1,65 @@
+// Shades a surface like a toy under soft studio light.
+uniform sampler2D image;
+uniform vec4 shadeColor;
+uniform vec4 finish; // gloss, highlight sharpness, metal, rim light
+uniform vec2 glaze;  // opacity at the outline, how much dark colours lose their gloss
+
+in vec4 color;
+in vec3 surfaceNormal;
+in vec3 toEye;
+in vec2 texel;
+in float greyscale;
+in float fog;
+
+out vec4 pixel;
+
+/// What polished metal mirrors: a bright sky, a dark horizon and a warm floor.
+float Studio(vec3 normal) {
+    float height = dot(normal.xy, vec2(-0.6, 0.8));
+    return 0.95 - 0.5 * smoothstep(0.2, -0.25, height) + 0.35 * smoothstep(-0.3, -0.8, height);
+}
+
+vec4 Light(vec4 base) {
+    vec3 normal = normalize(surfaceNormal);
+    float edge = 1.0 - abs(dot(normal, toEye));
+    edge *= edge;
+
+    // Light wraps round the body, and the far side deepens in hue instead of turning grey.
+    float sun = smoothstep(-0.45, 1.0, dot(normal, toSun.xyz));
+    float brightest = max(max(base.r, base.g), max(base.b, 1e-3));
+    vec3 shade = shadeColor.rgb * (0.5 + 0.5 * base.rgb / brightest);
+    vec3 lit = base.rgb * (ambient.rgb * mix(shade, vec3(1.0), sun) + sunColor.rgb * sun);
+    lit = mix(lit, base.rgb * Studio(normal), finish.z);
+
+    float polish = 1.0 - glaze.y * smoothstep(0.7, 0.45, brightest);
+    float facing = max(dot(normal, normalize(toSun.xyz + toEye)), 0.0);
+    float highlight = smoothstep(0.1, 0.7, facing / (finish.y - (finish.y - 1.0) * facing));
+    float shine = polish * (finish.x * highlight * sunColor.w + finish.w * edge);
+
+    float opacity = mix(base.a, max(base.a, glaze.x), edge);
+    return mix(vec4(lit * opacity, opacity), vec4(1.0), min(shine, 1.0));
+}
+
+void main() {
+#if defined(SHADOW)
+    float body = smoothstep(0.35, 1.0, -normalize(surfaceNormal).z);
+    pixel = vec4(shadeColor.rgb, 1.0) * shadeColor.a * body;
+#else
+    vec4 base = color;
+#if defined(TEXTURED)
+    vec4 picture = texture(image, texel);
+    base *= vec4(picture.rgb / max(picture.a, 1e-3), picture.a);
+#endif
+#if defined(BACKDROP)
+    pixel = vec4(base.rgb, 1.0);
+#else
+    base.rgb = Desaturate(base.rgb, greyscale);
+#if defined(LIT)
+    pixel = Light(base);
+#else
+    pixel = vec4(base.rgb * base.a, base.a);
+#endif
+    pixel.rgb = mix(pixel.rgb, fogColor.rgb * pixel.a, fog);
+#endif
+#endif
+}

@@ -1,0 +1,84 @@
+// Flat, unlit, blended triangles, gathered into as few draw calls as their order allows.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Texture;
+
+struct DrawVertex {
+    Vec3 Position{};
+    Vec2 Uv{};
+    Color Tint = Color::White(); ///< not premultiplied
+};
+
+/// What a run of triangles is drawn with.
+struct DrawStyle {
+    const Texture* Image = nullptr; ///< must live until the frame is drawn; none is plain white
+    std::optional<Rect> Clip;       ///< in screen pixels
+    float Greyscale = 0;            ///< 1 takes all colour away
+    bool Additive = false;          ///< adds light instead of covering
+    Color Tint = Color::White();    ///< multiplies every vertex's tint
+
+    /// Above 0, `Image` is a distance field and is drawn where it exceeds this value.
+    float FieldEdge = 0;
+    float FieldSoftness = 0; ///< widens the edge of a distance field
+};
+
+/// Later triangles cover earlier ones. Positions are screen pixels (from the bottom left) in the overlay's
+/// list and world units in a camera's. Only a change of texture or clip can cost a draw call, and on the
+/// overlay not even that where nothing in between overlaps.
+class DrawList {
+public:
+    /// Adds quads of four vertices each, in order round the edge, moved by `transform`.
+    void AddQuads(std::span<const DrawVertex> corners, const DrawStyle& style,
+                  const Mat4& transform = Mat4(1));
+
+    void AddTriangles(std::span<const DrawVertex> vertices, std::span<const std::uint32_t> indices,
+                      const DrawStyle& style, const Mat4& transform = Mat4(1));
+
+    /// A vertex as the GPU reads it.
+    struct PackedVertex {
+        Vec3 Position;
+        Vec2 Uv;
+        std::uint8_t Premultiplied[4];
+        Vec3 Effects; ///< greyscale, field edge, field softness
+    };
+
+    /// One draw call.
+    struct Batch {
+        const Texture* Image = nullptr;
+        std::optional<Rect> Clip;
+        std::vector<std::uint32_t> Indices;
+        Vec2 Min{};
+        Vec2 Max{};
+    };
+
+    enum class Space { Screen, World };
+
+    explicit DrawList(Space space = Space::Screen) : _space(space) {}
+
+    /// Empties the list but keeps its memory.
+    void Clear();
+
+    std::span<const PackedVertex> Vertices() const { return _vertices; }
+    std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
+
+private:
+    /// Appends the vertices and returns the batch that their indices belong in.
+    Batch& Append(std::span<const DrawVertex> vertices, const DrawStyle& style, const Mat4& transform);
+    Batch& BatchFor(const DrawStyle& style, Vec2 min, Vec2 max);
+
+    Space _space;
+    std::vector<PackedVertex> _vertices;
+    std::vector<Batch> _batches;
+    std::size_t _batchCount = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+// How a surface looks.
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/DesignerFields.h"
+#include "engine/core/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// A `Backdrop` is a quad that fills the view behind everything, from `BaseColor` above to `ShadeColor`
+/// below.
+ENGINE_ENUM(Shading, Lit, Unlit, Backdrop);
+
+/// `assets/materials/NAME.json`, or written out in the field that uses it.
+struct Material {
+    static std::shared_ptr<Material> LoadAsset(const std::string& name);
+
+    Shading Style = Shading::Lit;
+    Color BaseColor = Color::White();  ///< see-through when its alpha is below 1
+    Color ShadeColor = Color::White(); ///< tints the side that faces away from the light
+    Asset<Texture> BaseMap;
+    float Greyscale = 0;
+
+    float Gloss = 0;      ///< brightness of the highlight
+    float Sharpness = 40; ///< higher makes the highlight smaller
+    float Metal = 0;
+    float RimLight = 0;
+    float MatteWhenDark = 0; ///< how much of the gloss and rim light a dark colour loses
+    float Roundness = 0;     ///< shades creases as if they were filed round
+    float EdgeOpacity = 0;   ///< the opacity of a see-through surface where it turns away
+
+    /// A solid surface casts a soft drop shadow of this colour on the plane z = `ShadowOffset.z`.
+    Color ShadowColor = Color::Clear();
+    Vec3 ShadowOffset{0};
+    float ShadowBlur = 0;
+
+    ENGINE_FIELDS(Style, BaseColor, ShadeColor, BaseMap, Greyscale, Gloss, Sharpness, Metal, RimLight,
+                  MatteWhenDark, Roundness, EdgeOpacity, ShadowColor, ShadowOffset, ShadowBlur)
+};
+
+} // namespace engine

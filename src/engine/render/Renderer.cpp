@@ -1,0 +1,32 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Error.h"
+#include "engine/render/Camera.h"
+#include "engine/render/gl/FrameDrawer.h"
+#include "engine/scene/Screen.h"
+
+namespace engine {
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+void Renderer::Draw() {
+    if (!_drawer) {
+        _drawer = std::make_unique<gl::FrameDrawer>();
+    }
+    _drawer->Begin(Screen::Size());
+    _drawCalls = 0;
+    for (const Camera* camera : Camera::All()) {
+        _drawCalls += _drawer->DrawWorld(*camera);
+    }
+    _drawCalls += _drawer->Finish(Overlay);
+}
+
+Picture Renderer::ReadPixels() const {
+    if (!_drawer) {
+        throw Error("No frame has been drawn");
+    }
+    return _drawer->Read();
+}
+
+} // namespace engine

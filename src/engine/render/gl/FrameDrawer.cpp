@@ -1,0 +1,132 @@
+#include "engine/render/gl/FrameDrawer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Roster.h"
+#include "engine/render/View.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine::gl {
+namespace {
+
+/// The uniform block of `common.glsl`.
+struct SceneBlock {
+    Mat4 ViewProjection{1};
+    Vec4 Eye{0};
+    Vec4 Ambient{0};
+    Vec4 SunColor{0};
+    Vec4 ToSun{0, 1, 0, 0};
+    Vec4 FogColor{0};
+    Vec4 FogShape{0};
+    Vec4 DepthPlane{0};
+};
+
+SceneBlock Describe(const View& view) {
+    const RenderSettings& settings = Engine::Get<RenderSettings>();
+    SceneBlock block{.ViewProjection = view.ViewProjection(),
+                     .Eye = view.isOrthographic() ? Vec4(-view.Forward(), 0) : Vec4(view.Position(), 1),
+                     .Ambient = settings.AmbientLight.ToVec4(),
+                     .FogColor =
+                         settings.FogColor.WithAlpha(settings.Fog ? float(settings.FogMode) : 0).ToVec4(),
+                     .FogShape = {settings.FogStartDistance, settings.FogEndDistance, settings.FogDensity, 0},
+                     .DepthPlane = {view.Forward(), view.Depth(Vec3(0))}};
+    if (const auto& suns = Roster<DirectionalLight>::Members(); !suns.empty()) {
+        const DirectionalLight& sun = *suns.front();
+        block.SunColor = {Vec3(sun.LightColor.ToVec4()) * sun.Intensity, 1};
+        block.ToSun = {sun.transform().Rotation() * -Forward, 0};
+    }
+    return block;
+}
+
+void Use(const SceneBlock& block, GLuint buffer) {
+    Fill(GL_UNIFORM_BUFFER, buffer, std::span(&block, 1), GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, Program::SceneBinding, buffer);
+}
+
+void Clear(ClearMode mode, Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear((mode == ClearMode::ColorAndDepth ? GL_COLOR_BUFFER_BIT : 0) |
+            (mode == ClearMode::Nothing ? 0 : GL_DEPTH_BUFFER_BIT));
+}
+
+} // namespace
+
+void FrameDrawer::Begin(Vec2 size) {
+    const glm::ivec2 pixels(size);
+    if (!_targets || _targets->Width() != pixels.x || _targets->Height() != pixels.y) {
+        _targets.emplace(pixels.x, pixels.y);
+    }
+    _textures.Sweep();
+    _meshes.Sweep();
+    _targets->BindWorld();
+    glFrontFace(GL_CW);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (Camera::All().empty() || Camera::All().front()->Clear != ClearMode::ColorAndDepth) {
+        Clear(ClearMode::ColorAndDepth, Color::Black());
+    }
+}
+
+int FrameDrawer::DrawWorld(const Camera& camera) {
+    const View view(camera.Pose(), camera.Projection(), float(_targets->Height()));
+    Gather(camera, view);
+    Use(Describe(view), _sceneBlock);
+    Clear(camera.Clear, camera.BackgroundColor);
+
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    int calls = _meshes.DrawOpaque(_queue.Opaque());
+
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    calls += _meshes.DrawShadows();
+    return calls + DrawSeeThrough(camera);
+}
+
+int FrameDrawer::Finish(const Signal<DrawList&>& paintOverlay) {
+    _targets->ResolveAndBindOverlay();
+    _overlayList.Clear();
+    paintOverlay(_overlayList);
+
+    // No depth: whatever a vertex's z, it lands in the middle of the clip range.
+    const Mat4 pixelsToClip = glm::ortho(0.0f, float(_targets->Width()), 0.0f, float(_targets->Height()));
+    Use({.ViewProjection = glm::scale(pixelsToClip, Vec3(1, 1, 0))}, _sceneBlock);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    const int calls = _flats.Draw(_overlayList);
+    _targets->Present();
+    return calls;
+}
+
+void FrameDrawer::Gather(const Camera& camera, const View& view) {
+    _queue.Begin(view);
+    for (Drawable* drawable : Roster<Drawable>::Members()) {
+        if (camera.CullingMask.Contains(drawable->gameObject().Layer())) {
+            drawable->Submit(_queue);
+        }
+    }
+    _queue.Finish();
+}
+
+int FrameDrawer::DrawSeeThrough(const Camera& camera) {
+    int calls = 0;
+    const auto drawFlats = [&] {
+        calls += _flats.Draw(_worldList);
+        _worldList.Clear();
+    };
+    _worldList.Clear();
+    for (const RenderQueue::Blended& item : _queue.SeeThrough()) {
+        if (item.Flat) {
+            item.Flat->Paint(_worldList, camera);
+        } else {
+            drawFlats();
+            calls += _meshes.DrawSeeThrough(item);
+        }
+    }
+    drawFlats();
+    return calls;
+}
+
+} // namespace engine::gl

@@ -1,0 +1,38 @@
+// The framebuffers that a frame is drawn into.
+#pragma once
+
+#include "engine/render/Picture.h"
+#include "engine/render/gl/Objects.h"
+
+namespace engine::gl {
+
+/// The world is drawn with several samples a pixel and then resolved. The overlay, whose pictures have
+/// smooth edges of their own, is drawn on the result at a fraction of the cost.
+class Targets {
+public:
+    Targets(int width, int height);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    void BindWorld() const;
+    void ResolveAndBindOverlay() const;
+
+    /// Copies the finished frame to the window's back buffer.
+    void Present() const;
+
+    Picture Read() const;
+
+private:
+    void Copy(GLuint from, GLuint to) const;
+
+    int _width;
+    int _height;
+    Renderbuffer _worldColor;
+    Renderbuffer _worldDepth;
+    Renderbuffer _frameColor;
+    Framebuffer _world;
+    Framebuffer _frame;
+};
+
+} // namespace engine::gl
