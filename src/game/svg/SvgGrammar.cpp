@@ -19,12 +19,12 @@ namespace {
 constexpr float FullChannel = 255;
 
 constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
-    {"aqua", "#00ffff"},   {"black", "#000000"},     {"blue", "#0000ff"},    {"brown", "#a52a2a"},
-    {"cyan", "#00ffff"},   {"darkblue", "#00008b"},  {"fuchsia", "#ff00ff"}, {"gray", "#808080"},
-    {"green", "#008000"},  {"grey", "#808080"},      {"lime", "#00ff00"},    {"lightblue", "#add8e6"},
+    {"aqua", "#00ffff"},    {"black", "#000000"},    {"blue", "#0000ff"},    {"brown", "#a52a2a"},
+    {"cyan", "#00ffff"},    {"darkblue", "#00008b"}, {"fuchsia", "#ff00ff"}, {"gray", "#808080"},
+    {"green", "#008000"},   {"grey", "#808080"},     {"lime", "#00ff00"},    {"lightblue", "#add8e6"},
     {"magenta", "#ff00ff"}, {"maroon", "#800000"},   {"navy", "#000080"},    {"olive", "#808000"},
-    {"orange", "#ffa500"}, {"purple", "#800080"},    {"red", "#ff0000"},     {"silver", "#c0c0c0"},
-    {"teal", "#008080"},   {"white", "#ffffff"},     {"yellow", "#ffff00"},
+    {"orange", "#ffa500"},  {"purple", "#800080"},   {"red", "#ff0000"},     {"silver", "#c0c0c0"},
+    {"teal", "#008080"},    {"white", "#ffffff"},    {"yellow", "#ffff00"},
 };
 
 bool Contains(std::string_view text, std::string_view part) {
@@ -74,7 +74,8 @@ Color ParseColorFunction(std::string_view text, bool hasAlpha) {
     const auto wholeChannel = [&](std::string_view part) {
         return channel(static_cast<float>(engine::ParseInt(part).value_or(-1)));
     };
-    const float alpha = hasAlpha ? channel(std::nearbyint(SvgGrammar::ParseFloat(parts[3]) * FullChannel)) : 1;
+    const float alpha =
+        hasAlpha ? channel(std::nearbyint(SvgGrammar::ParseFloat(parts[3]) * FullChannel)) : 1;
     return {wholeChannel(parts[0]), wholeChannel(parts[1]), wholeChannel(parts[2]), alpha};
 }
 
@@ -92,11 +93,13 @@ struct PaintTexts {
 PaintTexts ReadPaintTexts(const pugi::xml_node& element) {
     if (element.attribute("style")) {
         const std::string_view style = element.attribute("style").value();
-        return {Between(style, "fill:", ";"), Between(style, "stroke:", ";"), Between(style, "stroke-width:", "px;")};
+        return {Between(style, "fill:", ";"), Between(style, "stroke:", ";"),
+                Between(style, "stroke-width:", "px;")};
     }
     const std::string_view stroke = element.attribute("stroke").value();
     const char* usualWidth = stroke.empty() || Contains(stroke, "none") ? "0" : "1";
-    return {element.attribute("fill").value(), stroke, element.attribute("stroke-width").as_string(usualWidth)};
+    return {element.attribute("fill").value(), stroke,
+            element.attribute("stroke-width").as_string(usualWidth)};
 }
 
 } // namespace

@@ -122,7 +122,9 @@ Drawing ReadDrawing(std::string_view svg, const Dialect& dialect) {
 } // namespace
 
 SvgData SvgParser::Parse(std::string_view svg, float pointsPerUnit, float scaling) {
-    const auto generatePath = [=](std::string_view data) { return GeneratePath(data, pointsPerUnit, scaling); };
+    const auto generatePath = [=](std::string_view data) {
+        return GeneratePath(data, pointsPerUnit, scaling);
+    };
     return ReadDrawing<SvgData>(svg, {{scaling, -scaling}, generatePath});
 }
 

@@ -1,0 +1,39 @@
+// The texts of one language, by key.
+#pragma once
+
+#include "services/localization/TextTable.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tolvane {
+
+/// Each line of TextKeys.inc gives an accessor, named after its key without the dots:
+///
+///     std::string LevelFailTitle() const;                        // and the constant KeyLevelFailTitle
+///     std::string GameMenuLevel(std::string_view level) const;   // fills in ${level}
+class Localization {
+public:
+    /// Reads the base texts and, if the language has any, its own. Throws if either is malformed.
+    Localization(std::string_view baseStrings, std::optional<std::string_view> strings);
+
+    /// The language's text, else the base text, else the key itself.
+    std::string Item(std::string_view key) const;
+    const std::vector<std::string>& Keys() const { return _baseProperties.Keys(); }
+
+#define LOCALIZED_TEXT(Name, key)                                                                            \
+    static constexpr const char* Key##Name = key;                                                            \
+    std::string Name() const;
+#define LOCALIZED_TEXT_1(Name, key, one) std::string Name(std::string_view one) const;
+#define LOCALIZED_TEXT_2(Name, key, one, two)                                                                \
+    std::string Name(std::string_view one, std::string_view two) const;
+#include "services/localization/TextKeys.inc"
+
+private:
+    TextTable _baseProperties;
+    TextTable _properties;
+};
+
+} // namespace Tolvane

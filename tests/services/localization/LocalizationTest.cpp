@@ -1,0 +1,53 @@
+// The text format, and how a text is looked up and filled in.
+#include "services/localization/Localization.h"
+
+#include "engine/core/Error.h"
+
+#include <gmock/gmock.h>
+
+namespace Tolvane {
+namespace {
+
+using namespace testing;
+
+TEST(TextTable, ReadsTheValueOfAKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {" \tk =  a = b # c \t", "a = b # c"},
+        {"\xEF\xBB\xBF# comment\r\n   # k = comment\r \t\rk=v\r\n", "v"},
+        {"k = one \\\n\n# between\n    two\\\n  s", "one twos"},
+        {"k = a\\ \nj = b", "a\\"},
+        {"k = kept\nk = never ends\\", "kept"},
+        {"k = a\\tb\\q\"\\n", "a\tb\\q\"\n"},
+        {"k = first\nk = second", "second"},
+        {"k = ${a} ${missing} ${} ${a\na = <${b}>\nb = no", "<${b}> ${missing} ${} ${a"},
+        {"k = ${x\\n${a}\na = A", "${x\nA"},
+    };
+    for (const auto& [text, value] : cases) {
+        EXPECT_EQ(TextTable(text).Find("k"), value) << text;
+    }
+}
+
+TEST(TextTable, NamesALineThatIsNoPair) {
+    EXPECT_THAT([] { TextTable("a = 1\n  no \\\n pair"); },
+                ThrowsMessage<engine::Error>(StrEq("Invalid key: no pair")));
+}
+
+TEST(Localization, FallsBackFromLanguageToBaseToKey) {
+    const Localization texts("b = base\na = base\nc = base\nb = again", "a = ${b}\nc =\nd = own");
+
+    EXPECT_EQ(texts.Item("a"), "${b}");
+    EXPECT_EQ(texts.Item("b"), "again");
+    EXPECT_EQ(texts.Item("c"), "");
+    EXPECT_EQ(texts.Item("B"), "B");
+    EXPECT_THAT(texts.Keys(), ElementsAre("b", "a", "c"));
+}
+
+TEST(Localization, FillsPlaceholdersOneAfterAnother) {
+    const Localization texts("Quests.Progress = ${current}/${goal}/${current}", std::nullopt);
+
+    EXPECT_EQ(texts.QuestsProgress("1", "2"), "1/2/1");
+    EXPECT_EQ(texts.QuestsProgress("${goal}${current}", "2"), "2${current}/2/2${current}");
+}
+
+} // namespace
+} // namespace Tolvane
