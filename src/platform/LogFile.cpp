@@ -1,0 +1,27 @@
+// The lines of log.txt.
+#include "platform/LogFile.h"
+
+#include "engine/core/Clock.h"
+
+#include <array>
+#include <cstdio>
+
+namespace platform {
+
+LogFile::LogFile(DataFolder& folder) : _file(folder, "log.txt") {
+    engine::LogSinks().Add({this, &LogFile::Write});
+}
+
+void LogFile::Write(const engine::LogRecord& record) {
+    constexpr std::array LevelNames = {"debug", "info", "warning", "error", "fatal"};
+    const std::string line = fmt::format("{}: {}: {}", LevelNames.at(static_cast<size_t>(record.Level)),
+                                         record.LoggerName, record.Message);
+    _file.WriteLine(engine::Clock::Now().ToString("yyyy-MM-dd HH:mm:ss.fff ") + line);
+    if (record.Level >= engine::LogLevel::Warn) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        // It may be the last thing that the process says.
+        _file.Flush();
+    }
+}
+
+} // namespace platform
