@@ -54,7 +54,8 @@ void ReadField(const Field& field, Curve& curve) {
     std::vector<Curve::Key> keys;
     for (const Data& item : field.Items(storage)) {
         const std::vector<float> numbers = Field(item, field).Numbers(2, 3);
-        keys.push_back({numbers[0], numbers[1], numbers.size() > 2 ? std::optional(numbers[2]) : std::nullopt});
+        keys.push_back(
+            {numbers[0], numbers[1], numbers.size() > 2 ? std::optional(numbers[2]) : std::nullopt});
     }
     try {
         curve = Curve(std::move(keys));

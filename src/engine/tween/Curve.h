@@ -31,7 +31,8 @@ private:
     std::vector<Key> _keys;
 };
 
-/// A list of keys, each a time, a value and optionally a slope: "0 0, 0.5 1.2, 1 1" or [[0, 0, 1], [1, 1, 1]].
+/// A list of keys, each a time, a value and optionally a slope: "0 0, 0.5 1.2, 1 1" or [[0, 0, 1], [1, 1,
+/// 1]].
 void ReadField(const Field& field, Curve& curve);
 
 } // namespace engine::tween

@@ -49,7 +49,8 @@ float Evaluate(Ease ease, float progress) {
     if (ease == Ease::Linear) {
         return progress;
     }
-    const int index = static_cast<int>(ease == Ease::Unset ? DefaultEase : ease) - static_cast<int>(Ease::InSine);
+    const int index =
+        static_cast<int>(ease == Ease::Unset ? DefaultEase : ease) - static_cast<int>(Ease::InSine);
     const Formula in = Families[index / FormsPerFamily];
     switch (index % FormsPerFamily) {
     case 0:

@@ -79,7 +79,8 @@ Tween Tween::WithEase(Ease ease) const {
 }
 
 Tween Tween::WithEase(const Curve& curve) const {
-    return WithEase([curve](float time, float duration) { return curve.Evaluate(time / duration * curve.EndTime()); });
+    return WithEase(
+        [curve](float time, float duration) { return curve.Evaluate(time / duration * curve.EndTime()); });
 }
 
 Tween Tween::WithEase(EaseFunction ease) const {
@@ -122,7 +123,8 @@ Tween Tween::Append(const Tween& step) const {
 }
 
 Tween Tween::Join(const Tween& step) const {
-    return Edit([&](Animation& sequence) { AddStep(sequence, AsSequence(sequence).LastStart(), step.Lock()); });
+    return Edit(
+        [&](Animation& sequence) { AddStep(sequence, AsSequence(sequence).LastStart(), step.Lock()); });
 }
 
 Tween Tween::Insert(float atSeconds, const Tween& step) const {
@@ -130,7 +132,9 @@ Tween Tween::Insert(float atSeconds, const Tween& step) const {
 }
 
 Tween Tween::AppendInterval(float seconds) const {
-    return Edit([&](Animation& sequence) { AddStep(sequence, sequence.Duration, MakeWait(sequence.Keeper, seconds)); });
+    return Edit([&](Animation& sequence) {
+        AddStep(sequence, sequence.Duration, MakeWait(sequence.Keeper, seconds));
+    });
 }
 
 Tween Tween::AppendCallback(Action action) const {
@@ -140,7 +144,9 @@ Tween Tween::AppendCallback(Action action) const {
 }
 
 Tween Tween::InsertCallback(float atSeconds, Action action) const {
-    return Edit([&](Animation& sequence) { AddStep(sequence, atSeconds, MakeWait(sequence.Keeper, 0, std::move(action))); });
+    return Edit([&](Animation& sequence) {
+        AddStep(sequence, atSeconds, MakeWait(sequence.Keeper, 0, std::move(action)));
+    });
 }
 
 Tween Tween::Play() const {

@@ -19,16 +19,17 @@ inline constexpr int Endless = -1;
 using Action = std::function<void()>;
 /// Gives the share of the change that is made at `time` of `duration`.
 using EaseFunction = std::function<float(float time, float duration)>;
-/// Shows a value at a share of its change: 0 at the start, 1 at the end, beyond either when an ease overshoots.
+/// Shows a value at a share of its change: 0 at the start, 1 at the end, beyond either when an ease
+/// overshoots.
 using Driver = std::function<void(float share)>;
 /// Reads the start values when a tween begins to move, and returns what drives them.
 using Starter = std::function<Driver()>;
 
 /// A handle of a tween, sequence or delayed call.
 ///
-/// A tween plays by itself from the next tween update until it completes, is killed or its owner is destroyed;
-/// in the last case nothing is called back. On an empty handle, or one whose tween is over, every operation
-/// does nothing, so `_tween.Kill()` needs no check.
+/// A tween plays by itself from the next tween update until it completes, is killed or its owner is
+/// destroyed; in the last case nothing is called back. On an empty handle, or one whose tween is over, every
+/// operation does nothing, so `_tween.Kill()` needs no check.
 class Tween {
 public:
     Tween() = default;
@@ -49,7 +50,8 @@ public:
     /// Runs when the tween is killed, and after it has completed.
     Tween OnKill(Action action) const;
 
-    // Sequences only. A step is set up (ease, delay, loops) before it is added, and the sequence then drives it.
+    // Sequences only. A step is set up (ease, delay, loops) before it is added, and the sequence then drives
+    // it.
     /// Adds a step at the end.
     Tween Append(const Tween& step) const;
     /// Adds a step that starts together with the one added last.

@@ -28,7 +28,8 @@ void TweenPlayer::Step() {
             animation.Keeper = {}; // It would only fail again every frame.
         }
     }
-    std::erase_if(_animations, [](const auto& animation) { return animation->IsNested || !animation->IsAlive(); });
+    std::erase_if(_animations,
+                  [](const auto& animation) { return animation->IsNested || !animation->IsAlive(); });
 }
 
 } // namespace engine::tween

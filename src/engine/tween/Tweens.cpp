@@ -33,7 +33,8 @@ struct Channel {
     template <class Plan>
     Tween Animate(const Target& target, float seconds, Plan plan) const {
         return Start(target.GetOwner(), seconds, [*this, &object = Of(target), plan = std::move(plan)] {
-            return [&object, set = Set, at = plan((object.*Get)())](float share) { (object.*set)(at(share)); };
+            return
+                [&object, set = Set, at = plan((object.*Get)())](float share) { (object.*set)(at(share)); };
         });
     }
 
@@ -68,9 +69,11 @@ constexpr VectorChannel LocalPosition{&Transform::LocalPosition, &Transform::Set
 constexpr VectorChannel LocalScale{&Transform::LocalScale, &Transform::SetLocalScale};
 constexpr Channel<Transform, Quat> WorldRotation{&Transform::Rotation, &Transform::SetRotation};
 constexpr Channel<Transform, Quat> LocalRotation{&Transform::LocalRotation, &Transform::SetLocalRotation};
-constexpr Channel<RectTransform, Vec2> AnchoredPosition{&RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition};
+constexpr Channel<RectTransform, Vec2> AnchoredPosition{&RectTransform::AnchoredPosition,
+                                                        &RectTransform::SetAnchoredPosition};
 
-/// Leaves the start value for each of `offset(0)`, `offset(1)`... in turn, ever less far, and ends on it again.
+/// Leaves the start value for each of `offset(0)`, `offset(1)`... in turn, ever less far, and ends on it
+/// again.
 template <class Offset>
 Tween Swing(const Target& target, VectorChannel channel, float seconds, int vibrato, Offset offset) {
     const int swings = static_cast<int>(std::clamp(static_cast<float>(vibrato) * seconds, 2.0F, MaxSwings));
@@ -98,7 +101,8 @@ std::vector<Vec3> SampleCatmullRom(const std::vector<Vec3>& points) {
         const Vec3 arriving = (points[std::min(i + 2, points.size() - 1)] - from) * 0.5F;
         for (int step = 1; step <= PathResolution; ++step) {
             const float t = static_cast<float>(step) / PathResolution;
-            samples.push_back(glm::mix(from, to, t * t * (3 - 2 * t)) + t * (1 - t) * (leaving * (1 - t) - arriving * t));
+            samples.push_back(glm::mix(from, to, t * t * (3 - 2 * t)) +
+                              t * (1 - t) * (leaving * (1 - t) - arriving * t));
         }
     }
     return samples;
@@ -119,7 +123,8 @@ public:
         if (next == _points.size()) {
             return _points.back();
         }
-        return glm::mix(_points[next - 1], _points[next], InverseLerp(_distances[next - 1], _distances[next], distance));
+        return glm::mix(_points[next - 1], _points[next],
+                        InverseLerp(_distances[next - 1], _distances[next], distance));
     }
 
 private:
@@ -127,7 +132,8 @@ private:
     std::vector<float> _distances;
 };
 
-Tween Follow(const Target& target, VectorChannel channel, std::vector<Vec3> points, float seconds, PathType type) {
+Tween Follow(const Target& target, VectorChannel channel, std::vector<Vec3> points, float seconds,
+             PathType type) {
     return channel.Animate(target, seconds, [points = std::move(points), type](Vec3 start) {
         std::vector<Vec3> route{start};
         route.insert(route.end(), points.begin(), points.end());
@@ -212,7 +218,8 @@ Tween ShakePosition(Target target, float seconds, Vec3 strength, int vibrato, fl
 
 Tween Jump(Target target, Vec3 to, float height, float seconds) {
     const auto plan = [=](Vec3 from) {
-        return [=](float share) { return glm::mix(from, to, share) + Up * (4 * height * share * (1 - share)); };
+        return
+            [=](float share) { return glm::mix(from, to, share) + Up * (4 * height * share * (1 - share)); };
     };
     return WorldPosition.Animate(target, seconds, plan).WithEase(Ease::Linear);
 }

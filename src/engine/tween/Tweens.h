@@ -31,7 +31,8 @@ private:
 template <class T, class Setter>
 Tween Value(Owner owner, T from, std::type_identity_t<T> to, float seconds, Setter set) {
     static_assert(!std::is_integral_v<T>, "Tween a float and round it");
-    return Start(owner, seconds, [=] { return [=](float share) { set(share == 1 ? to : Lerp(from, to, share)); }; });
+    return Start(owner, seconds,
+                 [=] { return [=](float share) { set(share == 1 ? to : Lerp(from, to, share)); }; });
 }
 
 /// Whatever `get` reads and `set` writes.
@@ -42,17 +43,22 @@ Tween To(Owner owner, Getter get, Setter set, std::invoke_result_t<Getter> to, f
     });
 }
 
-/// A property of an object, which also owns the tween: `Property(*bar, &Image::FillAmount, &Image::SetFillAmount, 1, 0.5F)`.
+/// A property of an object, which also owns the tween: `Property(*bar, &Image::FillAmount,
+/// &Image::SetFillAmount, 1, 0.5F)`.
 template <class T, class Getter, class Setter>
-Tween Property(T& target, Getter get, Setter set, std::decay_t<std::invoke_result_t<Getter, T&>> to, float seconds) {
-    return To(target, [&target, get] { return std::invoke(get, target); },
-              [&target, set](const auto& value) { std::invoke(set, target, value); }, to, seconds);
+Tween Property(T& target, Getter get, Setter set, std::decay_t<std::invoke_result_t<Getter, T&>> to,
+               float seconds) {
+    return To(
+        target, [&target, get] { return std::invoke(get, target); },
+        [&target, set](const auto& value) { std::invoke(set, target, value); }, to, seconds);
 }
 
 /// The colour of anything with `GetColor()` and `SetColor()`.
 template <class T>
 Tween Tint(T& target, Color to, float seconds) {
-    return To(target, [&target] { return target.GetColor(); }, [&target](Color color) { target.SetColor(color); }, to, seconds);
+    return To(
+        target, [&target] { return target.GetColor(); }, [&target](Color color) { target.SetColor(color); },
+        to, seconds);
 }
 
 /// The alpha of anything with `Alpha()` and `SetAlpha()`, or else with a colour.
@@ -61,8 +67,9 @@ Tween Fade(T& target, float to, float seconds) {
     if constexpr (requires { target.SetAlpha(to); }) {
         return Property(target, &T::Alpha, &T::SetAlpha, to, seconds);
     } else {
-        return To(target, [&target] { return target.GetColor().a; },
-                  [&target](float alpha) { target.SetColor(target.GetColor().WithAlpha(alpha)); }, to, seconds);
+        return To(
+            target, [&target] { return target.GetColor().a; },
+            [&target](float alpha) { target.SetColor(target.GetColor().WithAlpha(alpha)); }, to, seconds);
     }
 }
 
@@ -84,11 +91,11 @@ Tween AnchoredMoveX(Target target, float to, float seconds);
 Tween AnchoredMoveY(Target target, float to, float seconds);
 Tween Anchors(Target target, Vec2 min, Vec2 max, float seconds);
 
-/// Swings the scale out by `punch` and back, `vibrato` swings a second and at least two. `elasticity` is how far
-/// it swings to the other side, from 0 to 1.
+/// Swings the scale out by `punch` and back, `vibrato` swings a second and at least two. `elasticity` is how
+/// far it swings to the other side, from 0 to 1.
 Tween PunchScale(Target target, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-/// Jolts the local position `vibrato` times a second, ever less, and returns to where it was. Each jolt goes the
-/// opposite way, give or take `randomness` degrees.
+/// Jolts the local position `vibrato` times a second, ever less, and returns to where it was. Each jolt goes
+/// the opposite way, give or take `randomness` degrees.
 Tween ShakePosition(Target target, float seconds, Vec3 strength, int vibrato = 10, float randomness = 90);
 /// Moves to a world position in one arc, `height` above the straight line.
 Tween Jump(Target target, Vec3 to, float height, float seconds);

@@ -21,7 +21,9 @@ protected:
     }
 
     Tween Slide(float to, float seconds) {
-        return To(this, [this] { return value; }, [this](float v) { value = v; }, to, seconds).WithEase(Ease::Linear);
+        return To(
+                   this, [this] { return value; }, [this](float v) { value = v; }, to, seconds)
+            .WithEase(Ease::Linear);
     }
 
     Action Note(char letter) {
@@ -38,17 +40,18 @@ MATCHER_P(IsNear, expected, "") {
 }
 
 TEST(EaseTest, CurvesHaveTheirKnownValuesAndNoJumps) {
-    const std::pair<Ease, float> atAQuarter[] = {
-        {Ease::Unset, 0.4375F},    {Ease::InOutSine, 0.14645F}, {Ease::InCubic, 0.015625F},
-        {Ease::OutExpo, 0.82322F}, {Ease::InBack, -0.06414F},   {Ease::OutElastic, 0.91161F},
-        {Ease::OutBounce, 0.47266F}};
+    const std::pair<Ease, float> atAQuarter[] = {{Ease::Unset, 0.4375F},     {Ease::InOutSine, 0.14645F},
+                                                 {Ease::InCubic, 0.015625F}, {Ease::OutExpo, 0.82322F},
+                                                 {Ease::InBack, -0.06414F},  {Ease::OutElastic, 0.91161F},
+                                                 {Ease::OutBounce, 0.47266F}};
     for (const auto& [ease, expected] : atAQuarter) {
         EXPECT_NEAR(Evaluate(ease, 0.25F), expected, 1e-4) << EnumName(ease);
     }
     for (int index = 0; index <= static_cast<int>(Ease::InOutBounce); ++index) {
         const auto ease = static_cast<Ease>(index);
         for (float t = 0; t < 1; t += 1.0F / 1024) {
-            ASSERT_NEAR(Evaluate(ease, t), Evaluate(ease, t + 1.0F / 1024), 0.05) << EnumName(ease) << " " << t;
+            ASSERT_NEAR(Evaluate(ease, t), Evaluate(ease, t + 1.0F / 1024), 0.05)
+                << EnumName(ease) << " " << t;
         }
     }
 }
@@ -69,7 +72,8 @@ TEST(CurveTest, LoadsKeysPassesThroughThemAndRejectsDisorder) {
 }
 
 TEST_F(TweenTest, ReadsItsStartAfterTheDelayAndCallsBackInOrder) {
-    const Tween tween = Slide(20, 1).WithDelay(0.5F).OnStart(Note('s')).OnKill(Note('k')).OnComplete(Note('c'));
+    const Tween tween =
+        Slide(20, 1).WithDelay(0.5F).OnStart(Note('s')).OnKill(Note('k')).OnComplete(Note('c'));
     Run(0.25F);
     value = 10;
     EXPECT_EQ(calls, "");
@@ -128,8 +132,12 @@ TEST_F(TweenTest, SequenceStepsStartFromWhereEarlierOnesEnded) {
 }
 
 TEST_F(TweenTest, LoopsRestartOrSwingBack) {
-    const Tween restarting = Sequence(this).AppendCallback(Note('a')).AppendInterval(0.5F).Append(Slide(4, 0.5F))
-                                 .AppendCallback(Note('z')).WithLoops(Endless);
+    const Tween restarting = Sequence(this)
+                                 .AppendCallback(Note('a'))
+                                 .AppendInterval(0.5F)
+                                 .Append(Slide(4, 0.5F))
+                                 .AppendCallback(Note('z'))
+                                 .WithLoops(Endless);
     Run(2.25F);
     EXPECT_EQ(calls, "azaza");
     EXPECT_EQ(value, 0);
