@@ -1,0 +1,74 @@
+"""Writes each configuration record's interface and class, in a header of its own."""
+
+from catalogue import lower_first
+from source import header_file, include, indent, source_file
+
+BASES = {"Scriptable": "SearchableScriptableObject", "Prefab": "SearchableMonoBehaviour"}
+
+
+def member(field):
+    return "_" + lower_first(field.name)
+
+
+def getter(field):
+    return f"{field.type if 'manual' in field.modifiers else field.passed_as} {field.name}() const"
+
+
+def interface(record):
+    body = []
+    for field in record.fields:
+        if field.section:
+            body += ["", f"// {field.section}"]
+        if "private" not in field.modifiers:
+            body += [*field.doc, f"virtual {getter(field)} = 0;"]
+    head = f"class {record.interface}" + " : public IRemoteConfig" * bool(record.remote_fields)
+    return [*record.doc, head + " {", "public:", *indent([f"virtual ~{record.interface}() = default;", *body]), "};", ""]
+
+
+def record_class(record):
+    stored = [field for field in record.fields if "manual" not in field.modifiers]
+    public = ["/// Reads config/NAME.json; null if there is no such file.",
+              f"static std::shared_ptr<{record.class_name}> LoadAsset(const std::string& name);"]
+    public += [f"{getter(field)} override" + (";" if "manual" in field.modifiers else f" {{ return {member(field)}; }}")
+               for field in record.fields if "private" not in field.modifiers]
+    public += ["void Update() override;"] * bool(record.remote_fields)
+    public += [f"ENGINE_FIELDS({', '.join(map(member, stored))})"]
+    return [f"class {record.class_name} final : public {BASES[record.kind]}, public {record.interface} {{",
+            "public:", *indent(public), "", "private:",
+            *indent(f"{field.type} {member(field)}{{}};" for field in stored), "};"]
+
+
+def definitions(record):
+    name = record.class_name
+    lines = [f"std::shared_ptr<{name}> {name}::LoadAsset(const std::string& name) {{",
+             f"    return engine::Resources::ReadRecord<{name}>(name);", "}", ""]
+    if record.remote_fields:
+        lines += [f"void {name}::Update() {{", f'    const RemoteBinding remote("{record.stem}");',
+                  *(f'    remote.Read("{field.name}", {member(field)});' for field in record.remote_fields), "}", ""]
+    return lines
+
+
+def remote_record_lookup(records):
+    cases = [f"case ConfigComponentsLookup::{record.stem}Config: return entity.{lower_first(record.stem)}Config().value;"
+             for record in records if record.remote_fields]
+    return ["std::shared_ptr<IRemoteConfig> RemoteRecordOf(ConfigEntity entity, int componentIndex) {",
+            *indent(["switch (componentIndex) {", *cases, "default: return nullptr;", "}"]), "}"]
+
+
+def record_files(catalogue):
+    common = include("ecs/Component.h", "engine/assets/Asset.h", "engine/assets/DesignerFields.h",
+                     "model/records/IRemoteConfig.h", "model/records/Searchable.h", "<memory>", "<string>", "<vector>")
+    files = {f"config/{record.stem}Config.h": header_file(f"The {record.stem} configuration record.",
+                                                          common + record.preamble,
+                                                          interface(record) + record_class(record))
+             for record in catalogue.records}
+    preamble = include(*(f"model/{name}" for name in files), "engine/assets/Resources.h", "engine/scene/Template.h",
+                       "model/Components.h", "model/records/RemoteBinding.h")
+    body = [line for record in catalogue.records for line in definitions(record)]
+    files["Records.cpp"] = source_file("The loading and remote binding of the records.", preamble,
+                                       body + remote_record_lookup(catalogue.records))
+    files["RemoteRecords.h"] = header_file(
+        "Finding the records that take remote values.", include("model/Entities.h", "model/records/IRemoteConfig.h"),
+        ["/// The record in one of the entity's components, if it holds one with remote fields; else null.",
+         "std::shared_ptr<IRemoteConfig> RemoteRecordOf(ConfigEntity entity, int componentIndex);"])
+    return files
