@@ -1,0 +1,16 @@
+// The answer of the lifetime-value prediction service.
+#pragma once
+
+#include <string>
+
+namespace Tolvane {
+
+/// The fields are named as the members of the JSON answer.
+struct LtvPredictionResponse {
+    float predictedLtv = 0;
+    int conversionValue = 0;
+    std::string segment;
+    std::string modelVersion;
+};
+
+} // namespace Tolvane

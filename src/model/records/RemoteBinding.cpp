@@ -1,0 +1,65 @@
+// Reads a record's fields from the remote values.
+#include "model/records/RemoteBinding.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+#include "model/Contexts.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Tolvane {
+
+namespace {
+
+constexpr engine::Logger Log("RemoteBinding");
+
+char Lower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    std::string word(engine::Trim(text));
+    std::ranges::transform(word, word.begin(), Lower);
+    if (word == "true" || word == "yes" || word == "on" || word == "1") {
+        return true;
+    }
+    if (word == "false" || word == "no" || word == "off" || word == "0") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+RemoteBinding::RemoteBinding(std::string_view stem)
+    : _stem(stem), _values(Contexts::sharedInstance().config.remoteConfig().Value) {}
+
+template <class T, class Parse>
+void RemoteBinding::Assign(std::string_view name, T& field, Parse parse) const {
+    if (const auto entry = _values.find(fmt::format("{}_{}", _stem, name)); entry != _values.end()) {
+        if (const auto value = parse(entry->second.StringValue)) {
+            field = static_cast<T>(*value);
+            return;
+        }
+    }
+    Log.Error("{}{} could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?", Lower(name.front()), name.substr(1));
+}
+
+void RemoteBinding::Read(std::string_view name, bool& field) const {
+    Assign(name, field, ParseBool);
+}
+
+void RemoteBinding::Read(std::string_view name, int& field) const {
+    Assign(name, field, engine::ParseInt64);
+}
+
+void RemoteBinding::Read(std::string_view name, float& field) const {
+    Assign(name, field, engine::ParseFloat);
+}
+
+void RemoteBinding::Read(std::string_view name, std::string& field) const {
+    Assign(name, field, [](const std::string& text) { return std::optional(text); });
+}
+
+} // namespace Tolvane

@@ -1,0 +1,33 @@
+// Reads a record's fields from the remote values.
+#pragma once
+
+#include "platform/sdk/FirebaseTypes.h"
+
+#include <string>
+#include <string_view>
+
+namespace Tolvane {
+
+/// Gives the field `Name` of a record the value of the key "Stem_Name". A value that is absent or does not
+/// convert is logged as an error, and the field keeps what it has.
+class RemoteBinding {
+public:
+    /// Reads from the RemoteConfig of the shared contexts, which must exist and outlast this object.
+    explicit RemoteBinding(std::string_view stem);
+
+    /// "true", "yes", "on" and "1", or their opposites, in any case.
+    void Read(std::string_view name, bool& field) const;
+    /// A 64-bit integer, cut to its low 32 bits.
+    void Read(std::string_view name, int& field) const;
+    void Read(std::string_view name, float& field) const;
+    void Read(std::string_view name, std::string& field) const;
+
+private:
+    template <class T, class Parse>
+    void Assign(std::string_view name, T& field, Parse parse) const;
+
+    std::string _stem;
+    const platform::ConfigValues& _values;
+};
+
+} // namespace Tolvane
