@@ -27,10 +27,8 @@ def interface(record):
 
 def record_class(record):
     stored = [field for field in record.fields if "manual" not in field.modifiers]
-    public = ["/// Reads config/NAME.json; null if there is no such file.",
-              f"static std::shared_ptr<{record.class_name}> LoadAsset(const std::string& name);"]
-    public += [f"{getter(field)} override" + (";" if "manual" in field.modifiers else f" {{ return {member(field)}; }}")
-               for field in record.fields if "private" not in field.modifiers]
+    public = [f"{getter(field)} override" + (";" if "manual" in field.modifiers else f" {{ return {member(field)}; }}")
+              for field in record.fields if "private" not in field.modifiers]
     public += ["void Update() override;"] * bool(record.remote_fields)
     public += [f"ENGINE_FIELDS({', '.join(map(member, stored))})"]
     return [f"class {record.class_name} final : public {BASES[record.kind]}, public {record.interface} {{",
@@ -38,19 +36,14 @@ def record_class(record):
             *indent(f"{field.type} {member(field)}{{}};" for field in stored), "};"]
 
 
-def definitions(record):
-    name = record.class_name
-    lines = [f"std::shared_ptr<{name}> {name}::LoadAsset(const std::string& name) {{",
-             f"    return engine::Resources::ReadRecord<{name}>(name);", "}", ""]
-    if record.remote_fields:
-        lines += [f"void {name}::Update() {{", f'    const RemoteBinding remote("{record.stem}");',
-                  *(f'    remote.Read("{field.name}", {member(field)});' for field in record.remote_fields), "}", ""]
-    return lines
+def update_definition(record):
+    return [f"void {record.class_name}::Update() {{", f'    const RemoteBinding remote("{record.stem}");',
+            *(f'    remote.Read("{field.name}", {member(field)});' for field in record.remote_fields), "}", ""]
 
 
 def remote_record_lookup(records):
     cases = [f"case ConfigComponentsLookup::{record.stem}Config: return entity.{lower_first(record.stem)}Config().value;"
-             for record in records if record.remote_fields]
+             for record in records]
     return ["std::shared_ptr<IRemoteConfig> RemoteRecordOf(ConfigEntity entity, int componentIndex) {",
             *indent(["switch (componentIndex) {", *cases, "default: return nullptr;", "}"]), "}"]
 
@@ -62,11 +55,12 @@ def record_files(catalogue):
                                                           common + record.preamble,
                                                           interface(record) + record_class(record))
              for record in catalogue.records}
-    preamble = include(*(f"model/{name}" for name in files), "engine/assets/Resources.h", "engine/scene/Template.h",
-                       "model/Components.h", "model/records/RemoteBinding.h")
-    body = [line for record in catalogue.records for line in definitions(record)]
-    files["Records.cpp"] = source_file("The loading and remote binding of the records.", preamble,
-                                       body + remote_record_lookup(catalogue.records))
+    remote = [record for record in catalogue.records if record.remote_fields]
+    preamble = include(*(f"model/config/{record.stem}Config.h" for record in remote), "model/Components.h",
+                       "model/records/RemoteBinding.h")
+    body = [line for record in remote for line in update_definition(record)]
+    files["Records.cpp"] = source_file("The remote binding of the records.", preamble,
+                                       body + remote_record_lookup(remote))
     files["RemoteRecords.h"] = header_file(
         "Finding the records that take remote values.", include("model/Entities.h", "model/records/IRemoteConfig.h"),
         ["/// The record in one of the entity's components, if it holds one with remote fields; else null.",

@@ -1,0 +1,101 @@
+// Loading the configuration records, and binding them to remote values.
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "model/config/AppConfig.h"
+#include "model/config/BrevanorConfig.h"
+#include "model/config/LevelConfig.h"
+#include "model/config/SceneConfig.h"
+#include "model/config/ServiceConfig.h"
+#include "model/records/ConfigLoaders.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace Tolvane {
+namespace {
+
+using testing::Contains;
+using testing::SizeIs;
+using testing::StartsWith;
+
+class RecordsTest : public testing::Test {
+protected:
+    RecordsTest() {
+        engine::LogSinks().Add({listener, [this](const engine::LogRecord& record) { errors.emplace_back(record.Message); }});
+        InitAppConfigLoader::Initialize(contexts.config);
+    }
+    ~RecordsTest() override { engine::EndRun(); }
+
+    void Update(IRemoteConfig& record, const platform::ConfigValues& values) {
+        errors.clear();
+        contexts.config.ReplaceRemoteConfig(values);
+        record.Update();
+    }
+
+    Contexts& contexts = Contexts::sharedInstance();
+    engine::Tracked listener;
+    std::vector<std::string> errors;
+};
+
+TEST_F(RecordsTest, TheShippedRecordsLoadAndContactNobody) {
+    InitServiceConfigLoader::Initialize(contexts);
+    InitSceneConfigSystem(contexts).Initialize();
+
+    const IAppConfig& app = contexts.config.app();
+    EXPECT_EQ(app.ReferenceResolution(), engine::Vec2(1080, 1920));
+    EXPECT_FALSE(app.UseReachability());
+    EXPECT_EQ(app.ReachabilityHost() + app.GdprDeleteDataUrl() + app.GdprDeleteDataKey() + app.LtvPredictionUrlPattern(), "");
+    const IServiceConfig& service = contexts.config.service();
+    EXPECT_EQ(service.MaxSdkKey() + service.AdjustAppToken() + service.XpromoClickUrl(), "");
+    EXPECT_EQ(service.BannerPosition(), BannerPosition::Bottom);
+    EXPECT_LE(contexts.config.scene().StartIndex(), contexts.config.scene().EndIndex());
+}
+
+TEST_F(RecordsTest, RemoteValuesConvertByTheFieldsType) {
+    IAppConfig& app = contexts.config.app();
+    const int frameRate = app.TargetFrameRate();
+    Update(app, {{"App_UseReachability", {"True"}}, {"App_ConsentAlertShowPreConsent", {"0"}}, {"App_AdFreeSeconds", {"4294967297"}}, {"App_AdFreeSkips", {"-1"}}, {"App_EcpmThreshold", {"0.35"}}, {"App_LatestAppVersion", {""}}, {"App_TargetFrameRate", {"7"}}});
+
+    EXPECT_TRUE(app.UseReachability());
+    EXPECT_FALSE(app.ConsentAlertShowPreConsent());
+    EXPECT_EQ(app.AdFreeSeconds(), 1) << "only the low 32 bits count";
+    EXPECT_EQ(app.AdFreeSkips(), -1);
+    EXPECT_EQ(app.EcpmThreshold(), 0.35f);
+    EXPECT_EQ(app.LatestAppVersion(), "");
+    EXPECT_EQ(app.TargetFrameRate(), frameRate) << "only the designer sets it";
+}
+
+TEST_F(RecordsTest, AnUnreadableValueKeepsTheLastGoodOneAndSparesTheOthers) {
+    IAppConfig& app = contexts.config.app();
+    Update(app, {{"App_UseReachability", {"true"}}, {"App_AdFreeSeconds", {"40"}}, {"App_EcpmThreshold", {"2"}}});
+    Update(app, {{"App_UseReachability", {"abc"}}, {"App_AdFreeSeconds", {"1.5"}}, {"App_AdFreeSkips", {"9"}}, {"App_EcpmThreshold", {"1e99"}}});
+
+    EXPECT_TRUE(app.UseReachability());
+    EXPECT_EQ(app.AdFreeSeconds(), 40);
+    EXPECT_EQ(app.EcpmThreshold(), 2);
+    EXPECT_EQ(app.AdFreeSkips(), 9);
+    EXPECT_THAT(errors, Contains("adFreeSeconds could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?"));
+    EXPECT_THAT(errors, testing::Not(Contains(StartsWith("adFreeSkips "))));
+}
+
+TEST_F(RecordsTest, EachAbsentKeyLogsOneErrorInFieldOrder) {
+    ScriptableBrevanorConfig game;
+    PrefabLevelConfig level;
+    const struct {
+        IRemoteConfig& Record;
+        std::size_t Keys;
+        const char* First;
+        const char* Last;
+    } cases[] = {{contexts.config.app(), 26, "useReachability ", "top10PercentInterstitial "},
+                 {game, 49, "enableHammer ", "enableNewCurrencyReward "},
+                 {level, 9, "onlyNativeRatePopup ", "harderLevelChallengeRequirement "}};
+    for (const auto& each : cases) {
+        Update(each.Record, {{"Unrelated", {"1"}}});
+        ASSERT_THAT(errors, SizeIs(each.Keys));
+        EXPECT_THAT(errors.front(), StartsWith(each.First));
+        EXPECT_THAT(errors.back(), StartsWith(each.Last));
+    }
+}
+
+} // namespace
+} // namespace Tolvane
