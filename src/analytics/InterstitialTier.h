@@ -6,6 +6,7 @@
 namespace Tolvane {
 
 /// A player climbs from Affected upward; NotAffected never climbs. Stored as its number.
-ENGINE_ENUM(InterstitialTier, NotAffected, Affected, Top30PercentInterstitial, Top20PercentInterstitial, Top10PercentInterstitial);
+ENGINE_ENUM(InterstitialTier, NotAffected, Affected, Top30PercentInterstitial, Top20PercentInterstitial,
+            Top10PercentInterstitial);
 
 } // namespace Tolvane

@@ -38,7 +38,8 @@ struct ContextInfo {
     std::span<const ComponentType> ComponentTypes;
 };
 
-/// A component's index among those of `TEntity`. A component of a single context has its own as `componentId`.
+/// A component's index among those of `TEntity`. A component of a single context has its own as
+/// `componentId`.
 template <class TEntity>
 struct ComponentId {
     using Entity = TEntity;

@@ -57,7 +57,8 @@ EntityGroup& Context::GroupOf(const MatchRule& rule) const {
     if (rule.All.size() == 1 && rule.Any.empty() && rule.None.empty()) {
         return GroupOf(rule.All.front());
     }
-    const auto found = std::ranges::find_if(_groups, [&](const auto& group) { return group->Rule() == rule; });
+    const auto found =
+        std::ranges::find_if(_groups, [&](const auto& group) { return group->Rule() == rule; });
     return found != _groups.end() ? **found : CreateGroup(rule);
 }
 
@@ -108,9 +109,10 @@ Entity Context::CreateHolder(int index) {
     }
     std::string getter(NameOf(index));
     getter.front() = char(std::tolower(getter.front()));
-    throw engine::Error("Could not set {0}!\n{1} already has an entity with {2}!\nYou should check if the context "
-                        "already has a {3}Entity before setting it or use context.Replace{0}().",
-                        NameOf(index), _info.Name, _info.ComponentTypes[index].ClassName, getter);
+    throw engine::Error(
+        "Could not set {0}!\n{1} already has an entity with {2}!\nYou should check if the context "
+        "already has a {3}Entity before setting it or use context.Replace{0}().",
+        NameOf(index), _info.Name, _info.ComponentTypes[index].ClassName, getter);
 }
 
 Entity Context::HolderOrNew(int index) {

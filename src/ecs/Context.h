@@ -93,9 +93,13 @@ public:
     using Context::Context;
 
     TEntity CreateEntity() { return TEntity(NewEntity()); }
-    Group<TEntity> GetGroup(const Matcher<TEntity>& matcher) const { return Group<TEntity>(GroupOf(matcher)); }
+    Group<TEntity> GetGroup(const Matcher<TEntity>& matcher) const {
+        return Group<TEntity>(GroupOf(matcher));
+    }
 
-    std::vector<TEntity> GetEntities() const { return std::vector<TEntity>(Entities().begin(), Entities().end()); }
+    std::vector<TEntity> GetEntities() const {
+        return std::vector<TEntity>(Entities().begin(), Entities().end());
+    }
     std::vector<TEntity> GetEntities(const Matcher<TEntity>& matcher) const {
         return GetGroup(matcher).GetEntities();
     }

@@ -39,7 +39,8 @@ public:
     using Entities = std::vector<TEntity>;
 
     template <std::same_as<Trigger<TEntity>>... Triggers>
-    explicit ReactiveSystem(TypedContext<TEntity>& context, const Triggers&... triggers) : _collector(context) {
+    explicit ReactiveSystem(TypedContext<TEntity>& context, const Triggers&... triggers)
+        : _collector(context) {
         (_collector.Watch(triggers), ...);
     }
 

@@ -44,9 +44,10 @@ TEST_F(Accessors, ReplaceSurvivesTheComponentsOwnFieldAndKeepsReferencesValid) {
 
 TEST_F(Accessors, AUniqueComponentHasOneHolderThatGoesWithIt) {
     game.ReplaceModalHistory({});
-    EXPECT_ERROR(game.SetModalHistory({}), "Could not set ModalHistory!\nGame already has an entity with ModalHistoryComponent!\n"
-                          "You should check if the context already has a modalHistoryEntity before setting it or "
-                          "use context.ReplaceModalHistory().");
+    EXPECT_ERROR(game.SetModalHistory({}),
+                 "Could not set ModalHistory!\nGame already has an entity with ModalHistoryComponent!\n"
+                 "You should check if the context already has a modalHistoryEntity before setting it or "
+                 "use context.ReplaceModalHistory().");
     EXPECT_EQ(game.count(), 1);
 
     game.modalHistoryEntity().AddAsset("Other");

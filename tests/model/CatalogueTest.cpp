@@ -28,11 +28,13 @@ TEST_F(Catalogue, HoldsEveryComponentEventCleanupAndIndex) {
 
     EXPECT_THAT(components, ElementsAre(119, 24, 26, 438, 20, 2));
     EXPECT_EQ(indexes, 34);
-    EXPECT_THAT(sizes(AppEventSystems(contexts), ConfigEventSystems(contexts), GameStateEventSystems(contexts),
-                      AudioEventSystems(contexts), GameEventSystems(contexts)),
+    EXPECT_THAT(sizes(AppEventSystems(contexts), ConfigEventSystems(contexts),
+                      GameStateEventSystems(contexts), AudioEventSystems(contexts),
+                      GameEventSystems(contexts)),
                 ElementsAre(31, 1, 7, 7, 144));
-    EXPECT_THAT(sizes(AppCleanupSystems(contexts), GameCleanupSystems(contexts), GameStateCleanupSystems(contexts),
-                      AudioCleanupSystems(contexts), InputCleanupSystems(contexts)),
+    EXPECT_THAT(sizes(AppCleanupSystems(contexts), GameCleanupSystems(contexts),
+                      GameStateCleanupSystems(contexts), AudioCleanupSystems(contexts),
+                      InputCleanupSystems(contexts)),
                 ElementsAre(4, 14, 2, 6, 1));
 }
 

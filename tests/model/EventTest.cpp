@@ -69,8 +69,11 @@ TEST_F(Events, AFlagReportsOnlyItsFinalStateToItsOwnEntity) {
     holder.AddTopModalListener(&recorder);
     holder.AddTopModalRemovedListener(&recorder);
     game.CreateEntity().isTopModal(true);
-    const std::pair<std::vector<bool>, std::vector<std::string>> cases[] = {
-        {{true}, {"top"}}, {{true}, {}}, {{false, true}, {"top"}}, {{false}, {"not top"}}, {{true, false}, {"not top"}}};
+    const std::pair<std::vector<bool>, std::vector<std::string>> cases[] = {{{true}, {"top"}},
+                                                                            {{true}, {}},
+                                                                            {{false, true}, {"top"}},
+                                                                            {{false}, {"not top"}},
+                                                                            {{true, false}, {"not top"}}};
     for (const auto& [values, calls] : cases) {
         for (const bool value : values) {
             holder.isTopModal(value);

@@ -21,7 +21,8 @@ using testing::StartsWith;
 class RecordsTest : public testing::Test {
 protected:
     RecordsTest() {
-        engine::LogSinks().Add({listener, [this](const engine::LogRecord& record) { errors.emplace_back(record.Message); }});
+        engine::LogSinks().Add(
+            {listener, [this](const engine::LogRecord& record) { errors.emplace_back(record.Message); }});
         InitAppConfigLoader::Initialize(contexts.config);
     }
     ~RecordsTest() override { engine::EndRun(); }
@@ -44,7 +45,9 @@ TEST_F(RecordsTest, TheShippedRecordsLoadAndContactNobody) {
     const IAppConfig& app = contexts.config.app();
     EXPECT_EQ(app.ReferenceResolution(), engine::Vec2(1080, 1920));
     EXPECT_FALSE(app.UseReachability());
-    EXPECT_EQ(app.ReachabilityHost() + app.GdprDeleteDataUrl() + app.GdprDeleteDataKey() + app.LtvPredictionUrlPattern(), "");
+    EXPECT_EQ(app.ReachabilityHost() + app.GdprDeleteDataUrl() + app.GdprDeleteDataKey() +
+                  app.LtvPredictionUrlPattern(),
+              "");
     const IServiceConfig& service = contexts.config.service();
     EXPECT_EQ(service.MaxSdkKey() + service.AdjustAppToken() + service.XpromoClickUrl(), "");
     EXPECT_EQ(service.BannerPosition(), BannerPosition::Bottom);
@@ -54,7 +57,13 @@ TEST_F(RecordsTest, TheShippedRecordsLoadAndContactNobody) {
 TEST_F(RecordsTest, RemoteValuesConvertByTheFieldsType) {
     IAppConfig& app = contexts.config.app();
     const int frameRate = app.TargetFrameRate();
-    Update(app, {{"App_UseReachability", {"True"}}, {"App_ConsentAlertShowPreConsent", {"0"}}, {"App_AdFreeSeconds", {"4294967297"}}, {"App_AdFreeSkips", {"-1"}}, {"App_EcpmThreshold", {"0.35"}}, {"App_LatestAppVersion", {""}}, {"App_TargetFrameRate", {"7"}}});
+    Update(app, {{"App_UseReachability", {"True"}},
+                 {"App_ConsentAlertShowPreConsent", {"0"}},
+                 {"App_AdFreeSeconds", {"4294967297"}},
+                 {"App_AdFreeSkips", {"-1"}},
+                 {"App_EcpmThreshold", {"0.35"}},
+                 {"App_LatestAppVersion", {""}},
+                 {"App_TargetFrameRate", {"7"}}});
 
     EXPECT_TRUE(app.UseReachability());
     EXPECT_FALSE(app.ConsentAlertShowPreConsent());
@@ -67,14 +76,19 @@ TEST_F(RecordsTest, RemoteValuesConvertByTheFieldsType) {
 
 TEST_F(RecordsTest, AnUnreadableValueKeepsTheLastGoodOneAndSparesTheOthers) {
     IAppConfig& app = contexts.config.app();
-    Update(app, {{"App_UseReachability", {"true"}}, {"App_AdFreeSeconds", {"40"}}, {"App_EcpmThreshold", {"2"}}});
-    Update(app, {{"App_UseReachability", {"abc"}}, {"App_AdFreeSeconds", {"1.5"}}, {"App_AdFreeSkips", {"9"}}, {"App_EcpmThreshold", {"1e99"}}});
+    Update(app,
+           {{"App_UseReachability", {"true"}}, {"App_AdFreeSeconds", {"40"}}, {"App_EcpmThreshold", {"2"}}});
+    Update(app, {{"App_UseReachability", {"abc"}},
+                 {"App_AdFreeSeconds", {"1.5"}},
+                 {"App_AdFreeSkips", {"9"}},
+                 {"App_EcpmThreshold", {"1e99"}}});
 
     EXPECT_TRUE(app.UseReachability());
     EXPECT_EQ(app.AdFreeSeconds(), 40);
     EXPECT_EQ(app.EcpmThreshold(), 2);
     EXPECT_EQ(app.AdFreeSkips(), 9);
-    EXPECT_THAT(errors, Contains("adFreeSeconds could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?"));
+    EXPECT_THAT(errors, Contains("adFreeSeconds could not be loaded from Firebase. Did you update "
+                                 "RemoteConfig in the Firebase dashboard?"));
     EXPECT_THAT(errors, testing::Not(Contains(StartsWith("adFreeSkips "))));
 }
 

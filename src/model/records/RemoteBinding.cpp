@@ -43,7 +43,9 @@ void RemoteBinding::Assign(std::string_view name, T& field, Parse parse) const {
             return;
         }
     }
-    Log.Error("{}{} could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?", Lower(name.front()), name.substr(1));
+    Log.Error(
+        "{}{} could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?",
+        Lower(name.front()), name.substr(1));
 }
 
 void RemoteBinding::Read(std::string_view name, bool& field) const {

@@ -17,7 +17,9 @@ class Sprite;
 namespace Tolvane {
 
 /// Names the theme's label entry of the same name.
-ENGINE_ENUM(UiLabelStyle, Copy, Title, PopupCopy, PopupTitle, GdprCopy, GdprTitle, ButtonText, AccentButtonText, DeclineButtonText, SubtleButtonText, LightButtonText, InputFieldPopup, InputFieldPlaceholderPopup);
+ENGINE_ENUM(UiLabelStyle, Copy, Title, PopupCopy, PopupTitle, GdprCopy, GdprTitle, ButtonText,
+            AccentButtonText, DeclineButtonText, SubtleButtonText, LightButtonText, InputFieldPopup,
+            InputFieldPlaceholderPopup);
 
 /// A button with a background and a label.
 struct UiButtonStyleContent {
