@@ -1,0 +1,82 @@
+#include "engine/canvas/CanvasTree.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/CanvasSpace.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ParticleSystem.h"
+
+#include <ranges>
+
+namespace engine {
+namespace {
+
+template <class T, class Visitor>
+void ForEachEnabled(const GameObject& object, Visitor visit) {
+    for (const auto& component : object.Components()) {
+        if (T* const match = component->IsActiveAndEnabled() ? dynamic_cast<T*>(component.get()) : nullptr) {
+            visit(*match);
+        }
+    }
+}
+
+void Paint(const GameObject& object, DrawList& list, DrawStyle style, const Camera* camera) {
+    ForEachEnabled<CanvasElement>(object, [&](const CanvasElement& element) { element.Restyle(style, camera); });
+    if (style.Tint.a <= 0 || (style.Clip && style.Clip->IsEmpty())) {
+        return;
+    }
+    ForEachEnabled<CanvasElement>(object, [&](CanvasElement& element) { element.Paint(list, style); });
+    ForEachEnabled<ParticleSystem>(object, [&](const ParticleSystem& particles) {
+        if (particles.OnCanvas) {
+            particles.PaintOnCanvas(list, style, Mat4(1));
+        }
+    });
+    for (const Transform* child : object.transform().Children()) {
+        if (child->gameObject().ActiveSelf()) {
+            Paint(child->gameObject(), list, style, camera);
+        }
+    }
+}
+
+bool Covers(const GameObject& object, Vec2 screenPoint, const Camera* camera) {
+    const RectTransform* const rect = object.transform().AsRect();
+    const std::optional<Vec2> local = rect ? ScreenToLocal(*rect, screenPoint, camera) : std::nullopt;
+    return local && rect->LocalRect().Contains(*local);
+}
+
+GameObject* Raycast(GameObject& object, Vec2 screenPoint, const Camera* camera) {
+    const auto* const raycaster = object.GetComponent<GraphicRaycaster>();
+    if (!object.ActiveSelf() || (raycaster && !raycaster->Enabled())) {
+        return nullptr;
+    }
+    const bool isInside = Covers(object, screenPoint, camera);
+    bool admits = true;
+    bool takes = false;
+    ForEachEnabled<CanvasElement>(object, [&](const CanvasElement& element) {
+        admits &= element.AdmitsPress(isInside);
+        takes |= isInside && element.TakesPress();
+    });
+    if (!admits) {
+        return nullptr;
+    }
+    for (const Transform* child : object.transform().Children() | std::views::reverse) {
+        if (GameObject* const hit = Raycast(child->gameObject(), screenPoint, camera)) {
+            return hit;
+        }
+    }
+    return takes ? &object : nullptr;
+}
+
+} // namespace
+
+void PaintCanvas(const GameObject& root, DrawList& list, const Camera* camera) {
+    RebuildLayouts();
+    Paint(root, list, {}, camera);
+}
+
+GameObject* RaycastCanvas(GameObject& root, Vec2 screenPoint, const Camera* camera) {
+    RebuildLayouts();
+    return Raycast(root, screenPoint, camera);
+}
+
+} // namespace engine

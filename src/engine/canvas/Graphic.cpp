@@ -1,0 +1,24 @@
+#include "engine/canvas/Graphic.h"
+
+#include "engine/canvas/CanvasSpace.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+void Graphic::Paint(DrawList& list, const DrawStyle& style) {
+    // Most of a long list is scrolled out of sight.
+    if (_color.a <= 0 || (style.Clip && style.Clip->Intersection(ScreenRect(rectTransform())).IsEmpty())) {
+        return;
+    }
+    if (!std::exchange(_isBuilt, true)) {
+        Build();
+    }
+    Draw(list, style);
+}
+
+void Graphic::MarkDirty() {
+    _isBuilt = false;
+    CanvasElement::MarkDirty();
+}
+
+} // namespace engine

@@ -1,0 +1,123 @@
+#include "engine/canvas/Image.h"
+
+#include "engine/canvas/Quads.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/ComponentRegistry.h"
+
+#include <array>
+
+namespace engine {
+
+ENGINE_COMPONENT(Image);
+ENGINE_COMPONENT(RawImage);
+
+namespace {
+
+/// The four lines each way that cut a rectangle into nine.
+using Cuts = std::array<Vec2, 4>;
+
+Cuts Cut(const Rect& area, Vec2 lowBorder, Vec2 highBorder) {
+    return {area.Min, area.Min + lowBorder, area.Max - highBorder, area.Max};
+}
+
+Rect Slice(const Cuts& cuts, int column, int row) {
+    return {{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
+}
+
+Vec2 LowBorder(const Sprite& sprite) {
+    return {sprite.Border().Left, sprite.Border().Bottom};
+}
+
+Vec2 HighBorder(const Sprite& sprite) {
+    return {sprite.Border().Right, sprite.Border().Top};
+}
+
+/// The largest scale up to `wanted` at which the borders fit.
+float FittingBorderScale(Vec2 borders, Vec2 room, float wanted) {
+    for (const Axis axis : {AxisX, AxisY}) {
+        if (borders[axis] * wanted > room[axis]) {
+            wanted = room[axis] / borders[axis];
+        }
+    }
+    return wanted;
+}
+
+} // namespace
+
+void Image::SetNativeSize() {
+    if (_sprite) {
+        RectTransform& rect = rectTransform();
+        rect.SetAnchorMax(rect.AnchorMin());
+        rect.SetSizeDelta(_sprite->Size());
+    }
+}
+
+float Image::PreferredSize(Axis axis) const {
+    const bool stretches = !_sprite || LowBorder(*_sprite) + HighBorder(*_sprite) != Vec2(0);
+    return stretches ? 0 : _sprite->Size()[axis];
+}
+
+Rect Image::FilledPart(Rect area) const {
+    const Axis axis = _fillOrigin == FillOrigin::Left || _fillOrigin == FillOrigin::Right ? AxisX : AxisY;
+    const float empty = area.Size()[axis] * (1 - Clamp01(_fillAmount));
+    if (_fillOrigin == FillOrigin::Left || _fillOrigin == FillOrigin::Bottom) {
+        area.Max[axis] -= empty;
+    } else {
+        area.Min[axis] += empty;
+    }
+    return area;
+}
+
+void Image::Build() {
+    _quads.clear();
+    const Sprite& sprite = _sprite ? *_sprite : Sprite::White();
+    Rect area = rectTransform().LocalRect();
+    if (area.IsEmpty()) {
+        return;
+    }
+    if (_preserveAspect) {
+        area = FitInside(area, sprite.Size());
+    }
+    const Vec2 low = LowBorder(sprite);
+    const Vec2 high = HighBorder(sprite);
+    const float scale = FittingBorderScale(low + high, area.Size(), _borderScale);
+    const Cuts places = Cut(area, low * scale, high * scale);
+    const Cuts sources = Cut({Vec2(0), Vec2(1)}, low / sprite.Size(), high / sprite.Size());
+    const Rect filled = FilledPart(area);
+
+    for (int slice = 0; slice < 9; ++slice) {
+        const Rect place = Slice(places, slice % 3, slice / 3);
+        const Rect source = Slice(sources, slice % 3, slice / 3);
+        const auto uvAt = [&](Vec2 point) {
+            return sprite.Uv(source.Min + source.Size() * (point - place.Min) / place.Size());
+        };
+        if (const Rect shown = place.Intersection(filled); !shown.IsEmpty()) {
+            AppendQuad(_quads, shown, uvAt(shown.Min), uvAt(shown.Max));
+        }
+    }
+}
+
+void Image::Draw(DrawList& list, DrawStyle style) const {
+    style.Image = &(_sprite ? *_sprite : Sprite::White()).Image();
+    style.Tint = style.Tint * GetColor();
+    if (_material) {
+        style.Tint = style.Tint * _material->BaseColor;
+        style.Greyscale = _material->Greyscale;
+    }
+    list.AddQuads(_quads, style, transform().LocalToWorld());
+}
+
+void RawImage::Build() {
+    _quads.clear();
+    AppendQuad(_quads, rectTransform().LocalRect(), {0, 1}, {1, 0});
+}
+
+void RawImage::Draw(DrawList& list, DrawStyle style) const {
+    style.Image = _texture.get();
+    style.Tint = style.Tint * GetColor();
+    list.AddQuads(_quads, style, transform().LocalToWorld());
+}
+
+} // namespace engine

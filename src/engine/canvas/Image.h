@@ -1,0 +1,74 @@
+// Pictures on a canvas.
+#pragma once
+
+#include "engine/canvas/Graphic.h"
+#include "engine/render/DrawList.h"
+
+#include <vector>
+
+namespace engine {
+
+class Sprite;
+struct Material;
+
+/// The edge that a partly filled image grows from.
+ENGINE_ENUM(FillOrigin, Left, Right, Bottom, Top);
+
+/// A sprite, or without one a plain rectangle. A sprite that has a border is drawn in nine slices: the
+/// corners keep their size, and shrink without losing their shape where the rectangle is too small for them.
+class Image : public Graphic {
+public:
+    Image() : Graphic(true) {}
+
+    const Asset<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(const Asset<Sprite>& sprite) { Change(_sprite, sprite); }
+    /// Its colour and its greyscale apply.
+    const Asset<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(Asset<Material> material) { _material = std::move(material); }
+
+    /// The share of the image that is shown, from 0 to 1.
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount) { Change(_fillAmount, Clamp01(amount)); }
+    void SetPreserveAspect(bool preserve) { Change(_preserveAspect, preserve); }
+    /// Gives the rectangle the sprite's own size.
+    void SetNativeSize();
+
+    float PreferredSize(Axis axis) const override;
+
+    ENGINE_FIELDS_AFTER(Graphic, _sprite, _material, _fillAmount, _fillOrigin, _preserveAspect, _borderScale)
+
+private:
+    void Build() override;
+    void Draw(DrawList& list, DrawStyle style) const override;
+    Rect FilledPart(Rect area) const;
+
+    Asset<Sprite> _sprite;
+    Asset<Material> _material;
+    float _fillAmount = 1;
+    FillOrigin _fillOrigin = FillOrigin::Left;
+    bool _preserveAspect = false;
+    float _borderScale = 1;
+    std::vector<DrawVertex> _quads;
+};
+
+/// A whole texture.
+class RawImage : public Graphic {
+public:
+    RawImage() : Graphic(true) {}
+
+    const Asset<Texture>& GetTexture() const { return _texture; }
+    void SetTexture(const Asset<Texture>& texture) { Change(_texture, texture); }
+
+    float PreferredSize(Axis /*axis*/) const override { return 0; }
+
+    ENGINE_FIELDS_AFTER(Graphic, _texture)
+
+private:
+    void Build() override;
+    void Draw(DrawList& list, DrawStyle style) const override;
+
+    Asset<Texture> _texture;
+    std::vector<DrawVertex> _quads;
+};
+
+} // namespace engine
