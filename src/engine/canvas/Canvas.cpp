@@ -24,7 +24,8 @@ public:
     CanvasStack() { Engine::Get<Renderer>().Overlay.Add({this, &CanvasStack::Paint}); }
 
     void Add(const Canvas& canvas) {
-        _canvases.insert(std::ranges::upper_bound(_canvases, canvas.SortingOrder(), {}, &Canvas::SortingOrder), &canvas);
+        _canvases.insert(
+            std::ranges::upper_bound(_canvases, canvas.SortingOrder(), {}, &Canvas::SortingOrder), &canvas);
     }
 
     void Remove(const Canvas& canvas) { std::erase(_canvases, &canvas); }

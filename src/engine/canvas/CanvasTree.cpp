@@ -21,7 +21,8 @@ void ForEachEnabled(const GameObject& object, Visitor visit) {
 }
 
 void Paint(const GameObject& object, DrawList& list, DrawStyle style, const Camera* camera) {
-    ForEachEnabled<CanvasElement>(object, [&](const CanvasElement& element) { element.Restyle(style, camera); });
+    ForEachEnabled<CanvasElement>(object,
+                                  [&](const CanvasElement& element) { element.Restyle(style, camera); });
     if (style.Tint.a <= 0 || (style.Clip && style.Clip->IsEmpty())) {
         return;
     }

@@ -20,11 +20,12 @@ namespace {
 GameObject& LayoutRoot(const GameObject& object) {
     const Transform* const parent = object.transform().Parent();
     return parent && EnabledComponent<LayoutGroup>(parent->gameObject()) ? LayoutRoot(parent->gameObject())
-                                                                        : object.transform().gameObject();
+                                                                         : object.transform().gameObject();
 }
 
 void LayOut(const GameObject& object, Axis axis) {
-    if (const auto* const fitter = EnabledComponent<ContentSizeFitter>(object); fitter && fitter->Fits(axis)) {
+    if (const auto* const fitter = EnabledComponent<ContentSizeFitter>(object);
+        fitter && fitter->Fits(axis)) {
         RectTransform& rect = object.rectTransform();
         Vec2 sizeDelta = rect.SizeDelta();
         sizeDelta[axis] += MeasureLayout(object, axis).Preferred - rect.Size()[axis];

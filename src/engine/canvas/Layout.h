@@ -65,7 +65,8 @@ public:
     bool HasWish(Axis axis) const;
     LayoutSize Overrule(LayoutSize size, Axis axis) const;
 
-    ENGINE_FIELDS_AFTER(Component, _minWidth, _minHeight, _preferredWidth, _preferredHeight, _flexibleWidth, _flexibleHeight, _ignoreLayout)
+    ENGINE_FIELDS_AFTER(Component, _minWidth, _minHeight, _preferredWidth, _preferredHeight, _flexibleWidth,
+                        _flexibleHeight, _ignoreLayout)
 
 private:
     LayoutSize Wish(Axis axis) const;

@@ -81,7 +81,8 @@ LayoutSize LinearLayoutGroup::MeasureChildren(Axis axis) const {
     for (const RectTransform* child : Members()) {
         const LayoutSize size = MeasureChild(*child, axis);
         if (axis == _direction) {
-            total = {total.Min + gap + size.Min, total.Preferred + gap + size.Preferred, total.Flexible + size.Flexible};
+            total = {total.Min + gap + size.Min, total.Preferred + gap + size.Preferred,
+                     total.Flexible + size.Flexible};
         } else {
             total = {std::max(total.Min, size.Min), std::max(total.Preferred, size.Preferred)};
         }

@@ -15,7 +15,8 @@ inline Rect FitInside(const Rect& area, Vec2 picture) {
 
 inline void AppendQuad(std::vector<DrawVertex>& quads, const Rect& area, Vec2 uvBottomLeft, Vec2 uvTopRight) {
     for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-        quads.push_back({Vec3(glm::mix(area.Min, area.Max, corner), 0), glm::mix(uvBottomLeft, uvTopRight, corner)});
+        quads.push_back(
+            {Vec3(glm::mix(area.Min, area.Max, corner), 0), glm::mix(uvBottomLeft, uvTopRight, corner)});
     }
 }
 

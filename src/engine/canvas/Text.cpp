@@ -59,7 +59,8 @@ TextLayout& Text::Shaped() const {
 }
 
 TextFormat Text::Format() const {
-    return {_fontSize, _minFontSize > 0 ? _minFontSize : _fontSize, ToFraction(_alignment), _lineSpacing, _wrap};
+    return {_fontSize, _minFontSize > 0 ? _minFontSize : _fontSize, ToFraction(_alignment), _lineSpacing,
+            _wrap};
 }
 
 const TextLayout& Text::Layout() const {
@@ -98,7 +99,8 @@ void Text::Build() {
             _runs.push_back({picture.Page, glyph.Tint});
         }
         const Vec2 pen = rectTransform().LocalRect().Min + glyph.Origin;
-        AppendQuad(_runs.back().Quads, {pen + picture.Area.Min * layout.Size(), pen + picture.Area.Max * layout.Size()},
+        AppendQuad(_runs.back().Quads,
+                   {pen + picture.Area.Min * layout.Size(), pen + picture.Area.Max * layout.Size()},
                    picture.UvBottomLeft, picture.UvTopRight);
     }
 }
@@ -106,7 +108,8 @@ void Text::Build() {
 void Text::Draw(DrawList& list, DrawStyle style) const {
     style.Tint.a *= GetColor().a;
     if (const TextMaterial* const look = _material.get()) {
-        DrawBehind(list, style, look->ShadowColor, look->OutlineWidth, look->ShadowSoftness, look->ShadowOffset);
+        DrawBehind(list, style, look->ShadowColor, look->OutlineWidth, look->ShadowSoftness,
+                   look->ShadowOffset);
         DrawBehind(list, style, look->OutlineColor, look->OutlineWidth, 0, Vec2(0));
     }
     const Color inherited = style.Tint;
@@ -118,7 +121,8 @@ void Text::Draw(DrawList& list, DrawStyle style) const {
     }
 }
 
-void Text::DrawBehind(DrawList& list, DrawStyle style, Color color, float swell, float blur, Vec2 offset) const {
+void Text::DrawBehind(DrawList& list, DrawStyle style, Color color, float swell, float blur,
+                      Vec2 offset) const {
     if (color.a <= 0) {
         return;
     }

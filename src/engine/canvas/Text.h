@@ -46,7 +46,8 @@ public:
     /// A text with links always does.
     bool TakesPress() const override;
 
-    ENGINE_FIELDS_AFTER(Graphic, _text, _font, _material, _fontSize, _minFontSize, _alignment, _lineSpacing, _wrap, _richText)
+    ENGINE_FIELDS_AFTER(Graphic, _text, _font, _material, _fontSize, _minFontSize, _alignment, _lineSpacing,
+                        _wrap, _richText)
 
 private:
     /// Glyphs that are drawn with one colour from one page of the atlas.

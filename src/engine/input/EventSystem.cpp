@@ -29,8 +29,9 @@ Handler* AsEnabled(Component& component) {
 template <class Handler>
 GameObject* FindTarget(const GameObject* object) {
     for (const Transform* at = object ? &object->transform() : nullptr; at; at = at->Parent()) {
-        if (std::ranges::any_of(at->gameObject().Components(),
-                                [](const auto& component) { return AsEnabled<Handler>(*component) != nullptr; })) {
+        if (std::ranges::any_of(at->gameObject().Components(), [](const auto& component) {
+                return AsEnabled<Handler>(*component) != nullptr;
+            })) {
             return &at->gameObject();
         }
     }
@@ -74,8 +75,8 @@ void EventSystem::OnPointerChanged(const Input::PointerChange& change) {
     case Cancel:
         return Release(false);
     case Wheel:
-        return Send(FindTarget<IWheelHandler>(Input::Current().ObjectAt(change.Position)), &IWheelHandler::OnWheel,
-                    change.Notches);
+        return Send(FindTarget<IWheelHandler>(Input::Current().ObjectAt(change.Position)),
+                    &IWheelHandler::OnWheel, change.Notches);
     }
 }
 
@@ -98,10 +99,12 @@ void EventSystem::Move(Vec2 position) {
         return;
     }
     TrackMovement(position);
-    if (_targets.Exit && FindTarget<IPointerExitHandler>(Input::Current().ObjectAt(position)) != _targets.Exit.Get()) {
+    if (_targets.Exit &&
+        FindTarget<IPointerExitHandler>(Input::Current().ObjectAt(position)) != _targets.Exit.Get()) {
         SendExit();
     }
-    if (!_isDragging && _targets.Drag && glm::distance(position, _event.PressPosition) > TapSlack * Screen::Height()) {
+    if (!_isDragging && _targets.Drag &&
+        glm::distance(position, _event.PressPosition) > TapSlack * Screen::Height()) {
         BeginDrag();
     }
     if (_isDragging) {

@@ -67,7 +67,8 @@ struct Font::Face {
     std::unordered_map<GlyphId, GlyphPicture> Pictures;
 
     GlyphPicture Draw(GlyphId glyph) {
-        if (FT_Load_Glyph(Outlines.get(), glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) {
+        if (FT_Load_Glyph(Outlines.get(), glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) !=
+            0) {
             return {};
         }
         const FT_GlyphSlotRec& slot = *Outlines->glyph;
@@ -106,7 +107,8 @@ Font::Font(const std::string& path, std::string bytes) : _face(std::make_unique<
     FT_Init_FreeType(&library);
     _face->Library.reset(library);
     FT_Face outlines = nullptr;
-    FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(data.data()), std::ssize(data), 0, &outlines);
+    FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(data.data()), std::ssize(data), 0,
+                       &outlines);
     _face->Outlines.reset(outlines);
     if (!outlines || !FT_IS_SCALABLE(outlines) || FT_Set_Pixel_Sizes(outlines, 0, EmPixels) != 0) {
         throw Error("{}: is not a usable font", path);

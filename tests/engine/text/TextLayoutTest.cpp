@@ -1,0 +1,99 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/text/Utf8.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+TEST(Utf8, RoundTripsEveryLengthAndReplacesDamage) {
+    EXPECT_EQ(DecodeUtf8("aж€😀"), U"aж€😀");
+    EXPECT_EQ(EncodeUtf8(U"aж€😀"), "aж€😀");
+    for (const char* damaged : {"\x80", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"}) {
+        EXPECT_EQ(DecodeUtf8(std::string(damaged) + "z"), U"\uFFFDz");
+    }
+}
+
+TEST(RichText, AppliesNestedTagsAndShowsWhatIsNoTag) {
+    const RichText text =
+        RichText::Parse("<color=#ff0000>a<link=\"x=1\">б<color=#00ff00>c</color></link>d</color>e");
+    ASSERT_EQ(text.Characters, U"aбcde");
+    EXPECT_EQ(text.Styles[2].Tint, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(text.Styles[3].Tint, (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(text.Styles[4].Tint);
+    EXPECT_EQ(text.Styles[2].Link, 0);
+    EXPECT_EQ(text.Styles[3].Link, NoLink);
+    EXPECT_EQ(text.Links.at(0).Id, "x=1");
+    EXPECT_EQ(text.Links.at(0).Text, "бc");
+
+    EXPECT_EQ(RichText::Parse("1 < 2 <b></color><color=red> <").Characters,
+              U"1 < 2 <b></color><color=red> <");
+}
+
+class TextLayoutTest : public EngineTest {
+protected:
+    TextLayout Arrange(std::string_view text, const TextFormat& format, Vec2 box) {
+        TextLayout layout;
+        layout.Shape(*Font::Default(), RichText::Parse(text));
+        layout.Arrange(format, box);
+        return layout;
+    }
+
+    float Width(std::string_view text) {
+        return Arrange(text, {.Size = 40}, {}).Measure({.Size = 40}, 1e6).x;
+    }
+};
+
+TEST_F(TextLayoutTest, BreaksAtBlanksHyphensAndNewlinesAndCutsOnlyWordsThatCannotFit) {
+    const struct {
+        const char* Text;
+        int Lines;
+        bool Overflows;
+    } cases[] = {
+        {"", 0, false},
+        {"мяч ball", 1, false},
+        {"мяч ball   ", 1, false},
+        {"мяч ball мяч", 2, false},
+        {"a\n\nb", 3, false},
+        {"ball-ball-b", 2, false},
+        {"ballballball", 2, true},
+        {"a\nb\nc\nd\ne", 5, true},
+    };
+    for (const auto& [text, lines, overflows] : cases) {
+        const TextLayout layout = Arrange(text, {.Size = 40, .MinSize = 40}, {Width("мяч ball"), 200});
+        EXPECT_EQ(layout.LineCount(), lines) << text;
+        EXPECT_EQ(layout.Overflows(), overflows) << text;
+    }
+    EXPECT_EQ(Arrange("ab", {.Size = 40, .MinSize = 40}, {0, 0}).LineCount(), 2);
+}
+
+TEST_F(TextLayoutTest, ShrinksJustEnoughRatherThanCutAWord) {
+    const Vec2 box{Width("Einstellungen") / 2, 500};
+    const TextLayout shrunk = Arrange("Einstellungen", {.Size = 40, .MinSize = 10}, box);
+    EXPECT_NEAR(shrunk.Size(), 20, 0.2);
+    EXPECT_FALSE(shrunk.Overflows());
+
+    const TextLayout atLimit = Arrange("Einstellungen", {.Size = 40, .MinSize = 30}, box);
+    EXPECT_EQ(atLimit.Size(), 30);
+    EXPECT_TRUE(atLimit.Overflows());
+}
+
+TEST_F(TextLayoutTest, AlignsEachLineWithoutItsTrailingBlank) {
+    const TextLayout layout =
+        Arrange("ooo o", {.Size = 40, .MinSize = 40, .Alignment = {1, 0}}, {Width("oooi"), 300});
+    ASSERT_EQ(layout.Glyphs().size(), 4U);
+    EXPECT_NEAR(layout.Glyphs()[0].Origin.x, Width("oooi") - Width("ooo"), 0.5);
+    EXPECT_NEAR(layout.Glyphs()[3].Origin.x, Width("oooi") - Width("o"), 0.5);
+    EXPECT_NEAR(layout.Glyphs()[3].Origin.y, 40 * Font::Default()->Metrics().Descent, 0.01);
+}
+
+TEST_F(TextLayoutTest, FontKnowsItsGlyphsAndNamesADamagedFile) {
+    EXPECT_TRUE(Font::Default()->HasGlyph(U'ж'));
+    EXPECT_FALSE(Font::Default()->HasGlyph(U'語'));
+    assets.Write("fonts/Broken.ttf", "no font");
+    EXPECT_ERROR(Resources::Current().Load<Font>("Broken"), "fonts/Broken.ttf");
+}
+
+} // namespace
+} // namespace engine
