@@ -1,0 +1,116 @@
+// The parts of drawing that need no OpenGL context.
+#include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using Drawing = EngineTest;
+
+TEST_F(Drawing, TheOverlayMergesBatchesOnlyWhereTheOrderCannotShow) {
+    const Texture cards(1, 1, Texture::Format::Rgba);
+    const Texture letters(1, 1, Texture::Format::Coverage);
+    DrawList list;
+    const auto add = [&](const Texture& image, float x) {
+        const DrawVertex corners[] = {{{x, 0, 0}}, {{x, 9, 0}}, {{x + 9, 9, 0}}, {{x + 9, 0, 0}}};
+        list.AddQuads(corners, {.Image = &image});
+    };
+    for (const float x : {0.0F, 10.0F, 20.0F}) {
+        add(cards, x);
+        add(letters, x);
+    }
+    EXPECT_EQ(list.Batches().size(), 2);
+    add(cards, 15);
+    EXPECT_EQ(list.Batches().size(), 3) << "this card covers letters";
+}
+
+TEST_F(Drawing, NoMipLevelOfAnAtlasMixesTwoPictures) {
+    Atlas atlas;
+    std::vector<std::pair<const Texture*, Rect>> taken;
+    for (int index = 0; index < 150; ++index) {
+        const int width = 3 + index * 37 % 400;
+        const int height = 3 + index * 91 % 300;
+        const Atlas::Region region =
+            atlas.Add({width, height, std::vector<std::uint8_t>(width * height * 4)});
+        const float block = 1 << Atlas::MipLevels;
+        const Rect sampled{region.TopLeft * float(Atlas::PageSize) - block,
+                           region.BottomRight * float(Atlas::PageSize) + block};
+        EXPECT_EQ(sampled.Size(), Vec2(width, height) + 2 * block);
+        for (const auto& [page, other] : taken) {
+            ASSERT_TRUE(page != region.Page.get() || sampled.Intersection(other).IsEmpty()) << index;
+        }
+        taken.emplace_back(region.Page.get(), sampled);
+    }
+    EXPECT_NE(taken.front().first, taken.back().first);
+}
+
+TEST_F(Drawing, ASpriteDeclaresItsSizeAndBorderAndDamagedArtIsNamed) {
+    assets.Write("art/card.svg",
+                 R"(<svg width="40" height="20" data-border="1 2 3 4" data-resolution="2"/>)");
+    const auto card = Resources::Current().Require<Sprite>("card");
+    EXPECT_EQ(card->Size(), Vec2(40, 20));
+    EXPECT_EQ(card->Border().Right, 3);
+    EXPECT_EQ((card->Uv({1, 0}) - card->Uv({0, 1})) * float(Atlas::PageSize), Vec2(80, 40));
+
+    assets.Write("art/cut.svg", "<svg width=");
+    assets.Write("art/flat.svg", R"(<svg width="10" height="tall"/>)");
+    assets.Write("art/noise.png", "noise");
+    assets.Write("meshes/dot.json", R"({"Parts": [{"Shape": "Lathe", "Profile": ["1 1"]}]})");
+    EXPECT_ERROR(Resources::Current().Load<Sprite>("cut"), "art/cut.svg");
+    EXPECT_ERROR(Resources::Current().Load<Sprite>("flat"), "art/flat.svg: height");
+    EXPECT_ERROR(Resources::Current().Load<Texture>("noise"), "art/noise.png");
+    EXPECT_ERROR(Resources::Current().Load<Mesh>("dot"), "meshes/dot.json");
+}
+
+TEST_F(Drawing, TheTrianglesOfEverySolidFaceTheWayItsNormalsPoint) {
+    for (const char* name : {"Quad", "Cube", "Sphere", "Cylinder", "Cone", "Torus", "Capsule"}) {
+        const auto mesh = Resources::Current().Require<Mesh>(name);
+        for (std::size_t first = 0; first < mesh->Triangles().size(); first += 3) {
+            const auto corner = [&](int index) { return mesh->Vertices()[mesh->Triangles()[first + index]]; };
+            const Vec3 front = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+            ASSERT_GT(glm::dot(front, mesh->Normals()[mesh->Triangles()[first]]), -1e-6) << name;
+        }
+    }
+}
+
+TEST_F(Drawing, ScreenPointsRaysAndTheProjectionAgree) {
+    auto& camera = GameObject::Create("Camera").AddComponent<Camera>();
+    camera.transform().SetPosition({3, -2, -50});
+    camera.transform().SetRotation(FromEuler({10, -5, 20}));
+    const Vec3 point(4, -6, 1);
+    for (const bool orthographic : {false, true}) {
+        camera.Orthographic = orthographic;
+        const Vec3 screen = camera.WorldToScreenPoint(point);
+        const Vec4 clip = camera.Projection() * glm::inverse(camera.Pose()) * Vec4(point, 1);
+        EXPECT_LT(glm::distance(Vec2(screen), (Vec2(clip) / clip.w + 1.0F) * Vec2(270, 480)), 0.01);
+        EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(screen), point), 0.001);
+        const Ray ray = camera.ScreenPointToRay(screen);
+        EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.Origin, point)), point), 0.001);
+    }
+}
+
+TEST_F(Drawing, PlayingEmitsTheBurstAndTheRateInSystemsBelowToo) {
+    assets.Write("templates/Blast.xml", R"(<Object><ParticleSystem Burst="7" Lifetime="9"/>
+        <Object name="Smoke"><ParticleSystem Rate="21" Duration="0.5" Lifetime="9"/></Object></Object>)");
+    const auto systems = Instantiate("Blast").GetComponentsInChildren<ParticleSystem>();
+    systems[0]->Play();
+    RunSeconds(2);
+    EXPECT_EQ(systems[0]->ParticleCount(), 7);
+    EXPECT_EQ(systems[1]->ParticleCount(), 10);
+    EXPECT_FALSE(systems[1]->IsPlaying());
+
+    systems[0]->gameObject().SetActive(false);
+    systems[1]->Emit(3);
+    EXPECT_EQ(systems[1]->ParticleCount(), 0);
+}
+
+} // namespace
+} // namespace engine

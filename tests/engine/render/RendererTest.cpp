@@ -1,0 +1,211 @@
+// Draws with a real OpenGL context and looks at the pixels.
+#include "engine/render/Renderer.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Template.h"
+#include "platform/Window.h"
+#include "support/Allocations.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+constexpr int Side = 64;
+constexpr Color Red{1, 0, 0};
+constexpr Color Green{0, 1, 0};
+constexpr Color Blue{0, 0, 1};
+
+MATCHER_P(Shows, color, "") {
+    *result_listener << fmt::format("which is {:.2} {:.2} {:.2}", arg.r, arg.g, arg.b);
+    return glm::distance(Vec3(arg.ToVec4()), Vec3(color.ToVec4())) < 0.03F;
+}
+
+/// A base of its own, so that the context outlives the engine.
+struct WithContext {
+    platform::Window window{{.Width = Side, .Height = Side, .Offscreen = true}};
+};
+
+/// The camera shows one world unit as one pixel, with the origin at the bottom left.
+class RendererTest : protected WithContext, public EngineTest {
+protected:
+    RendererTest() {
+        Screen::SetSize({Side, Side});
+        Add(R"(<Object position="32 32 -100"><Camera Orthographic="true" OrthographicSize="32"/></Object>)");
+    }
+
+    GameObject& Add(const std::string& xml) {
+        const std::string name = fmt::format("Object{}", _templates++);
+        assets.Write("templates/" + name + ".xml", xml);
+        return Instantiate(name);
+    }
+
+    GameObject& AddSolid(std::string_view mesh, std::string_view place, std::string_view material) {
+        return Add(fmt::format(R"(<Object {}><MeshFilter Mesh="{}"/>
+            <MeshRenderer><Material Style="Unlit" {}/></MeshRenderer></Object>)",
+                               place, mesh, material));
+    }
+
+    /// Draws a frame and reads one pixel of it.
+    Color At(int x, int y) {
+        renderer.Draw();
+        const Picture picture = renderer.ReadPixels();
+        const std::uint8_t* pixel = &picture.Pixels[((picture.Height - 1 - y) * picture.Width + x) * 4];
+        return {pixel[0] / 255.0F, pixel[1] / 255.0F, pixel[2] / 255.0F};
+    }
+
+    Renderer& renderer = Engine::Get<Renderer>();
+
+private:
+    int _templates = 0;
+};
+
+TEST_F(RendererTest, NearThingsCoverFarOnesAndSeeThroughOnesBlendFromTheBack) {
+    AddSolid("Quad", R"(position="48 48 1" scale="16")", R"(BaseColor="#00ff0080")");
+    AddSolid("Quad", R"(position="48 48 2" scale="16")", R"(BaseColor="#ff000080")");
+    AddSolid("Sphere", R"(position="16 16 0" scale="16")", R"(BaseColor="#ff0000")");
+    AddSolid("Cube", R"(position="16 16 40" scale="28")", R"(BaseColor="#0000ff")");
+
+    EXPECT_THAT(At(16, 16), Shows(Red));
+    EXPECT_THAT(At(4, 4), Shows(Blue));
+    EXPECT_THAT(At(48, 48), Shows(Color{0.25F, 0.5F, 0}));
+    EXPECT_THAT(At(16, 48), Shows(Color::Black()));
+}
+
+TEST_F(RendererTest, EdgesAreSmooth) {
+    AddSolid("Quad", R"(position="0.5 32" scale="32")", "");
+    EXPECT_THAT(At(16, 32), Shows(Color::Grey()));
+}
+
+TEST_F(RendererTest, CopiesAndOneOffMeshesShareDrawCallsButKeepTheirColours) {
+    const auto material = std::make_shared<Material>(Material{.Style = Shading::Unlit});
+    const auto place = [&](Asset<Mesh> mesh, Vec3 position, Color color) -> MeshRenderer& {
+        GameObject& object = GameObject::Create("Solid");
+        object.transform().SetPosition(position);
+        object.transform().SetLocalScale(Vec3(4));
+        object.AddComponent<MeshFilter>().SetMesh(std::move(mesh));
+        auto& drawn = object.AddComponent<MeshRenderer>();
+        drawn.SetMaterial(material);
+        drawn.SetColor(color);
+        return drawn;
+    };
+    const auto sphere = Resources::Current().Require<Mesh>("Sphere");
+    for (int index = 0; index < 15; ++index) {
+        place(sphere, {2 + 4 * index, 10, 0}, index % 2 ? Red : Green);
+        place(std::make_shared<Mesh>(shapes::Cube()), {2 + 4 * index, 30, 0}, index % 2 ? Blue : Red);
+    }
+    place(sphere, {10, 50, 0}, Green).SetGreyscale(1);
+    place(Resources::Current().Require<Mesh>("Cone"), {500, 0, 0}, Red).SetGreyscale(1);
+
+    EXPECT_THAT(At(2, 10), Shows(Green));
+    EXPECT_THAT(At(6, 10), Shows(Red));
+    EXPECT_THAT(At(6, 30), Shows(Blue));
+    EXPECT_THAT(At(10, 50), Shows(Color{0.587F, 0.587F, 0.587F}));
+    EXPECT_EQ(renderer.DrawCalls(), 2) << "the cone is out of the picture";
+}
+
+TEST_F(RendererTest, ADeeperCameraDrawsItsLayersOverTheOthers) {
+    GameObject& top = Add(R"(<Object position="32 32 -100"><Camera Orthographic="true" OrthographicSize="16"
+        Depth="1" Clear="DepthOnly" CullingMask="5" BackgroundColor="#00ff00"/></Object>)");
+    Camera::All().front()->CullingMask = LayerMask::Of({0});
+    AddSolid("Quad", R"(position="32 32 0" scale="64")", R"(BaseColor="#ff0000")");
+    AddSolid("Quad", R"(position="32 32 50" scale="16" layer="5")", R"(BaseColor="#0000ff")");
+
+    EXPECT_THAT(At(20, 20), Shows(Blue));
+    EXPECT_THAT(At(4, 4), Shows(Red));
+    top.RequireComponent<Camera>().Clear = ClearMode::ColorAndDepth;
+    EXPECT_THAT(At(4, 4), Shows(Green));
+    top.RequireComponent<Camera>().Depth = -1;
+    EXPECT_THAT(At(20, 20), Shows(Red));
+}
+
+TEST_F(RendererTest, TheSunLightsOneSideAndFogThickensByItsMode) {
+    Add(R"(<Object rotation="0 90 0"><DirectionalLight Intensity="0.5"/></Object>)");
+    Add(R"(<Object position="16 48" scale="24"><MeshFilter Mesh="Sphere"/>
+        <MeshRenderer><Material Gloss="0"/></MeshRenderer></Object>)");
+    EXPECT_GT(At(7, 48).r, At(25, 48).r + 0.2F);
+
+    AddSolid("Quad", R"(position="48 16" scale="16")", R"(BaseColor="#000000")");
+    RenderSettings& settings = Engine::Get<RenderSettings>();
+    settings = {.FogColor = Red, .FogDensity = 0.005F, .FogStartDistance = 25, .FogEndDistance = 125};
+    EXPECT_THAT(At(48, 16), Shows(Color::Black()));
+    settings.Fog = true;
+    for (const auto& [mode, red] : {std::pair{FogMode::Linear, 0.75F},
+                                    {FogMode::Exponential, 0.393F},
+                                    {FogMode::ExponentialSquared, 0.221F}}) {
+        settings.FogMode = mode;
+        EXPECT_THAT(At(48, 16), Shows(Color{red, 0, 0})) << EnumName(mode);
+    }
+}
+
+TEST_F(RendererTest, SpritesStandUprightAndLinesAndTrailsFollowTheirPoints) {
+    assets.Write("art/flag.svg", R"(<svg width="16" height="16"><rect width="16" height="8" fill="#f00"/>
+        <rect y="8" width="8" height="8" fill="#00f" fill-opacity="0.5"/></svg>)");
+    Add(R"(<Object position="8 8"><SpriteRenderer Sprite="flag" PixelsPerUnit="1"/></Object>)");
+    Add(R"(<Object><LineRenderer Positions="0 30, 64 30" StartWidth="4" EndWidth="4" Color="#00ff00"/></Object>)");
+    GameObject& comet = Add(R"(<Object><TrailRenderer StartWidth="4" EndWidth="4" Seconds="0.1"/></Object>)");
+    for (int x = 0; x <= 60; x += 4) {
+        comet.transform().SetPosition({x, 50, 0});
+        RunFrames();
+    }
+
+    EXPECT_THAT(At(12, 12), Shows(Red));
+    EXPECT_THAT(At(4, 4), Shows(Color{0, 0, 0.5F}));
+    EXPECT_THAT(At(40, 31), Shows(Green));
+    EXPECT_THAT(At(50, 50), Shows(Color::White()));
+    EXPECT_THAT(At(20, 50), Shows(Color::Black()));
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    RunSeconds(0.2F);
+    EXPECT_THAT(At(50, 50), Shows(Color::Black()));
+}
+
+TEST_F(RendererTest, TheOverlayIsClippedAndShowsLaterWritesToItsTexture) {
+    const auto glyphs = std::make_shared<Texture>(2, 2, Texture::Format::Coverage);
+    renderer.Overlay.Add({this, [&](DrawList& list) {
+                              const DrawVertex corners[] = {{{0, 0, 0}, {0, 1}},
+                                                            {{0, Side, 0}, {0, 0}},
+                                                            {{Side, Side, 0}, {1, 0}},
+                                                            {{Side, 0, 0}, {1, 1}}};
+                              list.AddQuads(corners, {glyphs.get(), Rect{{0, 0}, {32, 64}}, 0, false, Red});
+                          }});
+    EXPECT_THAT(At(4, 4), Shows(Color::Black()));
+
+    glyphs->Write(0, 1, 2, 1, std::vector<std::uint8_t>{255, 255});
+    EXPECT_THAT(At(4, 4), Shows(Red));
+    EXPECT_THAT(At(4, 60), Shows(Color::Black()));
+    EXPECT_THAT(At(60, 4), Shows(Color::Black()));
+}
+
+TEST_F(RendererTest, ParticlesFlyFadeAndShareOneDrawCall) {
+    std::vector<ParticleSystem*> systems;
+    for (const char* place : {"10 10", "30 10", "50 10"}) {
+        systems.push_back(
+            Add(fmt::format(R"(<Object position="{}"><ParticleSystem Speed="60" Spread="0" Size="6"
+            Lifetime="0.8" StartColor="#00ff00" MaxParticles="5"/></Object>)",
+                            place))
+                .GetComponent<ParticleSystem>());
+        systems.back()->Emit(8);
+    }
+    EXPECT_EQ(systems[0]->ParticleCount(), 5);
+    systems[1]->transform().SetPosition({-100, 0, 0});
+    RunSeconds(0.5F);
+    EXPECT_THAT(At(30, 40), Shows(Green)) << "particles stay behind when their system moves";
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+
+    systems[2]->gameObject().Destroy();
+    RunSeconds(0.5F);
+    EXPECT_THAT(At(30, 40), Shows(Color::Black()));
+    EXPECT_EQ(renderer.DrawCalls(), 0);
+    EXPECT_EQ(CountAllocations([&] { RunFrames(); }), 0);
+}
+
+} // namespace
+} // namespace engine
