@@ -1,0 +1,89 @@
+// A whole scene, really drawn. It leaves showcase.png beside the test program, for a look.
+#include "engine/assets/Resources.h"
+#include "engine/canvas/ScrollRect.h"
+#include "engine/canvas/Text.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Template.h"
+#include "platform/Window.h"
+#include "support/Allocations.h"
+#include "support/CanvasTest.h"
+
+namespace engine {
+namespace {
+
+/// A base, so that the context outlives the engine.
+struct WithWindow {
+    platform::Window window{{.Offscreen = true}};
+};
+
+class ShowcaseTest : WithWindow, public CanvasTest {
+protected:
+    ShowcaseTest() {
+        Screen::SetSize({window.Width(), window.Height()});
+        Instantiate("Showcase/Scene");
+        PileBalls();
+        for (int row = 1; row <= 30; ++row) {
+            Instantiate("Showcase/Row", &Object("Content").transform())
+                .GetComponentInChildren<Text>()
+                ->SetText(fmt::format("Level {0} · Уровень {0}", row));
+        }
+        RunFrames();
+    }
+
+    static void PileBalls() {
+        const Color colors[] = {{1, 0.3F, 0.4F}, {1, 0.8F, 0.2F}, {0.3F, 0.8F, 0.4F}, {0.3F, 0.5F, 1}};
+        for (int row = 0; row < 9; ++row) {
+            for (int place = 0; place < row + 2; ++place) {
+                GameObject& ball = Instantiate("Showcase/Ball", &Object("Funnel").transform());
+                ball.transform().SetLocalPosition({place - (row + 1) / 2.0, 0.87 * row - 1, 0});
+                ball.RequireComponent<MeshRenderer>().SetColor(colors[(row * row + place) % 4]);
+            }
+        }
+    }
+
+    /// The share of the pixels in an area that are about this colour.
+    static float Share(const Picture& picture, const Rect& area, std::string_view color) {
+        const Vec3 wanted = Vec3(Color::Parse(color)->ToVec4()) * 255.0F;
+        const glm::ivec2 min = area.Min;
+        const glm::ivec2 max = area.Max;
+        float count = 0;
+        for (int y = min.y; y < max.y; ++y) {
+            for (int x = min.x; x < max.x; ++x) {
+                const std::uint8_t* const pixel = &picture.Pixels[((picture.Height - 1 - y) * picture.Width + x) * 4];
+                count += glm::distance(Vec3(pixel[0], pixel[1], pixel[2]), wanted) < 30 ? 1 : 0;
+            }
+        }
+        return count / (area.Width() * area.Height());
+    }
+
+    Renderer& renderer = Engine::Get<Renderer>();
+};
+
+TEST_F(ShowcaseTest, DrawsTextAndAClippedListInFewCallsAndRestsWithoutAllocating) {
+    Object("List").RequireComponent<ScrollRect>().SetVerticalNormalizedPosition(0.49F);
+    RunFrames();
+    renderer.Draw();
+    const Picture picture = renderer.ReadPixels();
+    picture.SavePng(Resources::ProgramFolder() / "showcase.png");
+
+    const auto areaOf = [](std::string_view name) { return ScreenRect(Object(name).rectTransform()); };
+    const auto isInked = testing::AllOf(testing::Gt(0.01), testing::Lt(0.3));
+    EXPECT_THAT(Share(picture, areaOf("Latin"), "#203050"), isInked);
+    EXPECT_THAT(Share(picture, areaOf("Latin"), "#d02060"), isInked);
+    EXPECT_THAT(Share(picture, areaOf("Cyrillic"), "#203050"), isInked);
+    const Rect list = areaOf("List");
+    EXPECT_GT(Share(picture, list, "#dceeff"), 0.6);
+    EXPECT_LT(Share(picture, {{list.Min.x, 0}, {list.Max.x, list.Min.y - 1}}, "#dceeff"), 0.1);
+    EXPECT_LE(renderer.DrawCalls(), 8);
+
+    EXPECT_EQ(CountAllocations([this] {
+                  RunFrames(3);
+                  renderer.Draw();
+              }),
+              0U);
+}
+
+} // namespace
+} // namespace engine
