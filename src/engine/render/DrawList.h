@@ -26,6 +26,8 @@ struct DrawStyle {
     bool Additive = false;          ///< adds light instead of covering
     Color Tint = Color::White();    ///< multiplies every vertex's tint
 
+    /// A distance field falls from a half to nothing over this many texels.
+    static constexpr int FieldReachTexels = 9;
     /// Above 0, `Image` is a distance field and is drawn where it exceeds this value.
     float FieldEdge = 0;
     float FieldSoftness = 0; ///< widens the edge of a distance field

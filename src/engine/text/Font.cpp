@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Error.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "engine/text/DistanceField.h"
 
@@ -16,8 +17,8 @@ namespace engine {
 namespace {
 
 constexpr std::string_view DefaultFont = "Comfortaa-Bold";
-constexpr int EmPixels = 54;
-constexpr int ReachPixels = static_cast<int>(EmPixels * Font::FieldReach + 0.5F);
+constexpr int ReachPixels = DrawStyle::FieldReachTexels;
+constexpr int EmPixels = static_cast<int>(ReachPixels / Font::FieldReach + 0.5F);
 constexpr int PageSize = 1024;
 /// HarfBuzz counts in integers: this many make an em.
 constexpr int EmSteps = 4096;

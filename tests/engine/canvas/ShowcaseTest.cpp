@@ -51,7 +51,8 @@ protected:
         float count = 0;
         for (int y = min.y; y < max.y; ++y) {
             for (int x = min.x; x < max.x; ++x) {
-                const std::uint8_t* const pixel = &picture.Pixels[((picture.Height - 1 - y) * picture.Width + x) * 4];
+                const std::uint8_t* const pixel =
+                    &picture.Pixels[((picture.Height - 1 - y) * picture.Width + x) * 4];
                 count += glm::distance(Vec3(pixel[0], pixel[1], pixel[2]), wanted) < 30 ? 1 : 0;
             }
         }
