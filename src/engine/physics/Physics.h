@@ -1,0 +1,81 @@
+// The physics of a run: bodies fall and collide, and the game hears of it after each step.
+#pragma once
+
+#include "engine/core/Lifetime.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/LayerMask.h"
+
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Body;
+class Simulation;
+class Touches;
+
+struct RaycastHit {
+    Collider* Target;
+    Vec3 Point;
+    float Distance;
+};
+
+/// An engine module: `Engine::Get<Physics>()`. It steps by itself, at Time::FixedDeltaTime.
+///
+/// The same objects, enabled in the same order, always move in exactly the same way, provided that no body
+/// is left from before: when the last body goes, so does all that the simulation remembered.
+class Physics final : public Tracked {
+public:
+    Physics();
+    ~Physics() override;
+
+    Vec3 Gravity() const { return WorldOf(Space::ThreeD).Gravity; }
+    Vec2 Gravity2D() const { return WorldOf(Space::TwoD).Gravity; }
+    void SetGravity(Vec3 gravity) { SetGravity(Space::ThreeD, gravity); }
+    void SetGravity2D(Vec2 gravity) { SetGravity(Space::TwoD, Vec3(gravity, 0)); }
+
+    /// The 3D colliders of any role that reach into a sphere, in the order in which they were enabled.
+    std::vector<Collider*> OverlapSphere(Vec3 center, float radius,
+                                         LayerMask layers = LayerMask::Everything()) const;
+    /// The first 3D collider of any role that a ray enters.
+    std::optional<RaycastHit> Raycast(const Ray& ray, LayerMask layers = LayerMask::Everything()) const;
+
+    /// Whether every body slept through the last step.
+    bool IsAtRest() const { return _isAtRest; }
+    /// All the time spent inside Bullet so far, to tell the cost of the simulation from the game's own.
+    std::chrono::nanoseconds SimulationTime() const { return _simulationTime; }
+
+private:
+    friend class Body;
+    friend class Collider;
+
+    struct World {
+        Vec3 Gravity{0, -9.81F, 0};
+        /// Exists while the space has a moving body.
+        std::unique_ptr<Simulation> Running;
+    };
+
+    World& WorldOf(Space space) { return _worlds[static_cast<std::size_t>(space)]; }
+    const World& WorldOf(Space space) const { return _worlds[static_cast<std::size_t>(space)]; }
+    void SetGravity(Space space, Vec3 gravity);
+
+    void Step();
+    void CatchUpWithScene();
+    void Simulate(Simulation& simulation);
+    void ShowBodies();
+
+    std::array<World, 2> _worlds;
+    std::vector<Body*> _bodies;
+    std::vector<Collider*> _colliders;
+    std::unique_ptr<Touches> _touches;
+    std::uint32_t _lastColliderId = 0;
+    bool _isAtRest = true;
+    /// A collider or a body came, went or changed since the last step.
+    bool _hasChanged = false;
+    std::chrono::nanoseconds _simulationTime{0};
+};
+
+} // namespace engine
