@@ -129,6 +129,20 @@ TEST_F(EventSystemTest, AWorldCanvasIsPressedThroughItsCameraBehindTheScreen) {
     EXPECT_EQ(NameAt({200, 500}), "Panel");
 }
 
+TEST_F(EventSystemTest, TheNearestColliderOnTheMaskIsPressedWhereNoCanvasBlocksIt) {
+    Make(
+        R"(<Object><Object position="0 0 -10"><Camera FieldOfView="90"/><PhysicsRaycaster EventMask="8"/></Object>
+        <Object name="Wall" position="0 0 -5"><BoxCollider Size="50 50 1"/></Object>
+        <Object name="Far" layer="8" position="0 0 5"><BoxCollider Size="50 50 1"/></Object>
+        <Object name="Pin" layer="8"><Object><BoxCollider Size="2 50 1"/></Object></Object></Object>)");
+    Object("Pin").AddComponent<Draggable>(heard);
+    EXPECT_EQ(NameAt({300, 700}), "Far");
+    Tap({200, 700});
+    EXPECT_EQ(Heard(), "Pin.click ");
+    Tap({200, 500});
+    EXPECT_EQ(Heard(), "");
+}
+
 TEST_F(EventSystemTest, AKeyIsDownForOneFrame) {
     Input::Current().KeyDown(Key::Escape);
     RunFrames();
