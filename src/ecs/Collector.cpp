@@ -52,7 +52,7 @@ void Collector::Watcher::OnEntityRemoved(Entity entity) {
     }
 }
 
-void Collector::Watcher::OnEntityUpdated(Entity entity, int, const void*) {
+void Collector::Watcher::OnEntityUpdated(Entity entity) {
     Owner.Collect(entity);
 }
 

@@ -32,7 +32,7 @@ private:
 
         void OnEntityAdded(Entity entity) override;
         void OnEntityRemoved(Entity entity) override;
-        void OnEntityUpdated(Entity entity, int index, const void* previous) override;
+        void OnEntityUpdated(Entity entity) override;
 
         Collector& Owner;
         EntityGroup& Group;

@@ -160,9 +160,9 @@ void Context::ComponentAdded(Entity entity, int index) {
 
 // Groups are walked by position, because an observer may ask for a new one.
 
-void Context::ComponentReplaced(Entity entity, int index, const void* previous) {
+void Context::ComponentReplaced(Entity entity, int index) {
     for (std::size_t position = 0; position < _groupsMentioning[index].size(); ++position) {
-        _groupsMentioning[index][position]->Update(entity, index, previous);
+        _groupsMentioning[index][position]->Update(entity);
     }
 }
 

@@ -66,7 +66,7 @@ private:
     void* PeekSpare(int index);
     void* TakeSpare(int index);
     void ComponentAdded(Entity entity, int index);
-    void ComponentReplaced(Entity entity, int index, const void* previous);
+    void ComponentReplaced(Entity entity, int index);
     void UpdateGroups(Entity entity, int index);
     void Forget(Entity entity);
     void RecycleIfUnused(EntityRecord& record);

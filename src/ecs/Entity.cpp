@@ -106,7 +106,7 @@ void Entity::ReplaceWithDraft(int index) const {
     }
     home.Info().ComponentTypes[index].Swap(current, draft);
     const Context::Loan previous{home, index, draft};
-    home.ComponentReplaced(*this, index, draft);
+    home.ComponentReplaced(*this, index);
 }
 
 void Entity::SetFlag(int index, bool value) const {

@@ -57,7 +57,7 @@ public:
 
 protected:
     /// A spare object to fill in and then commit. Filling a spare, not the component, lets a caller hand over
-    /// the component's own fields, and lets observers see the values from before.
+    /// the component's own fields.
     void* Draft(int index) const;
     void AddDraft(int index) const;
     void ReplaceWithDraft(int index) const;

@@ -25,7 +25,7 @@ void EntityIndexBase::OnEntityRemoved(Entity entity) {
     }
 }
 
-void EntityIndexBase::OnEntityUpdated(Entity entity, int, const void*) {
+void EntityIndexBase::OnEntityUpdated(Entity entity) {
     OnEntityRemoved(entity);
     OnEntityAdded(entity);
 }

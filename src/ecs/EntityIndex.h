@@ -29,7 +29,7 @@ protected:
 private:
     void OnEntityAdded(Entity entity) override;
     void OnEntityRemoved(Entity entity) override;
-    void OnEntityUpdated(Entity entity, int index, const void* previous) override;
+    void OnEntityUpdated(Entity entity) override;
 
     std::string_view _name;
     EntityGroup& _group;

@@ -55,9 +55,9 @@ void EntityGroup::Reconsider(Entity entity) {
     }
 }
 
-void EntityGroup::Update(Entity entity, int index, const void* previous) {
+void EntityGroup::Update(Entity entity) {
     for (std::size_t position = 0; position < _observers.size() && Contains(entity); ++position) {
-        _observers[position]->OnEntityUpdated(entity, index, previous);
+        _observers[position]->OnEntityUpdated(entity);
     }
 }
 

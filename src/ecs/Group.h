@@ -13,8 +13,8 @@ class GroupObserver {
 public:
     virtual void OnEntityAdded(Entity) {}
     virtual void OnEntityRemoved(Entity) {}
-    /// A member's component was replaced; `previous` is an object of that component with the old values.
-    virtual void OnEntityUpdated(Entity, int /*index*/, const void* /*previous*/) {}
+    /// A component of a member was replaced, and the group's rule mentions it.
+    virtual void OnEntityUpdated(Entity) {}
 
 protected:
     ~GroupObserver() = default;
@@ -42,7 +42,7 @@ private:
     friend class Context;
 
     void Reconsider(Entity entity);
-    void Update(Entity entity, int index, const void* previous);
+    void Update(Entity entity);
     bool Holds(Entity entity) const { return entity.Slot() < _isMember.size() && _isMember[entity.Slot()]; }
     std::string ToString() const;
 

@@ -3,7 +3,6 @@
 
 #include "engine/core/Clock.h"
 
-#include <array>
 #include <cstdio>
 
 namespace platform {
@@ -13,9 +12,7 @@ LogFile::LogFile(DataFolder& folder) : _file(folder, "log.txt") {
 }
 
 void LogFile::Write(const engine::LogRecord& record) {
-    constexpr std::array LevelNames = {"debug", "info", "warning", "error", "fatal"};
-    const std::string line = fmt::format("{}: {}: {}", LevelNames.at(static_cast<size_t>(record.Level)),
-                                         record.LoggerName, record.Message);
+    const std::string line = engine::FormatLogRecord(record);
     _file.WriteLine(engine::Clock::Now().ToString("yyyy-MM-dd HH:mm:ss.fff ") + line);
     if (record.Level >= engine::LogLevel::Warn) {
         std::fprintf(stderr, "%s\n", line.c_str());

@@ -35,7 +35,7 @@ class GeneratorTest(unittest.TestCase):
                 self.assertNotEqual(result.returncode, 0)
                 self.assertIn(f"game.model:{line}: error: {message}", result.stderr)
 
-    def test_editing_a_record_rewrites_only_its_own_files(self):
+    def test_editing_a_record_rewrites_only_its_header(self):
         def stamps():
             return {path.name: path.stat().st_mtime_ns for path in (self.folder / "out").rglob("*.*")}
 
@@ -43,7 +43,7 @@ class GeneratorTest(unittest.TestCase):
         before = stamps()
         self.generate(SOUND + "    bool Vibrates\n")
         self.assertEqual({name for name, stamp in stamps().items() if stamp != before[name]},
-                         {"AppConfig.h", "Records.cpp"})
+                         {"AppConfig.h"})
 
 
 if __name__ == "__main__":

@@ -127,7 +127,7 @@ Fields::Fields(const Field& map) : _map(map), _isTaken(map.Value().Items.size())
 
 void Fields::RejectUnknownKeys() const {
     for (std::size_t i = 0; i < _isTaken.size(); ++i) {
-        if (!_isTaken[i]) {
+        if (!_isTaken[i] && !_map.Scope().AllowUnknownKeys) {
             Field(_map.Value().Items[i], _map).Fail("there is no such field");
         }
     }

@@ -22,6 +22,8 @@ struct FieldScope {
     GameObject* Self = nullptr;
     /// The top of the copy that is being made; no reference leads out of it.
     GameObject* Root = nullptr;
+    /// For stored and received data, which another version of the game may have written.
+    bool AllowUnknownKeys = false;
 };
 
 /// One value of a Data tree, and the way that led to it.

@@ -77,6 +77,16 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     return Compose(number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2));
 }
 
+std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern) {
+    const auto number = [=](std::string_view part) {
+        const std::size_t at = pattern.find(part);
+        return at < text.size() ? ParseInt(text.substr(at, part.size())).value_or(-1) : 0;
+    };
+    const std::optional<DateTime> date =
+        Compose(number("yyyy"), number("MM"), number("dd"), number("HH"), number("mm"), number("ss"));
+    return date && date->ToString(pattern) == text ? date : std::nullopt;
+}
+
 int DateTime::Year() const {
     return static_cast<int>(CalendarDay(_ticks).year());
 }

@@ -62,6 +62,8 @@ public:
     static DateTime UnixEpoch() { return {1970, 1, 1}; }
     /// Reads "yyyy-MM-dd", optionally followed by "T" or a blank, "HH:mm:ss" and "Z".
     static std::optional<DateTime> Parse(std::string_view text);
+    /// Reads what ToString writes for a pattern of yyyy, MM, dd and optionally HH, mm and ss.
+    static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern);
 
     std::int64_t Ticks() const { return _ticks; }
     int Year() const;

@@ -1,8 +1,28 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/PerRun.h"
+
+#include <array>
 #include <cstdio>
 
 namespace engine {
+
+namespace {
+PerRun<std::string (*)(const LogRecord&)> customFormatter;
+} // namespace
+
+std::string FormatLogRecord(const LogRecord& record) {
+    if (const auto* const formatter = customFormatter.IfMade()) {
+        return (*formatter)(record);
+    }
+    constexpr std::array LevelNames = {"debug", "info", "warning", "error", "fatal"};
+    return fmt::format("{}: {}: {}", LevelNames.at(static_cast<std::size_t>(record.Level)), record.LoggerName,
+                       record.Message);
+}
+
+void SetLogFormatter(std::string (*formatter)(const LogRecord&)) {
+    *customFormatter = formatter;
+}
 
 Signal<const LogRecord&>& LogSinks() {
     // Never freed, so that destructors of static objects can still log.

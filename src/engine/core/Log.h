@@ -22,6 +22,11 @@ struct LogRecord {
 /// error.
 Signal<const LogRecord&>& LogSinks();
 
+/// A record as one line of a log file.
+std::string FormatLogRecord(const LogRecord& record);
+/// Replaces the form of those lines until the run ends.
+void SetLogFormatter(std::string (*formatter)(const LogRecord&));
+
 /// `constexpr Logger Log("Resources"); Log.Warn("{} is missing", name);`
 class Logger {
 public:

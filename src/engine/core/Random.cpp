@@ -29,6 +29,11 @@ void Random::FixFreshSeeds(std::uint64_t seed) {
     fixedSeeds->emplace(seed);
 }
 
+Random& Random::Shared() {
+    static PerRun<Random> shared([] { return std::make_unique<Random>(FreshSeed()); });
+    return *shared;
+}
+
 std::uint32_t Random::NextBits() {
     const std::uint64_t state = std::exchange(_state, _state * Multiplier + Increment);
     const auto mixed = static_cast<std::uint32_t>((state >> 18U ^ state) >> 27U);

@@ -15,6 +15,8 @@ public:
     /// A seed that differs from run to run, unless FixFreshSeeds made the run repeatable.
     static std::uint64_t FreshSeed();
     static void FixFreshSeeds(std::uint64_t seed);
+    /// The run's source for draws that belong to nobody in particular.
+    static Random& Shared();
 
     std::uint32_t NextBits();
     /// From `min` up to but not including `max`; `min` when the range is empty.
