@@ -2,6 +2,9 @@
 
 set(BREVANOR_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 
+# A program links each layer that it needs by name, because object libraries do not pass their objects on.
+set(BREVANOR_LAYERS engine_core engine ecs platform model game)
+
 # The headers of other people's that nearly every file reads, compiled once for all targets.
 # No file relies on them: each still includes what it uses.
 set(BREVANOR_COMMON_HEADERS

@@ -1,0 +1,110 @@
+#include "host/GameRun.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Guarded.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Template.h"
+
+#include <array>
+#include <utility>
+
+namespace Tolvane {
+
+using engine::Engine;
+using engine::Input;
+using engine::Key;
+using engine::Screen;
+using platform::WindowEvent;
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Key>, 8> KeysByName{{
+    {"Escape", Key::Escape},
+    {"Return", Key::Enter},
+    {"Backspace", Key::Backspace},
+    {"Delete", Key::Delete},
+    {"Left", Key::Left},
+    {"Right", Key::Right},
+    {"Home", Key::Home},
+    {"End", Key::End},
+}};
+
+void PressKey(const WindowEvent& event) {
+    for (const auto& [name, key] : KeysByName) {
+        // Holding the back key must not close one screen after another.
+        if (name == event.Text && !(event.IsRepeat && key == Key::Escape)) {
+            Input::Current().KeyDown(key);
+        }
+    }
+}
+
+} // namespace
+
+GameRun::GameRun(const RunOptions& options) : _platform(options.Platform) {
+    for (const std::filesystem::path& folder : options.AssetFolders) {
+        engine::Resources::Current().AddFolder(folder);
+    }
+    Screen::SetSize({options.Width, options.Height});
+}
+
+void GameRun::Boot(std::string_view scene) {
+    engine::Instantiate(scene);
+}
+
+void GameRun::Handle(const WindowEvent& event) {
+    using enum WindowEvent::Kind;
+    // The window counts rows from the top, the engine from the bottom.
+    const engine::Vec2 point(event.X, Screen::Height() - event.Y);
+    switch (event.Type) {
+    case PointerDown:
+        return Input::Current().PointerDown(point);
+    case PointerMove:
+        return Input::Current().PointerMove(point);
+    case PointerUp:
+        return Input::Current().PointerUp(point);
+    case Wheel:
+        return Input::Current().Wheel(Input::PointerPosition(), event.Y);
+    case KeyDown:
+        return PressKey(event);
+    case KeyUp:
+        return;
+    case Text:
+        return Input::Current().TypeText(event.Text);
+    case Resize:
+        return engine::Guarded([&event] { Screen::SetSize({event.X, event.Y}); });
+    case Pause:
+    case Resume:
+        return SetPaused(event.Type == Pause);
+    case LowMemory:
+        return engine::Guarded(Engine::LowMemory());
+    case Quit:
+        return _engine.RequestQuit();
+    }
+}
+
+void GameRun::RunFrame(float seconds) {
+    if (IsPaused()) {
+        return;
+    }
+    _engine.RunFrame(seconds);
+    _platform.EndFrame();
+}
+
+void GameRun::Quit() {
+    _engine.Quit();
+    _platform.Sync();
+}
+
+void GameRun::SetPaused(bool isPaused) {
+    Engine::Get<engine::Audio>().SetPaused(isPaused);
+    _engine.SetPaused(isPaused);
+    if (isPaused) {
+        Input::Current().PointerCancel();
+        // A phone may kill the game at any moment from here on.
+        _platform.Sync();
+    }
+}
+
+} // namespace Tolvane

@@ -1,0 +1,75 @@
+// The game's program: a window, and the loop that feeds it frames.
+#include "engine/audio/Audio.h"
+#include "engine/core/Guarded.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Time.h"
+#include "host/GameRun.h"
+#include "host/HostOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using engine::Engine;
+using Seconds = std::chrono::duration<float>;
+using std::chrono::steady_clock;
+
+constexpr float BackgroundSleepSeconds = 1;
+/// A display that paces the frames itself should get the last word, so the loop wakes a little early.
+constexpr Seconds PacingSlack{0.001F};
+
+/// Sleeps through what is left of the frame, for displays that are faster than the game wants to be.
+void KeepPace(steady_clock::time_point frameStart) {
+    if (const int rate = engine::Time::TargetFrameRate(); rate > 0) {
+        const Seconds spent = steady_clock::now() - frameStart;
+        std::this_thread::sleep_for(Seconds(1.0F / static_cast<float>(rate)) - PacingSlack - spent);
+    }
+}
+
+void Play(Tolvane::RunOptions options) {
+    platform::Window window({.Width = options.Width, .Height = options.Height});
+    options.Width = window.Width();
+    options.Height = window.Height();
+
+    Tolvane::GameRun run(options);
+    Engine::Get<engine::Audio>().SetOutput(engine::AudioOutput::Device);
+    run.Boot();
+
+    steady_clock::time_point lastFrame = steady_clock::now();
+    while (!run.IsQuitRequested()) {
+        while (const std::optional<platform::WindowEvent> event = window.Poll()) {
+            run.Handle(*event);
+        }
+        const steady_clock::time_point now = steady_clock::now();
+        const Seconds elapsed = now - std::exchange(lastFrame, now);
+        if (run.IsPaused()) {
+            window.WaitForEvent(BackgroundSleepSeconds);
+            continue;
+        }
+        run.RunFrame(elapsed.count());
+        engine::Guarded([] { Engine::Get<engine::Renderer>().Draw(); });
+        window.Swap();
+        KeepPace(now);
+    }
+    run.Quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    // Without --size the window chooses one that fits the desktop.
+    Tolvane::RunOptions options{.Platform = {.OpensBrowser = true}, .Width = 0, .Height = 0};
+    CLI::App commandLine("Pull the pins and bring every ball home in colour.", "brevanor");
+    Tolvane::AddHostOptions(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    Play(std::move(options));
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "brevanor: {}\n", error.what());
+    return 1;
+}

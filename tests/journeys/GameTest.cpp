@@ -1,0 +1,49 @@
+#include "journeys/GameTest.h"
+
+#include "drive/Script.h"
+#include "engine/assets/Resources.h"
+
+#include <sstream>
+
+GameTest::GameTest() {
+    options.Platform.FixedDevice.emplace();
+    options.AssetFolders = {engine::Resources::ProgramFolder() / "test-assets", assets.Path()};
+}
+
+GameTest::~GameTest() = default;
+
+void GameTest::Configure(const std::string& record, std::string_view json) const {
+    assets.Write("config/" + record + ".json", json);
+}
+
+void GameTest::Launch() {
+    player.emplace(options);
+}
+
+void GameTest::Quit() {
+    player->Quit();
+    Kill();
+}
+
+void GameTest::Kill() {
+    stored = Prefs().All();
+    options.StartTime = player->UtcNow();
+    player.reset();
+}
+
+std::string GameTest::Play(const std::string& script) {
+    std::istringstream lines(script);
+    std::ostringstream output;
+    Tolvane::Drive::Script(*player, output).Run(lines);
+    return output.str();
+}
+
+std::vector<platform::EventRecord> GameTest::Events(std::string_view service, std::string_view name) {
+    std::vector<platform::EventRecord> events;
+    for (const platform::EventRecord& record : platform::Platform::Events().Recent()) {
+        if (record.Service == service && record.Name == name && !record.PropertyValue) {
+            events.push_back(record);
+        }
+    }
+    return events;
+}

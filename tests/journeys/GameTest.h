@@ -1,0 +1,45 @@
+// The fixture for tests that play the whole game.
+#pragma once
+
+#include "drive/Driver.h"
+#include "drive/Sight.h"
+#include "support/EngineTest.h"
+
+#include <optional>
+
+/// Set up `options`, `assets` and `stored`, call Launch, and play through `player`. Assets are looked up in
+/// `assets`, in tests/assets, then among the shipped ones.
+///
+/// A game may be launched again after Quit or Kill, and then finds what the last one stored. That is kept
+/// in memory unless the test calls UseDataFolder.
+class GameTest : public testing::Test, public engine::Tracked {
+protected:
+    GameTest();
+    ~GameTest() override;
+
+    /// Keeps preferences, the log and the events in real files, in `dataFolder`.
+    void UseDataFolder() { options.Platform.DataDirectory = dataFolder.Path(); }
+    /// Changes keys of a shipped record: `Configure("App Config", R"({"UseReachability": true})")`.
+    /// A second call for the same record replaces the first.
+    void Configure(const std::string& record, std::string_view json) const;
+
+    /// Boots the game, but runs no frame yet.
+    void Launch();
+    void Quit();
+    void Kill();
+
+    /// Runs commands of the scripted player's language, and returns what they print.
+    std::string Play(const std::string& script);
+
+    /// What the stand-in for a service was handed in this run: its events of that name.
+    static std::vector<platform::EventRecord> Events(std::string_view service, std::string_view name);
+    static platform::Preferences& Prefs() { return platform::Platform::Prefs(); }
+
+    LogWatch log;
+    TemporaryFolder assets;
+    TemporaryFolder dataFolder;
+    Tolvane::Drive::DriverOptions options;
+    /// What the next launch finds stored, and after Quit or Kill what the last one left.
+    platform::PreferenceValues& stored = options.Platform.InitialPreferences;
+    std::optional<Tolvane::Drive::Driver> player;
+};

@@ -1,0 +1,77 @@
+// Plays the real game off screen, on a simulated clock, as fast as it can.
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+#include "host/GameRun.h"
+
+#include <functional>
+#include <optional>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tolvane::Drive {
+
+struct DriverOptions : RunOptions {
+    std::uint64_t Seed = 1;
+    engine::DateTime StartTime{2026, 1, 5, 12, 0, 0};
+    int FramesPerSecond = 60;
+    std::string Scene{GameRun::FirstScene};
+};
+
+/// It acts only through the events that a window would send. Points are pixels from the top left, and an
+/// object is given by its name or by a path that may skip levels. An operation that cannot be done throws,
+/// and so does the frame in which the game let an exception through.
+/// Destroying the driver without Quit is like killing the game.
+class Driver : public engine::Tracked {
+public:
+    static constexpr float DefaultPatience = 30;
+
+    /// Boots the game, but runs no frame yet.
+    explicit Driver(const DriverOptions& options);
+
+    void Frame();
+    void Wait(float seconds);
+    /// Runs frames until the condition holds, and tells whether it did in time.
+    bool RunUntil(const std::function<bool()>& condition, float seconds = DefaultPatience);
+    /// Runs until the object is shown.
+    engine::GameObject& Until(std::string_view name, float seconds = DefaultPatience);
+    void Gone(std::string_view name, float seconds = DefaultPatience);
+
+    /// Waits until a finger could press the object, then presses its centre.
+    void Tap(std::string_view name);
+    void TapAt(engine::Vec2 point);
+    void Drag(engine::Vec2 from, engine::Vec2 to, float seconds);
+    void Type(std::string text);
+    void Back();
+
+    void Pause();
+    void Resume();
+    /// Moves the wall clock, either way, without any frame passing.
+    void MoveClock(double seconds);
+    void Quit();
+    /// Passes on any event, without running a frame.
+    void Send(const platform::WindowEvent& event);
+
+    /// Draws a frame, which the first time opens an off-screen window.
+    void Draw();
+    void Shot(const std::filesystem::path& file);
+
+    engine::DateTime UtcNow() const { return _utcNow; }
+    float FrameSeconds() const { return _frameSeconds; }
+
+private:
+    void SendPointer(platform::WindowEvent::Kind kind, engine::Vec2 point);
+    void ThrowIfTheGameDid();
+
+    float _frameSeconds;
+    engine::DateTime _utcNow;
+    std::optional<std::string> _unhandledError;
+    /// Declared before the run, because what was drawn needs its context to the last.
+    std::optional<platform::Window> _window;
+    GameRun _run;
+};
+
+} // namespace Tolvane::Drive
