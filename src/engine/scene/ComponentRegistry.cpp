@@ -28,7 +28,8 @@ const ComponentType* FindComponentType(std::string_view name) {
 
 GameObject& detail::FindReferenced(const Field& field, ObjectTest hasPart, const std::type_info& type) {
     const std::string& path = field.Text();
-    const auto [self, root] = field.Scope();
+    GameObject* const self = field.Scope().Self;
+    GameObject* const root = field.Scope().Root;
     if (path == "." && self && hasPart(*self)) {
         return *self;
     }
