@@ -1,0 +1,81 @@
+#include "app/assets/AddViewFromResourcesSystem.h"
+
+#include "app/assets/Assets.h"
+#include "engine/core/Guarded.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "ui/views/IView.h"
+
+namespace Tolvane {
+namespace {
+
+using engine::Ref;
+
+engine::Transform* TransformOf(const Ref<IView>& view) {
+    return view ? &view->gameObject().transform() : nullptr;
+}
+
+/// None if the template is missing or carries no view.
+Ref<IView> InstantiateView(const std::string& assetName, const Ref<IView>& parent) {
+    if (!Assets::Load<engine::Template>(true, assetName)) {
+        return nullptr;
+    }
+    engine::GameObject& copy = Assets::Instantiate(true, assetName, TransformOf(parent));
+    IView* const view = copy.GetComponent<IView>();
+    if (!view) {
+        copy.Destroy();
+    }
+    return view;
+}
+
+} // namespace
+
+void AddViewFromResourcesSystem::Execute(const Entities& entities) {
+    // One broken view must not cost the other entities theirs.
+    for (const GameEntity entity : entities) {
+        if (Filter(entity)) {
+            engine::Guarded([&] { AddView(entity); });
+        }
+    }
+}
+
+void AddViewFromResourcesSystem::AddView(GameEntity entity) {
+    const std::string assetName = entity.asset().Value;
+    const Ref<IView> parent = entity.hasParent() ? entity.parent().Value : nullptr;
+    Ref<IView> view;
+    engine::Guarded([&] {
+        view =
+            entity.isPooled() ? GetViewFromObjectPool(assetName, parent) : InstantiateView(assetName, parent);
+    });
+    if (!view) {
+        engine::EngineLog.Error("Missing view = {}", assetName);
+        // Nobody could close a modal that cannot be seen, and it would block the game.
+        if (entity.isModal()) {
+            entity.isDestroyed(true);
+        }
+        return;
+    }
+    view->SetName(assetName);
+    view->Link(_contexts, entity);
+    entity.AddView(view);
+}
+
+Ref<IView> AddViewFromResourcesSystem::GetViewFromObjectPool(const std::string& assetName,
+                                                             const Ref<IView>& parent) {
+    GameEntity pool = _contexts.game.GetEntityWithObjectPool(assetName);
+    if (!pool) {
+        const auto factory = [this, assetName] { return InstantiateView(assetName, _requestParent); };
+        pool = _contexts.game.CreateEntity();
+        pool.AddObjectPool(assetName, std::make_shared<ecs::ObjectPool<Ref<IView>>>(factory));
+    }
+    _requestParent = parent;
+    const Ref<IView> view = pool.objectPool().Value->Get();
+    if (engine::Transform* const transform = TransformOf(view)) {
+        transform->SetParent(TransformOf(parent));
+        transform->SetAsLastSibling();
+    }
+    return view;
+}
+
+} // namespace Tolvane

@@ -1,0 +1,64 @@
+#include "app/boot/AppController.h"
+
+#include "app/boot/AppSystems.h"
+#include "app/boot/LoadingSequence.h"
+#include "engine/core/Guarded.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
+
+namespace Tolvane {
+
+ENGINE_COMPONENT(AppController);
+
+AppController::AppController() : _contexts(Contexts::sharedInstance()) {}
+
+AppController::~AppController() = default;
+
+void AppController::Awake() {
+    engine::Engine::LowMemory().Add({this, &AppController::OnLowMemory});
+    _loading = std::make_unique<LoadingSequence>(_contexts);
+    _loading->OnAppSystemsCreated.Add({this, &AppController::AppSystemsCreatedHandler});
+    _loading->OnAppSystemsInitialized.Add({this, &AppController::AppSystemsInitializedHandler});
+}
+
+engine::Task<> AppController::Load() {
+    // Awake has reported why there is no sequence.
+    if (_loading) {
+        co_await _loading->Start();
+        _loading.reset();
+    }
+}
+
+void AppController::Update() {
+    if (_loading) {
+        _loading->UpdateProgress();
+    }
+    if (_appSystemsInitialized) {
+        _appSystems->Execute();
+        _appSystems->Cleanup();
+    }
+}
+
+void AppController::OnApplicationPause(bool isPaused) {
+    _contexts.app.isAppPaused(isPaused);
+    // No frame runs in the background, and the app may never come back from it.
+    if (isPaused) {
+        Update();
+    }
+}
+
+void AppController::OnApplicationQuit() {
+    if (!_appSystemsInitialized) {
+        return;
+    }
+    // Most values are stored in the frame after they change.
+    engine::Guarded([this] { Update(); });
+    _appSystemsInitialized = false;
+    _appSystems->TearDown();
+}
+
+void AppController::OnLowMemory() {
+    engine::Resources::Current().UnloadUnused();
+}
+
+} // namespace Tolvane

@@ -1,0 +1,67 @@
+#include "app/boot/AppSystems.h"
+
+#include "app/assets/AddViewFromResourcesSystem.h"
+#include "app/boot/StartupSystems.h"
+#include "app/dispatch/QueueOnMainThreadSystem.h"
+#include "app/random/InitRandomSystem.h"
+#include "app/sessions/SessionFeature.h"
+#include "app/switcher/GameSwitcherFeature.h"
+#include "app/time/TimeFeature.h"
+#include "model/GeneratedSystems.h"
+
+namespace Tolvane {
+
+AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
+    // This build has only its first scene, so there is nothing to wait for.
+    contexts.app.areAllScenesPreloaded(true);
+
+    AddServices(contexts, mainThread);
+    contexts.app.SetAppSystemsViewBarrier(AddBarrier("ViewBarrier"));
+    AddViews(contexts);
+    AddEvents(contexts);
+    AddCleanup(contexts);
+    contexts.app.SetAppSystemsAfterEventsBarrier(AddBarrier("AfterEventsBarrier"));
+    Add<GameSwitcherFeature>(contexts);
+}
+
+/// Each service may use those before it while it initialises.
+void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
+    Add<TimeFeature>(contexts);
+    Add<AppInstallUserDataSystem>(contexts);
+    Add<QueueOnMainThreadSystem>(contexts, mainThread);
+    Add<LoggingSystem>(contexts);
+    Add<InitRandomSystem>(contexts);
+    Add<TargetFrameRateSystem>(contexts);
+    Add<InitAppCameraSystem>(contexts);
+    Add<SessionFeature>(contexts);
+    Add<AppInitializedSystem>(contexts);
+}
+
+/// Views are linked before the events, so that a new view hears those of its first frame.
+void AppSystems::AddViews(Contexts& contexts) {
+    Add<AddViewFromResourcesSystem>(contexts);
+}
+
+void AppSystems::AddEvents(Contexts& contexts) {
+    Add<AppEventSystems>(contexts);
+    Add<ConfigEventSystems>(contexts);
+    Add<GameStateEventSystems>(contexts);
+    Add<AudioEventSystems>(contexts);
+    Add<GameEventSystems>(contexts);
+}
+
+void AppSystems::AddCleanup(Contexts& contexts) {
+    Add<AppCleanupSystems>(contexts);
+    Add<GameCleanupSystems>(contexts);
+    Add<GameStateCleanupSystems>(contexts);
+    Add<AudioCleanupSystems>(contexts);
+    Add<InputCleanupSystems>(contexts);
+}
+
+std::shared_ptr<Feature> AppSystems::AddBarrier(std::string_view name) {
+    const auto barrier = std::make_shared<Feature>(name);
+    Add(barrier);
+    return barrier;
+}
+
+} // namespace Tolvane

@@ -1,0 +1,36 @@
+// The way from the first frame to the moment when every service is up.
+#pragma once
+
+#include "app/boot/LoadingProgress.h"
+
+namespace Tolvane {
+
+/// Only the player can hold it up for long, at a consent or update popup: waits for an SDK go through
+/// AwaitSdk.
+class LoadingSequence : public engine::Tracked {
+public:
+    explicit LoadingSequence(Contexts& contexts) : _contexts(contexts), _loadingProgress(contexts) {}
+
+    // Each is raised once.
+    engine::Signal<const std::shared_ptr<AppSystems>&> OnAppSystemsCreated;
+    engine::Signal<> OnAppSystemsInitialized;
+
+    engine::Task<> Start();
+    void UpdateProgress() { _loadingProgress.UpdateProgress(); }
+
+private:
+    void CreateAppSystems();
+    void InitAppSystems();
+    engine::Task<> LoadRemoteConfigAndShowUpdatePopup();
+    engine::Task<> LoadFirebaseRemoteConfig();
+    engine::Task<> LoadFbAndAds();
+
+    /// Hides the splash screen for as long as a start-up popup is open.
+    engine::Task<> StepAsideFor(engine::Task<> popup);
+
+    Contexts& _contexts;
+    std::shared_ptr<AppSystems> _appSystems;
+    LoadingProgress _loadingProgress;
+};
+
+} // namespace Tolvane
