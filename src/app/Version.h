@@ -5,6 +5,9 @@
 
 namespace Tolvane {
 
+/// The name by which the store knows the app.
+inline constexpr std::string_view PackageIdentifier = "com.tolvane.brevanor";
+
 /// Such as "1.0.0".
 std::string_view BuildVersion();
 

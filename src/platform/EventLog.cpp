@@ -17,7 +17,7 @@ std::string EventRecord::ToJson() const {
     Json line{{"service", Service}};
     if (PropertyValue) {
         line["property"] = Name;
-        line["value"] = *PropertyValue;
+        line["value"] = IsCleared ? Json() : Json(*PropertyValue);
     } else {
         line["event"] = Name;
         Json& params = line["params"] = Json::object();

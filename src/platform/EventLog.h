@@ -14,7 +14,8 @@ namespace platform {
 class DataFolder;
 class RotatingFile;
 
-using EventValue = std::variant<std::string, std::int64_t, double, bool>;
+/// The first alternative is an absent value, which is not an empty text.
+using EventValue = std::variant<std::nullptr_t, std::string, std::int64_t, double, bool>;
 using EventParams = std::map<std::string, EventValue>;
 
 struct EventRecord {
@@ -23,6 +24,8 @@ struct EventRecord {
     EventParams Params;
     /// Set when the record is a user property and not an event.
     std::optional<std::string> PropertyValue;
+    /// The property was taken away, and its value is written as null.
+    bool IsCleared = false;
 
     /// The record's line in events.jsonl.
     std::string ToJson() const;

@@ -3,10 +3,9 @@
 
 #include "engine/assets/DesignerFields.h"
 #include "engine/core/Math.h"
+#include "engine/render/FogMode.h"
 
 namespace engine {
-
-ENGINE_ENUM(FogMode, Linear = 1, Exponential = 2, ExponentialSquared = 3);
 
 /// `Engine::Get<RenderSettings>()`
 struct RenderSettings {

@@ -11,4 +11,9 @@ void StandIn::RecordProperty(std::string name, std::string value) const {
     Platform::Events().Add({.Service = _service, .Name = std::move(name), .PropertyValue = std::move(value)});
 }
 
+void StandIn::RecordClearedProperty(std::string name) const {
+    Platform::Events().Add(
+        {.Service = _service, .Name = std::move(name), .PropertyValue = "", .IsCleared = true});
+}
+
 } // namespace platform

@@ -17,6 +17,7 @@ protected:
 
     void Record(std::string event, EventParams params = {}) const;
     void RecordProperty(std::string name, std::string value) const;
+    void RecordClearedProperty(std::string name) const;
 
     SdkMode Mode() const { return Platform::Current().ModeOf(_service); }
     bool Fails() const { return Mode() == SdkMode::Fails; }

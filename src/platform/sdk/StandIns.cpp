@@ -1,8 +1,11 @@
 // What implements each SDK interface. A port to a phone replaces this file.
+#include "platform/sdk/AnalyticsStandIns.h"
 #include "platform/sdk/StandIn.h"
 
 namespace platform {
 
-void InstallStandIns([[maybe_unused]] Platform& platform) {}
+void InstallStandIns(Platform& platform) {
+    InstallAnalyticsStandIns(platform);
+}
 
 } // namespace platform

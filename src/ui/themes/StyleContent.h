@@ -10,8 +10,8 @@
 namespace engine {
 class AudioClip;
 class Font;
-class Material;
 class Sprite;
+struct TextMaterial;
 } // namespace engine
 
 namespace Tolvane {
@@ -93,7 +93,7 @@ struct UiLabelFontOverwrite {
 /// A label in the world.
 struct WorldLabelStyleContent {
     engine::Asset<engine::Font> Font;
-    engine::Asset<engine::Material> Material;
+    engine::Asset<engine::TextMaterial> Material;
     engine::Color Color;
     float MaxSize = 0;
 
@@ -103,7 +103,7 @@ struct WorldLabelStyleContent {
 /// The font of one language's labels in the world.
 struct WorldLabelFontOverwrite {
     engine::Asset<engine::Font> Font;
-    engine::Asset<engine::Material> Material;
+    engine::Asset<engine::TextMaterial> Material;
     std::string Language;
 
     ENGINE_FIELDS(Font, Material, Language)
