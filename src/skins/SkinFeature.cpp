@@ -1,0 +1,58 @@
+#include "skins/SkinFeature.h"
+
+#include "app/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
+#include "model/config/SkinConfig.h"
+#include "skins/SkinService.h"
+#include "skins/SkinUserDataMigrationSystem.h"
+#include "skins/SkinUserDataSystems.h"
+
+namespace Tolvane {
+
+void SkinInitializeSystem::Initialize() {
+    for (const std::shared_ptr<SkinData>& data : _contexts.config.skinsConfig().value->GetSkins()) {
+        const GameEntity skin = _contexts.game.CreateEntity();
+        skin.isSkinInitializing(true);
+        skin.AddSkinId(data->Id);
+        skin.AddSkinType(data->Type());
+        skin.AddSkinData(data);
+        skin.AddSkinUnlockType(data->UnlockType);
+        if (const int remoteOrder = SkinService::GetSkinUnlockOrder(data->Id); remoteOrder >= 0) {
+            data->UnlockOrder = remoteOrder;
+        }
+        skin.AddSkinUnlockOrder(data->UnlockOrder);
+        skin.isSkinUnlocked(data->UnlockedByDefault);
+        skin.isSkinSeen(data->UnlockedByDefault);
+    }
+}
+
+SkinFeature::SkinFeature(Contexts& contexts) {
+    // Old keys are moved before anything reads them, a selection falls back on what is owned, and the
+    // previous selection falls back on the selection.
+    Add<SkinInitializeSystem>(contexts);
+    Add<SkinUserDataMigrationSystem>(contexts);
+    Add<SkinSeenUserDataSystem>(contexts);
+    Add<SkinUnlockedUserDataSystem>(contexts);
+    Add<SelectedSkinUserDataSystem>(contexts);
+    Add<SkinUnlockableUserDataSystem>(contexts);
+    Add<PreviousSelectedSkinUserDataSystem>(contexts);
+}
+
+void Brevanor::InitializeSkinFeatureSystem::Initialize() {
+    ConfigContext& config = _contexts.config;
+    config.ReplaceSkinConfig(Assets::Require<PrefabSkinConfig>(true, "Brevanor SkinConfig"));
+    const auto skins = Assets::Require<ScriptableBrevanorSkinsConfig>(true, "Brevanor SkinsConfig");
+    config.ReplaceSkinsConfig(skins);
+    config.ReplaceBrevanorSkinsConfig(skins);
+}
+
+Brevanor::SkinFeature::SkinFeature(Contexts& contexts) {
+    Add<InitializeSkinFeatureSystem>(contexts);
+    Add<Tolvane::SkinFeature>(contexts);
+}
+
+} // namespace Tolvane
