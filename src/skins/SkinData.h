@@ -92,8 +92,8 @@ struct PinSkinData : TypedSkinData<SkinType::Pin> {
     engine::Asset<engine::Template> RingPrefab;
     engine::Asset<engine::Material> StickMaterial;
 
-    ENGINE_FIELDS_AFTER(SkinData, Prefab, Length, FrontPrefab, FrontLength, BackPrefab, BackLength, RingPrefab,
-                        StickMaterial)
+    ENGINE_FIELDS_AFTER(SkinData, Prefab, Length, FrontPrefab, FrontLength, BackPrefab, BackLength,
+                        RingPrefab, StickMaterial)
 };
 
 /// The arena, the cup, the background and the in-game interface.

@@ -35,7 +35,8 @@ void MergeProgress() {
     const StorageKey oldKey = OldKey(SkinKeys::Progress);
     if (UserData::Has(oldKey)) {
         const int old = UserData::Read(oldKey, 0);
-        UserData::Write(GameKey(SkinKeys::Progress), std::max(old, UserData::Read(GameKey(SkinKeys::Progress), old)));
+        UserData::Write(GameKey(SkinKeys::Progress),
+                        std::max(old, UserData::Read(GameKey(SkinKeys::Progress), old)));
         UserData::Delete(oldKey);
     }
 }

@@ -18,7 +18,8 @@ GameEntity DefaultSkin(const std::string& type) {
 void SelectedSkinUserDataSystem::Initialize() {
     for (const std::string& type : SkinService::GetSkinTypes()) {
         GameEntity skin = StoredSkin(type);
-        if (!skin || skin.skinUnlockType().Value == SkinUnlockType::Disabled || skin.skinType().Value != type) {
+        if (!skin || skin.skinUnlockType().Value == SkinUnlockType::Disabled ||
+            skin.skinType().Value != type) {
             skin = DefaultSkin(type);
         }
         _contexts.game.CreateEntity().AddSkinSelected(type, skin.skinId().Value);
@@ -29,7 +30,8 @@ void PreviousSelectedSkinUserDataSystem::Initialize() {
     GameContext& game = _contexts.game;
     for (const std::string& type : SkinService::GetSkinTypes()) {
         const GameEntity skin = StoredSkin(type);
-        const std::string id = skin ? skin.skinId().Value : game.GetEntityWithSkinSelected(type).skinSelected().Id;
+        const std::string id =
+            skin ? skin.skinId().Value : game.GetEntityWithSkinSelected(type).skinSelected().Id;
         game.CreateEntity().AddSkinPreviousSelected(type, id);
     }
 }

@@ -26,7 +26,9 @@ public:
     }
 
 private:
-    static std::vector<std::string> StoredIds() { return UserData::Read(GameKey(Key), std::vector<std::string>()); }
+    static std::vector<std::string> StoredIds() {
+        return UserData::Read(GameKey(Key), std::vector<std::string>());
+    }
 
     bool Filter(GameEntity entity) const override { return entity.hasSkinId(); }
 
@@ -72,7 +74,8 @@ private:
     }
 };
 
-class SelectedSkinUserDataSystem : public SkinChoiceUserDataSystem<SkinSelectedComponent, SkinKeys::Selected> {
+class SelectedSkinUserDataSystem
+    : public SkinChoiceUserDataSystem<SkinSelectedComponent, SkinKeys::Selected> {
 public:
     using SkinChoiceUserDataSystem::SkinChoiceUserDataSystem;
 

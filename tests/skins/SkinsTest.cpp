@@ -90,7 +90,8 @@ TEST_F(Skins, QueriesSortByUnlockOrderAndKeepTiesInPlace) {
     EXPECT_THAT(IdsOf(SkinService::GetLockedSkins(Money)), ElementsAre("q", "p", "a", "c"));
     EXPECT_THAT(IdsOf(SkinService::GetLockedSkins(Money, notPassedUp)), ElementsAre("q", "p", "a"));
     EXPECT_THAT(IdsOf(SkinService::GetLockedSkins("Placeable", Money)), ElementsAre("a", "c"));
-    EXPECT_THAT(IdsOf(SkinService::GetLockedSkins("Placeable", notPassedUp)), ElementsAre("d", "off", "a", "b"));
+    EXPECT_THAT(IdsOf(SkinService::GetLockedSkins("Placeable", notPassedUp)),
+                ElementsAre("d", "off", "a", "b"));
     EXPECT_THAT(IdsOf(SkinService::GetLockedSkins(Ids{"c", "x", "b", "d", "a", "p"}, Money)),
                 ElementsAre("p", "c", "a"));
     EXPECT_THAT(IdsOf(SkinService::GetUnlockedSkins("Placeable", Money)), ElementsAre("b"));

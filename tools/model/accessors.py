@@ -66,8 +66,8 @@ def context_operations(component, context):
         Operation("void", f"Replace{name}", values, f"{entity}(HolderOrNew({index})).Replace{name}({passed});",
                   const=False),
         Operation("void", f"Remove{name}", "", f"RequireHolder({index}).Destroy();", const=False)]
-    if record := component.record:
-        operations.append(Operation(f"{record.interface}&", lower_first(record.stem), "",
+    if component.shortcut:
+        operations.append(Operation(f"I{name}&", lower_first(component.shortcut), "",
                                     f'return ecs::Required({component.getter}().value, "{name}");'))
     return operations
 

@@ -52,7 +52,7 @@ class Component:
     priority: int = 0
     late: bool = False
     listens_to: Event | None = None
-    record: Record | None = None
+    shortcut: str = ""  # the context's getter of the record that the component holds
 
     @property
     def name(self):

@@ -93,6 +93,8 @@ def read_component(catalogue, line):
     for inner in line.body:
         if inner.keyword == "events":
             read_events(component, inner)
+        elif inner.keyword == "shortcut":
+            component.shortcut = inner.match(r"shortcut (\w+)", "shortcut NAME")[0]
         elif inner.keyword != "index":
             add_field(component.fields, inner, inner.text)
     line.require(component.is_flag != bool(component.fields), "a component has fields, and a flag has none")
@@ -152,7 +154,7 @@ def read_record(catalogue, line):
     record = Record(stem, kind.capitalize(), line.doc)
     holder = Field(f"std::shared_ptr<{record.interface}>", "value")
     component = Component(f"{stem}Config", doc=line.doc, contexts=["Config"], unique=True, fields=[holder],
-                          record=record)
+                          shortcut=stem)
     section = ""
     for inner in line.body:
         if inner.keyword in ("include", "declare"):
