@@ -97,6 +97,7 @@ void Platform::EndFrame() {
     // What an answer asks for in its turn waits for the next frame.
     for (const engine::Callback<>& call : std::exchange(_dueCalls, {}))
         engine::Guarded(call);
+    engine::Guarded(_frameEnded);
     _preferences->Commit();
     FlushFiles();
 }

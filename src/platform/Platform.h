@@ -57,6 +57,12 @@ public:
     static bool OpenUrl(std::string_view url);
     /// Raised between frames with the package id of a store page, for whatever stands in for the store.
     static engine::Signal<const std::string&>& StorePageOpened() { return Current()._storePageOpened; }
+    /// Likewise for the store's review sheet, with the call to make once the sheet has gone.
+    static engine::Signal<const engine::Callback<>&>& ReviewSheetOpened() {
+        return Current()._reviewSheetOpened;
+    }
+    /// Raised after every frame, for a stand-in that watches the clock.
+    static engine::Signal<>& FrameEnded() { return Current()._frameEnded; }
 
     /// The run's implementation of an SDK interface, made on first use.
     template <class Interface>
@@ -103,6 +109,8 @@ private:
     std::chrono::steady_clock::time_point _nextNetworkCheck;
     engine::Tracked _lifetime;
     engine::Signal<const std::string&> _storePageOpened;
+    engine::Signal<const engine::Callback<>&> _reviewSheetOpened;
+    engine::Signal<> _frameEnded;
     std::vector<engine::Callback<>> _dueCalls;
     std::map<std::type_index, InstalledSdk> _sdks;
 };

@@ -1,11 +1,16 @@
 // What implements each SDK interface. A port to a phone replaces this file.
 #include "platform/sdk/AnalyticsStandIns.h"
-#include "platform/sdk/StandIn.h"
+#include "platform/sdk/Haptics.h"
+#include "platform/sdk/NotificationsStandIn.h"
+#include "platform/sdk/Store.h"
 
 namespace platform {
 
 void InstallStandIns(Platform& platform) {
     InstallAnalyticsStandIns(platform);
+    platform.Install<IHaptics, HapticsStandIn>();
+    platform.Install<INotifications, NotificationsStandIn>();
+    platform.Install<IStore, StoreStandIn>();
 }
 
 } // namespace platform

@@ -1,0 +1,21 @@
+// The languages, by the names that the device reports and the text assets bear.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tolvane {
+
+class LanguageUtil {
+public:
+    static std::span<const std::string_view> GetAvailableLanguages();
+    /// Those that have a text asset, and then always "English", which the base texts serve.
+    static std::vector<std::string_view> GetImplementedLanguages();
+    /// The content of a language's text asset, or of "base", read afresh.
+    static std::optional<std::string> ReadTexts(std::string_view name);
+};
+
+} // namespace Tolvane

@@ -1,0 +1,32 @@
+// The fixture for tests that run a few systems without the rest of the game.
+#pragma once
+
+#include "model/GeneratedSystems.h"
+#include "model/Systems.h"
+#include "platform/Platform.h"
+#include "support/EngineTest.h"
+
+namespace Tolvane {
+
+/// A base of its own, so that the platform outlives the engine.
+struct WithPlatform {
+    platform::Platform device;
+};
+
+/// Add to `systems`, initialise them, and Step.
+class ServiceTest : private WithPlatform, public EngineTest {
+protected:
+    void Step(int frames = 1) {
+        for (int frame = 0; frame < frames; ++frame) {
+            systems.Execute();
+            systems.Cleanup();
+            RunFrames();
+            device.EndFrame();
+        }
+    }
+
+    Contexts& contexts = Contexts::sharedInstance();
+    Feature systems;
+};
+
+} // namespace Tolvane

@@ -1,0 +1,98 @@
+// The choice of language, and the texts that are shipped.
+#include "services/localization/LocalizationFeature.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/text/Font.h"
+#include "engine/text/Utf8.h"
+#include "services/ServiceTest.h"
+#include "services/localization/LanguageUtil.h"
+#include "services/localization/Localization.h"
+
+#include <set>
+
+namespace Tolvane {
+namespace {
+
+using namespace testing;
+using platform::Platform;
+
+class LocalizationFeatureTest : public ServiceTest {
+protected:
+    void StartIn(const std::string& language) {
+        Platform::ThisDevice().Language = language;
+        systems.Add<LocalizationFeature>(contexts);
+        systems.Initialize();
+        Step();
+    }
+
+    std::string PlayText() const { return contexts.app.localization().value->MainMenuPlayButton(); }
+};
+
+TEST_F(LocalizationFeatureTest, StartsInTheDevicesLanguageWhateverIsStored) {
+    Platform::Prefs().SetString("Tolvane.Localization.Language", "Russian");
+    StartIn("German");
+    EXPECT_EQ(PlayText(), "Spielen");
+
+    contexts.app.ReplaceLanguage("Thai");
+    Step();
+    EXPECT_EQ(PlayText(), "Play");
+    EXPECT_EQ(Platform::Prefs().GetString("Tolvane.Localization.Language"), "Thai");
+}
+
+TEST_F(LocalizationFeatureTest, ADamagedTranslationIsReportedAndTheBaseTextsServe) {
+    assets.Write("texts/German.txt", "MainMenu.PlayButton = Los\nkaputt");
+    StartIn("German");
+
+    EXPECT_EQ(PlayText(), "Play");
+    EXPECT_THAT(log.Lines(engine::LogLevel::Error), ElementsAre(StartsWith("Invalid key: kaputt")));
+}
+
+std::set<std::string> PlaceholdersOf(const std::string& text) {
+    std::set<std::string> names;
+    for (auto start = text.find("${"); start != std::string::npos; start = text.find("${", start + 1)) {
+        names.insert(text.substr(start + 2, text.find('}', start) - start - 2));
+    }
+    return names;
+}
+
+using ShippedTexts = EngineTest;
+
+TEST_F(ShippedTexts, BaseHasEveryNamedKeyWithNoPlaceholderThatStaysUnfilled) {
+    const struct {
+        const char* Key;
+        std::initializer_list<const char*> Placeholders;
+    } named[] = {
+#define LOCALIZED_TEXT(Name, key) {key, {}},
+#define LOCALIZED_TEXT_1(Name, key, one) {key, {#one}},
+#define LOCALIZED_TEXT_2(Name, key, one, two) {key, {#one, #two}},
+#include "services/localization/TextKeys.inc"
+    };
+    const TextTable base(LanguageUtil::ReadTexts("base").value());
+    for (const auto& [key, placeholders] : named) {
+        ASSERT_TRUE(base.Find(key)) << key;
+        EXPECT_THAT(PlaceholdersOf(*base.Find(key)), IsSubsetOf(placeholders)) << key;
+    }
+}
+
+TEST_F(ShippedTexts, EveryLanguageHasBasesKeysAndPlaceholdersAndTheFontItsGlyphs) {
+    ASSERT_THAT(LanguageUtil::GetImplementedLanguages(),
+                ElementsAre("German", "Russian", "Spanish", "English"));
+    const TextTable base(LanguageUtil::ReadTexts("base").value());
+    const auto font = engine::Resources::Current().Require<engine::Font>("Comfortaa-Bold");
+    for (const std::string& language : engine::Resources::Current().List("texts", ".txt")) {
+        SCOPED_TRACE(language);
+        const TextTable table(LanguageUtil::ReadTexts(language).value());
+        EXPECT_EQ(table.Keys().size(), base.Keys().size());
+        for (const std::string& key : base.Keys()) {
+            ASSERT_TRUE(table.Find(key)) << key;
+            const std::string text = *table.Find(key);
+            EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(*base.Find(key))) << key;
+            for (const char32_t character : engine::DecodeUtf8(text)) {
+                EXPECT_TRUE(character == '\n' || font->HasGlyph(character)) << key;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace Tolvane
