@@ -8,6 +8,10 @@
 #include "app/switcher/GameSwitcherFeature.h"
 #include "app/time/TimeFeature.h"
 #include "model/GeneratedSystems.h"
+#include "services/audio/AudioFeature.h"
+#include "services/haptics/HapticSystems.h"
+#include "services/localization/LocalizationFeature.h"
+#include "services/rating/StoreSystems.h"
 
 namespace Tolvane {
 
@@ -32,7 +36,13 @@ void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
     Add<LoggingSystem>(contexts);
     Add<InitRandomSystem>(contexts);
     Add<TargetFrameRateSystem>(contexts);
+    Add<LocalizationFeature>(contexts);
+    Add<InitAudioSystem>(contexts);
     Add<InitAppCameraSystem>(contexts);
+    Add<AppRatingUserDataSystem>(contexts);
+    Add<VibrationUserDataSystem>(contexts);
+    Add<InitAppStoreSystem>(contexts);
+    Add<InitNativeUiSystem>(contexts);
     Add<SessionFeature>(contexts);
     Add<AppInitializedSystem>(contexts);
 }
@@ -48,6 +58,9 @@ void AppSystems::AddEvents(Contexts& contexts) {
     Add<GameStateEventSystems>(contexts);
     Add<AudioEventSystems>(contexts);
     Add<GameEventSystems>(contexts);
+    // After the events, so that what their listeners ask for is heard and felt in this frame.
+    Add<AudioFeature>(contexts);
+    Add<TapticFeedbackSystem>(contexts);
 }
 
 void AppSystems::AddCleanup(Contexts& contexts) {

@@ -18,7 +18,8 @@ void AppRating::RateUserInitiated(const std::string& trigger) {
     Rating().OpenStore();
 }
 
-void AppRating::RateOrganically(const std::string& trigger, bool doStoreFallback, engine::Callback<> onComplete) {
+void AppRating::RateOrganically(const std::string& trigger, bool doStoreFallback,
+                                engine::Callback<> onComplete) {
     TrackingService::Instance().TrackRate(trigger);
     const auto settle = [onComplete] {
         Contexts::sharedInstance().app.isAppRated(true);

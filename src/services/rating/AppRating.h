@@ -17,7 +17,8 @@ public:
     /// For a rate button: opens the store page, and leaves the question of a rating open.
     static void RateUserInitiated(const std::string& trigger);
     /// Shows the store's review sheet. Whatever comes of it, the player is not asked again.
-    static void RateOrganically(const std::string& trigger, bool doStoreFallback, engine::Callback<> onComplete = {});
+    static void RateOrganically(const std::string& trigger, bool doStoreFallback,
+                                engine::Callback<> onComplete = {});
     static void UpdateApp();
 };
 
