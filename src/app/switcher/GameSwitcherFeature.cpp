@@ -49,7 +49,6 @@ void DestroyAll(const std::vector<TEntity>& entities) {
 
 void InitializeGameSwitcherSystem::Initialize() {
     GameSwitcherService::SetInstance(std::make_unique<GameSwitcherService>(_contexts));
-    _games = CreateGameModules();
     std::ranges::sort(_games, {}, &IGame::Name);
     for (const auto& game : _games) {
         _contexts.app.CreateEntity().AddGame(game->Name(), game);

@@ -9,8 +9,9 @@ namespace Tolvane {
 /// Gives every module an App entity. A lone module starts by itself once the app is initialised.
 class InitializeGameSwitcherSystem : public ReactiveSystem<AppEntity> {
 public:
-    explicit InitializeGameSwitcherSystem(Contexts& contexts)
-        : ReactiveSystem(contexts, AppMatcher::AppInitialized().Added()) {}
+    explicit InitializeGameSwitcherSystem(Contexts& contexts,
+                                          std::vector<std::shared_ptr<IGame>> games = CreateGameModules())
+        : ReactiveSystem(contexts, AppMatcher::AppInitialized().Added()), _games(std::move(games)) {}
 
     void Initialize() override;
 

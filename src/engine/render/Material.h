@@ -6,6 +6,10 @@
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 
+#include <map>
+#include <string>
+#include <variant>
+
 namespace engine {
 
 /// A `Backdrop` is a quad that fills the view behind everything, from `BaseColor` above to `ShadeColor`
@@ -34,6 +38,9 @@ struct Material {
     Color ShadowColor = Color::Clear();
     Vec3 ShadowOffset{0};
     float ShadowBlur = 0;
+
+    /// Named values that code attaches for a style of its own; the built-in styles read none.
+    std::map<std::string, std::variant<int, float, Color>> Properties;
 
     ENGINE_FIELDS(Style, BaseColor, ShadeColor, BaseMap, Greyscale, Gloss, Sharpness, Metal, RimLight,
                   MatteWhenDark, Roundness, EdgeOpacity, ShadowColor, ShadowOffset, ShadowBlur)

@@ -1,0 +1,128 @@
+// The whole app from launch to quit: loading, sessions, and what is stored on the way out.
+#include "journeys/GameTest.h"
+#include "model/Contexts.h"
+
+namespace Tolvane {
+namespace {
+
+using engine::DateTime;
+
+class Boot : public GameTest {
+protected:
+    static AppContext& App() { return Contexts::sharedInstance().app; }
+
+    void LaunchAndLoad() {
+        Launch();
+        ASSERT_TRUE(player->RunUntil([] { return App().isAppInitialized(); }));
+    }
+
+    void LeaveFor(double seconds) {
+        player->Pause();
+        player->MoveClock(seconds);
+        player->Resume();
+        player->Frame();
+    }
+};
+
+TEST_F(Boot, TheBarClimbsThroughTenStepsAndTheLoadingScreenGoes) {
+    Launch();
+    player->Until("First Loading Screen");
+    const auto bar = [] { return App().GetGroup(AppMatcher::Progress()).GetSingleEntity().progress().Value; };
+    player->Frame();
+    for (float before = 0;
+         !App().areAllServicesInitialized() && player->UtcNow() < options.StartTime.AddMinutes(1);) {
+        EXPECT_GE(bar(), before);
+        before = bar();
+        player->Frame();
+    }
+    player->Wait(1);
+    EXPECT_EQ(bar(), 1);
+    player->Gone("First Loading Screen", 0);
+
+    std::string steps;
+    for (const std::string& line : log.Lines()) {
+        if (line.find("] Loading progress: ") != line.npos) {
+            steps += line.substr(line.rfind(' '));
+        }
+    }
+    EXPECT_EQ(steps, " 1 2 3 4 5 6 7 8 9 10");
+}
+
+TEST_F(Boot, PausingAndQuittingAreSafeInEveryFrameOfTheLoading) {
+    for (int frames = 0; frames < 16; ++frames) {
+        Launch();
+        for (int frame = 0; frame < frames; ++frame) {
+            player->Frame();
+        }
+        player->Pause();
+        player->Resume();
+        Quit();
+        EXPECT_THAT(log.TakeUnhandledErrors(), testing::IsEmpty()) << frames;
+    }
+}
+
+TEST_F(Boot, AMalformedRecordStopsStartUpWithItsName) {
+    Configure("App Config", R"({"TargetFrameRate": "fast"})");
+    Launch();
+    EXPECT_ERROR(player->Wait(10), "App Config.json: TargetFrameRate");
+    log.TakeUnhandledErrors();
+    Quit();
+}
+
+TEST_F(Boot, SessionsAndTheInstallDateSurviveAKillAndAQuit) {
+    UseDataFolder();
+    LaunchAndLoad();
+    const DateTime install = App().appInstall().Value;
+    const DateTime firstStart = App().sessionStart().Value;
+    EXPECT_LT((install - options.StartTime).TotalSeconds(), 5);
+    EXPECT_GE(install, options.StartTime);
+    EXPECT_TRUE(App().isFirstSession());
+    player->Wait(2.5F);
+    Kill();
+
+    LaunchAndLoad();
+    EXPECT_FALSE(App().isFirstSession());
+    EXPECT_EQ(App().lastSessionStart().Value, firstStart);
+    EXPECT_GE(App().totalSessionLengthFirstSession().Value, 2);
+    const float length = App().totalSessionLength().Value;
+    Quit(); // in the very frame in which the second session was counted
+
+    LaunchAndLoad();
+    EXPECT_EQ(App().totalSessions().Value, 3);
+    EXPECT_EQ(App().appInstall().Value, install);
+    EXPECT_GT(App().totalSessionLength().Value, length);
+}
+
+TEST_F(Boot, AReturnFromTheBackgroundStartsASessionUnlessAnAdWasShowing) {
+    LaunchAndLoad();
+    const DateTime firstStart = App().sessionStart().Value;
+    App().isShowingAd(true);
+    LeaveFor(30);
+    App().isShowingAd(false);
+    EXPECT_EQ(App().totalSessions().Value, 1);
+    EXPECT_TRUE(App().isFirstSession());
+
+    LeaveFor(30);
+    const float firstLength = App().totalSessionLengthFirstSession().Value;
+    player->Wait(2);
+    EXPECT_EQ(App().totalSessions().Value, 2);
+    EXPECT_EQ(App().lastSessionStart().Value, firstStart);
+    EXPECT_EQ(App().totalSessionLengthFirstSession().Value, firstLength);
+    EXPECT_NEAR(App().totalSessionLength().Value, firstLength + 2, 0.1);
+}
+
+TEST_F(Boot, DamagedDatesDoNotBlockTheLaunchAndALongPlayTimeStillGrows) {
+    stored = {{"Tolvane.App.Install", "never"},
+              {"Tolvane.Session.LastSession", "-5"},
+              {"Tolvane.Session.TotalSessions", "many"},
+              {"Tolvane.Session.TotalLength", 1e6}};
+    LaunchAndLoad();
+    player->Wait(2);
+    EXPECT_GE(App().appInstall().Value, options.StartTime);
+    EXPECT_EQ(App().lastSessionStart().Value, DateTime());
+    EXPECT_EQ(App().totalSessions().Value, 1);
+    EXPECT_GE(App().totalSessionLength().Value, 1e6 + 2);
+}
+
+} // namespace
+} // namespace Tolvane
