@@ -47,7 +47,7 @@ bool AddAdjustGameSwitchSessionCallbackParameterSystem::Filter(AppEntity) const 
 void AddAdjustGameSwitchSessionCallbackParameterSystem::Execute(const Entities&) {
     auto& adjust = Platform::Sdk<platform::IAdjust>();
     adjust.RemoveSessionCallbackParameter(GameParameter);
-    if (const AppEntity active = _contexts.app.activeGameEntity(); active.hasGame()) {
+    if (const AppEntity active = _contexts.app.activeGameEntity(); active && active.hasGame()) {
         adjust.AddSessionCallbackParameter(GameParameter, active.game().GameName);
     }
 }
