@@ -4,7 +4,6 @@
 #include "analytics/consent/LocaleService.h"
 #include "analytics/consent/PrivacyService.h"
 #include "engine/core/Log.h"
-#include "engine/scene/Routines.h"
 #include "engine/scene/Template.h"
 #include "model/Contexts.h"
 #include "model/config/ServiceConfig.h"
@@ -24,7 +23,6 @@ constexpr engine::Logger FacebookLog("InitFacebookLoader");
 constexpr engine::Logger AdjustLog("AdjustLoader");
 constexpr engine::Logger EngineAnalyticsLog("InitUnityLoader");
 
-constexpr double FacebookTimeoutSeconds = 5;
 constexpr double AdjustDelaySeconds = 10;
 
 /// The game does without an SDK that cannot start.
@@ -52,30 +50,16 @@ void ConfigureFacebook(platform::IFacebook& facebook, GdprStatus analytics, Gdpr
     facebook.SetAudienceNetworkDataProcessingOptions(options);
 }
 
-engine::Task<> InitializeFacebook(GdprStatus analytics, GdprStatus advertising) {
-    try {
-        auto& facebook = Platform::Sdk<platform::IFacebook>();
-        const engine::TaskCompletionSource<bool> initialized;
-        const engine::Tracked waiting;
-        facebook.Init({waiting, [initialized] { initialized.TrySetResult(true); }});
-        co_await initialized.GetTask();
-        ConfigureFacebook(facebook, analytics, advertising);
-    } catch (const std::exception& failure) {
-        FacebookLog.Error("{}", failure.what());
-    }
-}
-
 } // namespace
 
 engine::Task<> InitFacebookLoader::Start(GdprStatus gdprAnalytics, GdprStatus gdprAdvertising) {
     FacebookLog.Info("Initialize Facebook");
-    const engine::Task<bool> wait =
-        engine::CompletesWithin(InitializeFacebook(gdprAnalytics, gdprAdvertising), FacebookTimeoutSeconds);
-    const bool isInTime = co_await wait;
-    if (!isInTime) {
-        FacebookLog.Warn("Facebook has not started within {} seconds; going on without it",
-                         FacebookTimeoutSeconds);
-    }
+    auto& facebook = Platform::Sdk<platform::IFacebook>();
+    const engine::TaskCompletionSource<bool> initialized;
+    const engine::Tracked waiting;
+    facebook.Init({waiting, [initialized] { initialized.TrySetResult(true); }});
+    co_await initialized.GetTask();
+    ConfigureFacebook(facebook, gdprAnalytics, gdprAdvertising);
 }
 
 void AdjustLoader::Initialize(AppContext& context, const LocaleService& localeService) {

@@ -12,7 +12,7 @@ class LocaleService;
 
 /// Starts the Facebook SDK.
 struct InitFacebookLoader {
-    /// Ends even if the SDK fails or never answers; an SDK that comes up late still gets its settings.
+    /// Ends once the SDK is up and has its settings, which may be never: wait for it with AwaitSdk.
     static engine::Task<> Start(GdprStatus gdprAnalytics, GdprStatus gdprAdvertising);
 };
 

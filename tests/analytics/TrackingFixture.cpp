@@ -5,6 +5,7 @@
 #include "analytics/SdkLoaders.h"
 #include "analytics/TrackingSetupSystems.h"
 #include "analytics/consent/PrivacyService.h"
+#include "app/boot/AwaitSdk.h"
 #include "app/time/TimeService.h"
 #include "engine/core/Clock.h"
 #include "model/records/ConfigLoaders.h"
@@ -40,7 +41,7 @@ void TrackingFixture::InitializeSystems() {
 
 void TrackingFixture::StartServices(GdprStatus analytics, GdprStatus advertising) {
     app.SetGdprAnalytics(analytics);
-    const engine::Task<> facebook = InitFacebookLoader::Start(analytics, advertising);
+    const engine::Task<> facebook = AwaitSdk(InitFacebookLoader::Start(analytics, advertising), "Facebook");
     StepUntil([&] { return facebook.IsCompleted(); });
     facebook.Result();
     AdjustLoader::Start(contexts.config.service(), analytics, advertising);

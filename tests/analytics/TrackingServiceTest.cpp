@@ -82,7 +82,7 @@ TEST_F(TrackingServiceTest, SilentSdksDoNotHangStartUp) {
     platform.SetMode("adjust", SdkMode::Silent);
     Boot();
     Step(200);
-    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), ElementsAre(HasSubstr("Facebook has not started")));
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), ElementsAre(HasSubstr("Facebook did not answer")));
     EXPECT_FALSE(app.hasAdId());
 }
 

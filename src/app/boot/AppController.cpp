@@ -1,5 +1,6 @@
 #include "app/boot/AppController.h"
 
+#include "analytics/SdkLoaders.h"
 #include "app/boot/AppSystems.h"
 #include "app/boot/LoadingSequence.h"
 #include "engine/core/Guarded.h"
@@ -15,6 +16,7 @@ AppController::AppController() : _contexts(Contexts::sharedInstance()) {}
 AppController::~AppController() = default;
 
 void AppController::Awake() {
+    InitUnityLoader::InitStepOne();
     engine::Engine::LowMemory().Add({this, &AppController::OnLowMemory});
     _loading = std::make_unique<LoadingSequence>(_contexts);
     _loading->OnAppSystemsCreated.Add({this, &AppController::AppSystemsCreatedHandler});

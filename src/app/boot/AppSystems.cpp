@@ -1,5 +1,9 @@
 #include "app/boot/AppSystems.h"
 
+#include "analytics/AdjustSystems.h"
+#include "analytics/TrackingSetupSystems.h"
+#include "analytics/consent/GdprFeature.h"
+#include "analytics/consent/PrivacyService.h"
 #include "app/assets/AddViewFromResourcesSystem.h"
 #include "app/boot/StartupSystems.h"
 #include "app/dispatch/QueueOnMainThreadSystem.h"
@@ -32,17 +36,26 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
 void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
     Add<TimeFeature>(contexts);
     Add<AppInstallUserDataSystem>(contexts);
+    Add<PrivacyServiceSystem>(contexts);
     Add<QueueOnMainThreadSystem>(contexts, mainThread);
     Add<LoggingSystem>(contexts);
     Add<InitRandomSystem>(contexts);
     Add<TargetFrameRateSystem>(contexts);
     Add<LocalizationFeature>(contexts);
+    Add<InitTrackingSystem>(contexts);
     Add<InitAudioSystem>(contexts);
     Add<InitAppCameraSystem>(contexts);
     Add<AppRatingUserDataSystem>(contexts);
     Add<VibrationUserDataSystem>(contexts);
+    Add<GdprFeature>(contexts);
     Add<InitAppStoreSystem>(contexts);
     Add<InitNativeUiSystem>(contexts);
+    Add<SetFirebaseAdIdSystem>(contexts);
+    Add<SetFirebaseAdsDisabledSystem>(contexts);
+    Add<TrackingConsentSystem>(contexts);
+    Add<AddAdjustSessionCallbackParameterSystem>(contexts);
+    Add<AddAdjustGameSwitchSessionCallbackParameterSystem>(contexts);
+    Add<GetAdjustAdIdSystem>(contexts);
     Add<SessionFeature>(contexts);
     Add<AppInitializedSystem>(contexts);
 }

@@ -1,5 +1,8 @@
 #include "app/boot/LoadingSequence.h"
 
+#include "analytics/SdkLoaders.h"
+#include "analytics/consent/GdprFeature.h"
+#include "analytics/consent/LocaleService.h"
 #include "app/boot/AppSystems.h"
 #include "app/boot/AwaitSdk.h"
 #include "app/scenes/SceneFeature.h"
@@ -15,12 +18,16 @@ Task<> LoadingSequence::Start() {
     co_await _loadingProgress.NextStepCoroutine();
 
     CreateAppSystems();
+    LocaleService::SetInstance(std::make_unique<LocaleService>());
+    co_await LocaleService::Instance().Load();
     co_await _loadingProgress.NextStepCoroutine();
 
     _loadingProgress.DestroyTempLoader();
     InitAppSystems();
     co_await _loadingProgress.NextStepCoroutine();
 
+    InitAdjust(LocaleService::Instance());
+    InitGdpr(LocaleService::Instance());
     co_await _loadingProgress.NextStepCoroutine();
 
     // These two run side by side.
@@ -31,6 +38,8 @@ Task<> LoadingSequence::Start() {
     co_await _loadingProgress.NextStepCoroutine();
 
     PreloadScenesFromBuildSettingsLoader::Initialize(_contexts);
+    StartAdjust();
+    InitUnityLoader::Initialize(_contexts.app.gdprAnalytics().Value);
     _loadingProgress.LastStep();
     _contexts.app.areAllServicesInitialized(true);
 }
@@ -48,6 +57,23 @@ void LoadingSequence::InitAppSystems() {
     OnAppSystemsInitialized();
 }
 
+void LoadingSequence::InitAdjust(const LocaleService& localeService) {
+    AdjustLoader::Initialize(_contexts.app, localeService);
+}
+
+void LoadingSequence::InitGdpr(const LocaleService& localeService) {
+    AppContext& app = _contexts.app;
+    GdprLoader::Initialize(app, localeService);
+    GdprAgeUserLoader::Initialize(app, app.isUserAffectedByGdpr());
+    GdprAnalyticsUserDataLoader::Initialize(app, app.isUserAffectedByGdpr());
+    GdprAdvertisingUserDataLoader::Initialize(app, app.isUserAffectedByGdpr());
+}
+
+void LoadingSequence::StartAdjust() {
+    AdjustLoader::Start(_contexts.config.service(), _contexts.app.gdprAnalytics().Value,
+                        _contexts.app.gdprAdvertising().Value);
+}
+
 Task<> LoadingSequence::LoadRemoteConfigAndShowUpdatePopup() {
     co_await LoadFirebaseRemoteConfig();
 }
@@ -59,9 +85,11 @@ Task<> LoadingSequence::LoadFirebaseRemoteConfig() {
 }
 
 Task<> LoadingSequence::LoadFbAndAds() {
+    const Task<> facebook =
+        InitFacebookLoader::Start(_contexts.app.gdprAnalytics().Value, _contexts.app.gdprAdvertising().Value);
+    co_await AwaitSdk(facebook, "Facebook");
     _loadingProgress.NextStep();
     _loadingProgress.NextStep();
-    co_return;
 }
 
 Task<> LoadingSequence::StepAsideFor(Task<> popup) {

@@ -5,6 +5,8 @@
 
 namespace Tolvane {
 
+class LocaleService;
+
 /// Only the player can hold it up for long, at a consent or update popup: waits for an SDK go through
 /// AwaitSdk.
 class LoadingSequence : public engine::Tracked {
@@ -21,6 +23,9 @@ public:
 private:
     void CreateAppSystems();
     void InitAppSystems();
+    void InitAdjust(const LocaleService& localeService);
+    void InitGdpr(const LocaleService& localeService);
+    void StartAdjust();
     engine::Task<> LoadRemoteConfigAndShowUpdatePopup();
     engine::Task<> LoadFirebaseRemoteConfig();
     engine::Task<> LoadFbAndAds();

@@ -1,5 +1,6 @@
 #include "app/sessions/SessionFeature.h"
 
+#include "analytics/TrackingService.h"
 #include "app/storage/StoredValueSystem.h"
 #include "app/time/TimeService.h"
 #include "engine/core/Numbers.h"
@@ -66,6 +67,7 @@ void StartSession(AppContext& app) {
         app.ReplaceLastSessionStart(app.sessionStart().Value);
     }
     app.ReplaceSessionStart(TimeService::Instance().UtcNow());
+    TrackingService::Instance().TrackSessionStart();
 }
 
 class StartInitialSessionSystem : public ReactiveSystem<AppEntity> {
@@ -92,6 +94,8 @@ private:
     void Execute(const Entities&) override {
         AppContext& app = _contexts.app;
         if (app.isAppPaused()) {
+            const engine::TimeSpan length = TimeService::Instance().UtcNow() - app.sessionStart().Value;
+            TrackingService::Instance().TracKSessionEnd(engine::SaturateToInt(length.TotalSeconds()));
             return;
         }
         app.isFirstSession(false);
