@@ -1,7 +1,7 @@
 // Ornaments that move by themselves.
 #include "ui/effects/Decorations.h"
 
-#include "app/time/RandomService.h"
+#include "app/random/RandomService.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"

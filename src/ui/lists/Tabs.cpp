@@ -1,7 +1,7 @@
 // The tabs that switch between the normal and the hard challenges.
 #include "ui/lists/Tabs.h"
 
-#include "app/util/Collections.h"
+#include "app/extensions/CollectionExtensions.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -49,7 +49,7 @@ void TabGroupView::ResetTabs() {
 void TabGroupView::ShowSelected(TabButtonView& button, int index) {
     _selectedTab = button;
     button.Select();
-    TabImage->SetSprite(GetAtIndexWrapped(ActiveTabs, index));
+    TabImage->SetSprite(IListExtensions::GetAtIndexWrapped(ActiveTabs, index));
     ResetTabs();
 }
 

@@ -12,7 +12,7 @@ class InitializeModalServiceSystem : public System {
 public:
     using System::System;
 
-    void Initialize() override { ModalService::Create(_contexts); }
+    void Initialize() override { ModalService::SetInstance(std::make_unique<ModalService>(_contexts)); }
 };
 
 /// Whoever closes a modal flags it destroyed; this takes it off its stack.

@@ -1,26 +1,7 @@
 // Asking which screens and popups are open, and closing them.
 #include "ui/modals/ModalService.h"
 
-#include "engine/core/Error.h"
-#include "engine/core/PerRun.h"
-
 namespace Tolvane {
-namespace {
-
-engine::PerRun<std::optional<ModalService>> instance;
-
-} // namespace
-
-void ModalService::Create(Contexts& contexts) {
-    instance->emplace(contexts);
-}
-
-ModalService& ModalService::Instance() {
-    if (!*instance) {
-        throw engine::Error("The ModalService is not initialised yet");
-    }
-    return **instance;
-}
 
 ModalService::ModalService(Contexts& contexts)
     : _modalGroup(contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::ModalCategory()).NoneOf(GameMatcher::Destroyed()))) {}

@@ -1,6 +1,7 @@
 // Asking which screens and popups are open, and closing them.
 #pragma once
 
+#include "app/Service.h"
 #include "model/Contexts.h"
 #include "ui/views/IView.h"
 
@@ -10,12 +11,8 @@
 namespace Tolvane {
 
 /// A modal counts as open from its creation until it is flagged destroyed. `T` is a view class.
-class ModalService {
+class ModalService : public Service<ModalService> {
 public:
-    static void Create(Contexts& contexts);
-    /// Throws before the modal feature is initialised.
-    static ModalService& Instance();
-
     explicit ModalService(Contexts& contexts);
 
     bool HasAnyModalUi() const { return !_modalGroup.empty(); }

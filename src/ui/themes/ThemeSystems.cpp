@@ -25,9 +25,9 @@ struct ScriptableThemesConfig : SearchableScriptableObject {
 } // namespace
 
 void InitThemesSystem::Initialize() {
-    const auto record = Assets::Load<ScriptableThemesConfig>(false, ThemesRecord);
-    if (!record || std::ranges::count(record->Themes, nullptr) > 0) {
-        throw engine::Error("\"{}\" is missing or has an empty entry", ThemesRecord);
+    const auto record = Assets::Require<ScriptableThemesConfig>(false, ThemesRecord);
+    if (std::ranges::count(record->Themes, nullptr) > 0) {
+        throw engine::Error("\"{}\" has an empty entry", ThemesRecord);
     }
     for (const auto& theme : record->Themes) {
         _contexts.app.CreateEntity().AddTheme(theme->Id(), theme);

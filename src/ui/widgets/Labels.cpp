@@ -3,7 +3,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "model/config/ThemeConfig.h"
-#include "services/localization/LanguageUtil.h"
+#include "platform/Platform.h"
 #include "services/localization/Localization.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ const Overwrite* FindOverwrite(const std::vector<Overwrite>& overwrites) {
         return nullptr;
     }
     const AppContext& app = Contexts::sharedInstance().app;
-    const std::string language = app.hasLanguage() ? app.language().Value : LanguageUtil::SystemLanguage();
+    const std::string language = app.hasLanguage() ? app.language().Value : platform::Platform::ThisDevice().Language;
     const auto match = std::ranges::find(overwrites, language, &Overwrite::Language);
     return match == overwrites.end() ? nullptr : &*match;
 }
