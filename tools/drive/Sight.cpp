@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "ui/widgets/Pressable.h"
 
 #include <algorithm>
 
@@ -45,8 +46,9 @@ bool IsVisible(GameObject& object) {
 }
 
 /// A button answers only once its view listens to it.
-bool Responds(const GameObject& /*target*/) {
-    return true;
+bool Responds(const GameObject& target) {
+    const auto* const button = target.GetComponent<Pressable>();
+    return !button || button->RespondsToInteraction();
 }
 
 bool IsTappable(GameObject& object) {

@@ -16,6 +16,13 @@
 #include "services/haptics/HapticSystems.h"
 #include "services/localization/LocalizationFeature.h"
 #include "services/rating/StoreSystems.h"
+#include "ui/gameui/GameUiFeature.h"
+#include "ui/loading/AsyncLoading.h"
+#include "ui/modals/GoBackSystem.h"
+#include "ui/modals/ModalFeature.h"
+#include "ui/safearea/SafeArea.h"
+#include "ui/themes/ThemeSystems.h"
+#include "ui/views/CanvasSystems.h"
 
 namespace Tolvane {
 
@@ -44,10 +51,17 @@ void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
     Add<LocalizationFeature>(contexts);
     Add<InitTrackingSystem>(contexts);
     Add<InitAudioSystem>(contexts);
+    Add<SafeAreaSystem>(contexts);
+    Add<InitThemesSystem>(contexts);
+    Add<ThemeUserDataSystem>(contexts);
+    Add<InitAppCanvasSystem>(contexts);
     Add<InitAppCameraSystem>(contexts);
+    Add<InitGameCanvasSystem>(contexts);
     Add<AppRatingUserDataSystem>(contexts);
     Add<VibrationUserDataSystem>(contexts);
+    Add<GoBackSystem>(contexts);
     Add<GdprFeature>(contexts);
+    Add<AsyncLoadingSystem>(contexts);
     Add<InitAppStoreSystem>(contexts);
     Add<InitNativeUiSystem>(contexts);
     Add<SetFirebaseAdIdSystem>(contexts);
@@ -62,6 +76,9 @@ void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
 
 /// Views are linked before the events, so that a new view hears those of its first frame.
 void AppSystems::AddViews(Contexts& contexts) {
+    Add<ModalFeature>(contexts,
+                      std::vector{ModalCategory::Screen, ModalCategory::Popup, ModalCategory::ModalPopup});
+    Add<GameUiFeature>(contexts);
     Add<AddViewFromResourcesSystem>(contexts);
 }
 

@@ -69,7 +69,8 @@ void UiGlint::StartAnimation() {
     _sequence.Kill();
     _sequence = tween::Sequence(this)
                     .AppendInterval(GlintPauseSeconds)
-                    .Append(tween::Anchors(stripe, GlintEndAnchor, GlintEndAnchor, GlintSweepSeconds).WithEase(Ease::Linear))
+                    .Append(tween::Anchors(stripe, GlintEndAnchor, GlintEndAnchor, GlintSweepSeconds)
+                                .WithEase(Ease::Linear))
                     .Join(tween::AnchoredMoveX(stripe, width, GlintSweepSeconds).WithEase(Ease::Linear))
                     .WithLoops(tween::Endless);
 }

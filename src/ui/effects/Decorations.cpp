@@ -39,10 +39,12 @@ void SuccessEmojiView::OnEnable() {
                          .Append(tween::Scale(emoji, 1, _squeezeOutDuration))
                          .AppendInterval(_rotationDelay);
     for (std::size_t i = 0; i < std::min(_jumpRotations.size(), _jumpRotationDurations.size()); ++i) {
-        _emojiSequence.Append(tween::LocalRotate(emoji, AngleAxis(_jumpRotations[i], Forward), _jumpRotationDurations[i]));
+        _emojiSequence.Append(
+            tween::LocalRotate(emoji, AngleAxis(_jumpRotations[i], Forward), _jumpRotationDurations[i]));
     }
     const float peak = _initialEmojiPosition.y + _jumpHeight;
-    _emojiSequence.Insert(0, tween::AnchoredMoveY(emoji, peak, _jumpDuration).WithEase(_jumpCurve)).WithLoops(tween::Endless);
+    _emojiSequence.Insert(0, tween::AnchoredMoveY(emoji, peak, _jumpDuration).WithEase(_jumpCurve))
+        .WithLoops(tween::Endless);
 }
 
 void FlareView::Update() {

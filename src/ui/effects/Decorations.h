@@ -17,7 +17,9 @@ namespace Tolvane {
 /// A face, picked anew each time it is shown, that squeezes, jumps and wiggles.
 class SuccessEmojiView : public engine::Component {
 public:
-    ENGINE_FIELDS_AFTER(Component, _image, _emojis, _jumpCurve, _jumpDuration, _squeezeInDuration, _squeezeOutDuration, _rotationDelay, _jumpHeight, _jumpRotations, _jumpRotationDurations)
+    ENGINE_FIELDS_AFTER(Component, _image, _emojis, _jumpCurve, _jumpDuration, _squeezeInDuration,
+                        _squeezeOutDuration, _rotationDelay, _jumpHeight, _jumpRotations,
+                        _jumpRotationDurations)
 
 private:
     void Awake() override;

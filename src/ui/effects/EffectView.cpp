@@ -15,8 +15,10 @@ void EffectView::Awake() {
 
 void EffectView::Link(Contexts& contexts, GameEntity entity) {
     UnityView::Link(contexts, entity);
-    transform().SetLocalPosition(entity.hasEffectPosition() ? entity.effectPosition().Value : _initialPosition);
-    transform().SetLocalRotation(entity.hasEffectRotation() ? entity.effectRotation().Value : _initialRotation);
+    transform().SetLocalPosition(entity.hasEffectPosition() ? entity.effectPosition().Value
+                                                            : _initialPosition);
+    transform().SetLocalRotation(entity.hasEffectRotation() ? entity.effectRotation().Value
+                                                            : _initialRotation);
     transform().SetLocalScale(entity.hasEffectScale() ? entity.effectScale().Value : _initialScale);
     _destroyTween = engine::tween::DelayedCall(this, _duration, [this] { DestroyLinkedEntity(); });
 }

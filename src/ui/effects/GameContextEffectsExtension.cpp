@@ -5,7 +5,9 @@ namespace Tolvane::GameContextEffectsExtension {
 
 using namespace engine;
 
-GameEntity CreateEffect(GameContext& context, const std::string& asset, std::optional<Vec3> position, std::optional<Quat> rotation, std::optional<Vec3> scale, std::optional<Color> color, Ref<IView> parent) {
+GameEntity CreateEffect(GameContext& context, const std::string& asset, std::optional<Vec3> position,
+                        std::optional<Quat> rotation, std::optional<Vec3> scale, std::optional<Color> color,
+                        Ref<IView> parent) {
     const GameEntity entity = context.CreateEntity();
     entity.AddAsset(asset);
     if (position) {
@@ -27,11 +29,13 @@ GameEntity CreateEffect(GameContext& context, const std::string& asset, std::opt
     return entity;
 }
 
-GameEntity CreateEffect(GameContext& context, const std::string& asset, std::optional<Vec3> position, std::optional<Quat> rotation, Color color, Ref<IView> parent) {
+GameEntity CreateEffect(GameContext& context, const std::string& asset, std::optional<Vec3> position,
+                        std::optional<Quat> rotation, Color color, Ref<IView> parent) {
     return CreateEffect(context, asset, position, rotation, std::nullopt, color, parent);
 }
 
-GameEntity CreateEffect(GameContext& context, const std::string& asset, std::optional<Vec3> position, std::optional<Quat> rotation, Ref<IView> parent) {
+GameEntity CreateEffect(GameContext& context, const std::string& asset, std::optional<Vec3> position,
+                        std::optional<Quat> rotation, Ref<IView> parent) {
     return CreateEffect(context, asset, position, rotation, std::nullopt, std::nullopt, parent);
 }
 

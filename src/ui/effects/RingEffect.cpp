@@ -44,7 +44,8 @@ void RingEffect::Play(Color color) {
     _rings.Kill();
     _rings = tween::Sequence(this)
                  .Insert(0, Expand(*Ring1Sprite, color, Ring1StartScale, Ring1EndScale, Ring1ScaleDuration))
-                 .Insert(Ring2Delay, Expand(*Ring2Sprite, color, Ring2StartScale, Ring2EndScale, Ring2ScaleDuration));
+                 .Insert(Ring2Delay,
+                         Expand(*Ring2Sprite, color, Ring2StartScale, Ring2EndScale, Ring2ScaleDuration));
     ParticleSystem->Emit(SparkCount);
 }
 

@@ -26,7 +26,9 @@ public:
     float Ring2Delay = 0;
     engine::Ref<engine::ParticleSystem> ParticleSystem;
 
-    ENGINE_FIELDS_AFTER(EffectView, Ring1Sprite, Ring1StartScale, Ring1EndScale, Ring1ScaleDuration, Ring2Sprite, Ring2StartScale, Ring2EndScale, Ring2ScaleDuration, Ring2Delay, ParticleSystem)
+    ENGINE_FIELDS_AFTER(EffectView, Ring1Sprite, Ring1StartScale, Ring1EndScale, Ring1ScaleDuration,
+                        Ring2Sprite, Ring2StartScale, Ring2EndScale, Ring2ScaleDuration, Ring2Delay,
+                        ParticleSystem)
 
 protected:
     void Awake() override;

@@ -26,8 +26,11 @@ public:
 class GameUiModalStackBlockerSystem : public ReactiveSystem<GameEntity> {
 public:
     explicit GameUiModalStackBlockerSystem(Contexts& contexts)
-        : ReactiveSystem(contexts, GameMatcher::Modal().AddedOrRemoved(), GameMatcher::GameUiIgnoreModal().AddedOrRemoved()),
-          _modals(contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::ModalCategory()).NoneOf(GameMatcher::GameUiIgnoreModal(), GameMatcher::Destroyed()))) {}
+        : ReactiveSystem(contexts, GameMatcher::Modal().AddedOrRemoved(),
+                         GameMatcher::GameUiIgnoreModal().AddedOrRemoved()),
+          _modals(contexts.game.GetGroup(
+              GameMatcher::AllOf(GameMatcher::ModalCategory())
+                  .NoneOf(GameMatcher::GameUiIgnoreModal(), GameMatcher::Destroyed()))) {}
 
 private:
     void Execute(const Entities&) override { SetGameUiBlocker(_contexts.game, this, !_modals.empty()); }
@@ -50,7 +53,8 @@ void SetGameUiBlocker(GameContext& context, engine::Owner blocker, bool isBlocki
 }
 
 void SetDefaultGameUiBlocker(GameContext& context, engine::Owner blocker, bool isBlocking) {
-    if (auto& blockers = context.defaultGameUiBlockers().Value; SetMembership(blockers, blocker, isBlocking)) {
+    if (auto& blockers = context.defaultGameUiBlockers().Value;
+        SetMembership(blockers, blocker, isBlocking)) {
         context.ReplaceDefaultGameUiBlockers(blockers);
     }
 }

@@ -23,11 +23,14 @@ public:
 /// The items are Game entities.
 class LoopScrollArrayEntitySource : public LoopScrollDataSource {
 public:
-    explicit LoopScrollArrayEntitySource(std::vector<GameEntity> objectsToFill) : _objectsToFill(std::move(objectsToFill)) {}
+    explicit LoopScrollArrayEntitySource(std::vector<GameEntity> objectsToFill)
+        : _objectsToFill(std::move(objectsToFill)) {}
 
     int Count() const { return static_cast<int>(_objectsToFill.size()); }
     GameEntity operator[](int idx) const { return _objectsToFill.at(idx); }
-    void ProvideData(ICell& cell, int idx) const override { cell.Setup(Contexts::sharedInstance(), (*this)[idx]); }
+    void ProvideData(ICell& cell, int idx) const override {
+        cell.Setup(Contexts::sharedInstance(), (*this)[idx]);
+    }
 
 private:
     std::vector<GameEntity> _objectsToFill;

@@ -26,7 +26,8 @@ void TabButtonView::Deselect() {
 }
 
 void TabGroupView::Awake() {
-    const int index = _contexts.game.currentChallengeDifficulty().Value == ChallengeDifficulty::Normal ? 0 : 1;
+    const int index =
+        _contexts.game.currentChallengeDifficulty().Value == ChallengeDifficulty::Normal ? 0 : 1;
     ShowSelected(*TabButtons.at(index), index);
 }
 
@@ -35,7 +36,8 @@ void TabGroupView::OnTabSelected(TabButtonView& button) {
         _selectedTab->Deselect();
     }
     ShowSelected(button, button.Index);
-    _contexts.game.ReplaceCurrentChallengeDifficulty(button.Index == 0 ? ChallengeDifficulty::Normal : ChallengeDifficulty::Hard);
+    _contexts.game.ReplaceCurrentChallengeDifficulty(button.Index == 0 ? ChallengeDifficulty::Normal
+                                                                       : ChallengeDifficulty::Hard);
 }
 
 void TabGroupView::ResetTabs() {

@@ -20,7 +20,8 @@ constexpr float CancelFadeSeconds = 1;
 
 ENGINE_COMPONENT(AsyncLoadingView);
 
-AsyncLoadingSystem::AsyncLoadingSystem(Contexts& contexts) : ReactiveSystem(contexts, AppMatcher::AsyncLoading().Added()) {}
+AsyncLoadingSystem::AsyncLoadingSystem(Contexts& contexts)
+    : ReactiveSystem(contexts, AppMatcher::AsyncLoading().Added()) {}
 
 void AsyncLoadingSystem::Execute(const Entities&) {
     ViewGameContextExtension::CreateUnsafeForegroundCanvasView(_contexts.game, "AsyncLoading", true);
@@ -68,7 +69,8 @@ void AsyncLoadingView::UpdateState() {
 
 void AsyncLoadingView::Update() {
     engine::Transform& ring = Outer->transform();
-    ring.SetLocalRotation(ring.LocalRotation() * engine::FromEuler(RotationVector * TimeService::Instance().DeltaTime()));
+    ring.SetLocalRotation(ring.LocalRotation() *
+                          engine::FromEuler(RotationVector * TimeService::Instance().DeltaTime()));
 }
 
 void AsyncLoadingView::ShowInstantly() {

@@ -20,7 +20,8 @@ void AnimatedModalView::Hide(Completion onComplete) {
 }
 
 void AnimatedModalView::Suspend(Completion onComplete) {
-    gameObject().RequireComponent<UiModal>().Suspend([this, onComplete] { ModalUnityView::Suspend(onComplete); });
+    gameObject().RequireComponent<UiModal>().Suspend(
+        [this, onComplete] { ModalUnityView::Suspend(onComplete); });
 }
 
 std::function<void()> AnimatedModalView::Tell(Completion onComplete) {

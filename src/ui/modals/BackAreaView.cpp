@@ -29,7 +29,8 @@ bool BackAreaView::CanSwipe() const {
 void BackAreaView::OnBeginDrag(const engine::PointerEvent& eventData) {
     _startPosition = eventData.Position;
     _previousScreen = nullptr;
-    const auto& stack = Contexts::sharedInstance().app.GetEntityWithModalStack(ModalCategory).modalStack().Value;
+    const auto& stack =
+        Contexts::sharedInstance().app.GetEntityWithModalStack(ModalCategory).modalStack().Value;
     if (CanSwipe() && stack.size() > 1) {
         _previousScreen = stack[stack.size() - 2].view().Value->gameObject().GetComponent<ModalUiScreen>();
     }

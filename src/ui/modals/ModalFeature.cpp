@@ -1,6 +1,7 @@
 // The systems behind the stacks of screens and popups.
 #include "ui/modals/ModalFeature.h"
 
+#include "analytics/TrackingSystems.h"
 #include "ui/modals/ModalService.h"
 
 #include <algorithm>
@@ -40,7 +41,8 @@ public:
 
 class AddModalToHistorySystem : public ReactiveSystem<GameEntity> {
 public:
-    explicit AddModalToHistorySystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::TopModal().Added()) {}
+    explicit AddModalToHistorySystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::TopModal().Added()) {}
 
 private:
     bool Filter(GameEntity entity) const override { return entity.isTopModal(); }
@@ -57,7 +59,8 @@ private:
 
 class RemoveModalFromHistorySystem : public ReactiveSystem<GameEntity> {
 public:
-    explicit RemoveModalFromHistorySystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::Modal().Removed()) {}
+    explicit RemoveModalFromHistorySystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::Modal().Removed()) {}
 
 private:
     void Execute(const Entities& entities) override {
@@ -150,6 +153,7 @@ ModalFeature::ModalFeature(Contexts& contexts, const std::vector<ModalCategory>&
     Add<InitializeModalHistorySystem>(contexts);
     Add<AddModalToHistorySystem>(contexts);
     Add<RemoveModalFromHistorySystem>(contexts);
+    Add<TrackTopModalSystem>(contexts);
     for (const ModalCategory category : categories) {
         Add<RemoveModalSystem>(contexts, category);
         Add<AddModalSystem>(contexts, category);

@@ -4,7 +4,8 @@
 namespace Tolvane {
 
 ModalService::ModalService(Contexts& contexts)
-    : _modalGroup(contexts.game.GetGroup(GameMatcher::AllOf(GameMatcher::ModalCategory()).NoneOf(GameMatcher::Destroyed()))) {}
+    : _modalGroup(contexts.game.GetGroup(
+          GameMatcher::AllOf(GameMatcher::ModalCategory()).NoneOf(GameMatcher::Destroyed()))) {}
 
 void ModalService::CloseAllModals(ModalCategory category) {
     for (const GameEntity entity : _modalGroup.GetEntities(_modalGroupBuffer)) {

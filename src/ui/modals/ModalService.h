@@ -22,16 +22,26 @@ public:
         return Find(category, [](IView* view) { return dynamic_cast<T*>(view) != nullptr; });
     }
     template <class T>
-    GameEntity GetScreenEntity() const { return GetModalEntity<T>(ModalCategory::Screen); }
+    GameEntity GetScreenEntity() const {
+        return GetModalEntity<T>(ModalCategory::Screen);
+    }
     template <class T>
-    GameEntity GetPopupEntity() const { return GetModalEntity<T>(ModalCategory::Popup); }
+    GameEntity GetPopupEntity() const {
+        return GetModalEntity<T>(ModalCategory::Popup);
+    }
 
     template <class T>
-    bool HasModal(std::optional<ModalCategory> category = {}) const { return GetModalEntity<T>(category).isEnabled(); }
+    bool HasModal(std::optional<ModalCategory> category = {}) const {
+        return GetModalEntity<T>(category).isEnabled();
+    }
     template <class T>
-    bool HasScreen() const { return HasModal<T>(ModalCategory::Screen); }
+    bool HasScreen() const {
+        return HasModal<T>(ModalCategory::Screen);
+    }
     template <class T>
-    bool HasPopup() const { return HasModal<T>(ModalCategory::Popup); }
+    bool HasPopup() const {
+        return HasModal<T>(ModalCategory::Popup);
+    }
 
     template <class T>
     void CloseModal() {

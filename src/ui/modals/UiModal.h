@@ -18,7 +18,8 @@ public:
     void Suspend(Completion onComplete = {});
     void Resume(Completion onComplete = {});
 
-    /// Sequences: a view may insert steps of its own, which the transition then waits for, or complete it early.
+    /// Sequences: a view may insert steps of its own, which the transition then waits for, or complete it
+    /// early.
     engine::Tween ShowTween() const { return TweenOf(ModalState::Show); }
     engine::Tween HideTween() const { return TweenOf(ModalState::Hide); }
     engine::Tween SuspendTween() const { return TweenOf(ModalState::Suspend); }

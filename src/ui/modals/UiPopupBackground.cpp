@@ -26,7 +26,8 @@ void UiPopupBackground::UpdateState() {
     Background->SetSprite(Theme().PopupBackground().Sprite);
 }
 
-void UiPopupBackground::OnAnyModalStack(AppEntity, ModalCategory category, const std::vector<GameEntity>& value) {
+void UiPopupBackground::OnAnyModalStack(AppEntity, ModalCategory category,
+                                        const std::vector<GameEntity>& value) {
     if (category != Category) {
         return;
     }
@@ -47,7 +48,8 @@ void UiPopupBackground::Show(GameEntity top) {
         Hide();
     } else if (!std::exchange(_isShowing, true)) {
         _tween.Kill();
-        _tween = engine::tween::Tint(*Background, Theme().PopupBackground().Color, Theme().PopupAnimationDuration() / FadeInSpeedUp);
+        _tween = engine::tween::Tint(*Background, Theme().PopupBackground().Color,
+                                     Theme().PopupAnimationDuration() / FadeInSpeedUp);
     }
 }
 
@@ -57,7 +59,9 @@ void UiPopupBackground::Hide() {
         return;
     }
     _tween.Kill();
-    _tween = engine::tween::Fade(*Background, 0, Theme().PopupAnimationDuration()).OnComplete([this] { gameObject().SetActive(false); });
+    _tween = engine::tween::Fade(*Background, 0, Theme().PopupAnimationDuration()).OnComplete([this] {
+        gameObject().SetActive(false);
+    });
 }
 
 void UiPopupBackground::PlaceBefore(const engine::Transform& view) {

@@ -9,7 +9,8 @@ namespace Tolvane {
 /// Lies directly under the top popup of one stack, on whichever canvas that is, and swallows touches.
 class UiPopupBackground : public Themed<>, public IAnyModalStackListener {
 public:
-    void OnAnyModalStack(AppEntity entity, ModalCategory category, const std::vector<GameEntity>& value) override;
+    void OnAnyModalStack(AppEntity entity, ModalCategory category,
+                         const std::vector<GameEntity>& value) override;
     void Show(GameEntity top);
     void Hide();
     void UpdateState() override;

@@ -15,7 +15,8 @@ constexpr int MaxTopInset = 300;
 
 } // namespace
 
-SafeAreaSystem::SafeAreaSystem(Contexts& contexts) : ReactiveSystem(contexts, AppMatcher::SafeArea().Added()) {}
+SafeAreaSystem::SafeAreaSystem(Contexts& contexts)
+    : ReactiveSystem(contexts, AppMatcher::SafeArea().Added()) {}
 
 void SafeAreaSystem::Initialize() {
     const engine::Rect area = Screen::SafeArea();
@@ -41,7 +42,8 @@ int SafeAreaUtil::CalculatePhysicalHeight(float height) {
     return static_cast<int>(border > 0 ? factor.BorderCanvasSize.y * height / border : height);
 }
 
-void SafeAreaUtil::Follow(ListenerEntity<AppEntity>& listenerEntity, const engine::Ref<IAnySafeAreaListener>& listener) {
+void SafeAreaUtil::Follow(ListenerEntity<AppEntity>& listenerEntity,
+                          const engine::Ref<IAnySafeAreaListener>& listener) {
     listenerEntity.Create().AddAnySafeAreaListener(listener);
     const AppEntity holder = Contexts::sharedInstance().app.safeAreaEntity();
     const SafeAreaComponent& insets = holder.safeArea();

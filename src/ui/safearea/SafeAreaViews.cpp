@@ -36,13 +36,15 @@ void SafeAreaCamera::OnAnySafeArea(AppEntity, int top, int bottom, int left, int
     const float visibleHeight = std::min(area.Height(), area.Width() / _targetAspectRatio);
     const float size = Screen::Height() / visibleHeight * _orthoSize;
     gameObject().RequireComponent<engine::Camera>().OrthographicSize = size;
-    transform().SetPosition(_position + engine::Up * (size / Screen::Height() * static_cast<float>(top - bottom)));
+    transform().SetPosition(_position +
+                            engine::Up * (size / Screen::Height() * static_cast<float>(top - bottom)));
 }
 
 void SafeAreaCanvas::OnAnySafeArea(AppEntity, int top, int bottom, int left, int right) {
     const Vec2 size = Contexts::sharedInstance().app.safeAreaFactor().RequiredCanvasSize;
     gameObject().RequireComponent<engine::CanvasScaler>().SetReferenceResolution(size);
-    for (const auto& [spacer, inset] : {std::pair{Top, top}, {Bottom, bottom}, {Left, left}, {Right, right}}) {
+    for (const auto& [spacer, inset] :
+         {std::pair{Top, top}, {Bottom, bottom}, {Left, left}, {Right, right}}) {
         if (spacer) {
             spacer->SetPreferredHeight(static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(inset)));
         }

@@ -57,7 +57,8 @@ std::vector<UiElement*> GetTopLevelChildren(const engine::Transform& parent);
 
 } // namespace UiElementExtension
 
-/// The base of a widget: it applies its whole look in `UpdateState`, when enabled and whenever its element calls.
+/// The base of a widget: it applies its whole look in `UpdateState`, when enabled and whenever its element
+/// calls.
 template <class Base = engine::Component>
 class Themed : public Base, public IUiElementDelegate {
 public:

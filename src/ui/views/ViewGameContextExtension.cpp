@@ -14,67 +14,77 @@ engine::Ref<IView> GameCanvas(GameContext& context) {
 
 } // namespace
 
-GameEntity CreateCanvasView(GameContext& context, const std::string& assetName, engine::Ref<IView> parent, bool isPooled) {
-const GameEntity entity = context.CreateEntity();
-entity.AddAsset(assetName);
-entity.AddParent(parent);
-entity.isPooled(isPooled);
-return entity;
+GameEntity CreateCanvasView(GameContext& context, const std::string& assetName, engine::Ref<IView> parent,
+                            bool isPooled) {
+    const GameEntity entity = context.CreateEntity();
+    entity.AddAsset(assetName);
+    entity.AddParent(parent);
+    entity.isPooled(isPooled);
+    return entity;
 }
 
 GameEntity CreateAppCanvasView(GameContext& context, const std::string& assetName, bool isPooled) {
-return CreateCanvasView(context, assetName, AppCanvas(context), isPooled);
+    return CreateCanvasView(context, assetName, AppCanvas(context), isPooled);
 }
 
 GameEntity CreateGameCanvasView(GameContext& context, const std::string& assetName, bool isPooled) {
-return CreateCanvasView(context, assetName, GameCanvas(context), isPooled);
+    return CreateCanvasView(context, assetName, GameCanvas(context), isPooled);
 }
 
-GameEntity CreateUnsafeForegroundCanvasView(GameContext& context, const std::string& assetName, bool isPooled) {
-return CreateCanvasView(context, assetName, context.appUnsafeForegroundCanvasEntity().view().Value, isPooled);
+GameEntity CreateUnsafeForegroundCanvasView(GameContext& context, const std::string& assetName,
+                                            bool isPooled) {
+    return CreateCanvasView(context, assetName, context.appUnsafeForegroundCanvasEntity().view().Value,
+                            isPooled);
 }
 
-GameEntity CreateModalCanvasView(GameContext& context, const std::string& assetName, engine::Ref<IView> parent, ModalCategory category, bool isPooled) {
-const GameEntity entity = CreateCanvasView(context, assetName, parent, isPooled);
-entity.isModal(true);
-entity.AddModalCategory(category);
-return entity;
+GameEntity CreateModalCanvasView(GameContext& context, const std::string& assetName,
+                                 engine::Ref<IView> parent, ModalCategory category, bool isPooled) {
+    const GameEntity entity = CreateCanvasView(context, assetName, parent, isPooled);
+    entity.isModal(true);
+    entity.AddModalCategory(category);
+    return entity;
 }
 
 GameEntity CreateAppScreen(GameContext& context, const std::string& assetName, bool isPooled) {
-return CreateModalCanvasView(context, assetName, AppCanvas(context), ModalCategory::Screen, isPooled);
+    return CreateModalCanvasView(context, assetName, AppCanvas(context), ModalCategory::Screen, isPooled);
 }
 
 GameEntity CreateGameScreen(GameContext& context, const std::string& assetName, bool isPooled) {
-return CreateModalCanvasView(context, assetName, GameCanvas(context), ModalCategory::Screen, isPooled);
+    return CreateModalCanvasView(context, assetName, GameCanvas(context), ModalCategory::Screen, isPooled);
 }
 
 GameEntity CreateAppPopup(GameContext& context, const std::string& assetName, bool isPooled) {
-return CreateModalCanvasView(context, assetName, AppCanvas(context), ModalCategory::Popup, isPooled);
+    return CreateModalCanvasView(context, assetName, AppCanvas(context), ModalCategory::Popup, isPooled);
 }
 
 GameEntity CreateGamePopup(GameContext& context, const std::string& assetName, bool isPooled) {
-return CreateModalCanvasView(context, assetName, GameCanvas(context), ModalCategory::Popup, isPooled);
+    return CreateModalCanvasView(context, assetName, GameCanvas(context), ModalCategory::Popup, isPooled);
 }
 
 GameEntity CreateModalPopup(GameContext& context, const std::string& assetName, bool isPooled) {
-return CreateModalCanvasView(context, assetName, AppCanvas(context), ModalCategory::ModalPopup, isPooled);
+    return CreateModalCanvasView(context, assetName, AppCanvas(context), ModalCategory::ModalPopup, isPooled);
 }
 
-GameEntity CreateAsyncModalCanvasView(GameContext& context, const std::string& assetName, engine::Ref<IView> parent, ModalCategory category, bool isPooled, const engine::TaskCompletionSource<bool>& tcs) {
-const GameEntity entity = CreateCanvasView(context, assetName, parent, isPooled);
-entity.isModal(true);
-entity.AddAsyncCanvasView(tcs);
-entity.AddModalCategory(category);
-return entity;
+GameEntity CreateAsyncModalCanvasView(GameContext& context, const std::string& assetName,
+                                      engine::Ref<IView> parent, ModalCategory category, bool isPooled,
+                                      const engine::TaskCompletionSource<bool>& tcs) {
+    const GameEntity entity = CreateCanvasView(context, assetName, parent, isPooled);
+    entity.isModal(true);
+    entity.AddAsyncCanvasView(tcs);
+    entity.AddModalCategory(category);
+    return entity;
 }
 
-GameEntity CreateAsyncAppPopup(GameContext& context, const std::string& assetName, bool isPooled, const engine::TaskCompletionSource<bool>& tcs) {
-return CreateAsyncModalCanvasView(context, assetName, AppCanvas(context), ModalCategory::Popup, isPooled, tcs);
+GameEntity CreateAsyncAppPopup(GameContext& context, const std::string& assetName, bool isPooled,
+                               const engine::TaskCompletionSource<bool>& tcs) {
+    return CreateAsyncModalCanvasView(context, assetName, AppCanvas(context), ModalCategory::Popup, isPooled,
+                                      tcs);
 }
 
-GameEntity CreateAsyncModalPopup(GameContext& context, const std::string& assetName, bool isPooled, const engine::TaskCompletionSource<bool>& tcs) {
-return CreateAsyncModalCanvasView(context, assetName, AppCanvas(context), ModalCategory::ModalPopup, isPooled, tcs);
+GameEntity CreateAsyncModalPopup(GameContext& context, const std::string& assetName, bool isPooled,
+                                 const engine::TaskCompletionSource<bool>& tcs) {
+    return CreateAsyncModalCanvasView(context, assetName, AppCanvas(context), ModalCategory::ModalPopup,
+                                      isPooled, tcs);
 }
 
 } // namespace Tolvane::ViewGameContextExtension

@@ -21,7 +21,9 @@ void UiBottomUiButton::ShowLook(Look look) {
     Frame->SetColor(style.BorderColor);
     Icon->SetColor(style.IconColor);
     Label->SetColor(style.LabelColor);
-    CanvasGroup->SetAlpha(look == Look::Up ? 1 : look == Look::Down ? style.AlphaOnPress : style.AlphaOnDisable);
+    CanvasGroup->SetAlpha(look == Look::Up     ? 1
+                          : look == Look::Down ? style.AlphaOnPress
+                                               : style.AlphaOnDisable);
 }
 
 UiBottomUiButton::Voice UiBottomUiButton::GetVoice() const {

@@ -11,7 +11,8 @@ namespace Tolvane {
 
 class UiAnimation;
 
-ENGINE_ENUM(UiButtonStyle, Button, Accent1, Decline, Subtle, Light, Accent2, Reward, Accent3 = 9, Challenge = 65);
+ENGINE_ENUM(UiButtonStyle, Button, Accent1, Decline, Subtle, Light, Accent2, Reward, Accent3 = 9,
+            Challenge = 65);
 ENGINE_ENUM(UiImageButtonStyle, Ui);
 
 /// A button whose animations play while it is enabled.

@@ -21,7 +21,8 @@ const Overwrite* FindOverwrite(const std::vector<Overwrite>& overwrites) {
         return nullptr;
     }
     const AppContext& app = Contexts::sharedInstance().app;
-    const std::string language = app.hasLanguage() ? app.language().Value : platform::Platform::ThisDevice().Language;
+    const std::string language =
+        app.hasLanguage() ? app.language().Value : platform::Platform::ThisDevice().Language;
     const auto match = std::ranges::find(overwrites, language, &Overwrite::Language);
     return match == overwrites.end() ? nullptr : &*match;
 }
@@ -67,11 +68,19 @@ void BaseLabel::OnDisable() {
 
 const UiLabelStyleContent& UiLabel::GetStyleContent(UiLabelStyle style) const {
     // In the order of UiLabelStyle.
-    static constexpr std::array Entries{
-        &IThemeConfig::Copy, &IThemeConfig::Title, &IThemeConfig::PopupCopy, &IThemeConfig::PopupTitle,
-        &IThemeConfig::GdprCopy, &IThemeConfig::GdprTitle, &IThemeConfig::ButtonText, &IThemeConfig::AccentButtonText,
-        &IThemeConfig::DeclineButtonText, &IThemeConfig::SubtleButtonText, &IThemeConfig::LightButtonText,
-        &IThemeConfig::InputFieldPopup, &IThemeConfig::InputFieldPlaceholderPopup};
+    static constexpr std::array Entries{&IThemeConfig::Copy,
+                                        &IThemeConfig::Title,
+                                        &IThemeConfig::PopupCopy,
+                                        &IThemeConfig::PopupTitle,
+                                        &IThemeConfig::GdprCopy,
+                                        &IThemeConfig::GdprTitle,
+                                        &IThemeConfig::ButtonText,
+                                        &IThemeConfig::AccentButtonText,
+                                        &IThemeConfig::DeclineButtonText,
+                                        &IThemeConfig::SubtleButtonText,
+                                        &IThemeConfig::LightButtonText,
+                                        &IThemeConfig::InputFieldPopup,
+                                        &IThemeConfig::InputFieldPlaceholderPopup};
     const auto index = static_cast<std::size_t>(style);
     return (Theme().*Entries[index < Entries.size() ? index : 0])();
 }

@@ -72,7 +72,8 @@ class WorldLabel : public BaseLabel {
 public:
     const WorldLabelStyleContent& GetStyleContent(WorldLabelStyle style) const;
     engine::Asset<engine::Font> GetFont(const engine::Asset<engine::Font>& font) const;
-    engine::Asset<engine::TextMaterial> GetFontMaterial(const engine::Asset<engine::TextMaterial>& material) const;
+    engine::Asset<engine::TextMaterial>
+    GetFontMaterial(const engine::Asset<engine::TextMaterial>& material) const;
     void SetText(std::string_view text) override;
     void UpdateState() override;
 

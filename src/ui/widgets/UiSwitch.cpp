@@ -47,7 +47,8 @@ void UiSwitch::ApplyTheme() {
         Knob->SetColor(theme.SwitchKnobColor());
     } else {
         Outer->SetColor(theme.SwitchOuterDisabledColor());
-        UpdateInnerColor(_isToggled ? theme.SwitchInnerDisabledOnColor() : theme.SwitchInnerDisabledOffColor());
+        UpdateInnerColor(_isToggled ? theme.SwitchInnerDisabledOnColor()
+                                    : theme.SwitchInnerDisabledOffColor());
         Knob->SetColor(theme.SwitchKnobDisabledColor());
     }
 }
