@@ -1,6 +1,11 @@
 // Loading the configuration records, and binding them to remote values.
+#include "app/Version.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
 #include "model/config/AppConfig.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/LevelConfig.h"
@@ -45,6 +50,8 @@ TEST_F(RecordsTest, TheShippedRecordsLoadAndContactNobody) {
     const IAppConfig& app = contexts.config.app();
     EXPECT_EQ(app.ReferenceResolution(), engine::Vec2(1080, 1920));
     EXPECT_FALSE(app.UseReachability());
+    EXPECT_EQ(app.LatestAppVersion(), BuildVersion());
+    EXPECT_EQ(app.MinimumAppVersion(), BuildVersion());
     EXPECT_EQ(app.ReachabilityHost() + app.GdprDeleteDataUrl() + app.GdprDeleteDataKey() +
                   app.LtvPredictionUrlPattern(),
               "");
@@ -52,6 +59,8 @@ TEST_F(RecordsTest, TheShippedRecordsLoadAndContactNobody) {
     EXPECT_EQ(service.MaxSdkKey() + service.AdjustAppToken() + service.XpromoClickUrl(), "");
     EXPECT_EQ(service.BannerPosition(), BannerPosition::Bottom);
     EXPECT_LE(contexts.config.scene().StartIndex(), contexts.config.scene().EndIndex());
+    EXPECT_FALSE(
+        engine::Resources::Current().Require<ScriptableBrevanorConfig>("Brevanor Config")->UsePhysics2d());
 }
 
 TEST_F(RecordsTest, RemoteValuesConvertByTheFieldsType) {

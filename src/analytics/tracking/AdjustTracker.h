@@ -33,6 +33,9 @@ public:
                               const std::string& apiVersion) override;
     void TrackNotificationPermission(bool granted) override;
 
+    /// No token is set aside for this event.
+    void TrackConsentAlertInfoShow() {}
+
 private:
     void TrackIdleUpgrade(int island, int area, StructureKind kind, int object, int level,
                           const std::string& currencyType);

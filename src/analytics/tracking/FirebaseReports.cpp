@@ -135,10 +135,9 @@ EventParameters LevelEndReport(Contexts& contexts, int level, int shownLevel, bo
     return report;
 }
 
-EventParameters ChallengeUnlockReport(Contexts& contexts, int level) {
+EventParameters ChallengeUnlockReport(Contexts& contexts, int level, ChallengeDifficulty difficulty) {
     GameContext& game = contexts.game;
-    const GameEntity challenge =
-        game.GetEntityWithChallengeLevel(level - 1, game.currentChallengeDifficulty().Value);
+    const GameEntity challenge = game.GetEntityWithChallengeLevel(level - 1, difficulty);
     return {{ParamLevel, level},
             {ParamAmount, challenge.challengeCosts().Value},
             {ParamBalance, game.currency().Value}};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analytics/tracking/EventRecords.h"
+#include "challenges/ChallengeTypes.h"
 
 namespace Tolvane {
 
@@ -11,7 +12,8 @@ platform::EventParameters LevelStartReport(Contexts& contexts, int level, int sh
                                            const std::string& levelType, const std::string& unlockType);
 platform::EventParameters LevelEndReport(Contexts& contexts, int level, int shownLevel, bool reused,
                                          const LevelMetaData& metaData, const std::string& result);
-platform::EventParameters ChallengeUnlockReport(Contexts& contexts, int level);
+platform::EventParameters ChallengeUnlockReport(Contexts& contexts, int level,
+                                                ChallengeDifficulty difficulty);
 platform::EventParameters IdleUpgradeReport(Contexts& contexts, int island, int area, StructureKind kind,
                                             int index, const std::string& currencyType);
 platform::EventParameters SkinReport(const std::string& skinType, const std::string& skinId);

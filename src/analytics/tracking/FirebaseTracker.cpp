@@ -97,7 +97,15 @@ void FirebaseTracker::TrackChallengeLevelFail(int level, const LevelMetaData& me
 }
 
 void FirebaseTracker::TrackChallengeLevelUnlock(int level) {
-    LogEvent(1, ChallengeUnlock, ChallengeUnlockReport(_contexts, level));
+    LogEvent(1, ChallengeUnlock,
+             ChallengeUnlockReport(_contexts, level, _contexts.game.currentChallengeDifficulty().Value));
+}
+
+void FirebaseTracker::a(int level) {
+    const char* location = _contexts.game.hasChallengeGroupUsedButton() ? "main_ui" : "level_ui";
+    LogEvent(2, ChallengeUnlock,
+             Extend(ChallengeUnlockReport(_contexts, level, ChallengeDifficulty::Normal),
+                    {{ParamLocation, location}}));
 }
 
 void FirebaseTracker::TrackCurrencyReceived(const std::string& trigger, int amount, int balance,

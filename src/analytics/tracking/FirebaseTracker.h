@@ -106,6 +106,9 @@ public:
     void TrackNotificationPermission(bool granted) override;
     void TrackNetworkStatus(platform::NetworkReachability status) override;
 
+    /// Logs version 2 of a normal challenge's unlocking, which adds where it happened. Nothing sends it yet.
+    void a(int level);
+
 private:
     /// Appends the parameters that every event carries. The version is that of the event's parameter list.
     void LogEvent(int version, const std::string& name, platform::EventParameters parameters = {});

@@ -34,6 +34,9 @@ public:
                                    const std::string& adUnitId) override;
     void TrackNotificationPermission(bool granted) override;
 
+    /// The service has no event for this.
+    void TrackIdleCollect() {}
+
 private:
     platform::IEngineAnalytics& _analytics;
 };
