@@ -16,7 +16,7 @@ out vec4 pixel;
 /// What polished metal mirrors: a bright sky, a dark horizon and a warm floor.
 float Studio(vec3 normal) {
     float height = dot(normal.xy, vec2(-0.6, 0.8));
-    return 0.95 - 0.5 * smoothstep(0.2, -0.25, height) + 0.35 * smoothstep(-0.3, -0.8, height);
+    return 1.08 - 0.38 * (1.0 - smoothstep(-0.35, 0.1, height)) + 0.25 * (1.0 - smoothstep(-0.9, -0.4, height));
 }
 
 vec4 Light(vec4 base) {
@@ -25,13 +25,13 @@ vec4 Light(vec4 base) {
     edge *= edge;
 
     // Light wraps round the body, and the far side deepens in hue instead of turning grey.
-    float sun = smoothstep(-0.45, 1.0, dot(normal, toSun.xyz));
+    float sun = smoothstep(-0.6, 0.9, dot(normal, toSun.xyz));
     float brightest = max(max(base.r, base.g), max(base.b, 1e-3));
     vec3 shade = shadeColor.rgb * (0.5 + 0.5 * base.rgb / brightest);
     vec3 lit = base.rgb * (ambient.rgb * mix(shade, vec3(1.0), sun) + sunColor.rgb * sun);
-    lit = mix(lit, base.rgb * Studio(normal), finish.z);
+    lit = mix(lit, base.rgb * mix(shade, vec3(1.0), sun) * Studio(normal), finish.z);
 
-    float polish = 1.0 - glaze.y * smoothstep(0.7, 0.45, brightest);
+    float polish = 1.0 - glaze.y * (1.0 - smoothstep(0.45, 0.7, brightest));
     float facing = max(dot(normal, normalize(toSun.xyz + toEye)), 0.0);
     float highlight = smoothstep(0.1, 0.7, facing / (finish.y - (finish.y - 1.0) * facing));
     float shine = polish * (finish.x * highlight * sunColor.w + finish.w * edge);
@@ -42,7 +42,8 @@ vec4 Light(vec4 base) {
 
 void main() {
 #if defined(SHADOW)
-    float body = smoothstep(0.35, 1.0, -normalize(surfaceNormal).z);
+    // Fades from the middle of the body to its outline.
+    float body = 1.0 - smoothstep(0.0, 0.9, length(normalize(surfaceNormal).xy));
     pixel = vec4(shadeColor.rgb, 1.0) * shadeColor.a * body;
 #else
     vec4 base = color;

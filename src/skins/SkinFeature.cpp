@@ -1,5 +1,6 @@
 #include "skins/SkinFeature.h"
 
+#include "analytics/TrackingSystems.h"
 #include "app/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
@@ -40,6 +41,8 @@ SkinFeature::SkinFeature(Contexts& contexts) {
     Add<SelectedSkinUserDataSystem>(contexts);
     Add<SkinUnlockableUserDataSystem>(contexts);
     Add<PreviousSelectedSkinUserDataSystem>(contexts);
+    Add<TrackSkinSelectedSystem>(contexts);
+    Add<TrackSkinUnlockedSystem>(contexts);
 }
 
 void Brevanor::InitializeSkinFeatureSystem::Initialize() {

@@ -1,3 +1,4 @@
+#include "analytics/TrackingService.h"
 #include "app/storage/UserData.h"
 #include "platform/Platform.h"
 #include "skins/SkinFeature.h"
@@ -35,7 +36,10 @@ protected:
         const AppEntity module = contexts.app.CreateEntity();
         module.AddGame("Brevanor", nullptr);
         module.isActiveGame(true);
+        contexts.game.ReplaceCompletedLevels(0);
         assets.Write("config/Brevanor SkinsConfig.json", Catalogue);
+        TrackingService::SetInstance(
+            std::make_unique<TrackingService>(contexts, std::vector<std::unique_ptr<ITracker>>()));
     }
 
     void Start() {
@@ -69,7 +73,7 @@ TEST_F(Skins, StoredStateComesBackAndUnknownIdsSurviveChanges) {
     Start();
     EXPECT_EQ(SkinService::Selected<Brevanor::PlaceableSkinData>()->Id, "a");
     EXPECT_EQ(SkinService::Selected<Brevanor::PinSkinData>()->Id, "q") << "owned or not";
-    EXPECT_EQ(contexts.game.GetEntityWithSkinPreviousSelected("Pin").skinPreviousSelected().Id, "p");
+    EXPECT_EQ(Stored("Brevanor.Skin.PreviousSelected.Pin"), "q") << "the change has been reported";
 
     Skin("a").isSkinUnlocked(false);
     Skin("c").isSkinUnlocked(true);

@@ -2,8 +2,8 @@
 
 #include "app/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "game/world/CameraView.h"
 #include "model/config/AppConfig.h"
 
 namespace Tolvane {
@@ -37,7 +37,7 @@ void TargetFrameRateSystem::Initialize() {
 }
 
 void InitAppCameraSystem::Initialize() {
-    _contexts.app.SetAppCamera(Assets::Instantiate<engine::Camera>(false, "App Camera"));
+    _contexts.app.SetAppCamera(Assets::Instantiate<CameraView>(false, "App Camera").Camera);
 }
 
 } // namespace Tolvane

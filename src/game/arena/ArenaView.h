@@ -1,0 +1,53 @@
+// A level's fixed frame: its walls, its basket, its surroundings, and where the camera stands.
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "ui/views/UnityView.h"
+
+namespace engine {
+class Template;
+}
+
+namespace Tolvane {
+
+class ArenaView : public UnityView, public IBrevanorLevelDataListener, public IAnySkinSelectedListener {
+public:
+    float BorderWidth = 0.1F;
+    float BorderDepth = 0.1F;
+    engine::Asset<engine::Template> ArenaBorderPrefab;
+    engine::Asset<engine::Template> ArenaBorder2dPrefab;
+    engine::Asset<engine::Template> BasketPrefab;
+    engine::Asset<engine::Template> LineRendererPrefab;
+
+    void Link(Contexts& contexts, GameEntity entity) override;
+    void OnDestroyed(GameEntity entity) override;
+
+    void OnBrevanorLevelData(GameEntity entity,
+                             const std::shared_ptr<const LevelDataContainer>& level) override;
+    void OnAnySkinSelected(GameEntity entity, const std::string& type, const std::string& id) override;
+
+    /// Stands the camera where it sees `bounds` and the basket below; on a long level, their width.
+    void SetCamera(const engine::Rect& bounds);
+
+    ENGINE_FIELDS_AFTER(UnityView, BorderWidth, BorderDepth, ArenaBorderPrefab, ArenaBorder2dPrefab,
+                        BasketPrefab, LineRendererPrefab)
+
+private:
+    void LateUpdate() override;
+
+    void AddBorder(const std::vector<engine::Vec3>& points);
+    void AddBasket(engine::Vec2 position);
+    void ApplyThemeSkin();
+    void ApplyWallSkin();
+    bool IsLongLevel() const;
+
+    engine::Ref<engine::GameObject> _environment;
+    std::vector<engine::Ref<engine::LineRenderer>> _lineRenderers;
+    std::vector<engine::Ref<engine::GameObject>> _borders;
+    engine::Ref<engine::GameObject> _basket;
+    float _arenaOffset = 0;
+    engine::Ref<engine::Camera> _camera;
+};
+
+} // namespace Tolvane
