@@ -23,4 +23,13 @@ struct XpromoEntry {
     ENGINE_FIELDS(Name, AppStoreAppId, GooglePlayAppId, AndroidTracker, iOSTracker, VideoClip, NonEuOnly)
 };
 
+namespace XpromoEntryExtension {
+
+/// The tracker token of the platform that the game is built for.
+inline const std::string& Tracker(const XpromoEntry& entry) {
+    return entry.AndroidTracker;
+}
+
+} // namespace XpromoEntryExtension
+
 } // namespace Tolvane

@@ -128,8 +128,9 @@ std::string TrackingService::XpromoClickUrl(const XpromoEntry& entry) const {
         return {};
     }
     return fmt::format("{}{}?campaign=xpromo&adgroup={}_{}&creative={}{}", base,
-                       PercentEncoded(entry.AndroidTracker), PercentEncoded(PackageIdentifier),
-                       PercentEncoded(BuildVersion()), _contexts.game.completedLevels().Value, DeviceQuery());
+                       PercentEncoded(XpromoEntryExtension::Tracker(entry)),
+                       PercentEncoded(PackageIdentifier), PercentEncoded(BuildVersion()),
+                       _contexts.game.completedLevels().Value, DeviceQuery());
 }
 
 } // namespace Tolvane

@@ -1,6 +1,9 @@
 #include "app/boot/AppSystems.h"
 
+#include "ads/AdsFeature.h"
+#include "ads/providers/MaxAdProvider.h"
 #include "analytics/AdjustSystems.h"
+#include "analytics/LtvUserDataSystem.h"
 #include "analytics/TrackingSetupSystems.h"
 #include "analytics/consent/GdprFeature.h"
 #include "analytics/consent/PrivacyService.h"
@@ -43,6 +46,7 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
 void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
     Add<TimeFeature>(contexts);
     Add<AppInstallUserDataSystem>(contexts);
+    Add<LtvUserDataSystem>(contexts);
     Add<PrivacyServiceSystem>(contexts);
     Add<QueueOnMainThreadSystem>(contexts, mainThread);
     Add<LoggingSystem>(contexts);
@@ -58,6 +62,7 @@ void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
     Add<InitAppCameraSystem>(contexts);
     Add<InitGameCanvasSystem>(contexts);
     Add<AppRatingUserDataSystem>(contexts);
+    Add<AdsFeature>(contexts);
     Add<VibrationUserDataSystem>(contexts);
     Add<GoBackSystem>(contexts);
     Add<GdprFeature>(contexts);
@@ -70,6 +75,7 @@ void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
     Add<AddAdjustSessionCallbackParameterSystem>(contexts);
     Add<AddAdjustGameSwitchSessionCallbackParameterSystem>(contexts);
     Add<GetAdjustAdIdSystem>(contexts);
+    Add<SetMaxUserIdSystem>(contexts);
     Add<SessionFeature>(contexts);
     Add<AppInitializedSystem>(contexts);
 }

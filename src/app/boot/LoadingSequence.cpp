@@ -1,5 +1,6 @@
 #include "app/boot/LoadingSequence.h"
 
+#include "ads/AdService.h"
 #include "analytics/SdkLoaders.h"
 #include "analytics/consent/GdprFeature.h"
 #include "analytics/consent/LocaleService.h"
@@ -89,6 +90,8 @@ Task<> LoadingSequence::LoadFbAndAds() {
         InitFacebookLoader::Start(_contexts.app.gdprAnalytics().Value, _contexts.app.gdprAdvertising().Value);
     co_await AwaitSdk(facebook, "Facebook");
     _loadingProgress.NextStep();
+    const Task<> ads = AdService::Instance().SetConsent(_contexts.app.gdprAdvertising().Value);
+    co_await AwaitSdk(ads, "The ad network");
     _loadingProgress.NextStep();
 }
 

@@ -1,4 +1,5 @@
 // What implements each SDK interface. A port to a phone replaces this file.
+#include "platform/sdk/AdNetworkStandIn.h"
 #include "platform/sdk/AnalyticsStandIns.h"
 #include "platform/sdk/Haptics.h"
 #include "platform/sdk/NotificationsStandIn.h"
@@ -8,6 +9,7 @@ namespace platform {
 
 void InstallStandIns(Platform& platform) {
     InstallAnalyticsStandIns(platform);
+    platform.Install<IAdNetwork, AdNetworkStandIn>();
     platform.Install<IHaptics, HapticsStandIn>();
     platform.Install<INotifications, NotificationsStandIn>();
     platform.Install<IStore, StoreStandIn>();

@@ -1,0 +1,155 @@
+// What the player sees of the stand-in ad network. A port to a phone, whose SDK draws its own ads, drops
+// this.
+#include "ads/UiBanner.h"
+#include "engine/canvas/Slider.h"
+#include "engine/input/Input.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
+#include "platform/sdk/AdNetworkStandIn.h"
+#include "ui/safearea/SafeArea.h"
+#include "ui/widgets/Buttons.h"
+
+#include <cmath>
+
+namespace Tolvane {
+
+using engine::Asset;
+using engine::GameObject;
+using engine::Ref;
+using engine::Template;
+using platform::AdResponses;
+
+/// A tap anywhere but on a button counts as a click on the ad.
+class AdPlaceholder : public engine::Component, public engine::IPointerClickHandler {
+public:
+    void OnPointerClick(const engine::PointerEvent&) override { _responses.Clicked(); }
+
+protected:
+    AdResponses _responses;
+};
+
+/// Covers the game and stops its time. It can be closed at any moment, but has been watched only when its
+/// countdown has run out.
+class FullScreenAdPlaceholder : public AdPlaceholder {
+public:
+    void Play(AdResponses responses) {
+        _responses = std::move(responses);
+        engine::Time::FreezeWhile(this);
+        CloseButton->AddClickListener({this, &FullScreenAdPlaceholder::Close});
+        ContinueButton->AddClickListener({this, &FullScreenAdPlaceholder::Close});
+        ShowSecondsLeft(Seconds);
+        if (Seconds > 0) {
+            engine::tween::Value(this, Seconds, 0, Seconds, [this](float left) { ShowSecondsLeft(left); })
+                .WithEase(engine::Ease::Linear)
+                .Unscaled();
+        }
+    }
+
+    float Seconds = 0;
+    Ref<UiImageButton> CloseButton;
+    Ref<UiButton> ContinueButton;
+    /// Shown during the countdown, and after it.
+    Ref<GameObject> Playing;
+    Ref<GameObject> Finished;
+    Ref<engine::Text> Countdown;
+    Ref<engine::Slider> Progress;
+
+    ENGINE_FIELDS_AFTER(Component, Seconds, CloseButton, ContinueButton, Playing, Finished, Countdown,
+                        Progress)
+
+private:
+    void Update() override {
+        if (engine::Input::GetKeyDown(engine::Key::Escape)) {
+            Close();
+        }
+    }
+
+    void ShowSecondsLeft(float left) {
+        _wasWatched = left <= 0;
+        Playing->SetActive(!_wasWatched);
+        Finished->SetActive(_wasWatched);
+        if (!_wasWatched) {
+            Countdown->SetText(std::to_string(static_cast<int>(std::ceil(left))));
+            Progress->SetValue(1 - left / Seconds);
+        }
+    }
+
+    void Close() {
+        std::exchange(_responses.Closed, nullptr)(_wasWatched);
+        gameObject().Destroy();
+    }
+
+    bool _wasWatched = false;
+};
+
+/// A strip along one edge of the safe area, as high as the room that `UiBanner` leaves.
+class BannerAdPlaceholder : public AdPlaceholder {
+public:
+    void Show(const platform::BannerLook& look, AdResponses responses) {
+        _responses = std::move(responses);
+        if (look.Background) {
+            Strip->SetColor(*look.Background);
+        }
+
+        const bool isAtTop = look.Position == platform::AdViewPosition::TopCenter;
+        const SafeAreaComponent& insets = Contexts::sharedInstance().app.safeArea();
+        const float edge = isAtTop ? 1 : 0;
+        engine::RectTransform& strip = Strip->rectTransform();
+        strip.SetAnchors({0, edge}, {1, edge});
+        strip.SetPivot({0.5F, edge});
+        strip.SetSizeDelta({0, SafeAreaUtil::CalculatePhysicalHeight(UiBanner::DefaultHeight)});
+        strip.SetAnchoredPosition(
+            {0, SafeAreaUtil::CalculatePhysicalHeight(isAtTop ? -insets.Top : insets.Bottom)});
+    }
+
+    Ref<engine::Image> Strip;
+
+    ENGINE_FIELDS_AFTER(Component, Strip)
+};
+
+/// Offers itself to the stand-in as its display.
+class AdPlaceholders : public engine::Component, public platform::IAdDisplay {
+public:
+    void ShowFullScreen(platform::AdFormat format, AdResponses responses) override {
+        const Template& look = format == platform::AdFormat::Rewarded ? *Rewarded : *Interstitial;
+        look.Instantiate<FullScreenAdPlaceholder>().Play(std::move(responses));
+    }
+
+    void ShowBanner(const platform::BannerLook& look, AdResponses responses) override {
+        if (!_banner) {
+            _banner = Banner->Instantiate<BannerAdPlaceholder>();
+        }
+        _banner->Show(look, std::move(responses));
+    }
+
+    void HideBanner() override {
+        if (_banner) {
+            std::exchange(_banner, nullptr)->gameObject().Destroy();
+        }
+    }
+
+    Asset<Template> Interstitial;
+    Asset<Template> Rewarded;
+    Asset<Template> Banner;
+
+    ENGINE_FIELDS_AFTER(Component, Interstitial, Rewarded, Banner)
+
+private:
+    void Start() override {
+        auto& network = platform::Platform::Sdk<platform::IAdNetwork>();
+        if (auto* const standIn = dynamic_cast<platform::AdNetworkStandIn*>(&network)) {
+            standIn->SetDisplay(this);
+        }
+    }
+
+    Ref<BannerAdPlaceholder> _banner;
+};
+
+ENGINE_COMPONENT(FullScreenAdPlaceholder);
+ENGINE_COMPONENT(BannerAdPlaceholder);
+ENGINE_COMPONENT(AdPlaceholders);
+
+} // namespace Tolvane
