@@ -42,7 +42,8 @@ protected:
     static bool IsDimmedDirectlyUnder(std::string_view popup) {
         const engine::Transform& dimming = Object("PopupDimming").transform();
         const engine::Transform& view = Object(popup).transform();
-        return IsShown("PopupDimming") && dimming.Parent() == view.Parent() && dimming.SiblingIndex() + 1 == view.SiblingIndex();
+        return IsShown("PopupDimming") && dimming.Parent() == view.Parent() &&
+               dimming.SiblingIndex() + 1 == view.SiblingIndex();
     }
 };
 
@@ -135,12 +136,17 @@ TEST_F(ModalTest, ASwipeClosesAScreenByItsLastMovementOrElseByItsDistance) {
         bool Closes;
     };
     OpenScreen("ScreenA");
-    constexpr float Start = 10;
-    for (const Swipe swipe : {Swipe{60, 100, false, true}, {600, 580, false, false}, {300, 540, true, false}, {300, 550, true, true}}) {
+    // The swipe counts from where the drag begins, and half the reference width is 540 pixels.
+    constexpr float Edge = 10;
+    for (const Swipe swipe : {Swipe{60, 100, false, true},
+                              {600, 580, false, false},
+                              {300, 568, true, false},
+                              {300, 570, true, true}}) {
         SCOPED_TRACE(swipe.End);
-        const GameEntity top = Find("ScreenB") ? Get<UnityView>("ScreenB").LinkedEntity() : OpenScreen("ScreenB");
-        Finger(Pointer::PointerDown, {Start, 500});
-        Finger(Pointer::PointerMove, {Start + 20, 500});
+        const GameEntity top =
+            Find("ScreenB") ? Get<UnityView>("ScreenB").LinkedEntity() : OpenScreen("ScreenB");
+        Finger(Pointer::PointerDown, {Edge, 500});
+        Finger(Pointer::PointerMove, {Edge + 20, 500});
         Finger(Pointer::PointerMove, {swipe.Turn, 500});
         Finger(Pointer::PointerMove, {swipe.End, 500});
         EXPECT_GT(RectOf("ScreenB").Min.x, 0);
@@ -158,7 +164,7 @@ TEST_F(ModalTest, ASwipeClosesAScreenByItsLastMovementOrElseByItsDistance) {
     }
 
     const GameEntity home = OpenScreen("Home");
-    player->Drag({Start, 500}, {500, 500}, 0.2F);
+    player->Drag({Edge, 500}, {500, 500}, 0.2F);
     EXPECT_TRUE(home);
     EXPECT_EQ(RectOf("Home").Min.x, 0);
 }
@@ -217,6 +223,14 @@ TEST_F(ModalTest, TheLoadingOverlayBlocksEverythingAndOffersToCancelAfterSevenSe
     player->Frame();
     Back();
     EXPECT_FALSE(screen);
+}
+
+TEST_F(ModalTest, AnOverlayWhoseFlagIsClearedBeforeItIsLinkedClosesAgain) {
+    All().app.isAsyncLoading(true);
+    All().game.OnComponentAdded.Add({this, [] { All().app.isAsyncLoading(false); }});
+    player->Frame();
+    EXPECT_FALSE(Object("AsyncLoading").ActiveSelf());
+    EXPECT_THAT(All().app.goBackActions().Value, testing::IsEmpty());
 }
 
 } // namespace

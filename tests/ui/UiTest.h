@@ -32,7 +32,8 @@ protected:
 
     /// Writes a template that extends a shared one.
     void Design(const std::string& name, std::string_view base, std::string_view content) {
-        assets.Write("templates/" + name + ".xml", fmt::format(R"(<Rect extends="{}">{}</Rect>)", base, content));
+        assets.Write("templates/" + name + ".xml",
+                     fmt::format(R"(<Rect extends="{}">{}</Rect>)", base, content));
     }
 
     GameEntity OpenPopup(const std::string& name, bool isPooled = false) {
@@ -55,7 +56,9 @@ protected:
     }
 
     /// Shown or not.
-    static engine::GameObject& Object(std::string_view path) { return *engine::Ref<engine::GameObject>(Find(path)); }
+    static engine::GameObject& Object(std::string_view path) {
+        return *engine::Ref<engine::GameObject>(Find(path));
+    }
     static engine::GameObject* Find(std::string_view path) { return engine::Scene::Current().Find(path); }
     static engine::Rect RectOf(std::string_view path) { return Drive::WindowRect(Object(path)); }
 

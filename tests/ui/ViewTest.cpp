@@ -31,10 +31,12 @@ TEST_F(ViewTest, AnUnlinkedViewOutlivesItsEntity) {
 
 TEST_F(ViewTest, OpeningAndClosingLeavesNoListenerEntitiesOrObjectsBehind) {
     Start();
-    const auto census = [] { return std::tuple(All().app.count(), All().config.count(), engine::Scene::Current().ObjectCount()); };
+    const auto census = [] {
+        return std::tuple(All().app.count(), All().config.count(), engine::Scene::Current().ObjectCount());
+    };
     const auto before = census();
-    OpenScreen("UiTest/Controls");
-    OpenPopup("UiTest/Buttons");
+    OpenScreen("SampleControls");
+    OpenPopup("SampleButtons");
     Back();
     Back();
     EXPECT_EQ(census(), before);
@@ -46,7 +48,8 @@ TEST_F(ViewTest, OpeningAndClosingLeavesNoListenerEntitiesOrObjectsBehind) {
 
 TEST_F(ViewTest, AnEffectEndsInGameTimeAndItsViewStartsAfreshForTheNext) {
     Start();
-    const GameEntity early = CreateEffect(All().game, "RingEffect", Vec3(1, 2, 3), {}, engine::Color{1, 0, 0});
+    const GameEntity early =
+        CreateEffect(All().game, "RingEffect", Vec3(1, 2, 3), {}, engine::Color{1, 0, 0});
     player->Wait(0.7F);
     const engine::GameObject& view = Object("RingEffect");
     EXPECT_EQ(view.transform().Position(), Vec3(1, 2, 3));
@@ -58,7 +61,8 @@ TEST_F(ViewTest, AnEffectEndsInGameTimeAndItsViewStartsAfreshForTheNext) {
     player->Wait(3);
     EXPECT_EQ(&next.view().Value->gameObject(), &view);
     EXPECT_EQ(view.transform().Position(), Vec3(0));
-    EXPECT_EQ(Get<engine::SpriteRenderer>("RingEffect/Ring1Sprite").GetColor(), engine::Color::White().WithAlpha(0.3F));
+    EXPECT_EQ(Get<engine::SpriteRenderer>("RingEffect/Ring1Sprite").GetColor(),
+              engine::Color::White().WithAlpha(0.3F));
     engine::Time::SetTimeScale(1);
     player->Wait(0.9F);
     EXPECT_TRUE(next) << "the first effect's timer is gone";
@@ -67,7 +71,8 @@ TEST_F(ViewTest, AnEffectEndsInGameTimeAndItsViewStartsAfreshForTheNext) {
 }
 
 TEST_F(ViewTest, ContentAndCamerasKeepClearOfTheInsetsAndBackgroundsCoverThem) {
-    assets.Write("templates/Flat.xml", R"(<Object><Camera Orthographic="true" OrthographicSize="10"/><SafeAreaCamera/></Object>)");
+    assets.Write("templates/Flat.xml",
+                 R"(<Object><Camera Orthographic="true" OrthographicSize="10"/><SafeAreaCamera/></Object>)");
     options.Width = 1080;
     options.Height = 2340;
     Launch();
@@ -77,15 +82,15 @@ TEST_F(ViewTest, ContentAndCamerasKeepClearOfTheInsetsAndBackgroundsCoverThem) {
     EXPECT_EQ(SafeAreaUtil::CalculatePhysicalHeight(50), 43);
 
     const engine::Camera& camera = engine::Instantiate("Flat").RequireComponent<engine::Camera>();
-    const GameEntity screen = OpenScreen("UiTest/Controls");
+    const GameEntity screen = OpenScreen("SampleControls");
     EXPECT_FLOAT_EQ(camera.OrthographicSize, 12.1875F);
     EXPECT_FLOAT_EQ(camera.transform().Position().y, 12.1875F * 50 / 2340);
-    EXPECT_EQ(RectOf("Controls"), (engine::Rect{{0, 87}, {1080, 2340 - 43}}));
-    EXPECT_EQ(Object("Controls/Background").rectTransform().SizeDelta().y, 131);
-    const engine::Rect sky = RectOf("Controls/Background/Image");
+    EXPECT_EQ(RectOf("SampleControls"), (engine::Rect{{0, 87}, {1080, 2340 - 43}}));
+    EXPECT_EQ(Object("SampleControls/Background").rectTransform().SizeDelta().y, 131);
+    const engine::Rect sky = RectOf("SampleControls/Background/Image");
     EXPECT_TRUE(sky.Contains({0, 0}) && sky.Contains({1079, 2339}));
-    EXPECT_GT(RectOf("Controls/BackButton").Min.y, 100);
-    player->Tap("Controls/BackButton");
+    EXPECT_GT(RectOf("SampleControls/BackButton").Min.y, 100);
+    player->Tap("SampleControls/BackButton");
     Settle();
     EXPECT_FALSE(screen);
 }

@@ -30,7 +30,8 @@ protected:
             "PopupTitle": {"Color": "#ff0000", "MaxSize": 30}, "Title": {"Color": "#00ff00", "MaxSize": 30},
             "FontOverwrite": [{"Language": "German", "Font": "Other"}]}]})");
         std::filesystem::create_directories(assets.Path() / "fonts");
-        std::filesystem::copy_file(*engine::Resources().Find("fonts/Comfortaa-Bold.ttf"), assets.Path() / "fonts/Other.ttf");
+        std::filesystem::copy_file(*engine::Resources().Find("fonts/Comfortaa-Bold.ttf"),
+                                   assets.Path() / "fonts/Other.ttf");
     }
 
     int clicks = 0;
@@ -38,17 +39,17 @@ protected:
 
 TEST_F(WidgetTest, AButtonAnswersOnlyWhenItIsListenedToInteractableAndEnabled) {
     Start();
-    OpenPopup("UiTest/Buttons");
+    OpenPopup("SampleButtons");
     UiButton& button = Get<UiButton>("Plain");
     const Vec2 centre = RectOf("Plain").Center();
     int sounds = 0;
     std::vector<float> pitches;
     All().audio.OnComponentAdded.Add({this, [&](ecs::Entity request, int index) {
-        sounds += index == AudioComponentsLookup::Audio;
-        if (index == AudioComponentsLookup::Pitch) {
-            pitches.push_back(AudioEntity(request).pitch().Value);
-        }
-    }});
+                                          sounds += index == AudioComponentsLookup::Audio;
+                                          if (index == AudioComponentsLookup::Pitch) {
+                                              pitches.push_back(AudioEntity(request).pitch().Value);
+                                          }
+                                      }});
     player->TapAt(centre);
     EXPECT_EQ(sounds, 0);
 
@@ -74,12 +75,13 @@ TEST_F(WidgetTest, AButtonAnswersOnlyWhenItIsListenedToInteractableAndEnabled) {
 
 TEST_F(WidgetTest, DisablingAnElementReachesItsDirectChildrenOnly) {
     Start();
-    OpenPopup("UiTest/Buttons");
-    Get<UiElement>("Buttons").SetIsEnabled(false);
-    EXPECT_TRUE(Get<UiElement>("Plain").IsEnabledInHierarchy()) << "the card has no element and breaks the chain";
-    Get<UiElement>("Buttons").SetIsEnabled(true);
+    OpenPopup("SampleButtons");
+    Get<UiElement>("SampleButtons").SetIsEnabled(false);
+    EXPECT_TRUE(Get<UiElement>("Plain").IsEnabledInHierarchy())
+        << "the card has no element and breaks the chain";
+    Get<UiElement>("SampleButtons").SetIsEnabled(true);
 
-    Object("Buttons/Card").AddComponent<UiElement>().SetIsEnabled(false);
+    Object("SampleButtons/Card").AddComponent<UiElement>().SetIsEnabled(false);
     EXPECT_EQ(ColorOf("Plain/Image"), Theme().Button().DisabledColor);
     EXPECT_FALSE(Get<UiElement>("Plain/Label").IsEnabledInHierarchy());
     EXPECT_FALSE(Get<UiAnimation>("Main").Active());
@@ -87,7 +89,7 @@ TEST_F(WidgetTest, DisablingAnElementReachesItsDirectChildrenOnly) {
 
 TEST_F(WidgetTest, AnimationsRunWhileSwitchedOnAndShown) {
     Start();
-    OpenPopup("UiTest/Buttons");
+    OpenPopup("SampleButtons");
     const auto scale = [] { return Object("Main").transform().LocalScale().x; };
     EXPECT_LT(scale(), 1);
     Get<UiAnimation>("Main").Stop();
@@ -107,7 +109,8 @@ TEST_F(WidgetTest, AnimationsRunWhileSwitchedOnAndShown) {
 }
 
 TEST_F(WidgetTest, ASwitchFlipsOnceForATapAndOnceForSlidingOff) {
-    Design("Toggle", "Ui/Popup", R"(<ModalUiPopup/><Override path="Card"><Rect name="Switch" extends="Ui/Switch"/></Override>)");
+    Design("Toggle", "Ui/Popup",
+           R"(<ModalUiPopup/><Override path="Card"><Rect name="Switch" extends="Ui/Switch"/></Override>)");
     Start();
     OpenPopup("Toggle");
     UiSwitch& toggle = Get<UiSwitch>("Toggle/Switch");
@@ -129,10 +132,10 @@ TEST_F(WidgetTest, ASwitchFlipsOnceForATapAndOnceForSlidingOff) {
 
 TEST_F(WidgetTest, ABarButtonFadesAndALinkOpensItsAddress) {
     Start();
-    OpenScreen("UiTest/Controls");
-    UiBottomUiButton& button = Get<UiBottomUiButton>("Controls/Hint");
+    OpenScreen("SampleControls");
+    UiBottomUiButton& button = Get<UiBottomUiButton>("SampleControls/Hint");
     button.AddClickListener({this, [this] { ++clicks; }});
-    const Vec2 centre = RectOf("Controls/Hint").Center();
+    const Vec2 centre = RectOf("SampleControls/Hint").Center();
     Finger(Pointer::PointerDown, centre);
     EXPECT_EQ(button.CanvasGroup->Alpha(), Theme().BottomUiButton().AlphaOnPress);
     Finger(Pointer::PointerUp, centre);
@@ -160,23 +163,24 @@ TEST_F(WidgetTest, TabsShowAndSetTheDifficulty) {
     EXPECT_TRUE(Drive::IsShown("Hard/ActiveGroup") && !Drive::IsShown("Easy/ActiveGroup"));
     player->Tap("Tabbed/Easy");
     EXPECT_TRUE(Drive::IsShown("Hard/DeactiveGroup") && Drive::IsShown("Easy/ActiveGroup"));
-    EXPECT_EQ(Get<engine::Image>("Tabbed/TabImage").GetSprite(), Get<TabGroupView>("Tabbed/TabImage").ActiveTabs[0]);
+    EXPECT_EQ(Get<engine::Image>("Tabbed/TabImage").GetSprite(),
+              Get<TabGroupView>("Tabbed/TabImage").ActiveTabs[0]);
     EXPECT_EQ(All().game.currentChallengeDifficulty().Value, ChallengeDifficulty::Normal);
 }
 
 TEST_F(WidgetTest, ANewThemeRestylesShownWidgetsAtOnceAndHiddenOnesLaterAndIsKept) {
     AddNightTheme();
     Start();
-    OpenScreen("UiTest/Controls");
-    OpenPopup("UiTest/Buttons");
-    Object("Controls").SetActive(false);
+    OpenScreen("SampleControls");
+    OpenPopup("SampleButtons");
+    Object("SampleControls").SetActive(false);
     All().config.ReplaceThemeConfig(All().app.GetEntityWithTheme("Night").theme().Value);
     player->Frame();
-    EXPECT_EQ(ColorOf("Buttons/Popup"), Color::Black());
-    EXPECT_EQ(ColorOf("Buttons/Title"), (Color{1, 0, 0}));
-    Object("Controls").SetActive(true);
-    EXPECT_EQ(ColorOf("Controls/Title"), (Color{0, 1, 0}));
-    EXPECT_EQ(ColorOf("Controls/Shout"), Color::White());
+    EXPECT_EQ(ColorOf("SampleButtons/Popup"), Color::Black());
+    EXPECT_EQ(ColorOf("SampleButtons/Title"), (Color{1, 0, 0}));
+    Object("SampleControls").SetActive(true);
+    EXPECT_EQ(ColorOf("SampleControls/Title"), (Color{0, 1, 0}));
+    EXPECT_EQ(ColorOf("SampleControls/Shout"), Color::White());
 
     Quit();
     Start();
@@ -199,8 +203,8 @@ TEST_F(WidgetTest, LabelsFollowTheLanguageInTextAndFontUnlessCodeFillsThem) {
     AddNightTheme();
     stored[ThemeKey] = std::string("Night");
     Start();
-    OpenScreen("UiTest/Controls");
-    UiLabel& shout = Get<UiLabel>("Controls/Shout");
+    OpenScreen("SampleControls");
+    UiLabel& shout = Get<UiLabel>("SampleControls/Shout");
     const std::string english = shout.Text();
     const auto font = shout.Label->GetFont();
 
@@ -208,7 +212,7 @@ TEST_F(WidgetTest, LabelsFollowTheLanguageInTextAndFontUnlessCodeFillsThem) {
     Settle();
     EXPECT_NE(shout.Text(), english);
     EXPECT_NE(shout.Label->GetFont(), font);
-    EXPECT_EQ(Drive::TextOf("Controls/SwitchRow/Label"), "Filled by code");
+    EXPECT_EQ(Drive::TextOf("SampleControls/SwitchRow/Label"), "Filled by code");
     All().app.ReplaceLanguage("English");
     Settle();
     EXPECT_EQ(shout.Text(), english);
@@ -219,25 +223,32 @@ TEST_F(WidgetTest, LabelsFollowTheLanguageInTextAndFontUnlessCodeFillsThem) {
 
 TEST_F(WidgetTest, TheShippedThemesTextStandsOutFromWhatItIsWrittenOn) {
     const auto luminance = [](Color color) {
-        const auto linear = [](float c) { return c <= 0.04045F ? c / 12.92F : std::pow((c + 0.055F) / 1.055F, 2.4F); };
+        const auto linear = [](float c) {
+            return c <= 0.04045F ? c / 12.92F : std::pow((c + 0.055F) / 1.055F, 2.4F);
+        };
         return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b) + 0.05F;
     };
-    const auto contrast = [&](Color a, Color b) { return std::max(luminance(a) / luminance(b), luminance(b) / luminance(a)); };
+    const auto contrast = [&](Color a, Color b) {
+        return std::max(luminance(a) / luminance(b), luminance(b) / luminance(a));
+    };
     Start();
-    OpenPopup("UiTest/Buttons");
+    OpenPopup("SampleButtons");
     const UiButton& button = Get<UiButton>("Plain");
     using enum UiButtonStyle;
-    for (const UiButtonStyle style : {Button, Accent1, Decline, Subtle, Light, Accent2, Reward, Accent3, Challenge}) {
+    for (const UiButtonStyle style :
+         {Button, Accent1, Decline, Subtle, Light, Accent2, Reward, Accent3, Challenge}) {
         const UiButtonStyleContent& look = button.GetStyleContent(style);
         const Color face = look.UpColor.a > 0 ? look.UpColor : Theme().PopupColor();
-        EXPECT_GE(contrast(button.Label->GetStyleContent(look.LabelStyle).Color, face), 4.5F) << engine::EnumName(style);
+        EXPECT_GE(contrast(button.Label->GetStyleContent(look.LabelStyle).Color, face), 4.5F)
+            << engine::EnumName(style);
     }
     EXPECT_GE(contrast(Theme().PopupCopy().Color, Theme().PopupColor()), 4.5F);
 }
 
 TEST(EaseFactoryTest, AttackAndDecayJoinAStraightMiddle) {
     const auto ease = EaseFactory::EaseAttackDecay(0.25F, 0.25F);
-    for (const auto& [time, value] : {std::pair{0.2F, 0.008}, {0.5F, 0.125}, {1.0F, 0.5}, {1.8F, 0.992}, {2.0F, 1}}) {
+    for (const auto& [time, value] :
+         {std::pair{0.2F, 0.008}, {0.5F, 0.125}, {1.0F, 0.5}, {1.8F, 0.992}, {2.0F, 1}}) {
         EXPECT_NEAR(ease(time, 2), value, 1e-5) << time;
     }
     EXPECT_EQ(EaseFactory::EaseAttackDecay(0, 0)(0, 2), 0);

@@ -36,12 +36,12 @@ void AsyncLoadingView::Link(Contexts& contexts, GameEntity entity) {
 
     // If the flag has been cleared already this is no entity, and the removal is still to be delivered.
     const AppEntity loading = contexts.app.asyncLoadingEntity();
-    if (loading.isAsyncLoadingFadeIn()) {
+    if (loading && loading.isAsyncLoadingFadeIn()) {
         FadeIn();
     } else {
         ShowInstantly();
     }
-    if (loading.isCancelable()) {
+    if (loading && loading.isCancelable()) {
         ShowCancelButton();
     }
     _goBack.Add({this, &AsyncLoadingView::BlockGoBack});

@@ -59,7 +59,7 @@ engine::Tween UiScreen::Slide(ModalState state, float seconds) {
 }
 
 void ModalUiScreen::Drag(float drag) {
-    if (_linkedEntity.hasModalState()) {
+    if (_linkedEntity && _linkedEntity.hasModalState()) {
         GetUiScreen().Drag(drag, _linkedEntity.modalState().Value);
     }
 }

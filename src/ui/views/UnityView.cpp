@@ -28,7 +28,7 @@ void UnityView::Link(Contexts&, GameEntity entity) {
 }
 
 void UnityView::Unlink() {
-    if (_linkedEntity.hasGameDestroyedListener()) {
+    if (_linkedEntity && _linkedEntity.hasGameDestroyedListener()) {
         _linkedEntity.RemoveGameDestroyedListener(this);
     }
     ReleaseEntity();
