@@ -3,15 +3,10 @@
 
 #include "analytics/TrackingService.h"
 #include "model/Systems.h"
-#include "platform/Platform.h"
 #include "support/EngineTest.h"
+#include "support/WithPlatform.h"
 
 namespace Tolvane {
-
-/// A base of its own, because the platform must be made before the engine.
-struct WithPlatform {
-    platform::Platform platform{{.FixedDevice = platform::Device{}}};
-};
 
 class TrackingFixture : public WithPlatform, public EngineTest {
 protected:

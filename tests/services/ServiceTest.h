@@ -3,15 +3,10 @@
 
 #include "model/GeneratedSystems.h"
 #include "model/Systems.h"
-#include "platform/Platform.h"
 #include "support/EngineTest.h"
+#include "support/WithPlatform.h"
 
 namespace Tolvane {
-
-/// A base of its own, so that the platform outlives the engine.
-struct WithPlatform {
-    platform::Platform device;
-};
 
 /// Add to `systems`, initialise them, and Step.
 class ServiceTest : private WithPlatform, public EngineTest {
@@ -21,7 +16,7 @@ protected:
             systems.Execute();
             systems.Cleanup();
             RunFrames();
-            device.EndFrame();
+            platform.EndFrame();
         }
     }
 
