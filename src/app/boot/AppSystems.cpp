@@ -15,6 +15,7 @@
 #include "app/switcher/GameSwitcherFeature.h"
 #include "app/time/TimeFeature.h"
 #include "model/GeneratedSystems.h"
+#include "services/notifications/NotificationFeature.h"
 #include "services/audio/AudioFeature.h"
 #include "services/haptics/HapticSystems.h"
 #include "services/localization/LocalizationFeature.h"
@@ -56,6 +57,7 @@ void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
     Add<InitTrackingSystem>(contexts);
     Add<InitAudioSystem>(contexts);
     Add<SafeAreaSystem>(contexts);
+    Add<NotificationFeature>(contexts);
     Add<InitThemesSystem>(contexts);
     Add<ThemeUserDataSystem>(contexts);
     Add<InitAppCanvasSystem>(contexts);
