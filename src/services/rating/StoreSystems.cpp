@@ -2,6 +2,7 @@
 #include "services/rating/StoreSystems.h"
 
 #include "platform/sdk/Store.h"
+#include "services/rating/StorePlaceholder.h"
 
 namespace Tolvane {
 
@@ -11,6 +12,7 @@ void AppStoreService::OpenPlayStore(const std::string& appId) {
 
 void InitAppStoreSystem::Initialize() {
     AppStoreService::SetInstance(std::make_unique<AppStoreService>());
+    StorePlaceholder::AnswerStoreWhile(this);
 }
 
 void InitNativeUiSystem::Initialize() {
