@@ -20,6 +20,12 @@ void GameTest::Launch() {
     player.emplace(options);
 }
 
+void GameTest::LaunchToMenu() {
+    Launch();
+    player->Until("Brevanor MainMenu");
+    player->Gone("SplashScreen");
+}
+
 void GameTest::Quit() {
     player->Quit();
     Kill();

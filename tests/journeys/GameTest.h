@@ -25,6 +25,8 @@ protected:
 
     /// Boots the game, but runs no frame yet.
     void Launch();
+    /// Boots the game and runs until the main menu is shown.
+    void LaunchToMenu();
     void Quit();
     void Kill();
 

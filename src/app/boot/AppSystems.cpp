@@ -15,6 +15,7 @@
 #include "app/switcher/GameSwitcherFeature.h"
 #include "app/time/TimeFeature.h"
 #include "model/GeneratedSystems.h"
+#include "services/reachability/ReachabilityFeature.h"
 #include "services/notifications/NotificationFeature.h"
 #include "services/audio/AudioFeature.h"
 #include "services/haptics/HapticSystems.h"
@@ -78,6 +79,7 @@ void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
     Add<AddAdjustGameSwitchSessionCallbackParameterSystem>(contexts);
     Add<GetAdjustAdIdSystem>(contexts);
     Add<SetMaxUserIdSystem>(contexts);
+    Add<ReachabilityFeature>(contexts);
     Add<SessionFeature>(contexts);
     Add<AppInitializedSystem>(contexts);
 }
@@ -88,6 +90,8 @@ void AppSystems::AddViews(Contexts& contexts) {
                       std::vector{ModalCategory::Screen, ModalCategory::Popup, ModalCategory::ModalPopup});
     Add<GameUiFeature>(contexts);
     Add<AddViewFromResourcesSystem>(contexts);
+    contexts.app.SetNotificationSystems(std::make_shared<NotificationSystems>(contexts));
+    Add(contexts.app.notificationSystems().value);
 }
 
 void AppSystems::AddEvents(Contexts& contexts) {

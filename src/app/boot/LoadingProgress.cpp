@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Routines.h"
+#include "services/menu/SplashScreenView.h"
 
 #include <cmath>
 
@@ -27,7 +28,8 @@ engine::TimeSpan Since(engine::DateTime moment) {
 
 LoadingProgress::LoadingProgress(Contexts& contexts)
     : _launchTime(engine::Clock::Now()), _progressEntity(contexts.app.CreateEntity()),
-      _tempLoader(Assets::Instantiate(false, "First Loading Screen")) {}
+      _tempLoader(Assets::Instantiate(false, "First Loading Screen")),
+      _tempSplashScreen(_tempLoader->GetComponentInChildren<SplashScreenView>()) {}
 
 void LoadingProgress::DestroyTempLoader() {
     _tempLoader->SetActive(false);
@@ -50,6 +52,9 @@ void LoadingProgress::UpdateProgress() {
     const auto seconds = static_cast<float>(Since(_lastProgressChangedTime).TotalSeconds());
     const float value =
         (static_cast<float>(_currentStep) + (1 - std::exp2(-ProgressSpeed * seconds))) / TotalSteps;
+    if (_tempSplashScreen) {
+        _tempSplashScreen->UpdateProgress(value);
+    }
     _progressEntity.ReplaceProgress(value);
 }
 

@@ -7,6 +7,8 @@
 
 namespace Tolvane {
 
+class SplashScreenView;
+
 /// Ten steps. Between two of them the bar eases towards the next, so it never stands still.
 class LoadingProgress : public engine::Tracked {
 public:
@@ -35,6 +37,7 @@ private:
     AppEntity _progressEntity;
     int _currentStep = 0;
     engine::Ref<engine::GameObject> _tempLoader;
+    engine::Ref<SplashScreenView> _tempSplashScreen;
 };
 
 } // namespace Tolvane

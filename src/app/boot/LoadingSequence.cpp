@@ -8,6 +8,7 @@
 #include "app/boot/AwaitSdk.h"
 #include "app/scenes/SceneFeature.h"
 #include "model/records/ConfigLoaders.h"
+#include "services/update/ShowForceUpdatePopupLoader.h"
 
 namespace Tolvane {
 
@@ -77,6 +78,11 @@ void LoadingSequence::StartAdjust() {
 
 Task<> LoadingSequence::LoadRemoteConfigAndShowUpdatePopup() {
     co_await LoadFirebaseRemoteConfig();
+    co_await ShowForceUpdatePopup();
+}
+
+Task<> LoadingSequence::ShowForceUpdatePopup() {
+    return StepAsideFor(ShowForceUpdatePopupLoader::Start(_contexts));
 }
 
 Task<> LoadingSequence::LoadFirebaseRemoteConfig() {
@@ -95,7 +101,7 @@ Task<> LoadingSequence::LoadFbAndAds() {
     _loadingProgress.NextStep();
 }
 
-Task<> LoadingSequence::StepAsideFor(Task<> popup) {
+Task<> LoadingSequence::StepAsideFor(Task<bool> popup) {
     _contexts.app.isSplashScreenHidden(!popup.IsCompleted());
     co_await popup;
     _contexts.app.isSplashScreenHidden(false);

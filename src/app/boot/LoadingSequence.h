@@ -28,10 +28,11 @@ private:
     void StartAdjust();
     engine::Task<> LoadRemoteConfigAndShowUpdatePopup();
     engine::Task<> LoadFirebaseRemoteConfig();
+    engine::Task<> ShowForceUpdatePopup();
     engine::Task<> LoadFbAndAds();
 
     /// Hides the splash screen for as long as a start-up popup is open.
-    engine::Task<> StepAsideFor(engine::Task<> popup);
+    engine::Task<> StepAsideFor(engine::Task<bool> popup);
 
     Contexts& _contexts;
     std::shared_ptr<AppSystems> _appSystems;

@@ -82,7 +82,7 @@ void MainMenuView::Link(Contexts& contexts, GameEntity entity) {
     _gameStateListener->AddAnyPauseRemovedListener(this);
 
     PlayButton->transform().SetLocalScale(engine::Vec3(PulseSmallestScale));
-    _playButtonTween = tween::Scale(PlayButton, 1, PulseSeconds).WithEase(Ease::InOutSine).WithLoops(-1, engine::LoopType::Yoyo);
+    _playButtonTween = tween::Scale(PlayButton, 1, PulseSeconds).WithEase(Ease::InOutSine).WithLoops(tween::Endless, engine::LoopType::Yoyo);
     contexts.gameState.isPause(true);
 }
 
@@ -128,7 +128,7 @@ void MainMenuView::RemoveListeners() {
 void MainMenuView::UpdateGdprReminderButton() {
     AppContext& app = _contexts.app;
     const bool hasOptedOut = app.gdprAdvertising().Value == GdprStatus::OptOut || app.gdprAnalytics().Value == GdprStatus::OptOut;
-    GdprReminderButton->gameObject().SetActive(hasOptedOut && !app.isAdsDisabled());
+    GdprReminderButton->gameObject().SetActive(hasOptedOut && !app.areAdsDisabled());
 
     _gdprReminderButtonTween.Kill();
     const auto screenTop = static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(app.safeArea().Top));

@@ -18,7 +18,8 @@ private:
     void Pause() {
         Contexts& contexts = Contexts::sharedInstance();
         contexts.gameState.isPause(true);
-        const std::string prefix = contexts.app.isActiveGame() ? ACTIVE + " " : "";
+        const AppEntity activeGame = contexts.app.activeGameEntity();
+        const std::string prefix = activeGame ? activeGame.game().GameName + " " : "";
         ViewGameContextExtension::CreateGameScreen(contexts.game, prefix + "MainMenu", true);
     }
 };
