@@ -42,7 +42,8 @@ void BottomUiView::OnDestroyed(GameEntity entity) {
 bool BottomUiView::IsVisible() const {
     GameContext& game = _contexts.game;
     return DefaultGameUiView::IsVisible() && _active && !game.isLevelComplete() && !game.isLevelFailed() &&
-           game.hasCompletedLevels() && game.completedLevels().Value >= _contexts.config.level().MinLevelForBottomUi();
+           game.hasCompletedLevels() &&
+           game.completedLevels().Value >= _contexts.config.level().MinLevelForBottomUi();
 }
 
 void BottomUiView::UpdateVisible() {

@@ -44,7 +44,8 @@ public:
     Ref<UiButton> GdprReminderButton;
     Ref<UiImageButton> InstagramButton;
 
-    ENGINE_FIELDS_AFTER(ModalUiScreen, PlayButton, SettingsButton, RateButton, GdprReminderButton, InstagramButton)
+    ENGINE_FIELDS_AFTER(ModalUiScreen, PlayButton, SettingsButton, RateButton, GdprReminderButton,
+                        InstagramButton)
 
 private:
     static constexpr float PulseSmallestScale = 0.95F;
@@ -82,7 +83,9 @@ void MainMenuView::Link(Contexts& contexts, GameEntity entity) {
     _gameStateListener->AddAnyPauseRemovedListener(this);
 
     PlayButton->transform().SetLocalScale(engine::Vec3(PulseSmallestScale));
-    _playButtonTween = tween::Scale(PlayButton, 1, PulseSeconds).WithEase(Ease::InOutSine).WithLoops(tween::Endless, engine::LoopType::Yoyo);
+    _playButtonTween = tween::Scale(PlayButton, 1, PulseSeconds)
+                           .WithEase(Ease::InOutSine)
+                           .WithLoops(tween::Endless, engine::LoopType::Yoyo);
     contexts.gameState.isPause(true);
 }
 
@@ -127,14 +130,18 @@ void MainMenuView::RemoveListeners() {
 
 void MainMenuView::UpdateGdprReminderButton() {
     AppContext& app = _contexts.app;
-    const bool hasOptedOut = app.gdprAdvertising().Value == GdprStatus::OptOut || app.gdprAnalytics().Value == GdprStatus::OptOut;
+    const bool hasOptedOut =
+        app.gdprAdvertising().Value == GdprStatus::OptOut || app.gdprAnalytics().Value == GdprStatus::OptOut;
     GdprReminderButton->gameObject().SetActive(hasOptedOut && !app.areAdsDisabled());
 
     _gdprReminderButtonTween.Kill();
     const auto screenTop = static_cast<float>(SafeAreaUtil::CalculatePhysicalHeight(app.safeArea().Top));
-    GdprReminderButton->rectTransform().SetAnchoredPosition({_initialGdprReminderButtonPosition.x, screenTop});
-    _gdprReminderButtonTween = tween::AnchoredMove(GdprReminderButton, _initialGdprReminderButtonPosition, ReminderSlideSeconds)
-        .WithEase(Ease::OutQuad).WithDelay(ReminderDelay);
+    GdprReminderButton->rectTransform().SetAnchoredPosition(
+        {_initialGdprReminderButtonPosition.x, screenTop});
+    _gdprReminderButtonTween =
+        tween::AnchoredMove(GdprReminderButton, _initialGdprReminderButtonPosition, ReminderSlideSeconds)
+            .WithEase(Ease::OutQuad)
+            .WithDelay(ReminderDelay);
 }
 
 void MainMenuView::Play() {

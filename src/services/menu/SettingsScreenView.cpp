@@ -38,7 +38,8 @@ public:
     Ref<UiButton> RateButton;
     Ref<UiButton> GdprButton;
 
-    ENGINE_FIELDS_AFTER(ModalUiScreen, SoundButton, SoundSwitch, VibrationButton, VibrationSwitch, RateButton, GdprButton)
+    ENGINE_FIELDS_AFTER(ModalUiScreen, SoundButton, SoundSwitch, VibrationButton, VibrationSwitch, RateButton,
+                        GdprButton)
 
 private:
     static constexpr float OffScreenAnchor = 1.5F;
@@ -46,7 +47,9 @@ private:
     static constexpr float FlyInSeconds = 0.5F;
     static constexpr float FlyInStagger = 0.03F;
 
-    std::array<Ref<UiButton>, 4> Buttons() const { return {SoundButton, VibrationButton, RateButton, GdprButton}; }
+    std::array<Ref<UiButton>, 4> Buttons() const {
+        return {SoundButton, VibrationButton, RateButton, GdprButton};
+    }
     void ToggleSound();
     void ToggleVibration();
     void Rate() { AppRating::RateUserInitiated("settings"); }
@@ -67,7 +70,8 @@ void SettingsScreenView::Link(Contexts& contexts, GameEntity entity) {
 
     SoundSwitch->SetIsToggled(!contexts.audio.isMuted(), false);
     VibrationSwitch->SetIsToggled(contexts.app.isVibrationEnabled(), false);
-    GdprButton->gameObject().SetActive(contexts.app.isUserAffectedByGdpr() || contexts.app.isUserAffectedByCcpa());
+    GdprButton->gameObject().SetActive(contexts.app.isUserAffectedByGdpr() ||
+                                       contexts.app.isUserAffectedByCcpa());
 }
 
 void SettingsScreenView::OnDestroyed(GameEntity entity) {
@@ -84,7 +88,8 @@ void SettingsScreenView::Show(Completion onComplete) {
         const float bottom = rect.AnchorMin().y;
         const float top = rect.AnchorMax().y;
         rect.SetAnchors({OffScreenAnchor, bottom}, {OffScreenAnchor, top});
-        const engine::Tween flyIn = engine::tween::Anchors(button, {CentredAnchor, bottom}, {CentredAnchor, top}, FlyInSeconds);
+        const engine::Tween flyIn =
+            engine::tween::Anchors(button, {CentredAnchor, bottom}, {CentredAnchor, top}, FlyInSeconds);
         GetUiScreen().ShowTween().Insert(startTime, flyIn.WithEase(engine::Ease::OutBack));
         startTime += FlyInStagger;
     }

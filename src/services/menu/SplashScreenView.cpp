@@ -5,9 +5,21 @@
 
 namespace Tolvane {
 
+/// Stays behind the start-up popups while the splash screen steps aside, and goes when the splash does.
+class StartupScenery final : public engine::Component, public IAnyGameReadyListener {
+public:
+    void OnAnyGameReady(AppEntity) override { gameObject().Destroy(); }
+
+private:
+    void Awake() override { _appListener.Create().AddAnyGameReadyListener(this); }
+
+    ListenerEntity<AppEntity> _appListener;
+};
+
+ENGINE_COMPONENT(StartupScenery);
 ENGINE_COMPONENT(SplashScreenView);
 
-void SplashScreenView::Start() {
+void SplashScreenView::Awake() {
     _appListener.Create().AddAnyProgressListener(this);
     _appListener->AddAnyGameReadyListener(this);
     _appListener->AddAnySplashScreenHiddenListener(this);

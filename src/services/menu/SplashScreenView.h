@@ -27,7 +27,7 @@ public:
     ENGINE_FIELDS_AFTER(Component, Slider)
 
 private:
-    void Start() override;
+    void Awake() override;
     void ShowMeanProgress();
     void UpdateVisible() { gameObject().SetActive(!_appContext.isSplashScreenHidden()); }
 

@@ -27,7 +27,9 @@ public:
     ENGINE_FIELDS_AFTER(ModalUiPopup, RateButton, LaterButton, DeclineButton)
 
 private:
-    void Rate() { AppRating::RateOrganically("rate_popup", true, {this, &AppRatingPopup::DestroyLinkedEntity}); }
+    void Rate() {
+        AppRating::RateOrganically("rate_popup", true, {this, &AppRatingPopup::DestroyLinkedEntity});
+    }
 
     void Decline() {
         _contexts.app.isAppRated(true);

@@ -14,8 +14,10 @@ using platform::Platform;
 ENGINE_COMPONENT(StorePlaceholder);
 
 void StorePlaceholder::AnswerStoreWhile(engine::Owner owner) {
-    Platform::StorePageOpened().Add({owner, [](const std::string& package) { Open("Store.Page", package, {}); }});
-    Platform::ReviewSheetOpened().Add({owner, [](const Callback<>& onClosed) { Open("Store.Review", PackageIdentifier, onClosed); }});
+    Platform::StorePageOpened().Add(
+        {owner, [](const std::string& package) { Open("Store.Page", package, {}); }});
+    Platform::ReviewSheetOpened().Add(
+        {owner, [](const Callback<>& onClosed) { Open("Store.Review", PackageIdentifier, onClosed); }});
 }
 
 void StorePlaceholder::Open(const std::string& textKey, std::string_view package, Callback<> onClosed) {

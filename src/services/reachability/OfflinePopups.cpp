@@ -36,7 +36,9 @@ private:
 
 class NoInternetPopupView final : public ModalUiPopup, public IModalDelegate {
 public:
-    void AddListeners() override { OkButton->AddClickListener({this, &NoInternetPopupView::DestroyLinkedEntity}); }
+    void AddListeners() override {
+        OkButton->AddClickListener({this, &NoInternetPopupView::DestroyLinkedEntity});
+    }
     void RemoveListeners() override { OkButton->RemoveAllClickListeners(); }
 
     engine::Ref<UiButton> OkButton;

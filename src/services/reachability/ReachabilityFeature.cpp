@@ -14,7 +14,9 @@ public:
     explicit ReachabilitySystem(Contexts& contexts)
         : ReactiveSystem(contexts, AppMatcher::AllServicesInitialized().Added()) {}
 
-    void Initialize() override { ReachabilityService::SetInstance(std::make_unique<ReachabilityService>(_contexts)); }
+    void Initialize() override {
+        ReachabilityService::SetInstance(std::make_unique<ReachabilityService>(_contexts));
+    }
 
 private:
     bool Filter(AppEntity entity) const override { return entity.areAllServicesInitialized(); }

@@ -42,7 +42,8 @@ void ReachabilityService::IsOnline(engine::Callback<bool> result) {
 
 float ReachabilityService::TestedOffline() {
     ++_consecutiveOffline;
-    if (_consecutiveOffline >= FailuresUntilOffline && _contexts.app.reachability().Value != Reachability::Offline) {
+    if (_consecutiveOffline >= FailuresUntilOffline &&
+        _contexts.app.reachability().Value != Reachability::Offline) {
         Log.Info("Offline");
         _contexts.app.ReplaceReachability(Reachability::Offline);
         _contexts.gameState.isPause(true);
@@ -71,7 +72,8 @@ Task<bool> ReachabilityService::Probe() {
     });
     const Task<> answered = engine::WaitUntil(this, [call] { return call.IsDone(); });
     co_await answered;
-    co_return call.Response().Result == platform::HttpResult::Success || call.Response().Status == TooManyRequests;
+    co_return call.Response().Result == platform::HttpResult::Success ||
+        call.Response().Status == TooManyRequests;
 }
 
 Task<> ReachabilityService::ProbeForever() {

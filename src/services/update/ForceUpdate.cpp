@@ -7,8 +7,8 @@
 #include "services/rating/AppRating.h"
 #include "services/update/ShowForceUpdatePopupLoader.h"
 #include "services/update/VersionNumber.h"
-#include "ui/views/ViewGameContextExtension.h"
 #include "ui/modals/ModalUiPopup.h"
+#include "ui/views/ViewGameContextExtension.h"
 #include "ui/widgets/Buttons.h"
 
 namespace Tolvane {
