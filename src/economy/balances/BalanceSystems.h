@@ -1,0 +1,107 @@
+// What a balance needs, for either kind: storing, collecting gains and counting what is spent.
+#pragma once
+
+#include "app/storage/StoredValueSystem.h"
+#include "economy/balances/BalanceKinds.h"
+#include "engine/core/Numbers.h"
+#include "engine/render/Camera.h"
+#include "model/config/CurrencyConfig.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Tolvane {
+
+template <class Kind>
+class BalanceUserDataSystem : public StoredValueSystem<typename Kind::Balance> {
+public:
+    using StoredValueSystem<typename Kind::Balance>::StoredValueSystem;
+
+    /// Gains are collected after this system's turn, yet must reach the disk together with what earned them.
+    void Cleanup() override { this->Step(); }
+
+    /// No frame is left to collect in, so what is pending or promised goes straight into the store.
+    void TearDown() override {
+        int balance = this->Current();
+        for (const GameEntity gain : this->_contexts.game.GetGroup(ecs::MatcherOf<typename Kind::Amount>())) {
+            if (!gain.isDestroyed()) {
+                balance = engine::SaturatingAdd(balance, gain.Get<typename Kind::Amount>().Value);
+                gain.isDestroyed(true);
+            }
+        }
+        if (balance != UserData::Read(this->Key(), 0)) {
+            this->Put(balance);
+            this->Save();
+        }
+    }
+};
+
+/// Adds a frame's gains to the balance in one step, and sends their icons flying.
+template <class Kind>
+class CollectGainsSystem : public ReactiveSystem<GameEntity> {
+    using Balance = typename Kind::Balance;
+    using Amount = typename Kind::Amount;
+    using Collected = typename Kind::Collected;
+
+public:
+    explicit CollectGainsSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::AllOf(ecs::MatcherOf<Amount>(), ecs::MatcherOf<Collected>()).Added()) {}
+
+private:
+    bool Filter(GameEntity gain) const override { return gain.Has<Amount>() && gain.Has<Collected>() && !gain.isDestroyed(); }
+
+    void Execute(const Entities& gains) override {
+        GameContext& game = _contexts.game;
+        int balance = game.Get<Balance>().Value;
+        for (const GameEntity gain : gains) {
+            const int amount = gain.Get<Amount>().Value;
+            if (const std::optional<engine::Vec2> start = SourceOf(gain)) {
+                const int icons = std::min(amount, _contexts.config.currency().FlyingMoneyParticles());
+                game.CreateEntity().AddStartFlyingParticles(Kind::Icon, *start, icons);
+            }
+            balance = engine::SaturatingAdd(balance, amount);
+            gain.isDestroyed(true);
+        }
+        game.Replace(Balance{balance});
+    }
+
+    static std::optional<engine::Vec2> SourceOf(GameEntity gain) {
+        if (gain.Has<typename Kind::ScreenSource>()) {
+            return gain.Get<typename Kind::ScreenSource>().Value;
+        }
+        const std::vector<engine::Camera*>& cameras = engine::Camera::All();
+        if (gain.Has<typename Kind::WorldSource>() && !cameras.empty()) {
+            return engine::Vec2(cameras.front()->WorldToScreenPoint(gain.Get<typename Kind::WorldSource>().Value));
+        }
+        return std::nullopt;
+    }
+};
+
+/// Spending has no operation of its own: whatever the balance lost since the last frame was spent.
+template <class Kind>
+class CountSpendingSystem : public ReactiveSystem<GameEntity> {
+    using Balance = typename Kind::Balance;
+    using Spent = typename Kind::Spent;
+
+public:
+    explicit CountSpendingSystem(Contexts& contexts) : ReactiveSystem(contexts, ecs::MatcherOf<Balance>().Added()) {}
+
+    void Initialize() override { _lastBalance = _contexts.game.Get<Balance>().Value; }
+
+private:
+    bool Filter(GameEntity entity) const override { return entity.Has<Balance>(); }
+
+    void Execute(const Entities&) override {
+        GameContext& game = _contexts.game;
+        const int balance = game.Get<Balance>().Value;
+        if (balance < _lastBalance) {
+            const double lost = static_cast<double>(_lastBalance) - balance;
+            game.Replace(Spent{engine::SaturateToInt(game.Get<Spent>().Value + lost)});
+        }
+        _lastBalance = balance;
+    }
+
+    int _lastBalance = 0;
+};
+
+} // namespace Tolvane

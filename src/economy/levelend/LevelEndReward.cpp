@@ -1,0 +1,133 @@
+// Rolling, promising and paying a level's reward.
+#include "economy/levelend/LevelEndReward.h"
+
+#include "analytics/TrackingService.h"
+#include "app/extensions/IntExtensions.h"
+#include "app/random/RandomService.h"
+#include "economy/Grants.h"
+#include "economy/balances/BalanceKinds.h"
+#include "engine/core/Numbers.h"
+#include "levels/LevelService.h"
+#include "levels/PlayRecord.h"
+#include "model/config/BrevanorConfig.h"
+#include "model/config/CurrencyConfig.h"
+
+namespace Tolvane {
+
+using engine::SaturatingAdd;
+
+namespace {
+
+/// Up to but not including `limit`. A range that runs backwards gives its minimum.
+int Draw(RandomService& random, int least, int limit) {
+    return random.Int(least, std::max(least, limit));
+}
+
+/// Whether the level just won is `first`, counted from 1, or follows it at the interval.
+bool IsLevelAmong(int first, int interval) {
+    return IntExtensions::IsInIntervalSequence(LevelService::CompletedLevels(), SaturatingAdd(first, -1), interval);
+}
+
+bool IsLost(const GameContext& game) {
+    return game.isLevelFailed() && !game.isLevelComplete();
+}
+
+int RollHammers(GameContext& game, const IBrevanorConfig& config) {
+    const int drawn = Draw(RandomService::Game(), config.HammerAmountMin(), config.HammerAmountMax());
+    const bool isFirstTime = !game.isFirstHammerRewarded();
+    game.isFirstHammerRewarded(true);
+    return isFirstTime ? config.HammerAmountFirstTime() : drawn;
+}
+
+void WithdrawPromise(GameContext& game) {
+    const auto promises = GameMatcher::AnyOf(GameMatcher::CollectableCurrency(), GameMatcher::CollectableHammer())
+                              .NoneOf(GameMatcher::CurrencyCollected(), GameMatcher::HammerCollected());
+    for (const GameEntity promise : game.GetGroup(promises)) {
+        promise.isDestroyed(true);
+    }
+}
+
+template <class Kind>
+void Promise(GameContext& game, int amount) {
+    WithdrawPromise(game);
+    if (IsNormalLevel(game)) {
+        CreateGain<Kind>(game, amount, false).isCleanUpWithLevel(true);
+    }
+}
+
+class LevelCompleteCurrencySystem : public ReactiveSystem<GameEntity> {
+public:
+    explicit LevelCompleteCurrencySystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::LevelComplete().AddedOrRemoved()) {}
+
+private:
+    void Execute(const Entities&) override {
+        GameContext& game = _contexts.game;
+        if (game.isLevelComplete() && _contexts.config.hasCurrencyConfig()) {
+            // Seeded with the level number, so that failing first never changes what a level pays.
+            RandomService random(LevelService::CompletedLevels());
+            const ICurrencyConfig& config = _contexts.config.currency();
+            game.ReplaceLevelEndCurrency(Draw(random, config.CurrencyFromLevelCompleteMin(),
+                                              SaturatingAdd(config.CurrencyFromLevelCompleteMax(), 1)));
+            Promise<Coins>(game, game.levelEndCurrency().Value);
+        } else if (!game.isLevelComplete() && game.hasLevelEndCurrency()) {
+            game.RemoveLevelEndCurrency();
+        }
+    }
+};
+
+} // namespace
+
+LevelCurrencyFeature::LevelCurrencyFeature(Contexts& contexts) {
+    Add<LevelCompleteCurrencySystem>(contexts);
+}
+
+LevelEndReward LevelEndReward::InCoins(Contexts& contexts) {
+    const GameContext& game = contexts.game;
+    LevelEndReward reward;
+    reward._isUnpaid = true;
+    reward._amount = !IsLost(game) && game.hasLevelEndCurrency() ? game.levelEndCurrency().Value : 0;
+    return reward;
+}
+
+LevelEndReward LevelEndReward::WithOffer(Contexts& contexts) {
+    LevelEndReward reward = InCoins(contexts);
+    if (IsLost(contexts.game)) {
+        return reward;
+    }
+    const ICurrencyConfig& coins = contexts.config.currency();
+    const IBrevanorConfig& hammers = contexts.config.brevanor();
+    reward._multiplier = coins.CurrencyMultiplier();
+    reward._isHammers = hammers.EnableHammer() && IsLevelAmong(hammers.HammerRewardStartLevel(), hammers.HammerRewardLevelInterval());
+    reward._hasOffer = reward._isHammers || IsLevelAmong(coins.CurrencyMultiplierLevelStart(), coins.CurrencyMultiplierLevelInterval());
+    if (reward._isHammers) {
+        reward._amount = RollHammers(contexts.game, hammers);
+        Promise<Hammers>(contexts.game, reward._amount);
+    }
+    return reward;
+}
+
+int LevelEndReward::MultipliedAmount() const {
+    return engine::SaturateToInt(static_cast<double>(_amount) * _multiplier);
+}
+
+void LevelEndReward::Pay(int amount, const std::string& details, std::optional<engine::Vec2> source) {
+    using namespace GameContextCurrencyExtensions;
+    using namespace GameContextHammerExtensions;
+
+    if (!std::exchange(_isUnpaid, false)) {
+        return;
+    }
+    GameContext& game = Contexts::sharedInstance().game;
+    WithdrawPromise(game);
+    if (_isHammers) {
+        source ? CollectHammerAt(game, *source, amount) : CollectHammer(game, amount);
+    } else {
+        source ? CollectCurrencyAt(game, *source, amount) : CollectCurrency(game, amount);
+    }
+    // Analytics is told the base amount even when more was paid; the balance shows the difference.
+    const int balance = SaturatingAdd(_isHammers ? game.hammer().Value : game.currency().Value, amount);
+    TrackingService::Instance().TrackCurrencyReceived("level_end", _amount, balance, details, _isHammers ? "hammer" : "SoftCurrency");
+}
+
+} // namespace Tolvane

@@ -1,0 +1,43 @@
+// What every level provider has in common.
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "levels/ILevelProvider.h"
+#include "model/Contexts.h"
+
+#include <string>
+
+namespace Tolvane {
+
+/// Removes a level's entities, and presents its end: confetti, then a popup. Only the popup that was
+/// scheduled last opens, and none opens over the next level.
+class AbstractDefaultLevelProvider : public ILevelProvider, public engine::Tracked {
+public:
+    explicit AbstractDefaultLevelProvider(Contexts& contexts);
+
+    void CleanUp() override;
+    void OnLevelStart(int level) override;
+    void OnLevelComplete(int level) override;
+    void OnLevelFailed(int level) override;
+
+protected:
+    /// An entity that ends with the level.
+    virtual GameEntity CreateGameEntity();
+
+    // Each happens after its delay in the level configuration.
+    virtual void PlayLevelCompleteParticles();
+    virtual void OpenDefaultCompletePopup(const std::string& popup);
+    virtual void OpenDefaultFailPopup(const std::string& popup);
+
+    Contexts& _contexts;
+    engine::Tween _levelEndTween;
+    engine::Tween _delayedParticles;
+
+private:
+    std::string GameName() const;
+    void StopTimers();
+
+    Group<GameEntity> _gameEntities;
+};
+
+} // namespace Tolvane

@@ -1,0 +1,171 @@
+// The level state, read from and written to the Game context.
+#include "levels/LevelService.h"
+
+#include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
+#include "levels/ILevelProvider.h"
+#include "levels/PlayRecord.h"
+#include "levels/progress/ProgressSystems.h"
+#include "model/config/LevelConfig.h"
+#include "puzzles/IEventLevelsConfig.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Tolvane {
+
+using engine::DateTime;
+
+namespace {
+
+constexpr std::string_view EventTimePattern = "yyyy-MM-dd,HH:mm";
+
+GameContext& Game() {
+    return Contexts::sharedInstance().game;
+}
+
+void Request(int level) {
+    Game().CreateEntity().AddStartLevel(level);
+}
+
+void EnsureRecord(int level, const std::string& type) {
+    GameContext& game = Game();
+    if (!game.hasCurrentLevelMetaData() || game.currentLevelMetaData().Type != type ||
+        game.currentLevelMetaData().Level != level) {
+        game.ReplaceCurrentLevelMetaData(level, type, {});
+    }
+}
+
+/// Unlike normal levels, each challenge and event level has a key of its own.
+void InitializeOwnRecord(int level, const std::string& type) {
+    PlayRecord::Restore(Game(), UserData::Read(GameKey(fmt::format(".Level.{}.{}.MetaData", type, level)), ""), type);
+    EnsureRecord(level, type);
+}
+
+const IEventLevelsConfig* EventConfig() {
+    const ConfigContext& config = Contexts::sharedInstance().config;
+    return config.hasEventLevelsConfig() ? config.eventLevelsConfig().value.get() : nullptr;
+}
+
+int CoinsOfRank(int rank, const std::array<int (IEventLevelsConfig::*)() const, 3>& coins) {
+    const IEventLevelsConfig* config = EventConfig();
+    return config && rank >= 0 && rank < std::ssize(coins) ? (config->*coins[rank])() : -1;
+}
+
+DateTime ParseEventTime(std::string_view setting, const std::string& text) {
+    if (const std::optional<DateTime> time = DateTime::ParseExact(text, EventTimePattern)) {
+        return *time;
+    }
+    throw engine::Error("{} is '{}', which is not of the form {}", setting, text, EventTimePattern);
+}
+
+} // namespace
+
+int LevelService::CurrentLevel() {
+    return Game().hasCurrentLevel() ? Game().currentLevel().Value : 0;
+}
+
+int LevelService::CompletedLevels() {
+    return Game().completedLevels().Value;
+}
+
+int LevelService::HighestLevel() {
+    return Game().highestLevel().Value;
+}
+
+int LevelService::LevelCount() {
+    return Game().levelCount().Value;
+}
+
+bool LevelService::IsAtLevelCap() {
+    return HighestLevel() >= LevelCount() - 1;
+}
+
+int LevelService::RemovedLowerLevels() {
+    // In single precision, so that 0.29 of 100 files is 29.
+    const float removed = Contexts::sharedInstance().config.level().RemovedLowerLevels() * static_cast<float>(LevelCount());
+    return std::max(std::min(engine::SaturateToInt(removed), LevelCount() - 1), 0);
+}
+
+int LevelService::RepeatingLevelCount() {
+    return LevelCount() - RemovedLowerLevels();
+}
+
+void LevelService::StartLevel(int level) {
+    level = std::max(level, 0);
+    Game().ReplaceHighestLevel(std::min(level, LevelCount()));
+    Game().ReplaceCompletedLevels(level);
+    Request(level);
+}
+
+void LevelService::StartNextLevel() {
+    Game().ReplaceCompletedLevels(engine::SaturatingAdd(CompletedLevels(), 1));
+    Request(IsAtLevelCap() ? CompletedLevels() : HighestLevel() + 1);
+}
+
+void LevelService::StartCurrentLevel() {
+    Request(IsAtLevelCap() ? CompletedLevels() : HighestLevel());
+}
+
+void LevelService::StartPreviousLevel() {
+    Game().ReplaceCompletedLevels(std::max(CompletedLevels() - 1, 0));
+    Request(CompletedLevels() < HighestLevel() ? HighestLevel() - 1 : CompletedLevels());
+}
+
+void LevelService::RestartChallenge(LevelUnlockType levelUnlockType) {
+    Game().CreateEntity().AddStartChallenge(CurrentLevel(), levelUnlockType);
+}
+
+void LevelService::InitializeMetaData(int level) {
+    CurrentLevelMetaDataUserDataSystem::LoadMetaData();
+    EnsureRecord(level, LevelTypes::Normal);
+}
+
+void LevelService::InitializeChallengeMetaData(int level) {
+    InitializeOwnRecord(level, LevelTypes::Challenge);
+}
+
+void LevelService::InitializeEventLevelMetaData(int level) {
+    InitializeOwnRecord(level, LevelTypes::Event);
+}
+
+void LevelService::CleanUp() {
+    Game().isLevelReused(false);
+    Game().isLevelComplete(false);
+    Game().isLevelFailed(false);
+    Game().levelProvider().Value->CleanUp();
+}
+
+int LevelService::GetCompletedChallengeAmount() {
+    const auto challenges = Game().GetGroup(GameMatcher::AllOf(GameMatcher::ChallengeLevel(), GameMatcher::ChallengeState()));
+    return static_cast<int>(std::ranges::count_if(challenges, [](GameEntity challenge) {
+        return challenge.challengeLevel().Difficulty == ChallengeDifficulty::Normal &&
+               challenge.challengeState().Value == ChallengeState::Completed;
+    }));
+}
+
+void LevelService::SetChallengeFailRecord(int level) {
+    Game().GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal).ReplaceChallengeState(ChallengeState::Failed);
+}
+
+int LevelService::GetEventLevelFallbackCurrency(int index) {
+    return CoinsOfRank(index, {&IEventLevelsConfig::GoldFallbackCurrency, &IEventLevelsConfig::SilverFallbackCurrency,
+                               &IEventLevelsConfig::BronzeFallBackCurrency});
+}
+
+int LevelService::GetEventLevelRepeatCurrency(int index) {
+    return CoinsOfRank(index, {&IEventLevelsConfig::GoldRepeatCurrency, &IEventLevelsConfig::SilverRepeatCurrency,
+                               &IEventLevelsConfig::BronzeRepeatCurrency});
+}
+
+DateTime LevelService::GetEventStartTime() {
+    const IEventLevelsConfig* config = EventConfig();
+    return config ? ParseEventTime("EventStartTime", config->EventStartTime()) : DateTime();
+}
+
+DateTime LevelService::GetEventEndTime() {
+    const IEventLevelsConfig* config = EventConfig();
+    return config ? ParseEventTime("EventEndTime", config->EventEndTime()) : DateTime::FromTicks(DateTime::MaxTicks);
+}
+
+} // namespace Tolvane

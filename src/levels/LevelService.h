@@ -1,0 +1,54 @@
+// Reading how far the player has come, and asking for a level.
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "levels/LevelUnlockType.h"
+
+namespace Tolvane {
+
+/// Two numbers must not be confused. The level number counts the levels completed and grows without bound;
+/// the level-file index names one of LevelCount files. They are equal until the files run out. From then on
+/// the upper files repeat, shuffled anew for each pass. Both count from 0.
+class LevelService {
+public:
+    /// The file being played; 0 before the first level.
+    static int CurrentLevel();
+    /// The number of the level being played.
+    static int CompletedLevels();
+    /// The highest file reached.
+    static int HighestLevel();
+    static int LevelCount();
+    /// Whether the last file has been reached.
+    static bool IsAtLevelCap();
+    /// How many files, from the first, never repeat. At least one is always left.
+    static int RemovedLowerLevels();
+    static int RepeatingLevelCount();
+
+    // These change the progress at once. The level itself starts when the level feature next runs.
+    static void StartLevel(int level);
+    static void StartNextLevel();
+    static void StartCurrentLevel();
+    static void StartPreviousLevel();
+    static void RestartChallenge(LevelUnlockType levelUnlockType);
+
+    // These make the level's stored play record the current one, or a fresh one if it has none.
+    static void InitializeMetaData(int level);
+    static void InitializeChallengeMetaData(int level);
+    static void InitializeEventLevelMetaData(int level);
+
+    /// Ends the running level.
+    static void CleanUp();
+
+    // Challenges, on the normal difficulty.
+    static int GetCompletedChallengeAmount();
+    static void SetChallengeFailRecord(int level);
+
+    /// Coins by rank, from 0 for gold to 2 for bronze; -1 for another rank or without an event.
+    static int GetEventLevelFallbackCurrency(int index);
+    static int GetEventLevelRepeatCurrency(int index);
+    /// In local time. Without an event, the earliest and the latest moment; a malformed date throws.
+    static engine::DateTime GetEventStartTime();
+    static engine::DateTime GetEventEndTime();
+};
+
+} // namespace Tolvane

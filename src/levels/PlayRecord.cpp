@@ -1,0 +1,54 @@
+// The play record as JSON.
+#include "levels/PlayRecord.h"
+
+#include "app/storage/Json.h"
+#include "model/Contexts.h"
+
+namespace Tolvane {
+
+namespace {
+
+struct StoredPlay : LevelMetaData {
+    ENGINE_FIELDS(Fails, Duration, Retries, Skipped, Hint)
+};
+
+struct StoredRecord {
+    int Level = 0;
+    std::string Type;
+    StoredPlay Data;
+
+    ENGINE_FIELDS(Level, Type, Data)
+};
+
+std::optional<StoredRecord> Parse(const std::string& json) {
+    try {
+        return json.empty() ? std::nullopt : std::optional(Json::Read<StoredRecord>(json));
+    } catch (const engine::Error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+bool IsNormalLevel(const GameContext& game) {
+    return !game.hasLevelType() || game.levelType().Value == LevelTypes::Normal;
+}
+
+void PlayRecord::Edit(GameContext& game, const std::function<void(LevelMetaData&)>& change) {
+    CurrentLevelMetaDataComponent& record = game.currentLevelMetaData();
+    change(record.Data);
+    game.ReplaceCurrentLevelMetaData(record.Level, record.Type, record.Data);
+}
+
+void PlayRecord::Save(const GameContext& game, const StorageKey& key) {
+    const CurrentLevelMetaDataComponent& record = game.currentLevelMetaData();
+    UserData::Write(key, Json::Write(StoredRecord{record.Level, record.Type, {record.Data}}));
+}
+
+void PlayRecord::Restore(GameContext& game, const std::string& json, const std::string& type) {
+    if (const std::optional<StoredRecord> record = Parse(json)) {
+        game.ReplaceCurrentLevelMetaData(record->Level, type, record->Data);
+    }
+}
+
+} // namespace Tolvane

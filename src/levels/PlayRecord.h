@@ -1,0 +1,35 @@
+// The kinds of level, and changing and storing the current level's play record.
+#pragma once
+
+#include "app/storage/UserData.h"
+#include "levels/LevelMetaData.h"
+
+#include <functional>
+#include <string>
+
+namespace Tolvane {
+
+class GameContext;
+
+/// The values of LevelType and of a play record's Type.
+namespace LevelTypes {
+inline constexpr const char* Normal = "Normal";
+inline constexpr const char* Challenge = "Challenge";
+inline constexpr const char* Event = "Event";
+} // namespace LevelTypes
+
+/// Also true before any level has started.
+bool IsNormalLevel(const GameContext& game);
+
+namespace PlayRecord {
+
+/// Changes the record and replaces its component, which is what gets it stored.
+void Edit(GameContext& game, const std::function<void(LevelMetaData&)>& change);
+
+void Save(const GameContext& game, const StorageKey& key);
+/// Makes a stored text the current record, of the given type. An empty or unreadable text changes nothing.
+void Restore(GameContext& game, const std::string& json, const std::string& type);
+
+} // namespace PlayRecord
+
+} // namespace Tolvane

@@ -1,0 +1,120 @@
+// Reading, raising and writing the progress.
+#include "levels/progress/ProgressSystems.h"
+
+#include "analytics/TrackingService.h"
+#include "app/time/TimeService.h"
+#include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
+#include "levels/LevelService.h"
+#include "levels/PlayRecord.h"
+#include "ui/modals/ModalService.h"
+
+#include <algorithm>
+
+namespace Tolvane {
+
+using engine::SaturatingAdd;
+
+namespace {
+
+constexpr int SecondsBetweenSaves = 3;
+
+StorageKey RecordKey() {
+    return GameKey(".Level.Normal.MetaData");
+}
+
+void Migrate(const StorageKey& oldKey, const StorageKey& newKey) {
+    if (UserData::Has(oldKey)) {
+        const int old = UserData::Read(oldKey, 0);
+        UserData::Write(newKey, std::max(old, UserData::Read(newKey, old)));
+        UserData::Delete(oldKey);
+    }
+}
+
+bool IsOnAWonNormalLevel(const GameContext& game) {
+    return game.isLevelComplete() && IsNormalLevel(game);
+}
+
+/// The bounds cross after a jump beyond the last file, which std::clamp does not allow.
+int ClampToFiles(int level, int lowest) {
+    return level < lowest ? lowest : std::min(level, LevelService::LevelCount() - 1);
+}
+
+} // namespace
+
+void LevelUserDataMigrationSystem::Initialize() {
+    if (_contexts.app.isActiveGame()) {
+        Migrate("Game.CompletedLevels", GameKey(".CompletedLevels"));
+        Migrate("Game.HighestLevel", GameKey(".HighestLevel"));
+    }
+}
+
+void HighestLevelUserDataSystem::Initialize() {
+    Put(std::max(UserData::Read(Key(), 0), 0));
+}
+
+void HighestLevelUserDataSystem::TearDown() {
+    if (IsOnAWonNormalLevel(_contexts.game)) {
+        const int nextNumber = SaturatingAdd(LevelService::CompletedLevels(), 1);
+        const int next = LevelService::IsAtLevelCap() ? nextNumber : Current() + 1;
+        UserData::Write(Key(), ClampToFiles(next, std::min(Current(), nextNumber)));
+    }
+}
+
+void CompletedLevelsUserDataSystem::Initialize() {
+    Put(std::max(UserData::Read(Key(), 0), 0));
+}
+
+void CompletedLevelsUserDataSystem::TearDown() {
+    if (IsOnAWonNormalLevel(_contexts.game)) {
+        // From the stored number: the component is already one further if the player went on in the last frame.
+        UserData::Write(Key(), SaturatingAdd(UserData::Read(Key(), 0), 1));
+    }
+}
+
+bool HighestLevelSystem::Filter(GameEntity entity) const {
+    return entity.hasCurrentLevel() && IsNormalLevel(_contexts.game);
+}
+
+void HighestLevelSystem::Execute(const Entities&) {
+    const int lowest = std::min(LevelService::HighestLevel(), LevelService::CompletedLevels());
+    const int highest = ClampToFiles(LevelService::CurrentLevel(), lowest);
+    _contexts.game.ReplaceHighestLevel(highest);
+    TrackingService::Instance().SetFirebaseUserProperty("highest_level", std::to_string(SaturatingAdd(highest, 1)));
+}
+
+void CurrentLevelMetaDataUserDataSystem::LoadMetaData() {
+    const std::string json = UserData::Read(RecordKey(), "");
+    engine::EngineLog.Debug("Stored play record: {}", json);
+    PlayRecord::Restore(Contexts::sharedInstance().game, json, LevelTypes::Normal);
+}
+
+bool CurrentLevelMetaDataUserDataSystem::Filter(GameEntity entity) const {
+    return entity.hasCurrentLevelMetaData() && IsNormalLevel(_contexts.game);
+}
+
+void CurrentLevelMetaDataUserDataSystem::Execute(const Entities&) {
+    PlayRecord::Save(_contexts.game, RecordKey());
+}
+
+void LevelTimerSystem::Execute() {
+    if (!IsPlaying()) {
+        return;
+    }
+    const auto savePhase = [](float seconds) { return engine::SaturateToInt(seconds) / SecondsBetweenSaves % 2; };
+    CurrentLevelMetaDataComponent& record = _contexts.game.currentLevelMetaData();
+    const int phaseBefore = savePhase(record.Data.Duration);
+    record.Data.Duration += TimeService::Instance().DeltaTime();
+    if (savePhase(record.Data.Duration) != phaseBefore) {
+        _contexts.game.ReplaceCurrentLevelMetaData(record.Level, record.Type, record.Data);
+    }
+}
+
+bool LevelTimerSystem::IsPlaying() const {
+    const GameContext& game = _contexts.game;
+    return game.hasCurrentLevelMetaData() && game.hasCurrentLevel() && !game.isLevelComplete() &&
+           !game.isLevelFailed() && !_contexts.gameState.isPause() && !ModalService::Instance().HasAnyModalUi() &&
+           !_contexts.app.isAsyncLoading();
+}
+
+} // namespace Tolvane
