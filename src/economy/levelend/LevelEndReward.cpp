@@ -28,10 +28,6 @@ bool IsLevelAmong(int first, int interval) {
     return IntExtensions::IsInIntervalSequence(LevelService::CompletedLevels(), SaturatingAdd(first, -1), interval);
 }
 
-bool IsLost(const GameContext& game) {
-    return game.isLevelFailed() && !game.isLevelComplete();
-}
-
 int RollHammers(GameContext& game, const IBrevanorConfig& config) {
     const int drawn = Draw(RandomService::Game(), config.HammerAmountMin(), config.HammerAmountMax());
     const bool isFirstTime = !game.isFirstHammerRewarded();
@@ -86,13 +82,14 @@ LevelEndReward LevelEndReward::InCoins(Contexts& contexts) {
     const GameContext& game = contexts.game;
     LevelEndReward reward;
     reward._isUnpaid = true;
-    reward._amount = !IsLost(game) && game.hasLevelEndCurrency() ? game.levelEndCurrency().Value : 0;
+    reward._isForfeit = game.isLevelFailed() && !game.isLevelComplete();
+    reward._amount = !reward._isForfeit && game.hasLevelEndCurrency() ? game.levelEndCurrency().Value : 0;
     return reward;
 }
 
 LevelEndReward LevelEndReward::WithOffer(Contexts& contexts) {
     LevelEndReward reward = InCoins(contexts);
-    if (IsLost(contexts.game)) {
+    if (reward._isForfeit) {
         return reward;
     }
     const ICurrencyConfig& coins = contexts.config.currency();

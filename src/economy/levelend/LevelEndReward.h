@@ -33,6 +33,8 @@ public:
     int Multiplier() const { return _multiplier; }
     bool IsHammers() const { return _isHammers; }
     bool HasOffer() const { return _hasOffer; }
+    /// The level was lost.
+    bool IsForfeit() const { return _isForfeit; }
     bool IsUnpaid() const { return _isUnpaid; }
 
     /// `details` goes to analytics. With a `source`, in screen pixels, icons fly from there.
@@ -46,6 +48,7 @@ private:
     int _multiplier = 1;
     bool _isHammers = false;
     bool _hasOffer = false;
+    bool _isForfeit = false;
     bool _isUnpaid = false;
 };
 
