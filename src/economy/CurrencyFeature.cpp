@@ -14,7 +14,8 @@ namespace {
 template <class Stored>
 class Reported : public Stored {
 public:
-    Reported(Contexts& contexts, const char* key, const char* property) : Stored(contexts, key), _property(property) {}
+    Reported(Contexts& contexts, const char* key, const char* property)
+        : Stored(contexts, key), _property(property) {}
 
     void Initialize() override {
         Stored::Initialize();
@@ -27,7 +28,9 @@ private:
         Report();
     }
 
-    void Report() { TrackingService::Instance().SetFirebaseUserProperty(_property, std::to_string(this->Current())); }
+    void Report() {
+        TrackingService::Instance().SetFirebaseUserProperty(_property, std::to_string(this->Current()));
+    }
 
     const char* _property;
 };
@@ -36,17 +39,21 @@ class InitializeFlyingCurrencySystem : public System {
 public:
     using System::System;
 
-    void Initialize() override { ViewGameContextExtension::CreateGameCanvasView(_contexts.game, "FlyingCurrency", true); }
+    void Initialize() override {
+        ViewGameContextExtension::CreateGameCanvasView(_contexts.game, "FlyingCurrency", true);
+    }
 };
 
 class CurrencyUserDataSystem : public Reported<BalanceUserDataSystem<Coins>> {
 public:
-    explicit CurrencyUserDataSystem(Contexts& contexts) : Reported(contexts, "Game.Currency", "coin_balance") {}
+    explicit CurrencyUserDataSystem(Contexts& contexts)
+        : Reported(contexts, "Game.Currency", "coin_balance") {}
 };
 
 class TotalCurrencySpentUserDataSystem : public Reported<StoredValueSystem<Coins::Spent>> {
 public:
-    explicit TotalCurrencySpentUserDataSystem(Contexts& contexts) : Reported(contexts, "Game.CurrencySpent", "total_coins_spent") {}
+    explicit TotalCurrencySpentUserDataSystem(Contexts& contexts)
+        : Reported(contexts, "Game.CurrencySpent", "total_coins_spent") {}
 };
 
 /// The first-time reward counts as given only once hammers were really paid, so it is stored with them.
@@ -70,7 +77,8 @@ private:
 
 class TotalHammerSpentUserDataSystem : public StoredValueSystem<Hammers::Spent> {
 public:
-    explicit TotalHammerSpentUserDataSystem(Contexts& contexts) : StoredValueSystem(contexts, "Game.HammerSpent") {}
+    explicit TotalHammerSpentUserDataSystem(Contexts& contexts)
+        : StoredValueSystem(contexts, "Game.HammerSpent") {}
 };
 
 using CollectCurrencySystem = CollectGainsSystem<Coins>;
@@ -102,7 +110,8 @@ public:
     using System::System;
 
     void Initialize() override {
-        _contexts.config.ReplaceCurrencyConfig(Assets::Require<PrefabCurrencyConfig>(true, "Brevanor CurrencyConfig"));
+        _contexts.config.ReplaceCurrencyConfig(
+            Assets::Require<PrefabCurrencyConfig>(true, "Brevanor CurrencyConfig"));
     }
 };
 

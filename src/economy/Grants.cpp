@@ -19,11 +19,13 @@ GameEntity GameContextCurrencyExtensions::CollectCurrency(GameContext& context, 
     return CreateGain<Coins>(context, amount, true);
 }
 
-GameEntity GameContextCurrencyExtensions::CollectCurrencyAt(GameContext& context, engine::Vec2 screenPosition, int amount) {
+GameEntity GameContextCurrencyExtensions::CollectCurrencyAt(GameContext& context, engine::Vec2 screenPosition,
+                                                            int amount) {
     return From(Coins::ScreenSource{screenPosition}, CollectCurrency(context, amount));
 }
 
-GameEntity GameContextCurrencyExtensions::CollectCurrencyAt(GameContext& context, engine::Vec3 worldPosition, int amount) {
+GameEntity GameContextCurrencyExtensions::CollectCurrencyAt(GameContext& context, engine::Vec3 worldPosition,
+                                                            int amount) {
     return From(Coins::WorldSource{worldPosition}, CollectCurrency(context, amount));
 }
 
@@ -31,11 +33,13 @@ GameEntity GameContextHammerExtensions::CollectHammer(GameContext& context, int 
     return CreateGain<Hammers>(context, amount, true);
 }
 
-GameEntity GameContextHammerExtensions::CollectHammerAt(GameContext& context, engine::Vec2 screenPosition, int amount) {
+GameEntity GameContextHammerExtensions::CollectHammerAt(GameContext& context, engine::Vec2 screenPosition,
+                                                        int amount) {
     return From(Hammers::ScreenSource{screenPosition}, CollectHammer(context, amount));
 }
 
-GameEntity GameContextHammerExtensions::CollectHammerAt(GameContext& context, engine::Vec3 worldPosition, int amount) {
+GameEntity GameContextHammerExtensions::CollectHammerAt(GameContext& context, engine::Vec3 worldPosition,
+                                                        int amount) {
     return From(Hammers::WorldSource{worldPosition}, CollectHammer(context, amount));
 }
 

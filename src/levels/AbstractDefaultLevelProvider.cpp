@@ -44,7 +44,8 @@ void AbstractDefaultLevelProvider::OnLevelComplete(int) {
 }
 
 void AbstractDefaultLevelProvider::OnLevelFailed(int) {
-    if (_contexts.game.isStarLevelActivated() && _contexts.config.brevanor().EnableStarLevelTrackerFailPopup()) {
+    if (_contexts.game.isStarLevelActivated() &&
+        _contexts.config.brevanor().EnableStarLevelTrackerFailPopup()) {
         OpenDefaultFailPopup("Brevanor LevelFailStarLevelGiftPopup");
     } else if (_contexts.config.level().EnableHintAndSkipFailPopup()) {
         OpenDefaultFailPopup("Brevanor LevelFailHintPopup");
@@ -65,7 +66,8 @@ void AbstractDefaultLevelProvider::PlayLevelCompleteParticles() {
         GameContextEffectsExtension::CreateEffect(_contexts.game, "LevelCompleteParticles", {}, {},
                                                   _contexts.game.camera().Value->GetComponent<IView>());
         _contexts.app.CreateEntity().AddTapticImpactFeedback(ImpactFeedback::Medium);
-        GameAudioContextExtenstion::CreateGameAudio(_contexts.audio, _contexts.config.level().LevelCompleteConfettiSfx())
+        GameAudioContextExtenstion::CreateGameAudio(_contexts.audio,
+                                                    _contexts.config.level().LevelCompleteConfettiSfx())
             .AddVolume(ConfettiVolume);
     });
 }
@@ -74,7 +76,8 @@ void AbstractDefaultLevelProvider::OpenDefaultCompletePopup(const std::string& p
     _levelEndTween.Kill();
     _levelEndTween = DelayedCall(this, _contexts.game.levelCompletePopupDelay().Value, [this, popup] {
         _contexts.app.CreateEntity().AddTapticNotificationFeedback(NotificationFeedback::Success);
-        GameAudioContextExtenstion::CreateGameAudio(_contexts.audio, _contexts.config.level().LevelCompleteSfx());
+        GameAudioContextExtenstion::CreateGameAudio(_contexts.audio,
+                                                    _contexts.config.level().LevelCompleteSfx());
         ViewGameContextExtension::CreateGamePopup(_contexts.game, popup, true);
     });
 }
@@ -83,7 +86,8 @@ void AbstractDefaultLevelProvider::OpenDefaultFailPopup(const std::string& popup
     _levelEndTween.Kill();
     _levelEndTween = DelayedCall(this, _contexts.config.level().FailAnimationDuration(), [this, popup] {
         _contexts.app.CreateEntity().AddTapticImpactFeedback(ImpactFeedback::Medium);
-        GameAudioContextExtenstion::CreateGameAudio(_contexts.audio, _contexts.config.level().LevelFailedSfx());
+        GameAudioContextExtenstion::CreateGameAudio(_contexts.audio,
+                                                    _contexts.config.level().LevelFailedSfx());
         ViewGameContextExtension::CreateGamePopup(_contexts.game, popup, true);
     });
 }

@@ -38,7 +38,8 @@ void EnsureRecord(int level, const std::string& type) {
 
 /// Unlike normal levels, each challenge and event level has a key of its own.
 void InitializeOwnRecord(int level, const std::string& type) {
-    PlayRecord::Restore(Game(), UserData::Read(GameKey(fmt::format(".Level.{}.{}.MetaData", type, level)), ""), type);
+    PlayRecord::Restore(Game(),
+                        UserData::Read(GameKey(fmt::format(".Level.{}.{}.MetaData", type, level)), ""), type);
     EnsureRecord(level, type);
 }
 
@@ -83,7 +84,8 @@ bool LevelService::IsAtLevelCap() {
 
 int LevelService::RemovedLowerLevels() {
     // In single precision, so that 0.29 of 100 files is 29.
-    const float removed = Contexts::sharedInstance().config.level().RemovedLowerLevels() * static_cast<float>(LevelCount());
+    const float removed =
+        Contexts::sharedInstance().config.level().RemovedLowerLevels() * static_cast<float>(LevelCount());
     return std::max(std::min(engine::SaturateToInt(removed), LevelCount() - 1), 0);
 }
 
@@ -137,7 +139,8 @@ void LevelService::CleanUp() {
 }
 
 int LevelService::GetCompletedChallengeAmount() {
-    const auto challenges = Game().GetGroup(GameMatcher::AllOf(GameMatcher::ChallengeLevel(), GameMatcher::ChallengeState()));
+    const auto challenges =
+        Game().GetGroup(GameMatcher::AllOf(GameMatcher::ChallengeLevel(), GameMatcher::ChallengeState()));
     return static_cast<int>(std::ranges::count_if(challenges, [](GameEntity challenge) {
         return challenge.challengeLevel().Difficulty == ChallengeDifficulty::Normal &&
                challenge.challengeState().Value == ChallengeState::Completed;
@@ -145,17 +148,21 @@ int LevelService::GetCompletedChallengeAmount() {
 }
 
 void LevelService::SetChallengeFailRecord(int level) {
-    Game().GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal).ReplaceChallengeState(ChallengeState::Failed);
+    Game()
+        .GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal)
+        .ReplaceChallengeState(ChallengeState::Failed);
 }
 
 int LevelService::GetEventLevelFallbackCurrency(int index) {
-    return CoinsOfRank(index, {&IEventLevelsConfig::GoldFallbackCurrency, &IEventLevelsConfig::SilverFallbackCurrency,
+    return CoinsOfRank(index, {&IEventLevelsConfig::GoldFallbackCurrency,
+                               &IEventLevelsConfig::SilverFallbackCurrency,
                                &IEventLevelsConfig::BronzeFallBackCurrency});
 }
 
 int LevelService::GetEventLevelRepeatCurrency(int index) {
-    return CoinsOfRank(index, {&IEventLevelsConfig::GoldRepeatCurrency, &IEventLevelsConfig::SilverRepeatCurrency,
-                               &IEventLevelsConfig::BronzeRepeatCurrency});
+    return CoinsOfRank(index,
+                       {&IEventLevelsConfig::GoldRepeatCurrency, &IEventLevelsConfig::SilverRepeatCurrency,
+                        &IEventLevelsConfig::BronzeRepeatCurrency});
 }
 
 DateTime LevelService::GetEventStartTime() {
@@ -165,7 +172,8 @@ DateTime LevelService::GetEventStartTime() {
 
 DateTime LevelService::GetEventEndTime() {
     const IEventLevelsConfig* config = EventConfig();
-    return config ? ParseEventTime("EventEndTime", config->EventEndTime()) : DateTime::FromTicks(DateTime::MaxTicks);
+    return config ? ParseEventTime("EventEndTime", config->EventEndTime())
+                  : DateTime::FromTicks(DateTime::MaxTicks);
 }
 
 } // namespace Tolvane

@@ -30,6 +30,10 @@ std::optional<StoredRecord> Parse(const std::string& json) {
 
 } // namespace
 
+bool IsLevelType(const GameContext& game, const char* type) {
+    return game.hasLevelType() && game.levelType().Value == type;
+}
+
 bool IsNormalLevel(const GameContext& game) {
     return !game.hasLevelType() || game.levelType().Value == LevelTypes::Normal;
 }

@@ -18,6 +18,8 @@ inline constexpr const char* Challenge = "Challenge";
 inline constexpr const char* Event = "Event";
 } // namespace LevelTypes
 
+/// False before any level has started.
+bool IsLevelType(const GameContext& game, const char* type);
 /// Also true before any level has started.
 bool IsNormalLevel(const GameContext& game);
 

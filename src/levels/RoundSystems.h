@@ -7,7 +7,8 @@ namespace Tolvane {
 
 class StartRoundSystem : public ReactiveSystem<GameStateEntity> {
 public:
-    explicit StartRoundSystem(Contexts& contexts) : ReactiveSystem(contexts, GameStateMatcher::StartRound().Added()) {}
+    explicit StartRoundSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameStateMatcher::StartRound().Added()) {}
 
 private:
     bool Filter(GameStateEntity entity) const override {
@@ -22,7 +23,8 @@ private:
 
 class HighScoreSystem : public ReactiveSystem<GameStateEntity> {
 public:
-    explicit HighScoreSystem(Contexts& contexts) : ReactiveSystem(contexts, GameStateMatcher::Score().Added()) {}
+    explicit HighScoreSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameStateMatcher::Score().Added()) {}
 
 private:
     bool Filter(GameStateEntity entity) const override { return entity.hasScore(); }
@@ -37,7 +39,8 @@ private:
 
 class HighScoreUserDataSystem : public StoredValueSystem<HighScoreComponent> {
 public:
-    explicit HighScoreUserDataSystem(Contexts& contexts) : StoredValueSystem(contexts, GameKey(".HighScore")) {}
+    explicit HighScoreUserDataSystem(Contexts& contexts)
+        : StoredValueSystem(contexts, GameKey(".HighScore")) {}
 };
 
 } // namespace Tolvane

@@ -19,12 +19,13 @@ public:
     /// The contexts of this run, made on first use.
     static Contexts& sharedInstance();
 
-    AppContext app;
     AudioContext audio;
     ConfigContext config;
     GameContext game;
     GameStateContext gameState;
     InputContext input;
+    /// Last, so that it goes first: it holds the game module, whose systems watch the other contexts.
+    AppContext app;
 
     std::array<ecs::Context*, 6> allContexts() { return {&app, &audio, &config, &game, &gameState, &input}; }
 

@@ -26,6 +26,12 @@ void GameTest::LaunchToMenu() {
     player->Gone("SplashScreen");
 }
 
+void GameTest::LaunchToLevel() {
+    LaunchToMenu();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Gone("Brevanor MainMenu");
+}
+
 void GameTest::Quit() {
     player->Quit();
     Kill();

@@ -27,6 +27,8 @@ protected:
     void Launch();
     /// Boots the game and runs until the main menu is shown.
     void LaunchToMenu();
+    /// The same, then leaves the menu for the level behind it.
+    void LaunchToLevel();
     void Quit();
     void Kill();
 

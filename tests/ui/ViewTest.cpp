@@ -85,7 +85,8 @@ TEST_F(ViewTest, ContentAndCamerasKeepClearOfTheInsetsAndBackgroundsCoverThem) {
     const GameEntity screen = OpenScreen("SampleControls");
     EXPECT_FLOAT_EQ(camera.OrthographicSize, 12.1875F);
     EXPECT_FLOAT_EQ(camera.transform().Position().y, 12.1875F * 50 / 2340);
-    EXPECT_EQ(RectOf("SampleControls"), (engine::Rect{{0, 87}, {1080, 2340 - 43}}));
+    const float banner = RectOf("BannerSpace").Height();
+    EXPECT_EQ(RectOf("SampleControls"), (engine::Rect{{0, 87}, {1080, 2340 - 43 - banner}}));
     EXPECT_EQ(Object("SampleControls/Background").rectTransform().SizeDelta().y, 131);
     const engine::Rect sky = RectOf("SampleControls/Background/Image");
     EXPECT_TRUE(sky.Contains({0, 0}) && sky.Contains({1079, 2339}));

@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "drive/Monkey.h"
+#include "drive/Puzzle.h"
 #include "drive/Sight.h"
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
@@ -77,6 +78,8 @@ const Script::Command Script::Commands[] = {
      [](Script& s, const Arguments& a) { s._driver.Drag(a.Point(1), a.Point(3), a.Number(5)); }},
     {"type TEXT", [](Script& s, const Arguments& a) { s._driver.Type(a.Word(1)); }},
     {"back", [](Script& s, const Arguments&) { s._driver.Back(); }},
+    {"pull ID", [](Script& s, const Arguments& a) { Pull(s._driver, a.Integer(1)); }},
+    {"solve", [](Script& s, const Arguments&) { Solve(s._driver); }},
     {"pause", [](Script& s, const Arguments&) { s._driver.Pause(); }},
     {"resume", [](Script& s, const Arguments&) { s._driver.Resume(); }},
     {"clock SECONDS", [](Script& s, const Arguments& a) { s._driver.MoveClock(a.LongNumber(1)); }},

@@ -45,10 +45,13 @@ class CollectGainsSystem : public ReactiveSystem<GameEntity> {
 
 public:
     explicit CollectGainsSystem(Contexts& contexts)
-        : ReactiveSystem(contexts, GameMatcher::AllOf(ecs::MatcherOf<Amount>(), ecs::MatcherOf<Collected>()).Added()) {}
+        : ReactiveSystem(contexts,
+                         GameMatcher::AllOf(ecs::MatcherOf<Amount>(), ecs::MatcherOf<Collected>()).Added()) {}
 
 private:
-    bool Filter(GameEntity gain) const override { return gain.Has<Amount>() && gain.Has<Collected>() && !gain.isDestroyed(); }
+    bool Filter(GameEntity gain) const override {
+        return gain.Has<Amount>() && gain.Has<Collected>() && !gain.isDestroyed();
+    }
 
     void Execute(const Entities& gains) override {
         GameContext& game = _contexts.game;
@@ -71,7 +74,8 @@ private:
         }
         const std::vector<engine::Camera*>& cameras = engine::Camera::All();
         if (gain.Has<typename Kind::WorldSource>() && !cameras.empty()) {
-            return engine::Vec2(cameras.front()->WorldToScreenPoint(gain.Get<typename Kind::WorldSource>().Value));
+            return engine::Vec2(
+                cameras.front()->WorldToScreenPoint(gain.Get<typename Kind::WorldSource>().Value));
         }
         return std::nullopt;
     }
@@ -84,7 +88,8 @@ class CountSpendingSystem : public ReactiveSystem<GameEntity> {
     using Spent = typename Kind::Spent;
 
 public:
-    explicit CountSpendingSystem(Contexts& contexts) : ReactiveSystem(contexts, ecs::MatcherOf<Balance>().Added()) {}
+    explicit CountSpendingSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, ecs::MatcherOf<Balance>().Added()) {}
 
     void Initialize() override { _lastBalance = _contexts.game.Get<Balance>().Value; }
 

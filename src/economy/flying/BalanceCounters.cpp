@@ -94,7 +94,8 @@ void BalanceCounter::CountUp() {
     };
     _tween.Kill();
     SetVisible(true);
-    _tween = tween::Value(this, 0.0F, 1, gain == 1 ? FirstArrival(config) : config.FlyingMoneyDuration(), showShare)
+    _tween = tween::Value(this, 0.0F, 1, gain == 1 ? FirstArrival(config) : config.FlyingMoneyDuration(),
+                          showShare)
                  .OnComplete([this] { SetVisible(_stayVisibleAfterGain); });
 }
 
@@ -114,7 +115,9 @@ void BalanceCounter::ShowValue(int value) {
 
 void BalanceCounter::Pulse() {
     _scaleSequence.Kill();
-    _scaleSequence = tween::Sequence(this).Append(tween::Scale(_icon, PulseScale, SwellSeconds)).Append(tween::Scale(_icon, 1, ShrinkSeconds));
+    _scaleSequence = tween::Sequence(this)
+                         .Append(tween::Scale(_icon, PulseScale, SwellSeconds))
+                         .Append(tween::Scale(_icon, 1, ShrinkSeconds));
 }
 
 void BalanceCounter::SetVisible(bool isVisible) {

@@ -34,12 +34,14 @@ public:
         UnityView::OnDestroyed(entity);
     }
 
-    void OnAnyStartFlyingParticles(GameEntity, FlyingParticleType type, const Vec2& screenPosition, int amount) override {
+    void OnAnyStartFlyingParticles(GameEntity, FlyingParticleType type, const Vec2& screenPosition,
+                                   int amount) override {
         transform().SetAsLastSibling();
         // The counter that appeared last is the one on top.
         const std::vector<GameEntity> targets = _contexts.game.GetEntitiesWithTargetFlyingParticles(type);
         if (!targets.empty()) {
-            SpawnParticles(type, screenPosition, targets.back().targetFlyingParticles().ScreenPosition(), amount);
+            SpawnParticles(type, screenPosition, targets.back().targetFlyingParticles().ScreenPosition(),
+                           amount);
         }
     }
 
@@ -57,7 +59,8 @@ private:
 
     static engine::Asset<engine::Sprite> SpriteOf(FlyingParticleType type) {
         constexpr std::array Names = {"Currency", "Experience", "Hammer", "Stars"};
-        return Assets::Require<engine::Sprite>(true, fmt::format("FlyingParticle{}", Names.at(static_cast<std::size_t>(type))));
+        return Assets::Require<engine::Sprite>(
+            true, fmt::format("FlyingParticle{}", Names.at(static_cast<std::size_t>(type))));
     }
 
     void SpawnParticles(FlyingParticleType type, Vec2 start, Vec2 end, int count) {
@@ -71,33 +74,38 @@ private:
             icon->SetSprite(SpriteOf(type));
             icon->SetNativeSize();
             const Vec2 control = random.Vector2(start - reach, start + reach);
-            particles.push_back({icon, start, control, end, index == 0 ? 0 : random.Float(0, config.FlyingMoneyDelay())});
+            particles.push_back(
+                {icon, start, control, end, index == 0 ? 0 : random.Float(0, config.FlyingMoneyDelay())});
         }
         Place(particles, 0);
 
         std::erase_if(_tweens, [](const engine::Tween& flight) { return !flight.IsActive(); });
-        _tweens.push_back(engine::tween::Value(this, 0.0F, config.FlyingMoneyDelay() + 1, config.FlyingMoneyDuration(),
-                                               [this, particles](float progress) { Place(particles, progress); })
-                              .OnKill([this, particles] {
-                                  for (const Particle& particle : particles) {
-                                      _pool.Push(particle.Icon);
-                                  }
-                              }));
+        _tweens.push_back(
+            engine::tween::Value(this, 0.0F, config.FlyingMoneyDelay() + 1, config.FlyingMoneyDuration(),
+                                 [this, particles](float progress) { Place(particles, progress); })
+                .OnKill([this, particles] {
+                    for (const Particle& particle : particles) {
+                        _pool.Push(particle.Icon);
+                    }
+                }));
     }
 
     /// Each icon covers one unit of the progress, from its own delay on, and is seen only on the way.
     void Place(const std::vector<Particle>& particles, float progress) const {
         for (const Particle& particle : particles) {
             const float share = progress - particle.Delay;
-            const Vec2 point = Bezier::GetPoint(particle.Start, particle.Control, particle.Control, particle.End, share);
-            particle.Icon->transform().SetLocalPosition({ScreenToLocal(rectTransform(), point).value_or(Vec2(0)), 0});
+            const Vec2 point =
+                Bezier::GetPoint(particle.Start, particle.Control, particle.Control, particle.End, share);
+            particle.Icon->transform().SetLocalPosition(
+                {ScreenToLocal(rectTransform(), point).value_or(Vec2(0)), 0});
             particle.Icon->gameObject().SetActive(share > 0 && share < 1);
         }
     }
 
     engine::Asset<engine::Template> _iconTemplate;
-    ResetableObjectPool<Ref<Image>> _pool{[this] { return Ref<Image>(_iconTemplate->Instantiate<Image>(&transform())); },
-                                          [](const Ref<Image>& icon, bool isTaken) { icon->gameObject().SetActive(isTaken); }};
+    ResetableObjectPool<Ref<Image>> _pool{
+        [this] { return Ref<Image>(_iconTemplate->Instantiate<Image>(&transform())); },
+        [](const Ref<Image>& icon, bool isTaken) { icon->gameObject().SetActive(isTaken); }};
     std::vector<engine::Tween> _tweens;
 };
 ENGINE_COMPONENT(FlyingCurrencyView);

@@ -48,7 +48,8 @@ void BonusCurrencyView::Setup(Contexts& contexts) {
     for (const auto& icon : {_getCurrencyIcon, _bonusCurrencyIcon}) {
         icon->SetSprite(_reward.IsHammers() ? config.HammerSprite() : config.CurrencySprite());
     }
-    _multiplierLabel->SetText(contexts.app.localization().value->CurrencyMultiplier(std::to_string(_reward.Multiplier())));
+    _multiplierLabel->SetText(
+        contexts.app.localization().value->CurrencyMultiplier(std::to_string(_reward.Multiplier())));
     _bonusCurrencyWithRewarded->SetText(std::to_string(_reward.MultipliedAmount()));
     _bonusButton->gameObject().SetActive(true);
     _bonusCurrencyParent->gameObject().SetActive(false);

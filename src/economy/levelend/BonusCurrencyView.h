@@ -18,8 +18,8 @@ public:
     /// Reveals the offer, if there is one.
     void ShowAnimation();
 
-    ENGINE_FIELDS_AFTER(RewardPanel, _bonusButton, _multiplierLabel, _bonusCurrencyWithRewarded, _bonusCurrencyParent,
-                        _getCurrencyIcon, _bonusCurrencyIcon)
+    ENGINE_FIELDS_AFTER(RewardPanel, _bonusButton, _multiplierLabel, _bonusCurrencyWithRewarded,
+                        _bonusCurrencyParent, _getCurrencyIcon, _bonusCurrencyIcon)
 
 private:
     void Awake() override;

@@ -25,7 +25,8 @@ int Draw(RandomService& random, int least, int limit) {
 
 /// Whether the level just won is `first`, counted from 1, or follows it at the interval.
 bool IsLevelAmong(int first, int interval) {
-    return IntExtensions::IsInIntervalSequence(LevelService::CompletedLevels(), SaturatingAdd(first, -1), interval);
+    return IntExtensions::IsInIntervalSequence(LevelService::CompletedLevels(), SaturatingAdd(first, -1),
+                                               interval);
 }
 
 int RollHammers(GameContext& game, const IBrevanorConfig& config) {
@@ -36,8 +37,9 @@ int RollHammers(GameContext& game, const IBrevanorConfig& config) {
 }
 
 void WithdrawPromise(GameContext& game) {
-    const auto promises = GameMatcher::AnyOf(GameMatcher::CollectableCurrency(), GameMatcher::CollectableHammer())
-                              .NoneOf(GameMatcher::CurrencyCollected(), GameMatcher::HammerCollected());
+    const auto promises =
+        GameMatcher::AnyOf(GameMatcher::CollectableCurrency(), GameMatcher::CollectableHammer())
+            .NoneOf(GameMatcher::CurrencyCollected(), GameMatcher::HammerCollected());
     for (const GameEntity promise : game.GetGroup(promises)) {
         promise.isDestroyed(true);
     }
@@ -95,8 +97,10 @@ LevelEndReward LevelEndReward::WithOffer(Contexts& contexts) {
     const ICurrencyConfig& coins = contexts.config.currency();
     const IBrevanorConfig& hammers = contexts.config.brevanor();
     reward._multiplier = coins.CurrencyMultiplier();
-    reward._isHammers = hammers.EnableHammer() && IsLevelAmong(hammers.HammerRewardStartLevel(), hammers.HammerRewardLevelInterval());
-    reward._hasOffer = reward._isHammers || IsLevelAmong(coins.CurrencyMultiplierLevelStart(), coins.CurrencyMultiplierLevelInterval());
+    reward._isHammers = hammers.EnableHammer() &&
+                        IsLevelAmong(hammers.HammerRewardStartLevel(), hammers.HammerRewardLevelInterval());
+    reward._hasOffer = reward._isHammers || IsLevelAmong(coins.CurrencyMultiplierLevelStart(),
+                                                         coins.CurrencyMultiplierLevelInterval());
     if (reward._isHammers) {
         reward._amount = RollHammers(contexts.game, hammers);
         Promise<Hammers>(contexts.game, reward._amount);
@@ -124,7 +128,8 @@ void LevelEndReward::Pay(int amount, const std::string& details, std::optional<e
     }
     // Analytics is told the base amount even when more was paid; the balance shows the difference.
     const int balance = SaturatingAdd(_isHammers ? game.hammer().Value : game.currency().Value, amount);
-    TrackingService::Instance().TrackCurrencyReceived("level_end", _amount, balance, details, _isHammers ? "hammer" : "SoftCurrency");
+    TrackingService::Instance().TrackCurrencyReceived("level_end", _amount, balance, details,
+                                                      _isHammers ? "hammer" : "SoftCurrency");
 }
 
 } // namespace Tolvane

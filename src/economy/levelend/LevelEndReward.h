@@ -38,8 +38,12 @@ public:
     bool IsUnpaid() const { return _isUnpaid; }
 
     /// `details` goes to analytics. With a `source`, in screen pixels, icons fly from there.
-    void PayBase(const std::string& details, std::optional<engine::Vec2> source = {}) { Pay(_amount, details, source); }
-    void PayMultiplied(const std::string& details, engine::Vec2 source) { Pay(MultipliedAmount(), details, source); }
+    void PayBase(const std::string& details, std::optional<engine::Vec2> source = {}) {
+        Pay(_amount, details, source);
+    }
+    void PayMultiplied(const std::string& details, engine::Vec2 source) {
+        Pay(MultipliedAmount(), details, source);
+    }
 
 private:
     void Pay(int amount, const std::string& details, std::optional<engine::Vec2> source);

@@ -89,12 +89,12 @@ void NewBonusCurrencyView::SetOfferInteractable(bool isInteractable) {
 void NewBonusCurrencyView::WatchVideo(UiButtonBase& pressed) {
     SetOfferInteractable(false);
     ShowMultiplierVideo({this, [this, &pressed](bool wasWatched) {
-        SetOfferInteractable(true);
-        if (wasWatched && _reward.IsUnpaid()) {
-            _reward.PayMultiplied(Details(), CenterOf(*GetBonusRewardButton));
-            Finish(pressed);
-        }
-    }});
+                             SetOfferInteractable(true);
+                             if (wasWatched && _reward.IsUnpaid()) {
+                                 _reward.PayMultiplied(Details(), CenterOf(*GetBonusRewardButton));
+                                 Finish(pressed);
+                             }
+                         }});
 }
 
 void NewBonusCurrencyView::TakeBase(UiButtonBase& pressed) {
@@ -106,7 +106,8 @@ void NewBonusCurrencyView::TakeBase(UiButtonBase& pressed) {
 
 void NewBonusCurrencyView::Finish(UiButtonBase& pressed) {
     ShowButtons(false, false);
-    _hideSequence = tween::DelayedCall(this, SecondsBeforeContinue, [this, &pressed] { _onContinue(pressed); });
+    _hideSequence =
+        tween::DelayedCall(this, SecondsBeforeContinue, [this, &pressed] { _onContinue(pressed); });
 }
 
 } // namespace Tolvane

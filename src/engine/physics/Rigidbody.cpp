@@ -13,14 +13,16 @@ namespace engine {
 
 ENGINE_COMPONENT(Rigidbody);
 ENGINE_COMPONENT(Rigidbody2D);
-ENGINE_COMPONENT(HingeJoint);
 
 namespace {
 
 /// Bullet takes a mass of nothing for scenery.
 constexpr float LeastMass = 1e-4F;
-/// A motor gives its full torque when it is this far, in radians a second, from its speed.
-constexpr float MotorSlip = 0.5F;
+/// A pile that stays slower than this falls asleep.
+constexpr float RestingSpeed = 0.4F;
+constexpr float RestingSpin = 0.8F;
+/// A wheel that is slowly tipping a ball off must not fall asleep with it.
+constexpr float RestingAxleSpin = 0.05F;
 
 /// Good enough over one step, and much cheaper than following the arc.
 Quat Blend(Quat from, Quat to, float fraction) {
@@ -134,6 +136,8 @@ void Body::ApplyConstraints() {
     const Vec3 moves = _constraints == Constraints::Axle ? Vec3(0) : Vec3(1, 1, isFree ? 1 : 0);
     _solid->setLinearFactor(ToBullet(moves));
     _solid->setAngularFactor(ToBullet(isFree ? Vec3(1) : Forward));
+    _solid->setSleepingThresholds(RestingSpeed,
+                                  _constraints == Constraints::Axle ? RestingAxleSpin : RestingSpin);
     SetVelocity(Velocity());
     SetAngularVelocity(AngularVelocity());
 }
@@ -185,18 +189,6 @@ void Body::Show(float fraction) {
     transform().SetRotation(Blend(_before.Rotation, _after.Rotation, fraction));
     _shown = LocalPose();
     _isShownAtRest = _before == _after;
-}
-
-void HingeJoint::Awake() {
-    _body = gameObject().RequireComponent<Body>();
-    _body->SetConstraints(Constraints::Axle);
-}
-
-void HingeJoint::FixedUpdate() {
-    if (MotorTorque > 0) {
-        const float lag = glm::radians(MotorSpeed) - _body->AngularVelocity().z;
-        _body->AddTorque(Forward * MotorTorque * std::clamp(lag / MotorSlip, -1.0F, 1.0F));
-    }
 }
 
 } // namespace engine

@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// What a body may not do. In the Plane it moves along x and y and turns about z; on an Axle it only turns,
-/// and meets other bodies but no scenery.
+/// What a body may not do. In the Plane it moves along x and y and turns about z; hinged on an Axle it only
+/// turns, and meets other bodies but no scenery.
 ENGINE_ENUM(Constraints, None, Plane, Axle);
 
 /// Moves its object, with the solid colliders on and below it as its shape and its origin as the centre of
@@ -105,23 +105,6 @@ public:
 class Rigidbody2D final : public Body {
 public:
     Rigidbody2D() : Body(Space::TwoD, Constraints::Plane) {}
-};
-
-/// Pins the body on the same object to an axle along z, and may drive it.
-class HingeJoint final : public Component {
-public:
-    /// In degrees a second, counter-clockwise.
-    float MotorSpeed = 0;
-    /// The most that the motor gives; without any the body turns freely.
-    float MotorTorque = 0;
-
-    ENGINE_FIELDS_AFTER(Component, MotorSpeed, MotorTorque)
-
-private:
-    void Awake() override;
-    void FixedUpdate() override;
-
-    Ref<Body> _body;
 };
 
 } // namespace engine

@@ -7,8 +7,17 @@
 
 namespace engine {
 
+/// How frames are drawn: a record that a game loads and makes the active one.
+struct RenderPipelineAsset {
+    /// Smooths the edges in the world, at about a quarter more time a frame.
+    bool AntiAliasing = true;
+
+    ENGINE_FIELDS(AntiAliasing)
+};
+
 /// `Engine::Get<RenderSettings>()`
 struct RenderSettings {
+    RenderPipelineAsset Pipeline;
     Color AmbientLight{0.75f, 0.75f, 0.75f};
     bool Fog = false;
     Color FogColor = Color::Grey();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::tween {
 namespace {
@@ -72,24 +73,21 @@ constexpr Channel<Transform, Quat> LocalRotation{&Transform::LocalRotation, &Tra
 constexpr Channel<RectTransform, Vec2> AnchoredPosition{&RectTransform::AnchoredPosition,
                                                         &RectTransform::SetAnchoredPosition};
 
-/// Leaves the start value for each of `offset(0)`, `offset(1)`... in turn, ever less far, and ends on it
-/// again.
+/// An offset by the share of the time: it leaves zero for each of `offset(0)`, `offset(1)`... in turn, ever
+/// less far, and ends on zero again.
 template <class Offset>
-Tween Swing(const Target& target, VectorChannel channel, float seconds, int vibrato, Offset offset) {
+auto Swing(float seconds, int vibrato, Offset offset) {
     const int swings = static_cast<int>(std::clamp(static_cast<float>(vibrato) * seconds, 2.0F, MaxSwings));
     std::vector<Vec3> stops(swings + 1, Vec3(0));
     for (int i = 0; i + 1 < swings; ++i) {
         stops[i + 1] = offset(i) * (1 - static_cast<float>(i) / static_cast<float>(swings));
     }
-    const auto plan = [stops = std::move(stops), swings](Vec3 rest) {
-        return [=](float share) {
-            const float along = Clamp01(share) * static_cast<float>(swings);
-            const int index = std::min(static_cast<int>(along), swings - 1);
-            const float eased = Evaluate(Ease::OutQuad, along - static_cast<float>(index));
-            return rest + glm::mix(stops[index], stops[index + 1], eased);
-        };
+    return [stops = std::move(stops), swings](float share) {
+        const float along = Clamp01(share) * static_cast<float>(swings);
+        const int index = std::min(static_cast<int>(along), swings - 1);
+        const float eased = Evaluate(Ease::OutQuad, along - static_cast<float>(index));
+        return glm::mix(stops[index], stops[index + 1], eased);
     };
-    return channel.Animate(target, seconds, plan).WithEase(Ease::Linear);
 }
 
 std::vector<Vec3> SampleCatmullRom(const std::vector<Vec3>& points) {
@@ -202,18 +200,26 @@ Tween Anchors(Target target, Vec2 min, Vec2 max, float seconds) {
 }
 
 Tween PunchScale(Target target, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Swing(target, LocalScale, seconds, vibrato,
-                 [&](int swing) { return swing % 2 == 0 ? punch : -punch * Clamp01(elasticity); });
+    const auto swing = Swing(
+        seconds, vibrato, [&](int swing) { return swing % 2 == 0 ? punch : -punch * Clamp01(elasticity); });
+    const auto plan = [swing](Vec3 rest) { return [=](float share) { return rest + swing(share); }; };
+    return LocalScale.Animate(target, seconds, plan).WithEase(Ease::Linear);
 }
 
 Tween ShakePosition(Target target, float seconds, Vec3 strength, int vibrato, float randomness) {
     Random random(Random::FreshSeed());
     float degrees = random.Range(0.0F, 360.0F);
-    return Swing(target, LocalPosition, seconds, vibrato, [&](int) {
+    const auto swing = Swing(seconds, vibrato, [&](int) {
         degrees += 180 + random.Range(-randomness, randomness);
         const Quat tilt = AngleAxis(random.Range(-randomness, randomness), Up);
         return strength * (tilt * AngleAxis(degrees, Forward) * Right);
     });
+    // Added to wherever the target is, so that it may also be moved, or shaken twice at once.
+    const auto shake = [swing, &transform = target.transform(), shown = Vec3(0)](float share) mutable {
+        const Vec3 offset = swing(share);
+        transform.SetLocalPosition(transform.LocalPosition() + offset - std::exchange(shown, offset));
+    };
+    return Start(target.GetOwner(), seconds, [shake] { return shake; }).WithEase(Ease::Linear);
 }
 
 Tween Jump(Target target, Vec3 to, float height, float seconds) {

@@ -16,9 +16,9 @@ namespace {
 /// The last file, or the last level of a pass through the repeats.
 bool EndsAllLevels(const GameContext& game) {
     return LevelService::IsAtLevelCap() &&
-           (!game.isLevelReused() ||
-            IntExtensions::IsInIntervalSequence(LevelService::CompletedLevels(), LevelService::LevelCount() - 1,
-                                                LevelService::RepeatingLevelCount()));
+           (!game.isLevelReused() || IntExtensions::IsInIntervalSequence(
+                                         LevelService::CompletedLevels(), LevelService::LevelCount() - 1,
+                                         LevelService::RepeatingLevelCount()));
 }
 
 } // namespace
@@ -33,7 +33,8 @@ void LevelCompleteSystem::Execute(const Entities&) {
     game.ReplaceLevelEndResult(record.Skipped ? "skip" : "complete");
     if (IsNormalLevel(game)) {
         TrackingService& tracking = TrackingService::Instance();
-        tracking.TrackLevelComplete(LevelService::CurrentLevel(), LevelService::CompletedLevels(), game.isLevelReused(), record);
+        tracking.TrackLevelComplete(LevelService::CurrentLevel(), LevelService::CompletedLevels(),
+                                    game.isLevelReused(), record);
         if (EndsAllLevels(game)) {
             tracking.TrackAllLevelsCompleted(LevelService::LevelCount(), game.isLevelReused());
         }
@@ -43,11 +44,13 @@ void LevelCompleteSystem::Execute(const Entities&) {
 
 void LevelFailedSystem::Execute(const Entities&) {
     GameContext& game = _contexts.game;
-    PlayRecord::Edit(game, [](LevelMetaData& record) { record.Fails = engine::SaturatingAdd(record.Fails, 1); });
+    PlayRecord::Edit(game,
+                     [](LevelMetaData& record) { record.Fails = engine::SaturatingAdd(record.Fails, 1); });
     game.ReplaceLevelEndResult("fail");
     if (IsNormalLevel(game)) {
-        TrackingService::Instance().TrackLevelFail(LevelService::CurrentLevel(), LevelService::CompletedLevels(),
-                                                   game.isLevelReused(), game.currentLevelMetaData().Data);
+        TrackingService::Instance().TrackLevelFail(LevelService::CurrentLevel(),
+                                                   LevelService::CompletedLevels(), game.isLevelReused(),
+                                                   game.currentLevelMetaData().Data);
     }
     game.levelProvider().Value->OnLevelFailed(LevelService::CurrentLevel());
 }

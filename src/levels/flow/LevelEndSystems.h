@@ -5,10 +5,12 @@
 
 namespace Tolvane {
 
-/// Records and reports a win, and lets the provider celebrate. Progress advances only when the player goes on.
+/// Records and reports a win, and lets the provider celebrate. Progress advances only when the player goes
+/// on.
 class LevelCompleteSystem : public ReactiveSystem<GameEntity> {
 public:
-    explicit LevelCompleteSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::LevelComplete().Added()) {}
+    explicit LevelCompleteSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::LevelComplete().Added()) {}
 
     void Initialize() override;
 
@@ -19,7 +21,8 @@ private:
 
 class LevelFailedSystem : public ReactiveSystem<GameEntity> {
 public:
-    explicit LevelFailedSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::LevelFailed().Added()) {}
+    explicit LevelFailedSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::LevelFailed().Added()) {}
 
 private:
     bool Filter(GameEntity) const override { return _contexts.game.isLevelFailed(); }

@@ -8,7 +8,8 @@ namespace Tolvane {
 /// Keeps LevelProvider at the active game's provider.
 class SwitchLevelProviderSystem : public ReactiveSystem<AppEntity> {
 public:
-    explicit SwitchLevelProviderSystem(Contexts& contexts) : ReactiveSystem(contexts, AppMatcher::ActiveGame().Added()) {}
+    explicit SwitchLevelProviderSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, AppMatcher::ActiveGame().Added()) {}
 
     void Initialize() override { UpdateLevelProvider(false); }
 

@@ -107,8 +107,8 @@ void StartLevelSystem::TrackStart() {
         level = game.harderLevel().LeveId;
         type = "HarderNormal";
     }
-    TrackingService::Instance().TrackLevelStart(level, LevelService::CompletedLevels(), game.isLevelReused(), type,
-                                                LevelUnlockType::Progression);
+    TrackingService::Instance().TrackLevelStart(level, LevelService::CompletedLevels(), game.isLevelReused(),
+                                                type, LevelUnlockType::Progression);
 }
 
 } // namespace Tolvane

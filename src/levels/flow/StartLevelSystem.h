@@ -20,7 +20,8 @@ struct GameSwitcherStartLevelParameter : IGameSwitcherParameter {
 /// Asks for the first level, and answers each frame's last request by building that level.
 class StartLevelSystem : public ReactiveSystem<GameEntity> {
 public:
-    explicit StartLevelSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::StartLevel().Added()) {}
+    explicit StartLevelSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::StartLevel().Added()) {}
 
     void Initialize() override;
 

@@ -7,7 +7,9 @@
 namespace Tolvane {
 
 /// A bar button that sells help with the running level for a rewarded video.
-class LevelAssistView : public BottomUiButton, public IAnyCurrentLevelListener, public IAnyLevelFailedListener {
+class LevelAssistView : public BottomUiButton,
+                        public IAnyCurrentLevelListener,
+                        public IAnyLevelFailedListener {
 public:
     void OnAnyCurrentLevel(GameEntity, int) override { UpdateVisible(); }
     void OnAnyLevelFailed(GameEntity) override { UpdateVisible(); }
@@ -28,8 +30,11 @@ protected:
             return;
         }
         SetEnabled(false);
-        const auto onResult = [this, grant](bool wasWatched) { wasWatched ? grant(_contexts.game) : UpdateVisible(); };
-        AdService::Instance().ShowRewardedVideo(trigger, {this, onResult}, {this, &LevelAssistView::UpdateVisible});
+        const auto onResult = [this, grant](bool wasWatched) {
+            wasWatched ? grant(_contexts.game) : UpdateVisible();
+        };
+        AdService::Instance().ShowRewardedVideo(trigger, {this, onResult},
+                                                {this, &LevelAssistView::UpdateVisible});
     }
 
     ListenerEntity<GameEntity> _gameListener;
@@ -38,7 +43,9 @@ private:
     void OnDisable() override { _button->RemoveAllClickListeners(); }
 };
 
-class LevelHintView : public LevelAssistView, public IAnyLevelHintListener, public IAnyLevelHintRemovedListener {
+class LevelHintView : public LevelAssistView,
+                      public IAnyLevelHintListener,
+                      public IAnyLevelHintRemovedListener {
 public:
     void OnAnyLevelHint(GameEntity, int) override { UpdateVisible(); }
     void OnAnyLevelHintRemoved(GameEntity) override { UpdateVisible(); }

@@ -35,10 +35,13 @@ private:
 
 class RemoveLevelHintSystem : public ReactiveSystem<GameEntity> {
 public:
-    explicit RemoveLevelHintSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::CompletedLevels().Added()) {}
+    explicit RemoveLevelHintSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::CompletedLevels().Added()) {}
 
 private:
-    bool Filter(GameEntity entity) const override { return entity.hasCompletedLevels() && _contexts.game.hasLevelHint(); }
+    bool Filter(GameEntity entity) const override {
+        return entity.hasCompletedLevels() && _contexts.game.hasLevelHint();
+    }
 
     void Execute(const Entities&) override {
         if (_contexts.game.levelHint().Value != LevelService::CompletedLevels()) {
@@ -51,7 +54,8 @@ private:
 /// whether or not the bottom bar with its skip button is showing.
 class SkipNextLevelSystem : public ReactiveSystem<GameEntity> {
 public:
-    explicit SkipNextLevelSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::CurrentLevel().Added()) {}
+    explicit SkipNextLevelSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::CurrentLevel().Added()) {}
 
 private:
     bool Filter(GameEntity) const override { return _contexts.game.isSkipNextLevel(); }
@@ -77,7 +81,8 @@ void LevelAssists::GrantHint(GameContext& game) {
     PlayRecord::Edit(game, [](LevelMetaData& record) { record.Hint = true; });
     game.ReplaceLevelEndResult("hint");
     game.ReplaceLevelHint(LevelService::CompletedLevels());
-    TrackingService::Instance().TrackLevelHint(LevelService::CurrentLevel(), LevelService::CompletedLevels(), game.isLevelReused());
+    TrackingService::Instance().TrackLevelHint(LevelService::CurrentLevel(), LevelService::CompletedLevels(),
+                                               game.isLevelReused());
     LevelService::StartCurrentLevel();
 }
 

@@ -67,7 +67,8 @@ void CompletedLevelsUserDataSystem::Initialize() {
 
 void CompletedLevelsUserDataSystem::TearDown() {
     if (IsOnAWonNormalLevel(_contexts.game)) {
-        // From the stored number: the component is already one further if the player went on in the last frame.
+        // From the stored number: the component is already one further if the player went on in the last
+        // frame.
         UserData::Write(Key(), SaturatingAdd(UserData::Read(Key(), 0), 1));
     }
 }
@@ -80,7 +81,8 @@ void HighestLevelSystem::Execute(const Entities&) {
     const int lowest = std::min(LevelService::HighestLevel(), LevelService::CompletedLevels());
     const int highest = ClampToFiles(LevelService::CurrentLevel(), lowest);
     _contexts.game.ReplaceHighestLevel(highest);
-    TrackingService::Instance().SetFirebaseUserProperty("highest_level", std::to_string(SaturatingAdd(highest, 1)));
+    TrackingService::Instance().SetFirebaseUserProperty("highest_level",
+                                                        std::to_string(SaturatingAdd(highest, 1)));
 }
 
 void CurrentLevelMetaDataUserDataSystem::LoadMetaData() {
@@ -101,7 +103,9 @@ void LevelTimerSystem::Execute() {
     if (!IsPlaying()) {
         return;
     }
-    const auto savePhase = [](float seconds) { return engine::SaturateToInt(seconds) / SecondsBetweenSaves % 2; };
+    const auto savePhase = [](float seconds) {
+        return engine::SaturateToInt(seconds) / SecondsBetweenSaves % 2;
+    };
     CurrentLevelMetaDataComponent& record = _contexts.game.currentLevelMetaData();
     const int phaseBefore = savePhase(record.Data.Duration);
     record.Data.Duration += TimeService::Instance().DeltaTime();
@@ -113,8 +117,8 @@ void LevelTimerSystem::Execute() {
 bool LevelTimerSystem::IsPlaying() const {
     const GameContext& game = _contexts.game;
     return game.hasCurrentLevelMetaData() && game.hasCurrentLevel() && !game.isLevelComplete() &&
-           !game.isLevelFailed() && !_contexts.gameState.isPause() && !ModalService::Instance().HasAnyModalUi() &&
-           !_contexts.app.isAsyncLoading();
+           !game.isLevelFailed() && !_contexts.gameState.isPause() &&
+           !ModalService::Instance().HasAnyModalUi() && !_contexts.app.isAsyncLoading();
 }
 
 } // namespace Tolvane

@@ -18,7 +18,8 @@ public:
 
 class HighestLevelUserDataSystem : public StoredValueSystem<HighestLevelComponent> {
 public:
-    explicit HighestLevelUserDataSystem(Contexts& contexts) : StoredValueSystem(contexts, GameKey(".HighestLevel"), 0) {}
+    explicit HighestLevelUserDataSystem(Contexts& contexts)
+        : StoredValueSystem(contexts, GameKey(".HighestLevel"), 0) {}
 
     void Initialize() override;
     /// The value is raised after this system's turn, yet must reach the disk together with the level number.
@@ -38,7 +39,8 @@ public:
 /// Raises the highest level as normal levels start.
 class HighestLevelSystem : public ReactiveSystem<GameEntity> {
 public:
-    explicit HighestLevelSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::CurrentLevel().Added()) {}
+    explicit HighestLevelSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::CurrentLevel().Added()) {}
 
 private:
     bool Filter(GameEntity entity) const override;

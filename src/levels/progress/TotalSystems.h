@@ -7,7 +7,8 @@ namespace Tolvane {
 
 class TotalLevelStartsSystem : public ReactiveSystem<GameEntity> {
 public:
-    explicit TotalLevelStartsSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::StartLevel().Added()) {}
+    explicit TotalLevelStartsSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::StartLevel().Added()) {}
 
 private:
     bool Filter(GameEntity entity) const override { return entity.hasStartLevel(); }
@@ -16,7 +17,8 @@ private:
 
 class TotalLevelCompletesSystem : public ReactiveSystem<GameEntity> {
 public:
-    explicit TotalLevelCompletesSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::LevelComplete().Added()) {}
+    explicit TotalLevelCompletesSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::LevelComplete().Added()) {}
 
 private:
     bool Filter(GameEntity entity) const override { return entity.isLevelComplete(); }
@@ -26,7 +28,8 @@ private:
 /// Counts the starts of a level that was failed or restarted before. It must run after StartLevelSystem.
 class TotalLevelRetriesSystem : public ReactiveSystem<GameEntity> {
 public:
-    explicit TotalLevelRetriesSystem(Contexts& contexts) : ReactiveSystem(contexts, GameMatcher::StartLevel().Added()) {}
+    explicit TotalLevelRetriesSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::StartLevel().Added()) {}
 
 private:
     bool Filter(GameEntity entity) const override { return entity.hasStartLevel(); }
@@ -36,7 +39,8 @@ private:
 /// Also keeps the user property "total_levels".
 class TotalLevelUserDataSystem : public StoredValueSystem<TotalLevelsComponent> {
 public:
-    explicit TotalLevelUserDataSystem(Contexts& contexts) : StoredValueSystem(contexts, GameKey(".Level.TotalLevels")) {}
+    explicit TotalLevelUserDataSystem(Contexts& contexts)
+        : StoredValueSystem(contexts, GameKey(".Level.TotalLevels")) {}
 
 private:
     void Save() override;
@@ -44,27 +48,34 @@ private:
 
 class TotalLevelStartsUserDataSystem : public StoredValueSystem<TotalLevelStartsComponent> {
 public:
-    explicit TotalLevelStartsUserDataSystem(Contexts& contexts) : StoredValueSystem(contexts, GameKey(".TotalLevelStart")) {}
+    explicit TotalLevelStartsUserDataSystem(Contexts& contexts)
+        : StoredValueSystem(contexts, GameKey(".TotalLevelStart")) {}
 };
 
-class TotalLevelStartsFirstSessionUserDataSystem : public StoredValueSystem<TotalLevelStartsFirstSessionComponent> {
+class TotalLevelStartsFirstSessionUserDataSystem
+    : public StoredValueSystem<TotalLevelStartsFirstSessionComponent> {
 public:
-    explicit TotalLevelStartsFirstSessionUserDataSystem(Contexts& contexts) : StoredValueSystem(contexts, GameKey(".TotalLevelStartsFirstSession")) {}
+    explicit TotalLevelStartsFirstSessionUserDataSystem(Contexts& contexts)
+        : StoredValueSystem(contexts, GameKey(".TotalLevelStartsFirstSession")) {}
 };
 
 class TotalLevelCompletesUserDataSystem : public StoredValueSystem<TotalLevelCompletesComponent> {
 public:
-    explicit TotalLevelCompletesUserDataSystem(Contexts& contexts) : StoredValueSystem(contexts, GameKey(".TotalLevelCompletes")) {}
+    explicit TotalLevelCompletesUserDataSystem(Contexts& contexts)
+        : StoredValueSystem(contexts, GameKey(".TotalLevelCompletes")) {}
 };
 
-class TotalLevelCompletesFirstSessionUserDataSystem : public StoredValueSystem<TotalLevelCompletesFirstSessionComponent> {
+class TotalLevelCompletesFirstSessionUserDataSystem
+    : public StoredValueSystem<TotalLevelCompletesFirstSessionComponent> {
 public:
-    explicit TotalLevelCompletesFirstSessionUserDataSystem(Contexts& contexts) : StoredValueSystem(contexts, GameKey(".TotalLevelCompletesFirstSession")) {}
+    explicit TotalLevelCompletesFirstSessionUserDataSystem(Contexts& contexts)
+        : StoredValueSystem(contexts, GameKey(".TotalLevelCompletesFirstSession")) {}
 };
 
 class TotalLevelRetriesUserDataSystem : public StoredValueSystem<TotalLevelRetriesComponent> {
 public:
-    explicit TotalLevelRetriesUserDataSystem(Contexts& contexts) : StoredValueSystem(contexts, GameKey(".TotalLevelRetries")) {}
+    explicit TotalLevelRetriesUserDataSystem(Contexts& contexts)
+        : StoredValueSystem(contexts, GameKey(".TotalLevelRetries")) {}
 };
 
 } // namespace Tolvane

@@ -26,11 +26,14 @@ private:
         if (game.isLevelComplete() || game.isLevelFailed()) {
             return;
         }
-        PlayRecord::Edit(game, [](LevelMetaData& record) { record.Retries = engine::SaturatingAdd(record.Retries, 1); });
+        PlayRecord::Edit(
+            game, [](LevelMetaData& record) { record.Retries = engine::SaturatingAdd(record.Retries, 1); });
         game.ReplaceLevelEndResult("retry");
-        TrackingService::Instance().TrackLevelRetry(LevelService::CurrentLevel(), LevelService::CompletedLevels(),
-                                                    game.isLevelReused(), game.currentLevelMetaData().Data);
-        AdService::Instance().ShowInterstitial("level_retry", {this, &LevelService::StartCurrentLevel}, false);
+        TrackingService::Instance().TrackLevelRetry(LevelService::CurrentLevel(),
+                                                    LevelService::CompletedLevels(), game.isLevelReused(),
+                                                    game.currentLevelMetaData().Data);
+        AdService::Instance().ShowInterstitial("level_retry", {this, &LevelService::StartCurrentLevel},
+                                               false);
     }
 };
 ENGINE_COMPONENT(RestartButton);

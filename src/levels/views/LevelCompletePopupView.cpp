@@ -19,7 +19,8 @@ namespace {
 bool IsRatingDue(Contexts& contexts) {
     const ILevelConfig& config = contexts.config.level();
     return !contexts.app.isAppRated() &&
-           IntExtensions::IsInIntervalSequence(LevelService::CompletedLevels(), engine::SaturatingAdd(config.RatePopupLevelStart(), -1),
+           IntExtensions::IsInIntervalSequence(LevelService::CompletedLevels(),
+                                               engine::SaturatingAdd(config.RatePopupLevelStart(), -1),
                                                config.RatePopupLevelInterval());
 }
 
@@ -32,9 +33,9 @@ void LevelCompleteHelper::Continue(Contexts& contexts, UiButtonBase& button, eng
     } else if (contexts.config.level().OnlyNativeRatePopup()) {
         button.SetEnabled(false);
         AppRating::RateOrganically(Trigger, true, {button, [&button, onContinue] {
-            button.SetEnabled(true);
-            onContinue();
-        }});
+                                                       button.SetEnabled(true);
+                                                       onContinue();
+                                                   }});
     } else {
         ViewGameContextExtension::CreateGamePopup(contexts.game, "AppRatingPopup");
         onContinue();
@@ -79,7 +80,8 @@ private:
     }
 
     void Continue(UiButtonBase& button) override {
-        AdServiceUiButtonExtension::ShowInterstitial(button, "level_all_complete", {this, [this] { StartNextLevel(); }}, false);
+        AdServiceUiButtonExtension::ShowInterstitial(button, "level_all_complete",
+                                                     {this, [this] { StartNextLevel(); }}, false);
     }
 };
 ENGINE_COMPONENT(AllLevelsCompletePopupView);

@@ -26,7 +26,8 @@ constexpr float RewardFadeSeconds = 0.25F;
 } // namespace
 
 void LevelEndPopupView::Awake() {
-    for (const Component* part : std::initializer_list<const Component*>{&*Title, &*Subtitle, &*ContinueButton}) {
+    for (const Component* part :
+         std::initializer_list<const Component*>{&*Title, &*Subtitle, &*ContinueButton}) {
         _initialPositions[part] = part->rectTransform().AnchoredPosition();
     }
 }
@@ -109,7 +110,8 @@ void LevelEndPopupView::Raise(const Tween& entrance, float at, Component& part, 
     const engine::Vec2 rest = _initialPositions.at(&part);
     part.rectTransform().SetAnchoredPosition({rest.x, rest.y - RiseDistance});
     label.SetColor(label.GetColor().WithAlpha(0));
-    entrance.Insert(at, tween::Fade(label, 1, RevealSeconds)).Insert(at, tween::AnchoredMove(part, rest, RevealSeconds));
+    entrance.Insert(at, tween::Fade(label, 1, RevealSeconds))
+        .Insert(at, tween::AnchoredMove(part, rest, RevealSeconds));
 }
 
 } // namespace Tolvane

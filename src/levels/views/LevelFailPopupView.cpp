@@ -63,7 +63,8 @@ private:
     }
 
     void Continue(UiButtonBase& button) override {
-        AdServiceUiButtonExtension::ShowInterstitial(button, "level_fail", {this, &LevelFailPopupView::RestartLevel}, false);
+        AdServiceUiButtonExtension::ShowInterstitial(button, "level_fail",
+                                                     {this, &LevelFailPopupView::RestartLevel}, false);
     }
 
     void HintNextLevel() {

@@ -130,12 +130,12 @@ TEST_F(PhysicsTest, AGrowingBallRisesAndOneThatFallsOutStopsCostingAnything) {
     EXPECT_TRUE(physics.IsAtRest());
 }
 
-TEST_F(PhysicsTest, AHingedCompoundTurnsUnderABallATorqueAndItsMotor) {
+TEST_F(PhysicsTest, AHingedCompoundTurnsUnderABallAndATorque) {
     AddWall({{-1, -2, 0}, {1, -2, 0}});
     auto& wheel = Add<Rigidbody>();
     wheel.gameObject().AddComponent<BoxCollider>().SetBox(Vec3(0), {6, 0.6F, 2});
     GameObject::Create("Blade", &wheel.transform()).AddComponent<BoxCollider>().SetBox(Vec3(0), {0.6F, 6, 2});
-    auto& hinge = wheel.gameObject().AddComponent<HingeJoint>();
+    wheel.SetConstraints(Constraints::Axle);
     AddBall({2, 4, 0});
     RunSeconds(2);
     const float spin = wheel.AngularVelocity().z;
@@ -143,11 +143,6 @@ TEST_F(PhysicsTest, AHingedCompoundTurnsUnderABallATorqueAndItsMotor) {
 
     wheel.AddTorque(Forward * 500.0F);
     EXPECT_GT(wheel.AngularVelocity().z, spin + 1);
-
-    hinge.MotorSpeed = -90;
-    hinge.MotorTorque = 20;
-    RunSeconds(3);
-    EXPECT_NEAR(glm::degrees(wheel.AngularVelocity().z), -90, 3);
     EXPECT_EQ(wheel.Position(), Vec3(0));
 }
 

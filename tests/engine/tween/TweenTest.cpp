@@ -210,7 +210,7 @@ TEST_F(TweenTest, PunchAndShakeSwingOutAndEndAtRest) {
     EXPECT_NE(object.LocalPosition(), Vec3(1, 2, 3));
     Run(0.5F);
     EXPECT_EQ(object.LocalScale(), Vec3(1));
-    EXPECT_EQ(object.LocalPosition(), Vec3(1, 2, 3));
+    EXPECT_THAT(object.LocalPosition(), IsNear(Vec3(1, 2, 3)));
 }
 
 TEST_F(TweenTest, RotationsPathsAndJumpsPassThroughTheirMiddles) {

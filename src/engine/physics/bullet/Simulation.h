@@ -48,7 +48,8 @@ public:
     }
 
 private:
-    static constexpr float TouchingGap = 0.02F;
+    /// Less than a pixel: balls that are seen to touch must count as touching.
+    static constexpr float TouchingGap = 0.05F;
 
     static bool IsClosed(const btPersistentManifold& manifold) {
         for (int i = 0; i < manifold.getNumContacts(); ++i) {

@@ -8,10 +8,6 @@
 namespace engine {
 namespace {
 
-/// A pile that stays slower than this falls asleep.
-constexpr float RestingSpeed = 0.4F;
-constexpr float RestingSpin = 0.8F;
-
 bool IsOneCentredPiece(const std::vector<Piece>& pieces) {
     return pieces.size() == 1 && pieces[0].Center == Vec3(0) && pieces[0].Rotation == NoRotation;
 }
@@ -24,7 +20,6 @@ bool IsOneBall(const std::vector<Piece>& pieces) {
 
 Solid::Solid() : btRigidBody(0, nullptr, nullptr) {
     setCollisionShape(&_noShape);
-    setSleepingThresholds(RestingSpeed, RestingSpin);
 }
 
 Solid::~Solid() {

@@ -5,6 +5,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Roster.h"
 #include "engine/render/View.h"
+#include "engine/scene/Engine.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -56,8 +57,10 @@ void Clear(ClearMode mode, Color color) {
 
 void FrameDrawer::Begin(Vec2 size) {
     const glm::ivec2 pixels(size);
-    if (!_targets || _targets->Width() != pixels.x || _targets->Height() != pixels.y) {
-        _targets.emplace(pixels.x, pixels.y);
+    const bool isAntiAliased = Engine::Get<RenderSettings>().Pipeline.AntiAliasing;
+    if (!_targets || _targets->Width() != pixels.x || _targets->Height() != pixels.y ||
+        _targets->IsAntiAliased() != isAntiAliased) {
+        _targets.emplace(pixels.x, pixels.y, isAntiAliased);
     }
     _textures.Sweep();
     _meshes.Sweep();

@@ -12,7 +12,8 @@ constexpr int WorldSamples = 4;
 
 } // namespace
 
-Targets::Targets(int width, int height) : _width(width), _height(height) {
+Targets::Targets(int width, int height, bool isAntiAliased)
+    : _width(width), _height(height), _isAntiAliased(isAntiAliased) {
     const auto attach = [&](GLuint framebuffer, GLenum attachment, GLuint storage, GLenum format,
                             int samples) {
         glBindRenderbuffer(GL_RENDERBUFFER, storage);
@@ -23,8 +24,9 @@ Targets::Targets(int width, int height) : _width(width), _height(height) {
             throw Error("The graphics driver cannot draw {} by {} pixels", width, height);
         }
     };
-    attach(_world, GL_COLOR_ATTACHMENT0, _worldColor, GL_RGBA8, WorldSamples);
-    attach(_world, GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT24, WorldSamples);
+    const int samples = isAntiAliased ? WorldSamples : 0;
+    attach(_world, GL_COLOR_ATTACHMENT0, _worldColor, GL_RGBA8, samples);
+    attach(_world, GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT24, samples);
     attach(_frame, GL_COLOR_ATTACHMENT0, _frameColor, GL_RGBA8, 0);
 }
 

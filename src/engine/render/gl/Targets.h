@@ -10,10 +10,11 @@ namespace engine::gl {
 /// smooth edges of their own, is drawn on the result at a fraction of the cost.
 class Targets {
 public:
-    Targets(int width, int height);
+    Targets(int width, int height, bool isAntiAliased);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
+    bool IsAntiAliased() const { return _isAntiAliased; }
 
     void BindWorld() const;
     void ResolveAndBindOverlay() const;
@@ -28,6 +29,7 @@ private:
 
     int _width;
     int _height;
+    bool _isAntiAliased;
     Renderbuffer _worldColor;
     Renderbuffer _worldDepth;
     Renderbuffer _frameColor;

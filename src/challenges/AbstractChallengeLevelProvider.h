@@ -1,0 +1,21 @@
+// The base of a level provider that also has challenges.
+#pragma once
+
+#include "challenges/IChallengeLevelProvider.h"
+#include "levels/AbstractDefaultLevelProvider.h"
+
+namespace Tolvane {
+
+/// Decides which popup follows a level, with whatever reward is due.
+class AbstractChallengeLevelProvider : public AbstractDefaultLevelProvider, public IChallengeLevelProvider {
+public:
+    explicit AbstractChallengeLevelProvider(Contexts& contexts) : AbstractDefaultLevelProvider(contexts) {}
+
+    void OnLevelComplete(int level) override;
+    void OnLevelFailed(int level) override;
+
+private:
+    std::string RewardPopup() const;
+};
+
+} // namespace Tolvane

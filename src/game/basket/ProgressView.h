@@ -1,0 +1,41 @@
+// The percentage on the cup.
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "ui/views/UnityView.h"
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class Text;
+} // namespace engine
+
+namespace Tolvane::Brevanor {
+
+/// Shows how many of the balls have been counted, and wins the level when all have.
+class ProgressView final : public UnityView, public IBrevanorAnyMinRingCountListener {
+public:
+    engine::Ref<engine::Text> CountLabel;
+    engine::Ref<engine::Image> CheckMark;
+    engine::Ref<engine::CanvasGroup> CountIndicatorCanvasGroup;
+    engine::Ref<engine::CanvasGroup> CanvasGroup;
+    engine::Asset<engine::AudioClip> FullSound;
+
+    void Link(Contexts& contexts, GameEntity entity) override;
+    void OnBrevanorAnyMinRingCount(GameEntity entity, int current, int max) override;
+
+    /// Swaps the number for a check mark, which then fades.
+    void Disable();
+
+    ENGINE_FIELDS_AFTER(UnityView, CountLabel, CheckMark, CountIndicatorCanvasGroup, CanvasGroup, FullSound)
+
+private:
+    void Awake() override;
+    void ShowCheckMark(bool isShown);
+
+    bool _isDisabled = false;
+    engine::Tween _disableAnimation;
+    bool _isFull = false;
+};
+
+} // namespace Tolvane::Brevanor

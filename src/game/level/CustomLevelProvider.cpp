@@ -1,0 +1,166 @@
+#include "game/level/CustomLevelProvider.h"
+
+#include "analytics/TrackingService.h"
+#include "app/extensions/CollectionExtensions.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
+#include "levels/LevelService.h"
+#include "levels/PlayRecord.h"
+#include "model/config/BrevanorConfig.h"
+#include "model/config/LevelConfig.h"
+#include "model/config/LongLevelConfig.h"
+#include "ui/views/ViewGameContextExtension.h"
+
+namespace Tolvane {
+
+namespace {
+
+constexpr float PhysicsStep = 0.02F;
+/// The long variants hold many more balls.
+constexpr float LongChallengePhysicsStep = 0.028F;
+constexpr float EventFadeSeconds = 0.3F;
+
+const std::string& NameAt(const std::vector<std::string>& names, int level, std::string_view list) {
+    if (level < 0 || level >= std::ssize(names)) {
+        throw engine::Error("BrevanorLevels/_names.json: {}: there is no entry {}", list, level);
+    }
+    return names[level];
+}
+
+} // namespace
+
+void CustomLevelProvider::Initialize() {
+    LevelInfo index = ReadLevelIndex();
+    LevelFileNames = std::move(index.LevelNames);
+    ChallengeLevelFileNames = std::move(index.ChallengeLevelNames);
+    EventLevelFileNames = std::move(index.EventLevelNames);
+    _contexts.game.ReplaceLevelCount(static_cast<int>(LevelFileNames.size()));
+    _contexts.game.ReplaceChallengeCount(static_cast<int>(ChallengeLevelFileNames.size()));
+    _contexts.game.ReplaceEventLevelsCount(static_cast<int>(EventLevelFileNames.size()));
+}
+
+void CustomLevelProvider::CreateLevel(int level) {
+    SetPhysicsStep(PhysicsStep);
+    auto levelData = LevelFile::Read(NameAt(LevelFileNames, level, "LevelNames")).Parse();
+    if (PlaysStarChallenge()) {
+        if (!ChallengeLevelFileNames.empty()) {
+            levelData = GetChallengeLevelString(_contexts.game.totalStarLevels().Value).Parse();
+        }
+    } else if (auto harder = TakeHarderLevel(level)) {
+        levelData = std::move(harder);
+    }
+    GenerateLevel(levelData);
+}
+
+void CustomLevelProvider::CreateChallenge(int level) {
+    GenerateLevel(GetChallengeLevelString(level).Parse());
+}
+
+void CustomLevelProvider::CreateEventLevel(int level) {
+    GenerateLevel(LevelFile::Read(NameAt(EventLevelFileNames, level, "EventLevelNames")).Parse());
+}
+
+void CustomLevelProvider::InitializeChallenge(GameEntity challenge, int level) {
+    const ChallengeOption option = GetChallengeLevelString(level).Parse()->ChallengeOption;
+    if (option.ChallengeType == ChallengeTypeEnum::Moves) {
+        challenge.ReplaceChallengeType(ChallengeTypes::Moves);
+        challenge.ReplaceChallengeMoves(option.Value);
+    } else {
+        challenge.ReplaceChallengeType(ChallengeTypes::Time);
+        challenge.ReplaceChallengeTime(static_cast<float>(option.Value));
+    }
+}
+
+void CustomLevelProvider::OnLevelComplete(int level) {
+    GameContext& game = _contexts.game;
+    if (IsLevelType(game, LevelTypes::Event)) {
+        CompleteEventLevel(level);
+        return;
+    }
+    AbstractChallengeLevelProvider::OnLevelComplete(level);
+    if (game.isPuzzlePieceReady() &&
+        !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).GetEntities().empty()) {
+        OpenDefaultCompletePopup("PuzzlePopup");
+    }
+}
+
+void CustomLevelProvider::OnLevelFailed(int level) {
+    if (IsLevelType(_contexts.game, LevelTypes::Event)) {
+        OpenDefaultFailPopup("EventLevelsFailPopup");
+    } else if (IsLevelType(_contexts.game, LevelTypes::Challenge)) {
+        OpenDefaultFailPopup("Brevanor ChallengeFailPopup");
+    } else {
+        AbstractChallengeLevelProvider::OnLevelFailed(level);
+    }
+}
+
+void CustomLevelProvider::CleanUp() {
+    AbstractChallengeLevelProvider::CleanUp();
+    GameContext& game = _contexts.game;
+    if (game.isBrevanorLevel()) {
+        const GameEntity root = game.brevanorLevelEntity();
+        root.isDestroyed(true);
+        root.isBrevanorLevel(false);
+    }
+    game.ReplaceLongLevel(false);
+    game.ReplaceLevelOverviewStart(false);
+}
+
+LevelFile CustomLevelProvider::GetChallengeLevelString(int level) {
+    const int count = static_cast<int>(ChallengeLevelFileNames.size());
+    if (level >= count && count > 0) {
+        level = RandomService::Game().Int(0, count - 1);
+    }
+    const std::string& name = NameAt(ChallengeLevelFileNames, level, "ChallengeLevelNames");
+    std::optional<LevelFile> longVariant;
+    if (_contexts.config.hasLongLevelConfig() && _contexts.config.longLevel().Enabled()) {
+        longVariant = LevelFile::Find(name + "_Long");
+    }
+    SetPhysicsStep(longVariant ? LongChallengePhysicsStep : PhysicsStep);
+    return longVariant ? std::move(*longVariant) : LevelFile::Read(name);
+}
+
+bool CustomLevelProvider::PlaysStarChallenge() const {
+    return _contexts.game.isPlayingStarLevel() && _contexts.config.brevanor().StarLevelChallenge();
+}
+
+std::shared_ptr<const LevelDataContainer> CustomLevelProvider::TakeHarderLevel(int level) {
+    const ILevelConfig& config = _contexts.config.level();
+    if (!config.EnableHarderLevel() ||
+        LevelService::GetCompletedChallengeAmount() < config.HarderLevelChallengeRequirement()) {
+        return nullptr;
+    }
+    // The record counts levels from 1.
+    const int slot = IntExtensions::GetIndexInIntervalSequence(level + 1, config.HarderLevelStart(),
+                                                               config.HarderLevelInterval());
+    const int id = slot >= 0 && slot < std::ssize(config.HarderLevelId()) ? config.HarderLevelId()[slot] : -1;
+    if (id < 0 || id >= std::ssize(LevelFileNames)) {
+        return nullptr;
+    }
+    auto levelData = LevelFile::Read(LevelFileNames[id]).Parse();
+    _contexts.game.ReplaceHarderLevel(
+        IListExtensions::GetAtIndexClamped(config.HarderLevelDifficulty(), slot), id);
+    return levelData;
+}
+
+void CustomLevelProvider::SetPhysicsStep(float seconds) const {
+    if (!_contexts.config.brevanor().UsePhysics2d()) {
+        engine::Time::SetFixedDeltaTime(seconds);
+    }
+}
+
+void CustomLevelProvider::CompleteEventLevel(int level) {
+    GameContext& game = _contexts.game;
+    if (game.currentLevel().Value + 1 >= game.eventLevelsCount().Value) {
+        OpenDefaultCompletePopup("EventLevelsCompletePopup");
+        return;
+    }
+    ViewGameContextExtension::CreateUnsafeForegroundCanvasView(game, "EventLevelsFadeScreen", true);
+    engine::tween::DelayedCall(this, EventFadeSeconds, [&game, level] {
+        game.CreateEntity().AddStartEventLevels(level + 1);
+    }).Unscaled();
+    const int shownLevel = IListExtensions::GetAtIndexClamped(EventLevelIndices, level) - 1;
+    TrackingService::Instance().TrackLevelComplete(level, shownLevel, game.isLevelReused(), LevelMetaData());
+}
+
+} // namespace Tolvane

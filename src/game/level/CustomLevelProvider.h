@@ -1,0 +1,46 @@
+// The puzzle's source of levels.
+#pragma once
+
+#include "challenges/AbstractChallengeLevelProvider.h"
+#include "game/level/LevelFile.h"
+#include "puzzles/IEventLevelProvider.h"
+
+namespace Tolvane {
+
+/// Chooses the file that a level is read from, turns it into entities, and picks the popup that ends it.
+/// Every `level` is a position in one of the index's lists.
+class CustomLevelProvider final : public AbstractChallengeLevelProvider, public IEventLevelProvider {
+public:
+    using AbstractChallengeLevelProvider::AbstractChallengeLevelProvider;
+
+    std::vector<std::string> LevelFileNames;
+    std::vector<std::string> ChallengeLevelFileNames;
+    std::vector<std::string> EventLevelFileNames;
+    /// The normal level's number under which each event level is reported.
+    std::vector<int> EventLevelIndices{13, 21, 53, 132, 182, 2, 346, 473, 446, 7};
+
+    void Initialize() override;
+    void CreateLevel(int level) override;
+    void CreateChallenge(int level) override;
+    void CreateEventLevel(int level) override;
+    void InitializeChallenge(GameEntity challenge, int level) override;
+    void OnLevelComplete(int level) override;
+    void OnLevelFailed(int level) override;
+    void CleanUp() override;
+
+    /// A challenge beyond the list is drawn at random. Also sets the physics step that suits the file.
+    LevelFile GetChallengeLevelString(int level);
+
+    /// Creates the level's entities, whose views then build what is seen and what collides.
+    void GenerateLevel(const std::shared_ptr<const LevelDataContainer>& levelData);
+
+private:
+    bool PlaysStarChallenge() const;
+    /// The harder level that takes this one's place, or null.
+    std::shared_ptr<const LevelDataContainer> TakeHarderLevel(int level);
+    void SetPhysicsStep(float seconds) const;
+    void CompleteEventLevel(int level);
+    GameEntity CreateObject(const std::string& asset);
+};
+
+} // namespace Tolvane

@@ -1,0 +1,22 @@
+#include "game/module/Brevanor.h"
+
+#include "game/level/CustomLevelProvider.h"
+#include "game/module/GameFeatures.h"
+
+namespace Tolvane::Brevanor {
+
+std::shared_ptr<Feature> Brevanor::ViewBarrierSystems() {
+    if (!_viewBarrierSystems) {
+        _viewBarrierSystems = std::make_shared<GameFeatures>(Contexts::sharedInstance());
+    }
+    return _viewBarrierSystems;
+}
+
+std::shared_ptr<ILevelProvider> Brevanor::LevelProvider() {
+    if (!_levelProvider) {
+        _levelProvider = std::make_shared<CustomLevelProvider>(Contexts::sharedInstance());
+    }
+    return _levelProvider;
+}
+
+} // namespace Tolvane::Brevanor

@@ -1,0 +1,34 @@
+#include "game/module/GameFeatures.h"
+
+#include "ads/EcpmOfferFeature.h"
+#include "analytics/CpeCampaignFeature.h"
+#include "app/GamePauseFeature.h"
+#include "challenges/ChallengeFeature.h"
+#include "economy/CurrencyFeature.h"
+#include "game/module/InitializationFeature.h"
+#include "game/tutorial/TutorialFeature.h"
+#include "game/world/CameraFeature.h"
+#include "game/world/SceneryFeatures.h"
+#include "levels/LevelFeature.h"
+#include "skins/SkinFeature.h"
+
+namespace Tolvane::Brevanor {
+
+GameFeatures::GameFeatures(Contexts& contexts) {
+    Add<InitializationFeature>(contexts);
+    Add<CameraFeature>(contexts);
+    Add<CurrencyFeature>(contexts);
+    Add<LevelFeature>(contexts);
+    Add<LightingFeature>(contexts);
+    Add<PhysicsFeature>(contexts);
+    Add<SkinFeature>(contexts);
+    Add<BackgroundFeature>(contexts);
+    Add<TutorialFeature>(contexts);
+    Add<ChallengeFeature>(contexts);
+    Add<CpeCampaignFeature>(contexts);
+    Add<HammerFeature>(contexts);
+    Add<GamePauseFeature>(contexts);
+    Add<EcpmOfferFeature>(contexts);
+}
+
+} // namespace Tolvane::Brevanor

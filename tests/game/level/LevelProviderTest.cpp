@@ -1,0 +1,181 @@
+// Which file a level is read from, what is made of it, and which popup ends it.
+#include "engine/scene/Time.h"
+#include "game/PuzzleTest.h"
+#include "game/level/CustomLevelProvider.h"
+
+#include <set>
+
+using namespace Tolvane;
+using engine::Vec3;
+
+namespace {
+
+class LevelProviderTest : public PuzzleTest {
+protected:
+    static CustomLevelProvider& Provider() {
+        return dynamic_cast<CustomLevelProvider&>(*Game().levelProvider().Value);
+    }
+
+    /// Writes a level that is told from the others by the x of its basket.
+    void WriteMarked(const std::string& name, int mark, std::string_view more = "") const {
+        assets.Write("BrevanorLevels/Fixtures/" + name + ".json",
+                     fmt::format(R"({{"Basket": {{"x": {}}}, "Bounds": {{"x": 1, "y": 9000}}, {}
+                                    "Balls": [{{"Position": {{"x": 50}}, "Radius": 1}}]}})",
+                                 mark, more));
+    }
+
+    /// Levels marked 0 to 3, and the challenges 10 to 12, of which the second has a long variant, 21.
+    void LaunchMarked(bool withChallenges = true) {
+        for (const int mark : {0, 1, 2, 3, 10, 12}) {
+            WriteMarked(std::to_string(mark), mark, R"("ChallengeOption": {"Value": 45},)");
+        }
+        WriteMarked("11", 11);
+        WriteMarked("11_Long", 21, R"("ChallengeOption": {"ChallengeType": 1, "Value": 12},)");
+        UseLevels({"0", "1", "2", "3"},
+                  withChallenges ? std::vector<std::string>{"10", "11", "12"} : std::vector<std::string>{},
+                  {"2", "3"});
+        LaunchToLevel();
+    }
+
+    int MarkOfLevel(int number) {
+        StartLevel(number);
+        return static_cast<int>(Level().Basket.x);
+    }
+};
+
+TEST_F(LevelProviderTest, GeneratesTheCountTheWeightAndTheBounds) {
+    LaunchToLevel();
+    const auto generate = [](LevelDataContainer level) {
+        Provider().CleanUp();
+        Provider().GenerateLevel(std::make_shared<LevelDataContainer>(std::move(level)));
+        return Game().levelBounds().Value;
+    };
+    const std::vector<Ball> balls{{.Radius = 1}, {.Radius = 1, .Enabled = true}, {.Radius = 0.55F}};
+
+    EXPECT_EQ(generate({.Balls = balls, .Bounds = {21, 30}}), (engine::Bounds{{-10, -15, 1}, {-10, -15, 1}}));
+    EXPECT_THAT(Count(), testing::Pair(0, 3));
+    EXPECT_FLOAT_EQ(Game().brevanorBallWeight().Value, 4.35F);
+
+    EXPECT_EQ(generate({.Balls = balls, .Spikes = {{}}, .isLongLevel = true, .Bounds = {250, 200}}),
+              (engine::Bounds{{-125, -100, 1}, {75, 0, 1}}));
+    EXPECT_GT(Game().brevanorBallWeight().Value, 1e38F);
+    EXPECT_TRUE(Game().longLevel().Value);
+
+    generate({.Bounds = {100, 600}});
+    player->Wait(0.1F);
+    EXPECT_FALSE(Game().longLevel().Value);
+    EXPECT_EQ(Outcome(), "won");
+}
+
+TEST_F(LevelProviderTest, AChallengeTakesItsLongVariantItsLimitAndOtherwiseAnyButTheLast) {
+    LaunchMarked();
+    EXPECT_EQ(Game().levelCount().Value, 4);
+    EXPECT_EQ(Game().challengeCount().Value, 3);
+
+    const GameEntity challenge = Game().CreateEntity();
+    Provider().InitializeChallenge(challenge, 1);
+    EXPECT_EQ(challenge.challengeType().Value, "Moves");
+    EXPECT_EQ(challenge.challengeMoves().Value, 12);
+    EXPECT_EQ(engine::Time::FixedDeltaTime(), 0.028F);
+    Provider().InitializeChallenge(challenge, 2);
+    EXPECT_EQ(challenge.challengeType().Value, "Time");
+    EXPECT_EQ(challenge.challengeTime().Value, 45);
+    EXPECT_EQ(engine::Time::FixedDeltaTime(), 0.02F);
+
+    std::set<float> drawn;
+    for (int draw = 0; draw < 40; ++draw) {
+        Provider().CreateChallenge(3 + draw);
+        drawn.insert(Level().Basket.x);
+    }
+    EXPECT_THAT(drawn, testing::ElementsAre(10, 21));
+}
+
+TEST_F(LevelProviderTest, AHarderLevelReplacesItsSlotUnlessTheRecordNamesNoFile) {
+    const struct {
+        int Interval;
+        const char* Ids;
+        std::vector<int> Marks;
+    } cases[] = {{2, "[3, 0]", {0, 3, 2, 0}},
+                 {1, "[3]", {0, 3, 2, 3}},
+                 {1, "[4, -1, 0]", {0, 1, 2, 0}},
+                 {0, "[3, 0]", {0, 3, 2, 3}}};
+    for (const auto& each : cases) {
+        Configure(
+            "Brevanor LevelConfig",
+            fmt::format(
+                R"({{"EnableHarderLevel": true, "HarderLevelChallengeRequirement": 0, "HarderLevelStart": 2,
+                                  "HarderLevelInterval": {}, "HarderLevelId": {}, "HarderLevelDifficulty": [7]}})",
+                each.Interval, each.Ids));
+        LaunchMarked();
+        EXPECT_EQ((std::vector{MarkOfLevel(0), MarkOfLevel(1), MarkOfLevel(2), MarkOfLevel(3)}), each.Marks)
+            << each.Ids;
+        player.reset();
+    }
+}
+
+TEST_F(LevelProviderTest, AStarLevelIsAChallengeIfThereIsOne) {
+    Configure("Brevanor Config", R"({"StarLevelChallenge": true})");
+    for (const bool withChallenges : {true, false}) {
+        LaunchMarked(withChallenges);
+        Game().isPlayingStarLevel(true);
+        Game().ReplaceTotalStarLevels(2);
+        EXPECT_EQ(MarkOfLevel(1), withChallenges ? 12 : 1);
+        player.reset();
+    }
+}
+
+TEST_F(LevelProviderTest, ThePopupFollowsFromTheKindOfLevelAndTheRewardThatIsDue) {
+    const std::string FadeScreen = "EventLevelsFadeScreen";
+    const auto asIs = [] {};
+    const auto withPiece = [] {
+        Game().isPuzzlePieceReady(true);
+        Game().CreateEntity().isBrevanorPuzzlePiece(true);
+    };
+    const auto withChest = [] { Game().isChestReady(true); };
+    const auto onLastEvent = [] { Game().ReplaceCurrentLevel(1); };
+    const struct {
+        const char* Type;
+        bool IsWon;
+        bool HasGiftBox;
+        std::function<void()> SetUp;
+        std::string View;
+    } cases[] = {{"Normal", true, true, asIs, "Brevanor LevelCompleteGiftPopup"},
+                 {"Normal", true, true, [] { Game().isStarLevelActivated(true); },
+                  "Brevanor LevelCompleteStarLevelGiftPopup"},
+                 {"Normal", true, true, withChest, "ChestsPopup"},
+                 {"Normal", true, false, withPiece, "PuzzlePopup"},
+                 {"Challenge", true, true, withChest, "ChallengeCompletePopup"},
+                 {"Challenge", false, false, asIs, "Brevanor ChallengeFailPopup"},
+                 {"Event", false, false, asIs, "EventLevelsFailPopup"},
+                 {"Event", true, false, asIs, FadeScreen},
+                 {"Event", true, false, onLastEvent, "EventLevelsCompletePopup"}};
+    for (const auto& each : cases) {
+        assets.Write(fmt::format("templates/{}.xml", each.View),
+                     each.View == FadeScreen ? "<Rect size='9 9'><UnityView/></Rect>"
+                                             : "<Rect extends='Ui/Popup'><ModalUiPopup/></Rect>");
+        Configure("Brevanor Config", fmt::format(R"({{"EnableGiftBox": {}}})", each.HasGiftBox));
+        LaunchMarked();
+        Game().ReplaceLevelType(each.Type);
+        each.SetUp();
+        each.IsWon ? Provider().OnLevelComplete(0) : Provider().OnLevelFailed(0);
+        EXPECT_NO_THROW(player->Until(each.View, 5));
+        player.reset();
+    }
+}
+
+TEST_F(LevelProviderTest, ADamagedLevelIsNamedAndCostsThePlayerNothing) {
+    assets.Write("BrevanorLevels/Fixtures/Damaged.json", R"({"Sticks": [{}]})");
+    UseLevels({"TwoPins", "Damaged", "TwoPins"});
+    stored["Brevanor.CompletedLevels"] = 1;
+    stored["Brevanor.HighestLevel"] = 1;
+    Launch();
+    EXPECT_ERROR(player->Wait(20), "BrevanorLevels/Fixtures/Damaged.json: Sticks[0].Points");
+    EXPECT_EQ(log.TakeUnhandledErrors().size(), 1U);
+    player->Wait(5);
+    Quit();
+    UseLevels({"TwoPins", "TwoPins", "TwoPins"});
+    LaunchToLevel();
+    EXPECT_EQ(Game().completedLevels().Value, 1);
+}
+
+} // namespace

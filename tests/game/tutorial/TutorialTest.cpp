@@ -1,0 +1,72 @@
+// The hand that shows the way.
+#include "engine/render/SpriteRenderer.h"
+#include "game/PuzzleTest.h"
+
+using namespace Tolvane;
+
+namespace {
+
+class TutorialTest : public PuzzleTest {
+protected:
+    /// The number of the hint line that is shown, or -1.
+    static int ShownLine() {
+        for (int line = 0; Game().hasBrevanorTutorialDrag() && line < std::ssize(Level().TutorialData);
+             ++line) {
+            if (Game().brevanorTutorialDrag().Value[0] ==
+                engine::Vec2(Level().TutorialData[line].Points[0])) {
+                return line;
+            }
+        }
+        EXPECT_FALSE(Game().hasBrevanorTutorialDrag());
+        return -1;
+    }
+
+    static engine::GameObject& Hand() { return *The("Brevanor TutorialView").Find("Hand"); }
+};
+
+TEST_F(TutorialTest, TheHandDragsAlongEachLineInTurnUntilAWrongPinIsPulled) {
+    Open("TwoPins");
+    const std::vector<engine::Vec3> line = Level().TutorialData[0].Points;
+    const auto isSeenAt = [](engine::Vec3 point) {
+        return std::abs(Hand().transform().LocalPosition().x - point.x) < 0.05F &&
+               Hand().GetComponent<engine::SpriteRenderer>()->GetColor().a > 0.5F;
+    };
+    for (const engine::Vec3 point : {line[0], line[1], line[0], line[1]}) {
+        EXPECT_TRUE(player->RunUntil([&] { return isSeenAt(point); }, 3));
+    }
+    Play("pull 1");
+    EXPECT_EQ(ShownLine(), 1);
+    Play("pull 2\nwait 0.2");
+    EXPECT_EQ(ShownLine(), -1);
+    EXPECT_FALSE(Hand().ActiveSelf());
+
+    StartLevel(0);
+    EXPECT_EQ(ShownLine(), 0);
+    Play("pull 2\npull 1");
+    EXPECT_EQ(ShownLine(), -1);
+}
+
+TEST_F(TutorialTest, ALevelWithoutLinesDoesNotKeepThoseOfTheLastOne) {
+    UseLevels({"TwoPins", "BombOverCup"});
+    LaunchToLevel();
+    ASSERT_EQ(ShownLine(), 0);
+    StartLevel(1);
+    EXPECT_FALSE(Game().hasBrevanorTutorialDrag());
+}
+
+TEST_F(TutorialTest, AfterTheTutorialOnlyATakenHintShowsTheHand) {
+    LaunchToLevel();
+    StartLevel(2);
+    EXPECT_EQ(Prefs().GetInt("Brevanor.TutorialComplete", 0), 0);
+    StartLevel(3);
+    StartLevel(4);
+    EXPECT_EQ(ShownLine(), -1);
+    EXPECT_EQ(Prefs().GetInt("Brevanor.TutorialComplete", 0), 1);
+    EXPECT_EQ(Events("firebase", "tutorial_complete").size(), 1U);
+
+    Game().ReplaceLevelHint(4);
+    StartLevel(4);
+    EXPECT_EQ(ShownLine(), 0);
+}
+
+} // namespace
