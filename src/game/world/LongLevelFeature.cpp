@@ -6,6 +6,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tween.h"
 #include "game/level/LevelData.h"
+#include "game/level/LevelRules.h"
 #include "model/config/LongLevelConfig.h"
 #include "ui/views/IView.h"
 
@@ -19,10 +20,6 @@ constexpr float PanDownDelay = 0.1F;
 /// The follow ends once it would aim this close above the basket.
 constexpr float SettleDistance = 5;
 
-bool IsLongLevel(const GameContext& game) {
-    return game.hasLongLevel() && game.longLevel().Value;
-}
-
 bool IsFollowing(const GameContext& game) {
     return game.hasLevelOverviewStart() && game.levelOverviewStart().Value;
 }
@@ -34,7 +31,8 @@ float BasketHeight(const GameContext& game) {
 } // namespace
 
 bool CameraOverviewSystem::Filter(GameEntity entity) const {
-    return entity.hasBrevanorGlobalLevelData() && IsLongLevel(_contexts.game) && !IsFollowing(_contexts.game);
+    return entity.hasBrevanorGlobalLevelData() && Brevanor::IsLongLevel(_contexts.game) &&
+           !IsFollowing(_contexts.game);
 }
 
 void CameraOverviewSystem::Execute(const Entities&) {
@@ -64,7 +62,7 @@ void CameraOverviewSystem::Execute(const Entities&) {
 
 void UpdateCameraSystem::Execute() {
     GameContext& game = _contexts.game;
-    if (!IsLongLevel(game) || !IsFollowing(game)) {
+    if (!Brevanor::IsLongLevel(game) || !IsFollowing(game)) {
         return;
     }
     const float offset = _contexts.config.longLevel().CameraOffset();
