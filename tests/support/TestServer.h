@@ -28,9 +28,11 @@ public:
         std::string Body;
     };
 
-    explicit TestServer(Reply reply);
+    /// Takes a free port, unless it is given that of a server that has stopped.
+    explicit TestServer(Reply reply, int port = 0);
     ~TestServer();
 
+    int Port() const { return _port; }
     std::string Url(const std::string& path = "/") const;
     void SetReply(Reply reply);
     std::vector<Request> Requests() const;
