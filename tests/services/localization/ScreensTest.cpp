@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Sprite.h"
 #include "journeys/GameTest.h"
 #include "services/rating/AppRating.h"
 #include "ui/views/ViewGameContextExtension.h"

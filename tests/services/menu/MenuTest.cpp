@@ -31,7 +31,7 @@ protected:
         engine::Audio& output = engine::Engine::Get<engine::Audio>();
         Play("tap \"PlayButton\" \n wait 2");
         output.Render(2);
-        Play("pull 0 \n wait 0.05");
+        Play("pull 1 \n wait 0.05");
         float peak = 0;
         for (const float sample : output.Render(0.3F)) {
             peak = std::max(peak, std::abs(sample));
