@@ -61,7 +61,9 @@ TestServer::TestServer(Reply reply, int port)
     : _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)), _reply(std::move(reply)) {
     const int yes = 1;
     setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    sockaddr_in address{.sin_family = AF_INET,
+                        .sin_port = htons(static_cast<std::uint16_t>(port)),
+                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     if (bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0 ||

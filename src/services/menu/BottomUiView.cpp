@@ -3,6 +3,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "levels/LevelService.h"
 #include "model/config/LevelConfig.h"
 
 namespace Tolvane {
@@ -43,7 +44,7 @@ bool BottomUiView::IsVisible() const {
     GameContext& game = _contexts.game;
     return DefaultGameUiView::IsVisible() && _active && !game.isLevelComplete() && !game.isLevelFailed() &&
            game.hasCompletedLevels() &&
-           game.completedLevels().Value >= _contexts.config.level().MinLevelForBottomUi();
+           LevelService::CompletedLevels() >= _contexts.config.level().MinLevelForBottomUi();
 }
 
 void BottomUiView::UpdateVisible() {
@@ -72,7 +73,7 @@ void BottomUiView::SetButtonsActive(bool isActive) {
 }
 
 void BottomUiView::OnAnyCurrentLevel(GameEntity, int) {
-    const int completedLevels = _contexts.game.completedLevels().Value;
+    const int completedLevels = LevelService::CompletedLevels();
     _active = completedLevels == _lastLevel || _contexts.game.hasLevelHint();
     _lastLevel = completedLevels;
     UpdateVisible();

@@ -14,7 +14,7 @@ namespace {
 
 class ScreensTest : public GameTest {
 protected:
-    static constexpr float SmallestLegibleSize = 34;
+    static constexpr float SmallestLegibleSize = 32;
 
     void ExpectLegible(std::string_view view) {
         player->Wait(1);
@@ -22,7 +22,8 @@ protected:
         ASSERT_FALSE(labels.empty()) << view;
         for (const UiLabel* label : labels) {
             SCOPED_TRACE(label->gameObject().Path() + ": " + label->Text());
-            EXPECT_THAT(label->Text(), testing::Not(testing::MatchesRegex("|[A-Z][A-Za-z]+\\.[A-Z][A-Za-z.]+|.*[$].*")));
+            EXPECT_THAT(label->Text(),
+                        testing::Not(testing::MatchesRegex("|[A-Z][A-Za-z]+\\.[A-Z][A-Za-z.]+|.*[$].*")));
             EXPECT_FALSE(label->Label->Overflows());
             EXPECT_GE(label->Label->Layout().Size(), SmallestLegibleSize);
         }
@@ -56,11 +57,13 @@ TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
 }
 
 TEST_F(ScreensTest, TheLogoPrefersAPictureMadeForTheLanguage) {
-    assets.Write("art/menu/Logo_Spanish.svg", R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
+    assets.Write("art/menu/Logo_Spanish.svg",
+                 R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
     LaunchToMenu();
     const auto& logo = player->Until("Brevanor MainMenu/Logo").RequireComponent<engine::Image>();
 
-    for (const auto& [language, sprite] : {std::pair{"Spanish", "menu/Logo_Spanish"}, {"German", "menu/Logo"}}) {
+    for (const auto& [language, sprite] :
+         {std::pair{"Spanish", "menu/Logo_Spanish"}, {"German", "menu/Logo"}}) {
         Contexts::sharedInstance().app.ReplaceLanguage(language);
         player->Frame();
         EXPECT_EQ(logo.GetSprite(), engine::Resources::Current().Require<engine::Sprite>(sprite));

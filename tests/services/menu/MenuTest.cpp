@@ -70,8 +70,9 @@ TEST_F(MenuTest, PlayAndPauseTakeTurnsAndTheBackKeyLeavesTheMenuAlone) {
 
 TEST_F(MenuTest, TheSwitchesAreTrackedFeltAndStillSetAfterAKill) {
     LaunchToMenu();
+    Play("tap \"SettingsButton\" \n wait 1");
+    platform::Platform::Events().ClearRecent();
     Play(R"(
-        tap "SettingsButton"
         tap "SoundButton"
         tap "VibrationButton"
         tap "VibrationButton"

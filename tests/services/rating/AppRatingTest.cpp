@@ -20,7 +20,8 @@ protected:
 TEST_F(AppRatingTest, LaterAndTheMenusButtonLeaveTheQuestionOpenAndDecliningSettlesIt) {
     LaunchToMenu();
     Play("tap \"RateButton\" \n tap \"StorePlaceholder/CloseButton\"");
-    EXPECT_THAT(Events("device", "open_url").at(0).ToJson(), testing::HasSubstr("market://details?id=com.tolvane.brevanor"));
+    EXPECT_THAT(Events("device", "open_url").at(0).ToJson(),
+                testing::HasSubstr("market://details?id=com.tolvane.brevanor"));
     Answer("LaterButton");
     player->Gone("AppRatingPopup");
     EXPECT_FALSE(IsRated());

@@ -15,7 +15,8 @@ class ReachabilityTest : public GameTest {
 protected:
     void LaunchProbing(const std::string& host) {
         Configure("App Config", fmt::format(R"({{"UseReachability": true, "ReachabilityHost": "{}",
-                                                "ReachabilityOnlineInterval": 5, "ReachabilityOfflineInterval": 5}})", host));
+                                                "ReachabilityOnlineInterval": 5, "ReachabilityOfflineInterval": 5}})",
+                                            host));
         LaunchToMenu();
         Platform::Web().Wait(10);
     }

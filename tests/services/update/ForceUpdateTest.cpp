@@ -25,7 +25,8 @@ TEST(VersionNumber, ComparesByNumberAndRanksAMissingComponentLowest) {
 class ForceUpdateTest : public GameTest {
 protected:
     void LaunchWith(std::string_view latest, std::string_view minimum) {
-        Configure("App Config", fmt::format(R"({{"LatestAppVersion": "{}", "MinimumAppVersion": "{}"}})", latest, minimum));
+        Configure("App Config",
+                  fmt::format(R"({{"LatestAppVersion": "{}", "MinimumAppVersion": "{}"}})", latest, minimum));
         Launch();
     }
 };
@@ -37,7 +38,8 @@ TEST_F(ForceUpdateTest, AnOptionalUpdateHoldsTheStartUntilItIsSkipped) {
     EXPECT_FALSE(IsShown("Brevanor MainMenu"));
     EXPECT_EQ(Drive::TextOf("ForceUpdatePopup/Title"), "Update Brevanor");
 
-    Play("tap \"SkipButton\" \n until \"Brevanor MainMenu\" \n gone \"SplashScreen\" \n gone \"StartupScenery\"");
+    Play("tap \"SkipButton\" \n until \"Brevanor MainMenu\" \n gone \"SplashScreen\" \n gone "
+         "\"StartupScenery\"");
 }
 
 TEST_F(ForceUpdateTest, BelowTheMinimumTheOnlyWayIsTheStore) {
@@ -65,7 +67,8 @@ TEST_F(ForceUpdateTest, AMalformedVersionIsLoggedAndNeverKeepsThePlayerOut) {
     LaunchWith("99.0", "soon");
     player->Tap("SkipButton");
     player->Until("Brevanor MainMenu");
-    EXPECT_THAT(log.Lines(engine::LogLevel::Error), ElementsAre(HasSubstr("LatestAppVersion"), HasSubstr("MinimumAppVersion is \"soon\"")));
+    EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+                ElementsAre(HasSubstr("LatestAppVersion"), HasSubstr("MinimumAppVersion is \"soon\"")));
 }
 
 } // namespace
