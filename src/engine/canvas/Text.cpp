@@ -113,7 +113,7 @@ void Text::Draw(DrawList& list, DrawStyle style) const {
         DrawBehind(list, style, look->OutlineColor, look->OutlineWidth, 0, Vec2(0));
     }
     const Color inherited = style.Tint;
-    style.FieldEdge = FieldOnOutline;
+    style.FieldEdge = FieldOnOutline - _weight * FieldPerEm;
     for (const Run& run : _runs) {
         style.Image = run.Page;
         style.Tint = inherited * run.Tint.value_or(GetColor().WithAlpha(1));
@@ -128,7 +128,7 @@ void Text::DrawBehind(DrawList& list, DrawStyle style, Color color, float swell,
     }
     // What lies behind shows through fading letters, so it fades sooner than they do.
     style.Tint = style.Tint * color.WithAlpha(color.a * style.Tint.a);
-    style.FieldEdge = std::max(FieldOnOutline - swell * FieldPerEm, FaintestField);
+    style.FieldEdge = std::max(FieldOnOutline - (_weight + swell) * FieldPerEm, FaintestField);
     style.FieldSoftness = std::min(blur * FieldPerEm, style.FieldEdge - FaintestField);
     const Mat4 place = glm::translate(transform().LocalToWorld(), Vec3(offset * _layout.Size(), 0));
     for (const Run& run : _runs) {

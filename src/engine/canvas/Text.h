@@ -46,8 +46,8 @@ public:
     /// A text with links always does.
     bool TakesPress() const override;
 
-    ENGINE_FIELDS_AFTER(Graphic, _text, _font, _material, _fontSize, _minFontSize, _alignment, _lineSpacing,
-                        _wrap, _richText)
+    ENGINE_FIELDS_AFTER(Graphic, _text, _font, _material, _fontSize, _minFontSize, _weight, _alignment,
+                        _lineSpacing, _wrap, _richText)
 
 private:
     /// Glyphs that are drawn with one colour from one page of the atlas.
@@ -70,6 +70,8 @@ private:
     Asset<TextMaterial> _material;
     float _fontSize = 48;
     float _minFontSize = 0;
+    /// How far the strokes swell on each side, in ems. The letters keep their places.
+    float _weight = 0;
     Alignment _alignment = Alignment::Center;
     float _lineSpacing = 1.15F;
     bool _wrap = true;
