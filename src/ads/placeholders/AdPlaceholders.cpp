@@ -85,7 +85,7 @@ private:
     bool _wasWatched = false;
 };
 
-/// A strip along one edge of the safe area, as high as the room that `UiBanner` leaves.
+/// A strip along one edge of the screen, over the inset there and the room that `UiBanner` leaves.
 class BannerAdPlaceholder : public AdPlaceholder {
 public:
     void Show(const platform::BannerLook& look, AdResponses responses) {
@@ -100,9 +100,8 @@ public:
         engine::RectTransform& strip = Strip->rectTransform();
         strip.SetAnchors({0, edge}, {1, edge});
         strip.SetPivot({0.5F, edge});
-        strip.SetSizeDelta({0, SafeAreaUtil::CalculatePhysicalHeight(UiBanner::DefaultHeight)});
-        strip.SetAnchoredPosition(
-            {0, SafeAreaUtil::CalculatePhysicalHeight(isAtTop ? -insets.Top : insets.Bottom)});
+        const int inset = SafeAreaUtil::CalculatePhysicalHeight(isAtTop ? insets.Top : insets.Bottom);
+        strip.SetSizeDelta({0, SafeAreaUtil::CalculatePhysicalHeight(UiBanner::DefaultHeight) + inset});
     }
 
     Ref<engine::Image> Strip;
