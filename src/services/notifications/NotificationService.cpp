@@ -9,7 +9,7 @@ namespace Tolvane {
 using platform::Notification;
 
 std::string NotificationService::ChannelId() {
-    return std::string(PackageIdentifier) + ".channel";
+    return fmt::format("{}.channel", PackageIdentifier);
 }
 
 NotificationService::NotificationService() : _manager(platform::Platform::Sdk<platform::INotifications>()) {
