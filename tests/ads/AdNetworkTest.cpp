@@ -1,0 +1,128 @@
+// The provider's dealings with the ad network, and the banner.
+#include "ads/AdsTest.h"
+#include "ads/providers/DebugAdProvider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Time.h"
+
+#include <cmath>
+
+namespace Tolvane {
+namespace {
+
+using namespace testing;
+using platform::SdkMode;
+
+class AdNetworkTest : public AdsTest {
+protected:
+    static std::string Setting(const std::string& name) {
+        std::string value = "unset";
+        for (const platform::EventRecord& record : platform::Platform::Events().Recent()) {
+            if (record.Service == "ads" && record.Name == name && record.PropertyValue) {
+                value = *record.PropertyValue;
+            }
+        }
+        return value;
+    }
+
+    /// Runs until the network is next asked for an ad of that format.
+    long SecondsToNextLoad(const std::string& format) {
+        const double start = engine::Time::UnscaledNow();
+        platform::Platform::Events().ClearRecent();
+        const auto wasAsked = [&] { return Value(Values("ads", "load", "format"), Contains(format)); };
+        EXPECT_TRUE(player->RunUntil(wasAsked, 40));
+        return std::lround(engine::Time::UnscaledNow() - start);
+    }
+};
+
+TEST_F(AdNetworkTest, TheNetworkIsToldTheConsentAndOnlyUnderTheCcpaWhetherToSell) {
+    const struct {
+        const char* Country;
+        std::int64_t Advertising;
+        Lines ConsentAndDoNotSell;
+    } cases[] = {{"BR", 0, {"true", "unset"}}, {"US", 0, {"true", "false"}}, {"US", 2, {"false", "true"}}, {"DE", 2, {"false", "unset"}}};
+    for (const auto& [country, advertising, expected] : cases) {
+        options.Platform.FixedDevice->Country = country;
+        stored = {{"Tolvane.Gdpr.Consent.Age", std::int64_t{1}}, {"Tolvane.Gdpr.Consent.Advertising", advertising}};
+        Boot();
+        EXPECT_EQ((Lines{Setting("has_user_consent"), Setting("do_not_sell")}), expected) << country;
+        Quit();
+    }
+}
+
+TEST_F(AdNetworkTest, TheNetworkGetsTheAttributionIdAndTheServiceTheAdvertisingId) {
+    Boot();
+    App().ReplaceAdId("device-7");
+    player->Frame();
+    EXPECT_EQ(Setting("user_id"), "device-7");
+    EXPECT_EQ(Ads().AdvertisingId(), options.Platform.FixedDevice->AdvertisingId);
+    EXPECT_FALSE(App().GetEntityWithPendingInitialization(Ads()));
+}
+
+TEST_F(AdNetworkTest, FailedLoadsBackOffUntilOneSucceeds) {
+    options.FramesPerSecond = 20;
+    options.Platform.SdkModes = {{"ads", SdkMode::Fails}};
+    for (const std::string format : {"interstitial", "rewarded"}) {
+        Launch();
+        SecondsToNextLoad(format);
+        for (const long seconds : {4, 8, 16, 30, 30}) {
+            EXPECT_EQ(SecondsToNextLoad(format), seconds) << format;
+        }
+        SetNetwork(SdkMode::Works);
+        player->Wait(31);
+        EXPECT_TRUE(App().isRewardedVideoAvailable() && Ads().ShouldShowInterstitial());
+        (format == "rewarded" ? Network().Rewarded : Network().Interstitial).LoadFailed({"NoFill"});
+        EXPECT_EQ(SecondsToNextLoad(format), 4) << format;
+        Quit();
+    }
+}
+
+TEST_F(AdNetworkTest, TheGameStartsWithoutASilentNetworkWhichStillServesAdsWhenItComesUp) {
+    options.Platform.SdkModes = {{"ads", SdkMode::Silent}};
+    Boot();
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("The ad network did not answer")));
+    EXPECT_FALSE(Ads().ShouldShowInterstitial());
+
+    SetNetwork(SdkMode::Works);
+    Network().InitializeSdk();
+    player->Wait(0.1F);
+    EXPECT_TRUE(Ads().ShouldShowInterstitial());
+    EXPECT_TRUE(Drive::IsShown("BannerPlaceholder/Strip"));
+    AskForVideo();
+    WatchVideo();
+    EXPECT_EQ(outcomes, Lines{"level_hint earned"});
+}
+
+TEST_F(AdNetworkTest, TheDebugProviderRewardsAfterASecond) {
+    Boot();
+    Contexts& contexts = Contexts::sharedInstance();
+    AdService::SetInstance(std::make_unique<AdService>(contexts, std::make_unique<DebugAdProvider>(contexts)));
+    const double ltvBefore = App().ltv().Value;
+    AskForVideo();
+    player->Wait(1.5F);
+    EXPECT_EQ(outcomes, Lines{"level_hint earned"});
+    EXPECT_NEAR(App().ltv().Value - ltvBefore, 0.1, 1e-9);
+    EXPECT_FALSE(App().isRewardedVideoAvailable());
+    player->Wait(2);
+    EXPECT_TRUE(App().isRewardedVideoAvailable());
+}
+
+using BannerTest = AdsTest;
+
+TEST_F(BannerTest, ThereIsOneBannerAndItsRoomForAsLongAsAdsAreOn) {
+    Boot();
+    Ads().ShowBanner();
+    Play("tap \"BannerPlaceholder/Strip\"\nwait 0.1");
+    EXPECT_EQ(Values("ads", "show", "format"), Lines{"banner"});
+    EXPECT_THAT(Events("firebase", "ad_clicked"), SizeIs(1));
+
+    for (const bool areAdsOn : {false, true}) {
+        App().areAdsDisabled(!areAdsOn);
+        player->Wait(0.1F);
+        EXPECT_EQ(Drive::IsShown("BannerPlaceholder"), areAdsOn);
+        EXPECT_EQ(Drive::IsShown("BannerSpace"), areAdsOn);
+        EXPECT_EQ(Prefs().GetInt("Tolvane.Ads.AreAdsDisabled"), areAdsOn ? 0 : 1);
+    }
+}
+
+} // namespace
+} // namespace Tolvane
