@@ -1,6 +1,7 @@
 // The order of the level flow's systems.
 #include "levels/LevelFeature.h"
 
+#include "ads/AdsFeature.h"
 #include "app/assets/Assets.h"
 #include "economy/levelend/LevelEndReward.h"
 #include "engine/audio/AudioClip.h"
@@ -28,6 +29,7 @@ LevelFeature::LevelFeature(Contexts& contexts) {
     Add<LevelTimerSystem>(contexts);
     Add<StartLevelSystem>(contexts);
     Add<HighestLevelSystem>(contexts);
+    Add<LevelBlockAdsSystem>(contexts);
     Add<LevelFailedSystem>(contexts);
     Add<LevelCompleteSystem>(contexts);
     Add<TotalLevelUserDataSystem>(contexts);

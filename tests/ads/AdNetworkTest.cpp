@@ -111,7 +111,8 @@ using BannerTest = AdsTest;
 TEST_F(BannerTest, ThereIsOneBannerAndItsRoomForAsLongAsAdsAreOn) {
     Boot();
     Ads().ShowBanner();
-    Play("tap \"BannerPlaceholder/Strip\"\nwait 0.1");
+    player->TapAt(Drive::WindowRect(player->Until("BannerPlaceholder/Strip")).Center());
+    player->Wait(0.1F);
     EXPECT_EQ(Values("ads", "show", "format"), Lines{"banner"});
     EXPECT_THAT(Events("firebase", "ad_clicked"), SizeIs(1));
 

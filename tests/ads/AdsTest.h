@@ -13,10 +13,8 @@ protected:
 
     /// Starts the game, with no level gate in the way of interstitials.
     void Boot() {
-        Launch();
-        ASSERT_TRUE(player->RunUntil([] { return App().isAppInitialized(); }));
-        player->Wait(1);
-        App().areAdsBlocked(false);
+        Configure("Brevanor LevelConfig", R"({"MinLevelForAds": 1})");
+        LaunchToMenu();
     }
 
     /// Asks for an interstitial, closes it if one comes, and tells whether one did.

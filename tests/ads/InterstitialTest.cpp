@@ -1,6 +1,5 @@
 // When interstitials show, and what they leave behind.
 #include "ads/AdsTest.h"
-#include "ads/providers/DebugAdProvider.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 namespace Tolvane {
@@ -53,7 +52,6 @@ TEST_F(InterstitialTest, EveryBlockerMustBeTakenBackAndBlockedCallsAreSkips) {
     player->MoveClock(1000);
     const int first = 0;
     const int second = 0;
-    AdService::SetInstance(std::make_unique<AdService>(Contexts::sharedInstance(), std::make_unique<DebugAdProvider>(Contexts::sharedInstance())));
     Ads().Block(&first);
     Ads().Block(&first);
     Ads().Block(&second);
