@@ -39,10 +39,14 @@ TEST_F(AdNetworkTest, TheNetworkIsToldTheConsentAndOnlyUnderTheCcpaWhetherToSell
         const char* Country;
         std::int64_t Advertising;
         Lines ConsentAndDoNotSell;
-    } cases[] = {{"BR", 0, {"true", "unset"}}, {"US", 0, {"true", "false"}}, {"US", 2, {"false", "true"}}, {"DE", 2, {"false", "unset"}}};
+    } cases[] = {{"BR", 0, {"true", "unset"}},
+                 {"US", 0, {"true", "false"}},
+                 {"US", 2, {"false", "true"}},
+                 {"DE", 2, {"false", "unset"}}};
     for (const auto& [country, advertising, expected] : cases) {
         options.Platform.FixedDevice->Country = country;
-        stored = {{"Tolvane.Gdpr.Consent.Age", std::int64_t{1}}, {"Tolvane.Gdpr.Consent.Advertising", advertising}};
+        stored = {{"Tolvane.Gdpr.Consent.Age", std::int64_t{1}},
+                  {"Tolvane.Gdpr.Consent.Advertising", advertising}};
         Boot();
         EXPECT_EQ((Lines{Setting("has_user_consent"), Setting("do_not_sell")}), expected) << country;
         Quit();
@@ -95,7 +99,8 @@ TEST_F(AdNetworkTest, TheGameStartsWithoutASilentNetworkWhichStillServesAdsWhenI
 TEST_F(AdNetworkTest, TheDebugProviderRewardsAfterASecond) {
     Boot();
     Contexts& contexts = Contexts::sharedInstance();
-    AdService::SetInstance(std::make_unique<AdService>(contexts, std::make_unique<DebugAdProvider>(contexts)));
+    AdService::SetInstance(
+        std::make_unique<AdService>(contexts, std::make_unique<DebugAdProvider>(contexts)));
     const double ltvBefore = App().ltv().Value;
     AskForVideo();
     player->Wait(1.5F);

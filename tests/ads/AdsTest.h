@@ -31,7 +31,9 @@ protected:
     }
 
     void AskForVideo(const std::string& trigger = "level_hint") {
-        const auto noteResult = [this, trigger](bool earned) { outcomes.push_back(trigger + (earned ? " earned" : " closed")); };
+        const auto noteResult = [this, trigger](bool earned) {
+            outcomes.push_back(trigger + (earned ? " earned" : " closed"));
+        };
         Ads().ShowRewardedVideo(trigger, {this, noteResult}, Note(trigger + " failed"));
     }
 

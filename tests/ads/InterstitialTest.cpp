@@ -121,7 +121,8 @@ TEST_F(InterstitialTest, AScreenClosesAfterItsBackButtonsAd) {
 }
 
 TEST_F(InterstitialTest, TheEcpmRecordLastsAcrossRunsAndIsReportedAtTwoCounts) {
-    Configure("App Config", R"({"AdFreeSkips": 0, "EcpmFirstInterstitialNumber": 1, "EcpmSecondInterstitialNumber": 3})");
+    Configure("App Config",
+              R"({"AdFreeSkips": 0, "EcpmFirstInterstitialNumber": 1, "EcpmSecondInterstitialNumber": 3})");
     for (const std::size_t expectedReports : {1, 0, 1, 0}) {
         Boot();
         ASSERT_TRUE(OfferInterstitial());

@@ -65,7 +65,8 @@ TEST_F(RewardedVideoTest, CallsDuringAShowEndAtOnceAndTheFirstKeepsItsReward) {
     AskForVideo("in the video");
     Ads().ShowInterstitial("break", Note("no interstitial"));
     WatchVideo();
-    EXPECT_EQ(outcomes, (Lines{"in the fade failed", "in the video failed", "no interstitial", "first earned"}));
+    EXPECT_EQ(outcomes,
+              (Lines{"in the fade failed", "in the video failed", "no interstitial", "first earned"}));
     EXPECT_FALSE(Drive::IsShown("NoAdsPopup"));
 }
 
@@ -94,7 +95,8 @@ TEST_F(RewardedVideoTest, AButtonIsLockedDuringItsVideo) {
     Boot();
     auto& button = engine::Instantiate("Ui/Button").RequireComponent<UiButton>();
     for (const std::string way : {"CloseButton", "ContinueButton"}) {
-        AdServiceUiButtonExtension::ShowRewardedVideo(button, "gift", Note("reward by " + way), Note("failed"));
+        AdServiceUiButtonExtension::ShowRewardedVideo(button, "gift", Note("reward by " + way),
+                                                      Note("failed"));
         EXPECT_FALSE(button.IsInteractable);
         player->Tap("RewardedPlaceholder/" + way);
         player->Wait(0.1F);

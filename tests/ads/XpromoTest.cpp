@@ -15,18 +15,23 @@ using namespace testing;
 class XpromoTest : public AdsTest {
 protected:
     XpromoTest() {
-        stored = {{"Tolvane.Session.FirstSession", std::int64_t{0}}, {"Tolvane.Gdpr.Consent.Age", std::int64_t{1}}};
-        assets.Write("config/Second.json", R"({"Frames": ["icons/play", "icons/pause"], "FramesPerSecond": 2})");
+        stored = {{"Tolvane.Session.FirstSession", std::int64_t{0}},
+                  {"Tolvane.Gdpr.Consent.Age", std::int64_t{1}}};
+        assets.Write("config/Second.json",
+                     R"({"Frames": ["icons/play", "icons/pause"], "FramesPerSecond": 2})");
         assets.Write("templates/Billboard.xml", R"(<Rect><Canvas SortingOrder="50"/><CanvasScaler/>
             <Rect name="Slot" extends="Ads/Xpromo"/></Rect>)");
     }
 
     static std::string Entry(const std::string& name, const std::string& package, bool nonEuOnly = false) {
-        return fmt::format(R"({{"Name": "{}", "GooglePlayAppId": "{}", "AndroidTracker": "t", "VideoClip": "Second", "NonEuOnly": {}}})", name, package, nonEuOnly);
+        return fmt::format(
+            R"({{"Name": "{}", "GooglePlayAppId": "{}", "AndroidTracker": "t", "VideoClip": "Second", "NonEuOnly": {}}})",
+            name, package, nonEuOnly);
     }
 
     void Promote(const Lines& entries, const std::string& clickUrl = "") {
-        Configure("Service Config", fmt::format(R"({{"XpromoEntries": [{}], "XpromoClickUrl": "{}"}})", fmt::join(entries, ","), clickUrl));
+        Configure("Service Config", fmt::format(R"({{"XpromoEntries": [{}], "XpromoClickUrl": "{}"}})",
+                                                fmt::join(entries, ","), clickUrl));
     }
 
     engine::GameObject& BootAndShowCard() {
@@ -48,7 +53,8 @@ protected:
 };
 
 TEST_F(XpromoTest, ItRotatesThroughTheAppsThatMayBePromotedHere) {
-    Promote({Entry("A", "com.example.a"), Entry("X", "com.tolvane.brevanor"), Entry("B", "com.example.b", true), Entry("C", "com.example.c")});
+    Promote({Entry("A", "com.example.a"), Entry("X", "com.tolvane.brevanor"),
+             Entry("B", "com.example.b", true), Entry("C", "com.example.c")});
     BootAndShowCard();
     EXPECT_THAT(Titles(4), AnyOf("ABCA", "BCAB", "CABC"));
     Quit();
@@ -71,7 +77,8 @@ TEST_F(XpromoTest, ItStaysOffWithoutAdsOrWithoutAnEntry) {
 
 TEST_F(XpromoTest, InTheFirstSessionItIsInvisibleAndTakesNoTap) {
     stored.clear();
-    assets.Write("templates/Billboard.xml", R"(<Rect extends="Ads/Xpromo"><Canvas SortingOrder="50"/><CanvasScaler/>
+    assets.Write("templates/Billboard.xml",
+                 R"(<Rect extends="Ads/Xpromo"><Canvas SortingOrder="50"/><CanvasScaler/>
         <Override path="XpromoCard"><XpromoView ShowAnimationPositionOffset="0 0 0"/></Override></Rect>)");
     engine::GameObject& card = *BootAndShowCard().Find("XpromoCard");
     platform::Platform::StorePageOpened().Add({this, [this] { outcomes.emplace_back("store"); }});
@@ -86,7 +93,9 @@ TEST_F(XpromoTest, ATapReportsTheClickAndThenOpensTheStoreEvenIfTheReportFails) 
     support::TestServer server({.Status = 500});
     Promote({Entry("A", "com.example.a")}, server.Url());
     BootAndShowCard();
-    const auto noteStore = [&](const std::string& package) { outcomes.push_back(fmt::format("{} after {}", package, server.Requests().size())); };
+    const auto noteStore = [&](const std::string& package) {
+        outcomes.push_back(fmt::format("{} after {}", package, server.Requests().size()));
+    };
     platform::Platform::StorePageOpened().Add({this, noteStore});
     player->Tap("Billboard/XpromoCard");
     player->RunUntil([this] { return !outcomes.empty(); });
@@ -99,7 +108,8 @@ TEST_F(XpromoTest, EveryShippedEntryHasAVideo) {
     const auto& entries = Contexts::sharedInstance().config.service().XpromoEntries();
     ASSERT_THAT(entries, Not(IsEmpty()));
     for (const XpromoEntry& entry : entries) {
-        EXPECT_THAT(engine::Resources::Current().Require<engine::VideoClip>(entry.VideoClip)->Frames, Not(IsEmpty()));
+        EXPECT_THAT(engine::Resources::Current().Require<engine::VideoClip>(entry.VideoClip)->Frames,
+                    Not(IsEmpty()));
     }
 }
 

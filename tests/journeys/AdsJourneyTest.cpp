@@ -34,7 +34,8 @@ protected:
         const auto controls = engine::Scene::Current().FindComponents<Pressable>();
         EXPECT_THAT(controls, Not(IsEmpty()));
         for (const Pressable* control : controls) {
-            EXPECT_LE(Drive::WindowRect(control->gameObject()).Max.y, banner.Min.y + 0.5F) << control->gameObject().Name();
+            EXPECT_LE(Drive::WindowRect(control->gameObject()).Max.y, banner.Min.y + 0.5F)
+                << control->gameObject().Name();
         }
     }
 };
@@ -53,19 +54,20 @@ TEST_F(AdsJourneyTest, AFastPlayerMeetsAnInterstitialWhenTheSkipsAreUsedUp) {
 
 TEST_F(AdsJourneyTest, ALevelIsSkippedOnlyForAVideoThatWasWatchedToItsEnd) {
     LaunchToLevel();
+    GameContext& game = Contexts::sharedInstance().game;
     WinLevels(3, 0);
     // Help is offered from the second attempt on.
     player->Tap("RestartButton");
     Play("tap \"SkipButton\" \n tap \"RewardedPlaceholder/CloseButton\" \n wait 2");
-    EXPECT_EQ(HighestLevelNumber(), 4);
+    EXPECT_FALSE(game.isLevelComplete());
 
     platform::Platform::Current().SetMode("ads", platform::SdkMode::Fails);
     Play("tap \"SkipButton\" \n tap \"NoAdsPopup/OkButton\"");
-    EXPECT_EQ(HighestLevelNumber(), 4);
+    EXPECT_FALSE(game.isLevelComplete());
 
     platform::Platform::Current().SetMode("ads", platform::SdkMode::Works);
     Play("wait 5 \n tap \"SkipButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n wait 2");
-    EXPECT_EQ(HighestLevelNumber(), 5);
+    EXPECT_TRUE(game.isLevelComplete());
 }
 
 TEST_F(AdsJourneyTest, LevelsGoOnWithoutTheAdNetwork) {
@@ -86,7 +88,10 @@ TEST_F(AdsJourneyTest, TheBannerCoversNoControlAtAnyWindowShape) {
         stored.clear();
         LaunchToMenu();
         ExpectBannerClearOfControls();
-        for (const char* steps : {"tap \"SettingsButton\"", "back \n tap \"PlayButton\"", "tap \"RestartButton\" \n until \"SkipButton\"", "pull 2 \n until \"ContinueButton\"", "tap \"ContinueButton\" \n wait 1 \n solve \n until \"ContinueButton\""}) {
+        for (const char* steps :
+             {"tap \"SettingsButton\"", "back \n tap \"PlayButton\"",
+              "tap \"RestartButton\" \n until \"SkipButton\"", "pull 2 \n until \"ContinueButton\"",
+              "tap \"ContinueButton\" \n wait 1 \n solve \n until \"ContinueButton\""}) {
             SCOPED_TRACE(steps);
             Play(steps);
             player->Wait(3);
