@@ -64,6 +64,15 @@ TEST_F(BallsAndBasketTest, ColourSpreadsThroughASleepingPileAFewBallsAFrame) {
     EXPECT_EQ(Outcome(), "won");
 }
 
+TEST_F(BallsAndBasketTest, ABallThatEntersTheCupTwiceCountsOnce) {
+    Open("TwoPins");
+    for (int entry = 0; entry < 2; ++entry) {
+        The("Brevanor Ball").transform().SetPosition({Level().Basket + engine::Vec2(0, 3), 0});
+        Play("wait 1");
+    }
+    EXPECT_THAT(Count(), Pair(1, 4));
+}
+
 TEST_F(BallsAndBasketTest, AGreyBallInTheCupVanishesAndFailsTheLevel) {
     Open("TwoPins");
     Play("pull 2\nwait 3");

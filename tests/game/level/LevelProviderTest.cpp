@@ -163,6 +163,29 @@ TEST_F(LevelProviderTest, ThePopupFollowsFromTheKindOfLevelAndTheRewardThatIsDue
     }
 }
 
+TEST_F(LevelProviderTest, ADamagedIndexIsNamedOnceAndCostsThePlayerNothing) {
+    assets.Write("BrevanorLevels/_names.json", "[");
+    stored["Brevanor.CompletedLevels"] = 7;
+    stored["Brevanor.HighestLevel"] = 7;
+    Launch();
+    EXPECT_ERROR(player->Wait(20), "BrevanorLevels/_names.json");
+    EXPECT_EQ(log.TakeUnhandledErrors().size(), 1U);
+    player->Wait(5);
+    Quit();
+    UseLevels(std::vector<std::string>(10, "TwoPins"));
+    LaunchToLevel();
+    EXPECT_EQ(Game().completedLevels().Value, 7);
+    EXPECT_EQ(Game().highestLevel().Value, 7);
+}
+
+TEST_F(LevelProviderTest, AbsurdButFiniteSizesNeitherCrashNorHang) {
+    assets.Write("BrevanorLevels/Fixtures/Absurd.json", R"({"Bounds": {"x": 3e38, "y": 3e38},
+        "Balls": [{"Radius": 0}, {"Radius": -1}, {"Radius": 1e30}, {"Radius": 1, "Position": {"x": 3e38}}],
+        "Border": [{"Points": [{"x": -3e38}, {"x": 3e38}]}], "Rotators": [{}], "Spikes": [{}], "Bombs": [{}]})");
+    Open("Absurd");
+    player->Wait(3);
+}
+
 TEST_F(LevelProviderTest, ADamagedLevelIsNamedAndCostsThePlayerNothing) {
     assets.Write("BrevanorLevels/Fixtures/Damaged.json", R"({"Sticks": [{}]})");
     UseLevels({"TwoPins", "Damaged", "TwoPins"});

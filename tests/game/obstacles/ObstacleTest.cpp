@@ -58,7 +58,7 @@ TEST_F(ObstacleTest, TwoBombsCancelEachOtherAndLeaveTheCameraWhereItWas) {
 
 TEST_F(ObstacleTest, ABlastSetsOffABombFurtherAwayWithItsOwnRadius) {
     Open("TwoBombs");
-    // The lower one: the other bomb is beyond its blast, and the balls only within a wide blast of that.
+    // The other bomb is beyond this one's blast, and the balls would be within a wide blast of that one.
     auto& lower = All("Brevanor Bomb").at(1)->RequireComponent<Brevanor::BombView>();
     lower.Charge(3);
     Play("wait 0.7");
@@ -67,6 +67,7 @@ TEST_F(ObstacleTest, ABlastSetsOffABombFurtherAwayWithItsOwnRadius) {
     EXPECT_EQ(Defused(), 2);
     Play("wait 3");
     EXPECT_THAT(All("Brevanor Bomb"), testing::IsEmpty());
+    EXPECT_EQ(Outcome(), "open");
 }
 
 TEST_F(ObstacleTest, ARestartAtAnyMomentOfTheChargeOrTheBlastLeavesTheNewLevelAlone) {
@@ -102,6 +103,16 @@ TEST_F(ObstacleTest, ASpikePopsABigBallIntoTenOfItsColour) {
     EXPECT_EQ(Outcome(), "won");
     EXPECT_EQ(Game().brevanorBallsColored().Value, 2);
     EXPECT_THAT(All("Fake Ball"), testing::IsEmpty());
+}
+
+TEST_F(ObstacleTest, ASpikeFlingsASmallBallAway) {
+    Open("Spike");
+    engine::Body& ball = All("Brevanor Ball").at(1)->RequireComponent<engine::Body>();
+    ball.transform().SetPosition(Level().Spikes[0].Position + Vec3(1.4F, 0, 0));
+    ball.SetVelocity({-3, 0, 0});
+    Play("wait 0.15");
+    EXPECT_GT(ball.Velocity().x, 3);
+    EXPECT_FALSE(Game().hasBrevanorBigBallsPopped());
 }
 
 TEST_F(ObstacleTest, APopInALongLevelStillAsksForTheBallsThatTheCupHasSwallowed) {
