@@ -133,6 +133,19 @@ TEST_F(RunningApp, AModuleLeavesNothingBehind) {
     EXPECT_EQ(Census(), before);
 }
 
+TEST_F(RunningApp, TheShippedGameCanBeTornDownAndActivatedAgainWithoutLeaks) {
+    const std::vector<int> without = Census();
+    SwitchTo("Brevanor");
+    const std::vector<int> with = Census();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Wait(1);
+
+    SwitchTo("Nothing");
+    EXPECT_EQ(Census(), without);
+    SwitchTo("Brevanor");
+    EXPECT_EQ(Census(), with);
+}
+
 TEST_F(RunningApp, APooledViewIsReusedAndANewOneGoesUnderTheCurrentParent) {
     const GameEntity oldParent = CreateView("Marble");
     const GameEntity newParent = CreateView("Marble");
