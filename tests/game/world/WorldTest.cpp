@@ -36,7 +36,7 @@ protected:
 
     void OpenLongLevel() {
         Configure("Brevanor LongLevelConfig",
-                  R"({"OverviewDelay": 2, "OverviewStartCameraOffset": 3, "CameraOffset": 4})");
+                  R"({"OverviewDelay": 2, "OverviewStartCameraOffset": 3, "CameraOffset": -14})");
         UseLevels({"TwoPins", "Long"});
         LaunchToLevel();
         StartLevel(1);
@@ -67,16 +67,16 @@ TEST_F(WorldTest, ALongLevelIsShownToTheBottomAndThenFollowedOnlyDownwards) {
     EXPECT_NEAR(CameraPosition().y, basket - 3, 0.01);
     EXPECT_FALSE(IsFollowing());
     ASSERT_TRUE(player->RunUntil(IsFollowing, 0.4F));
-    EXPECT_EQ(CameraTarget(), 4);
+    EXPECT_EQ(CameraTarget(), -14);
 
     player->Wait(5);
     float highest = basket;
     for (const engine::GameObject* ball : All("Brevanor Ball")) {
         highest = std::max(highest, ball->transform().Position().y);
     }
-    EXPECT_NEAR(CameraPosition().y, highest + 4, 0.5);
+    EXPECT_NEAR(CameraPosition().y, highest - 14, 0.5);
 
-    Play("pull 1\npull 2\npull 3");
+    Play("pull 1\npull 2");
     float height = CameraPosition().y;
     ASSERT_TRUE(player->RunUntil([&] {
         EXPECT_LE(CameraPosition().y, height);
