@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Screen.h"
 #include "game/level/LevelData.h"
+#include "game/level/LevelRules.h"
 #include "game/meshes/MeshGenerator.h"
 #include "idle/IIdleConfig.h"
 #include "model/config/BrevanorConfig.h"
@@ -98,13 +99,14 @@ void ArenaView::SetCamera(const engine::Rect& bounds) {
     const Vec2 size = bounds.Size() + Margin;
     const float forHeight = size.y * HeightShare / std::tan(FramedAngle / 3) / safeShare;
     const float forWidth = size.x / 2 / std::tan(FramedAngle / 2 * _camera->Aspect());
-    const float distance = IsLongLevel() ? std::min(forHeight, forWidth) : std::max(forHeight, forWidth);
+    const float distance =
+        Brevanor::IsLongLevel(_contexts.game) ? std::min(forHeight, forWidth) : std::max(forHeight, forWidth);
     _camera->transform().SetPosition({bounds.Center().x, bounds.Center().y - AimBelow, -distance});
     _camera->transform().SetLocalRotation(engine::NoRotation);
 }
 
 void ArenaView::LateUpdate() {
-    if (_environment && _camera && IsLongLevel()) {
+    if (_environment && _camera && Brevanor::IsLongLevel(_contexts.game)) {
         _environment->transform().SetLocalPosition({0, _camera->transform().Position().y + _arenaOffset, 0});
     }
 }
@@ -161,10 +163,6 @@ void ArenaView::ApplyWallSkin() {
             line->SetMaterial(material);
         }
     }
-}
-
-bool ArenaView::IsLongLevel() const {
-    return _contexts.game.hasLongLevel() && _contexts.game.longLevel().Value;
 }
 
 } // namespace Tolvane

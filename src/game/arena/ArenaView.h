@@ -40,7 +40,6 @@ private:
     void AddBasket(engine::Vec2 position);
     void ApplyThemeSkin();
     void ApplyWallSkin();
-    bool IsLongLevel() const;
 
     engine::Ref<engine::GameObject> _environment;
     std::vector<engine::Ref<engine::LineRenderer>> _lineRenderers;

@@ -46,7 +46,9 @@ protected:
 TEST_F(WorldTest, TheCameraFramesTheHeightOfALevelOrTheWidthOfALongOne) {
     Open("TwoPins");
     const auto distance = [](engine::Vec2 size) {
-        The("Brevanor Arena").RequireComponent<ArenaView>().SetCamera(engine::Rect::FromSize({-4, -10}, size));
+        The("Brevanor Arena")
+            .RequireComponent<ArenaView>()
+            .SetCamera(engine::Rect::FromSize({-4, -10}, size));
         return -CameraPosition().z;
     };
     EXPECT_NEAR(distance({20, 40}), 86.18, 0.01);
@@ -146,9 +148,12 @@ TEST_F(WorldTest, WallLinesShowOnlyWithChestsAndASkinThatHasAMaterial) {
     struct WithChests : IIdleConfig {
         bool UseChestSystem() const override { return true; }
     };
-    Configure("Brevanor SkinsConfig", R"({"WallSkins": [{"Id": "Gold", "WallMaterial": "Pin"}, {"Id": "Plain"}]})");
+    Configure("Brevanor SkinsConfig",
+              R"({"WallSkins": [{"Id": "Gold", "WallMaterial": "Pin"}, {"Id": "Plain"}]})");
     Open("TwoPins");
-    const auto shownLines = [] { return The("Brevanor Arena").GetComponentsInChildren<engine::LineRenderer>().size(); };
+    const auto shownLines = [] {
+        return The("Brevanor Arena").GetComponentsInChildren<engine::LineRenderer>().size();
+    };
     EXPECT_EQ(shownLines(), 0);
 
     Contexts::sharedInstance().config.ReplaceIdleConfig(std::make_shared<WithChests>());
