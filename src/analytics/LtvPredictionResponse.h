@@ -1,6 +1,8 @@
 // The answer of the lifetime-value prediction service.
 #pragma once
 
+#include "engine/assets/DesignerFields.h"
+
 #include <string>
 
 namespace Tolvane {
@@ -11,6 +13,8 @@ struct LtvPredictionResponse {
     int conversionValue = 0;
     std::string segment;
     std::string modelVersion;
+
+    ENGINE_FIELDS(predictedLtv, conversionValue, segment, modelVersion)
 };
 
 } // namespace Tolvane

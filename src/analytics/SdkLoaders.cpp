@@ -3,7 +3,7 @@
 
 #include "analytics/consent/LocaleService.h"
 #include "analytics/consent/PrivacyService.h"
-#include "engine/core/Log.h"
+#include "app/boot/AwaitSdk.h"
 #include "engine/scene/Template.h"
 #include "model/Contexts.h"
 #include "model/config/ServiceConfig.h"
@@ -24,16 +24,6 @@ constexpr engine::Logger AdjustLog("AdjustLoader");
 constexpr engine::Logger EngineAnalyticsLog("InitUnityLoader");
 
 constexpr double AdjustDelaySeconds = 10;
-
-/// The game does without an SDK that cannot start.
-template <class Step>
-void LogFailure(const engine::Logger& log, Step step) {
-    try {
-        step();
-    } catch (const std::exception& failure) {
-        log.Error("{}", failure.what());
-    }
-}
 
 void ConfigureFacebook(platform::IFacebook& facebook, GdprStatus analytics, GdprStatus advertising) {
     using enum TrackingAuthorizationStatus;

@@ -1,6 +1,7 @@
 // The order of the level flow's systems.
 #include "levels/LevelFeature.h"
 
+#include "analytics/firebase/DynamicLinks.h"
 #include "ads/AdsFeature.h"
 #include "app/assets/Assets.h"
 #include "economy/levelend/LevelEndReward.h"
@@ -18,6 +19,7 @@ namespace Tolvane {
 
 LevelFeature::LevelFeature(Contexts& contexts) {
     Add<LevelUserDataMigrationSystem>(contexts);
+    contexts.app.dynamicLinkSystems().value->Add<DynamicLinkProcessorSystem<LevelDynamicLinkProcessor>>(contexts);
     Add<SwitchLevelProviderSystem>(contexts);
     // These two write ahead at tear-down, so they come before the provider's clean-up clears the win.
     Add<HighestLevelUserDataSystem>(contexts);

@@ -3,10 +3,13 @@
 #include "ads/AdsFeature.h"
 #include "ads/providers/MaxAdProvider.h"
 #include "analytics/AdjustSystems.h"
-#include "analytics/LtvUserDataSystem.h"
 #include "analytics/TrackingSetupSystems.h"
 #include "analytics/consent/GdprFeature.h"
+#include "analytics/consent/ConsentAlert.h"
 #include "analytics/consent/PrivacyService.h"
+#include "analytics/consent/PrivacySystems.h"
+#include "analytics/firebase/DynamicLinks.h"
+#include "analytics/firebase/FirebaseFeature.h"
 #include "app/assets/AddViewFromResourcesSystem.h"
 #include "app/boot/StartupSystems.h"
 #include "app/dispatch/QueueOnMainThreadSystem.h"
@@ -48,8 +51,7 @@ AppSystems::AppSystems(Contexts& contexts, std::thread::id mainThread) {
 void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
     Add<TimeFeature>(contexts);
     Add<AppInstallUserDataSystem>(contexts);
-    Add<LtvUserDataSystem>(contexts);
-    Add<PrivacyServiceSystem>(contexts);
+    Add<PrivacyFeature>(contexts);
     Add<QueueOnMainThreadSystem>(contexts, mainThread);
     Add<LoggingSystem>(contexts);
     Add<InitRandomSystem>(contexts);
@@ -72,15 +74,16 @@ void AppSystems::AddServices(Contexts& contexts, std::thread::id mainThread) {
     Add<AsyncLoadingSystem>(contexts);
     Add<InitAppStoreSystem>(contexts);
     Add<InitNativeUiSystem>(contexts);
-    Add<SetFirebaseAdIdSystem>(contexts);
-    Add<SetFirebaseAdsDisabledSystem>(contexts);
+    Add<FirebaseFeature>(contexts);
     Add<TrackingConsentSystem>(contexts);
+    Add<ConsentAlertFeature>(contexts);
     Add<AddAdjustSessionCallbackParameterSystem>(contexts);
     Add<AddAdjustGameSwitchSessionCallbackParameterSystem>(contexts);
     Add<GetAdjustAdIdSystem>(contexts);
     Add<SetMaxUserIdSystem>(contexts);
     Add<ReachabilityFeature>(contexts);
     Add<SessionFeature>(contexts);
+    Add<PreAttUserDataSystem>(contexts);
     Add<AppInitializedSystem>(contexts);
 }
 
@@ -90,8 +93,11 @@ void AppSystems::AddViews(Contexts& contexts) {
                       std::vector{ModalCategory::Screen, ModalCategory::Popup, ModalCategory::ModalPopup});
     Add<GameUiFeature>(contexts);
     Add<AddViewFromResourcesSystem>(contexts);
+    contexts.app.SetDynamicLinkSystems(std::make_shared<DynamicLinkSystems>(contexts));
+    Add(contexts.app.dynamicLinkSystems().value);
     contexts.app.SetNotificationSystems(std::make_shared<NotificationSystems>(contexts));
     Add(contexts.app.notificationSystems().value);
+    Add<UpdateConversionValueSystem>(contexts);
 }
 
 void AppSystems::AddEvents(Contexts& contexts) {

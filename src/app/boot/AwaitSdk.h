@@ -27,4 +27,14 @@ engine::Task<T> AwaitSdk(engine::Task<T> task, const char* name) {
     co_return T();
 }
 
+/// The game does without an SDK that cannot start.
+template <class Step>
+void LogFailure(const engine::Logger& log, Step step) {
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        log.Error("{}", failure.what());
+    }
+}
+
 } // namespace Tolvane

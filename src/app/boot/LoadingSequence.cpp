@@ -4,7 +4,12 @@
 #include "analytics/SdkLoaders.h"
 #include "analytics/consent/GdprFeature.h"
 #include "analytics/consent/LocaleService.h"
+#include "analytics/consent/ConsentAlert.h"
+#include "analytics/consent/ShowGdprPopupLoader.h"
+#include "analytics/firebase/FirebaseLoaders.h"
+#include "analytics/firebase/RemoteConfig.h"
 #include "app/boot/AppSystems.h"
+#include "model/config/AppConfig.h"
 #include "app/boot/AwaitSdk.h"
 #include "app/scenes/SceneFeature.h"
 #include "model/records/ConfigLoaders.h"
@@ -32,16 +37,20 @@ Task<> LoadingSequence::Start() {
     InitGdpr(LocaleService::Instance());
     co_await _loadingProgress.NextStepCoroutine();
 
+    co_await ShowGdprPopup();
+    co_await ShowConsentAlertOnAppStart();
+
     // These two run side by side.
-    const Task<> remoteConfig = LoadRemoteConfigAndShowUpdatePopup();
+    const Task<bool> remoteConfig = LoadRemoteConfigAndShowUpdatePopup(_contexts.config.app().UseRemoteConfig());
     const Task<> ads = LoadFbAndAds();
-    co_await remoteConfig;
+    const bool isFirebaseInitialized = co_await remoteConfig;
     co_await ads;
     co_await _loadingProgress.NextStepCoroutine();
 
     PreloadScenesFromBuildSettingsLoader::Initialize(_contexts);
     StartAdjust();
     InitUnityLoader::Initialize(_contexts.app.gdprAnalytics().Value);
+    InitializeFirebaseModulesLoder::Initialize(_contexts.app.gdprAnalytics().Value, isFirebaseInitialized);
     _loadingProgress.LastStep();
     _contexts.app.areAllServicesInitialized(true);
 }
@@ -76,19 +85,41 @@ void LoadingSequence::StartAdjust() {
                         _contexts.app.gdprAdvertising().Value);
 }
 
-Task<> LoadingSequence::LoadRemoteConfigAndShowUpdatePopup() {
-    co_await LoadFirebaseRemoteConfig();
+Task<> LoadingSequence::ShowGdprPopup() {
+    const AppContext& app = _contexts.app;
+    return StepAsideFor(ShowGdprPopupLoader::Start(_contexts.game, app.isUserAffectedByGdpr(), app.gdprAge().Value));
+}
+
+Task<> LoadingSequence::ShowConsentAlertOnAppStart() {
+    return StepAsideFor(ShowConsentAlertOnAppStartLoader::Start(_contexts, _contexts.config.app().ConsentAlertShowOnAppStart()));
+}
+
+Task<bool> LoadingSequence::LoadRemoteConfigAndShowUpdatePopup(bool useRemoteConfig) {
+    const bool isFirebaseInitialized = co_await LoadFirebaseRemoteConfig(useRemoteConfig);
     co_await ShowForceUpdatePopup();
+    co_return isFirebaseInitialized;
 }
 
 Task<> LoadingSequence::ShowForceUpdatePopup() {
     return StepAsideFor(ShowForceUpdatePopupLoader::Start(_contexts));
 }
 
-Task<> LoadingSequence::LoadFirebaseRemoteConfig() {
+Task<bool> LoadingSequence::LoadFirebaseRemoteConfig(bool useRemoteConfig) {
+    const bool isFirebaseInitialized = co_await AwaitSdk(InitializeFirebaseLoader::Start(), "Firebase");
     _loadingProgress.NextStep();
+
+    // The first snapshot holds the last run's values, against which the fetched ones are compared.
+    FirebaseRemoteConfigService service(_contexts);
+    service.UpdateRemoteConfig();
+    const bool isFetched = co_await InitializeFirebaseRemoteConfigLoader::LoadRemoteConfig(_contexts.config, isFirebaseInitialized, useRemoteConfig);
+    if (isFetched) {
+        service.UpdateAbTestTracking();
+        service.UpdateRemoteConfig();
+    }
     _loadingProgress.NextStep();
-    co_return;
+
+    InitializeFirebaseInstallationsLoader::Initialize(isFirebaseInitialized);
+    co_return isFirebaseInitialized;
 }
 
 Task<> LoadingSequence::LoadFbAndAds() {

@@ -26,8 +26,11 @@ private:
     void InitAdjust(const LocaleService& localeService);
     void InitGdpr(const LocaleService& localeService);
     void StartAdjust();
-    engine::Task<> LoadRemoteConfigAndShowUpdatePopup();
-    engine::Task<> LoadFirebaseRemoteConfig();
+    engine::Task<> ShowGdprPopup();
+    engine::Task<> ShowConsentAlertOnAppStart();
+    // These two tell whether Firebase can be used.
+    engine::Task<bool> LoadRemoteConfigAndShowUpdatePopup(bool useRemoteConfig);
+    engine::Task<bool> LoadFirebaseRemoteConfig(bool useRemoteConfig);
     engine::Task<> ShowForceUpdatePopup();
     engine::Task<> LoadFbAndAds();
 

@@ -56,6 +56,22 @@ TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
     }
 }
 
+TEST_F(ScreensTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        LaunchToMenu();
+        for (const char* view :
+             {"GdprPopup", "GdprOptOutPopup", "GdprOptOutConfirmationScreen", "GdprDetailsPopup",
+              "GdprPrivacyPolicyPopup", "GdprAdvertisingPartnersPopup", "GdprAnalyticsPartnersPopup",
+              "GdprAccessDataPopup", "GdprDeleteDataPopup", "GdprFailPopup", "ConsentAlertPrePopup1",
+              "ConsentAlertPrePopup2"}) {
+            ViewGameContextExtension::CreateAppPopup(Contexts::sharedInstance().game, view);
+            ExpectLegible(view);
+        }
+        Quit();
+    }
+}
+
 TEST_F(ScreensTest, TheLogoPrefersAPictureMadeForTheLanguage) {
     assets.Write("art/menu/Logo_Spanish.svg",
                  R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");

@@ -1,0 +1,145 @@
+// The popups in which the player asks to see or to delete their data, and the request to delete it.
+#include "analytics/TrackingService.h"
+#include "analytics/consent/ConsentView.h"
+#include "app/storage/Json.h"
+#include "app/web/WebRequestHelper.h"
+#include "engine/canvas/InputField.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Routines.h"
+#include "model/config/AppConfig.h"
+#include "platform/Platform.h"
+#include "ui/modals/ModalUiPopup.h"
+#include "ui/views/ViewGameContextExtension.h"
+
+namespace Tolvane {
+namespace {
+
+using engine::Ref;
+using platform::Platform;
+
+/// The player waits under an overlay that cannot be cancelled.
+constexpr float DeleteTimeoutSeconds = 8;
+
+struct DeleteDataRequestData {
+    std::string EmailAddress;
+    std::string Idfv;
+    std::string AdvertisingId;
+
+    ENGINE_FIELDS(EmailAddress, Idfv, AdvertisingId)
+};
+
+struct GdprOptOutHelper {
+    static void SendDeleteDataRequest(Contexts& contexts, const std::string& email, const std::string& idfv,
+                                      const std::string& advertisingId,
+                                      engine::Callback<const WebResponse&> onComplete) {
+        const IAppConfig& config = contexts.config.app();
+        const platform::HttpHeaders headers{{"Content-Type", "application/json"},
+                                            {"x-api-key", config.GdprDeleteDataKey()},
+                                            {"x-api-version", config.GdprDeleteDataVersion()}};
+        const std::string body = Json::Write(DeleteDataRequestData{email, idfv, advertisingId});
+        const auto build = [headers, body](platform::HttpRequest& request) {
+            request.Headers = headers;
+            request.Body = body;
+            request.TimeoutSeconds = DeleteTimeoutSeconds;
+        };
+        WebRequestHelper::SendWebRequest(config.GdprDeleteDataUrl(), "DELETE", build, std::move(onComplete));
+    }
+};
+
+/// Something, an at sign, something, and then a dot with a letter after it.
+bool LooksLikeEmail(std::string_view text) {
+    const std::size_t at = text.find('@', 1);
+    if (at == text.npos) {
+        return false;
+    }
+    for (std::size_t dot = at + 2; dot + 1 < text.size(); ++dot) {
+        const char next = text[dot + 1];
+        if (text[dot] == '.' && ((next >= 'a' && next <= 'z') || (next >= 'A' && next <= 'Z'))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A form that can be sent once it has an address and an advertising id.
+class GdprDataPopup : public ConsentView<ModalUiPopup> {
+public:
+    void Link(Contexts& contexts, GameEntity entity) override {
+        ConsentView::Link(contexts, entity);
+        EmailInputLabel->ValueChanged.Add({this, &GdprDataPopup::UpdateSendButton});
+        AdvertisingIdLabel->ValueChanged.Add({this, &GdprDataPopup::UpdateSendButton});
+        UpdateSendButton();
+        RequestAdvertisingId();
+    }
+
+    Ref<engine::InputField> EmailInputLabel;
+    Ref<engine::InputField> AdvertisingIdLabel;
+    Ref<UiButton> SendRequestButton;
+
+    ENGINE_FIELDS_AFTER(ModalUiPopup, EmailInputLabel, AdvertisingIdLabel, SendRequestButton)
+
+private:
+    virtual bool AcceptsEmail(std::string_view email) const = 0;
+
+    engine::Task<> RequestAdvertisingId() {
+        co_await engine::NextFrame();
+        AdvertisingIdLabel->SetText(Platform::ThisDevice().AdvertisingId);
+    }
+
+    void UpdateSendButton() {
+        SendRequestButton->GetUiElement().SetIsEnabled(AcceptsEmail(EmailInputLabel->GetText()) &&
+                                                       !AdvertisingIdLabel->GetText().empty());
+    }
+};
+
+/// The privacy service takes no such request, so the button sends nothing.
+class GdprAccessDataPopup final : public GdprDataPopup {
+    bool AcceptsEmail(std::string_view email) const override { return !email.empty(); }
+};
+
+class GdprDeleteDataPopup final : public GdprDataPopup {
+public:
+    void AddListeners() override {
+        OnClick(SendRequestButton, [this] { Send(); });
+    }
+
+private:
+    bool AcceptsEmail(std::string_view email) const override { return LooksLikeEmail(email); }
+
+    void Send() {
+        _contexts.app.isAsyncLoading(true);
+        // Not this view's own callback: the overlay must go even if something has closed the popup.
+        const auto onComplete = [&contexts = _contexts, popup = _linkedEntity](const WebResponse& response) {
+            contexts.app.isAsyncLoading(false);
+            if (!response.Success) {
+                ViewGameContextExtension::CreateGamePopup(contexts.game, "GdprFailPopup");
+            } else if (popup) {
+                popup.isDestroyed(true);
+            }
+            TrackingService::Instance().TrackButtonClicked("delete_my_data",
+                                                           response.Success ? "success" : "fail");
+        };
+        GdprOptOutHelper::SendDeleteDataRequest(_contexts, EmailInputLabel->GetText(),
+                                                Platform::ThisDevice().UniqueIdentifier,
+                                                AdvertisingIdLabel->GetText(), {_contexts.app, onComplete});
+    }
+};
+
+class GdprFailPopup final : public ConsentView<ModalUiPopup> {
+public:
+    void AddListeners() override {
+        OnClick(OkButton, [this] { Close(); });
+    }
+
+    Ref<UiButton> OkButton;
+
+    ENGINE_FIELDS_AFTER(ModalUiPopup, OkButton)
+};
+
+} // namespace
+
+ENGINE_COMPONENT(GdprAccessDataPopup);
+ENGINE_COMPONENT(GdprDeleteDataPopup);
+ENGINE_COMPONENT(GdprFailPopup);
+
+} // namespace Tolvane
