@@ -3,6 +3,7 @@
 #include "drive/Script.h"
 #include "engine/assets/Resources.h"
 
+#include <fmt/ranges.h>
 #include <sstream>
 
 GameTest::GameTest() {
@@ -58,4 +59,18 @@ std::vector<platform::EventRecord> GameTest::Events(std::string_view service, st
         }
     }
     return events;
+}
+
+std::vector<std::string> GameTest::Reported(std::string_view service, std::string_view name,
+                                            std::initializer_list<const char*> parameters) {
+    const auto toText = [](const auto& value) { return fmt::format("{}", value); };
+    std::vector<std::string> lines;
+    for (const platform::EventRecord& event : Events(service, name)) {
+        std::vector<std::string> values;
+        for (const char* parameter : parameters) {
+            values.push_back(std::visit(toText, event.Params.at(parameter)));
+        }
+        lines.push_back(fmt::to_string(fmt::join(values, " ")));
+    }
+    return lines;
 }

@@ -37,6 +37,9 @@ protected:
 
     /// What the stand-in for a service was handed in this run: its events of that name.
     static std::vector<platform::EventRecord> Events(std::string_view service, std::string_view name);
+    /// Some parameters of each of those events, as "value value ...", a text without its quotes.
+    static std::vector<std::string> Reported(std::string_view service, std::string_view name,
+                                             std::initializer_list<const char*> parameters);
     static platform::Preferences& Prefs() { return platform::Platform::Prefs(); }
 
     LogWatch log;
