@@ -1,8 +1,8 @@
 // The order of the level flow's systems.
 #include "levels/LevelFeature.h"
 
-#include "analytics/firebase/DynamicLinks.h"
 #include "ads/AdsFeature.h"
+#include "analytics/firebase/DynamicLinks.h"
 #include "app/assets/Assets.h"
 #include "economy/levelend/LevelEndReward.h"
 #include "engine/audio/AudioClip.h"
@@ -19,7 +19,8 @@ namespace Tolvane {
 
 LevelFeature::LevelFeature(Contexts& contexts) {
     Add<LevelUserDataMigrationSystem>(contexts);
-    contexts.app.dynamicLinkSystems().value->Add<DynamicLinkProcessorSystem<LevelDynamicLinkProcessor>>(contexts);
+    contexts.app.dynamicLinkSystems().value->Add<DynamicLinkProcessorSystem<LevelDynamicLinkProcessor>>(
+        contexts);
     Add<SwitchLevelProviderSystem>(contexts);
     // These two write ahead at tear-down, so they come before the provider's clean-up clears the win.
     Add<HighestLevelUserDataSystem>(contexts);

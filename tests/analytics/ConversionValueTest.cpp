@@ -13,7 +13,8 @@ using support::TestServer;
 
 class ConversionValueTest : public GameTest {
 protected:
-    static constexpr const char* Prediction = R"({"predictedLtv": 1.5, "conversionValue": 9, "segment": "top", "more": 1})";
+    static constexpr const char* Prediction =
+        R"({"predictedLtv": 1.5, "conversionValue": 9, "segment": "top", "more": 1})";
 
     ConversionValueTest() {
         options.Platform.FixedDevice->Country = "BR";
@@ -64,8 +65,9 @@ TEST_F(ConversionValueTest, EveryOtherInterstitialAsksAndOnlyAYoungInstallIsUpda
     EXPECT_EQ(request.Method + " " + request.Path, "POST /v1/ltv/v1");
     EXPECT_EQ(request.Headers.at("Content-Type"), "application/json");
     const nlohmann::json body = nlohmann::json::parse(request.Body);
-    const nlohmann::json expected{{"sessions", 1}, {"inters", 3}, {"levelStarts", 2}, {"levelCompletes", 1}, {"maxLevel", 1},
-        {"country", "BR"}, {"trackingLimited", true}, {"firstOpenTime", 1'767'614'400}};
+    const nlohmann::json expected{
+        {"sessions", 1}, {"inters", 3},     {"levelStarts", 2},        {"levelCompletes", 1},
+        {"maxLevel", 1}, {"country", "BR"}, {"trackingLimited", true}, {"firstOpenTime", 1'767'614'400}};
     for (const auto& [name, value] : expected.items()) {
         EXPECT_EQ(body.at(name), value) << name;
     }

@@ -126,24 +126,26 @@ TEST_F(ConsentJourneyTest, TheAlertAsksTheSystemOnlyAfterThePlayerAllowedIt) {
     std::vector<TrackingAuthorizationStatus> answers;
     for (const std::string button : {"LaterButton", "DenyButton", "AllowButton"}) {
         EXPECT_FALSE(App().hasTrackingAuthorizationStatus());
-        App().SetShowConsentAlert(button, {this, [&](TrackingAuthorizationStatus s) { answers.push_back(s); }});
+        App().SetShowConsentAlert(button,
+                                  {this, [&](TrackingAuthorizationStatus s) { answers.push_back(s); }});
         player->Tap("ConsentAlertPrePopup2/" + button);
         player->Gone("ConsentAlertPrePopup2");
     }
     EXPECT_THAT(answers, AllOf(SizeIs(3), Each(TrackingAuthorizationStatus::Authorized)));
     EXPECT_TRUE(App().hasTrackingAuthorizationStatus());
     EXPECT_THAT(Events("firebase", "ca_pre_show"), SizeIs(3));
-    for (const auto& [event, trigger] : {std::pair{"ca_pre_later", "LaterButton"}, {"ca_pre_cancel", "DenyButton"},
-                                         {"ca_pre_ok", "AllowButton"}, {"ca_show", "AllowButton"}, {"ca_ok", "AllowButton"}}) {
+    for (const auto& [event, trigger] : {std::pair{"ca_pre_later", "LaterButton"},
+                                         {"ca_pre_cancel", "DenyButton"},
+                                         {"ca_pre_ok", "AllowButton"},
+                                         {"ca_show", "AllowButton"},
+                                         {"ca_ok", "AllowButton"}}) {
         EXPECT_THAT(Reported("firebase", event, {"trigger"}), ElementsAre(trigger)) << event;
     }
 }
 
 class DeleteDataTest : public ConsentJourneyTest {
 protected:
-    void OpenForm() {
-        Play("tap \"DeleteDataButton\" \n wait 1 \n tap \"EmailInputLabel\"");
-    }
+    void OpenForm() { Play("tap \"DeleteDataButton\" \n wait 1 \n tap \"EmailInputLabel\""); }
 
     TestServer server{{.Status = 500}};
 };
@@ -161,7 +163,8 @@ TEST_F(DeleteDataTest, TheFormStaysFilledUntilTheServiceAgrees) {
     }
     player->Type("de");
 
-    const std::string sendAndFail = "tap \"SendRequestButton\" \n until \"GdprFailPopup\" \n tap \"OkButton\"";
+    const std::string sendAndFail =
+        "tap \"SendRequestButton\" \n until \"GdprFailPopup\" \n tap \"OkButton\"";
     Play(sendAndFail);
     server.SetReply({.IsSilent = true});
     Play(sendAndFail);
@@ -173,10 +176,12 @@ TEST_F(DeleteDataTest, TheFormStaysFilledUntilTheServiceAgrees) {
                 ElementsAre("delete_my_data fail", "delete_my_data fail", "delete_my_data success"));
     const TestServer::Request request = server.Requests().at(2);
     EXPECT_EQ(request.Method + " " + request.Path, "DELETE /me");
-    EXPECT_THAT(request.Headers, IsSupersetOf(platform::HttpHeaders{
-        {"x-api-key", "sesame"}, {"x-api-version", "1"}, {"Content-Type", "application/json"}}));
-    EXPECT_EQ(request.Body, fmt::format(R"({{"EmailAddress":"a\"b@host.de","Idfv":"{}","AdvertisingId":"{}"}})",
-                                        Platform::ThisDevice().UniqueIdentifier, Platform::ThisDevice().AdvertisingId));
+    EXPECT_THAT(request.Headers,
+                IsSupersetOf(platform::HttpHeaders{
+                    {"x-api-key", "sesame"}, {"x-api-version", "1"}, {"Content-Type", "application/json"}}));
+    EXPECT_EQ(request.Body,
+              fmt::format(R"({{"EmailAddress":"a\"b@host.de","Idfv":"{}","AdvertisingId":"{}"}})",
+                          Platform::ThisDevice().UniqueIdentifier, Platform::ThisDevice().AdvertisingId));
     EXPECT_THAT(log.Lines(), Each(Not(HasSubstr("sesame"))));
 }
 

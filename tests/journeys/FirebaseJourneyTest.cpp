@@ -2,6 +2,7 @@
 #include "engine/core/Guarded.h"
 #include "journeys/GameTest.h"
 #include "levels/LevelService.h"
+#include "model/Contexts.h"
 #include "model/config/AppConfig.h"
 #include "platform/sdk/Firebase.h"
 
@@ -33,7 +34,8 @@ protected:
 
     static int AdFreeSeconds() { return Contexts::sharedInstance().config.app().AdFreeSeconds(); }
     static auto Changes() {
-        return Reported("firebase", "remote_config_value", {"name", "previous_value", "value", "has_changed"});
+        return Reported("firebase", "remote_config_value",
+                        {"name", "previous_value", "value", "has_changed"});
     }
     static auto AbTests(const char* event) { return Reported("firebase", event, {"ab_exp_id", "ab_group"}); }
 };
@@ -42,13 +44,15 @@ TEST_F(FirebaseJourneyTest, RemoteValuesChangeTheGame) {
     dataFolder.Write("remote-config.json", R"({"App_LatestAppVersion": "99.0", "App_FirstAdFreeSeconds": 0,
         "App_AdFreeSeconds": 0, "Level_MinLevelForAds": 1})");
     Launch();
-    Play("tap \"ForceUpdatePopup/SkipButton\" \n tap \"PlayButton\" \n wait 1 \n solve \n tap \"ContinueButton\"");
+    Play("tap \"ForceUpdatePopup/SkipButton\" \n tap \"PlayButton\" \n wait 1 \n solve \n tap "
+         "\"ContinueButton\"");
     // The level's record is loaded after the fetch.
     player->Until("InterstitialPlaceholder", 2);
 }
 
 TEST_F(FirebaseJourneyTest, OnlyWhatChangedSinceTheLastStartIsReported) {
-    const char* const first = R"({"App_AdFreeSeconds": 60, "Blank": "", "zembrik_exp_shop": "b", "zembrik_exp_map": "a"})";
+    const char* const first =
+        R"({"App_AdFreeSeconds": 60, "Blank": "", "zembrik_exp_shop": "b", "zembrik_exp_map": "a"})";
     LaunchServing(first);
     EXPECT_THAT(Changes(), ElementsAre("App_AdFreeSeconds  60 true", "Blank   false"));
     EXPECT_THAT(AbTests("ab_test_start"), ElementsAre("map a", "shop b"));
@@ -59,7 +63,8 @@ TEST_F(FirebaseJourneyTest, OnlyWhatChangedSinceTheLastStartIsReported) {
     EXPECT_THAT(AbTests("ab_test_start"), IsEmpty());
 
     const std::string longest = std::string(99, 'x') + "ü";
-    LaunchServing(R"({"App_AdFreeSeconds": 30, "zembrik_exp_shop": "", "zembrik_exp_map": "c", "Long": ")" + longest + R"(x"})");
+    LaunchServing(R"({"App_AdFreeSeconds": 30, "zembrik_exp_shop": "", "zembrik_exp_map": "c", "Long": ")" +
+                  longest + R"(x"})");
     EXPECT_THAT(Changes(), ElementsAre("App_AdFreeSeconds 60 30 true", "Long  " + longest + " true"));
     EXPECT_THAT(AbTests("ab_test_start"), IsEmpty());
     EXPECT_THAT(AbTests("ab_test_end"), ElementsAre("shop b"));
@@ -78,12 +83,16 @@ TEST_F(FirebaseJourneyTest, WithoutAFetchTheDesignedValuesStand) {
     EXPECT_EQ(AdFreeSeconds(), 90);
 }
 
+struct UnactivatableRemoteConfig : platform::IFirebaseRemoteConfig {
+    engine::TimeSpan DefaultCacheExpiration() const override { return {}; }
+    engine::Task<> FetchAsync(engine::TimeSpan) override { co_return; }
+    engine::Task<> ActivateAsync() override { throw engine::Error("No room"); }
+    platform::ConfigValues AllValues() const override { return {{"App_AdFreeSeconds", {"60"}}}; }
+};
+
 TEST_F(FirebaseJourneyTest, AFailedActivationDoesNotHoldUpTheStart) {
-    dataFolder.Write("remote-config.json", R"({"App_AdFreeSeconds": 60})");
     Launch();
-    const auto isFetching = [&] { return Value(log.Lines(), Contains("Initialize Firebase Remote Config")); };
-    ASSERT_TRUE(player->RunUntil(isFetching));
-    Platform::Current().SetMode("remote-config", platform::SdkMode::Fails);
+    Platform::Current().Install<platform::IFirebaseRemoteConfig, UnactivatableRemoteConfig>();
     player->Until("Brevanor MainMenu");
     EXPECT_THAT(log.Lines(), Contains(StartsWith("Remote config failed; starting without it")));
     EXPECT_EQ(AdFreeSeconds(), 90);

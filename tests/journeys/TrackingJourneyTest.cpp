@@ -19,13 +19,13 @@ protected:
     }
 
     std::vector<std::string> EventsFile() const {
-    std::ifstream file(dataFolder.Path() / "events.jsonl");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-        lines.push_back(line);
+        std::ifstream file(dataFolder.Path() / "events.jsonl");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) {
+            lines.push_back(line);
+        }
+        return lines;
     }
-return lines;
-}
 };
 
 TEST_F(TrackingJourneyTest, ASessionIsWrittenToTheEventsFile) {
@@ -69,7 +69,8 @@ TEST_F(TrackingJourneyTest, APlayedLevelReachesEachTrackerWithItsOwnParameters) 
     expectOne("engine", "level_start", R"({"level_index":1,"reused":false,"shown_level":1})");
     expectOne("facebook", "level_complete", R"("fails":"0","hint":"False","level":"1","retries":"0")");
     expectOne("firebase", "level_end", R"("level_id":1,)", R"("progression":"Normal","result":"complete")");
-    expectOne("adjust", "level_complete", R"("game":"Brevanor")", R"("level":"1")", R"("total_sessions":"1")");
+    expectOne("adjust", "level_complete", R"("game":"Brevanor")", R"("level":"1")",
+              R"("total_sessions":"1")");
     expectOne("engine", "level_complete", R"("level_index":1,"retries":"0","reused":false)");
     EXPECT_THAT(log.Lines(), Contains(StartsWith("TrackLevelComplete")));
 }
@@ -78,9 +79,9 @@ TEST_F(TrackingJourneyTest, ALevelCanBeWonWhenEveryServiceFailsOrStaysSilent) {
     for (const platform::SdkMode mode : {platform::SdkMode::Fails, platform::SdkMode::Silent}) {
         // Firebase's modules are asked at all only while Firebase itself works.
         for (const platform::SdkMode firebaseMode : {platform::SdkMode::Works, mode}) {
-            for (const char* service : {"firebase", "facebook", "adjust", "engine", "ads", "remote-config",
-                                        "installations", "crashlytics", "messaging", "links", "haptics",
-                                        "notifications", "store"}) {
+            for (const char* service :
+                 {"firebase", "facebook", "adjust", "engine", "ads", "remote-config", "installations",
+                  "crashlytics", "messaging", "links", "haptics", "notifications", "store"}) {
                 options.Platform.SdkModes[service] = mode;
             }
             options.Platform.SdkModes["firebase-app"] = firebaseMode;

@@ -14,7 +14,8 @@ using platform::Platform;
 /// Starts listening only when there is a game that can act on what arrives.
 class SubscribeSystem : public ReactiveSystem<AppEntity> {
 public:
-    explicit SubscribeSystem(Contexts& contexts) : ReactiveSystem(contexts, AppMatcher::GameReady().Added()) {}
+    explicit SubscribeSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, AppMatcher::GameReady().Added()) {}
 
 protected:
     /// Replaces the unique component with each value that the signal brings, on the main thread.

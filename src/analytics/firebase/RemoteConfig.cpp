@@ -125,7 +125,8 @@ void InitializeFirebaseRemoteConfigLoader::AddConfig(ConfigEntity entity, int in
     if (!record) {
         return;
     }
-    Log.Info("Found remote config: {} {}", entity.ToString(), Contexts::sharedInstance().config.NameOf(index));
+    Log.Info("Found remote config: {} {}", entity.ToString(),
+             Contexts::sharedInstance().config.NameOf(index));
     entity.ReplaceIRemoteConfig(record);
     if (*hasRemoteConfig) {
         record->Update();

@@ -2,16 +2,16 @@
 
 #include "ads/AdService.h"
 #include "analytics/SdkLoaders.h"
+#include "analytics/consent/ConsentAlert.h"
 #include "analytics/consent/GdprFeature.h"
 #include "analytics/consent/LocaleService.h"
-#include "analytics/consent/ConsentAlert.h"
 #include "analytics/consent/ShowGdprPopupLoader.h"
 #include "analytics/firebase/FirebaseLoaders.h"
 #include "analytics/firebase/RemoteConfig.h"
 #include "app/boot/AppSystems.h"
-#include "model/config/AppConfig.h"
 #include "app/boot/AwaitSdk.h"
 #include "app/scenes/SceneFeature.h"
+#include "model/config/AppConfig.h"
 #include "model/records/ConfigLoaders.h"
 #include "services/update/ShowForceUpdatePopupLoader.h"
 
@@ -41,7 +41,8 @@ Task<> LoadingSequence::Start() {
     co_await ShowConsentAlertOnAppStart();
 
     // These two run side by side.
-    const Task<bool> remoteConfig = LoadRemoteConfigAndShowUpdatePopup(_contexts.config.app().UseRemoteConfig());
+    const Task<bool> remoteConfig =
+        LoadRemoteConfigAndShowUpdatePopup(_contexts.config.app().UseRemoteConfig());
     const Task<> ads = LoadFbAndAds();
     const bool isFirebaseInitialized = co_await remoteConfig;
     co_await ads;
@@ -87,11 +88,13 @@ void LoadingSequence::StartAdjust() {
 
 Task<> LoadingSequence::ShowGdprPopup() {
     const AppContext& app = _contexts.app;
-    return StepAsideFor(ShowGdprPopupLoader::Start(_contexts.game, app.isUserAffectedByGdpr(), app.gdprAge().Value));
+    return StepAsideFor(
+        ShowGdprPopupLoader::Start(_contexts.game, app.isUserAffectedByGdpr(), app.gdprAge().Value));
 }
 
 Task<> LoadingSequence::ShowConsentAlertOnAppStart() {
-    return StepAsideFor(ShowConsentAlertOnAppStartLoader::Start(_contexts, _contexts.config.app().ConsentAlertShowOnAppStart()));
+    return StepAsideFor(ShowConsentAlertOnAppStartLoader::Start(
+        _contexts, _contexts.config.app().ConsentAlertShowOnAppStart()));
 }
 
 Task<bool> LoadingSequence::LoadRemoteConfigAndShowUpdatePopup(bool useRemoteConfig) {
@@ -111,7 +114,8 @@ Task<bool> LoadingSequence::LoadFirebaseRemoteConfig(bool useRemoteConfig) {
     // The first snapshot holds the last run's values, against which the fetched ones are compared.
     FirebaseRemoteConfigService service(_contexts);
     service.UpdateRemoteConfig();
-    const bool isFetched = co_await InitializeFirebaseRemoteConfigLoader::LoadRemoteConfig(_contexts.config, isFirebaseInitialized, useRemoteConfig);
+    const bool isFetched = co_await InitializeFirebaseRemoteConfigLoader::LoadRemoteConfig(
+        _contexts.config, isFirebaseInitialized, useRemoteConfig);
     if (isFetched) {
         service.UpdateAbTestTracking();
         service.UpdateRemoteConfig();

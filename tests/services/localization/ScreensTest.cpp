@@ -60,11 +60,10 @@ TEST_F(ScreensTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
     for (const char* language : {"English", "German", "Spanish", "Russian"}) {
         options.Platform.FixedDevice->Language = language;
         LaunchToMenu();
-        for (const char* view :
-             {"GdprPopup", "GdprOptOutPopup", "GdprOptOutConfirmationScreen", "GdprDetailsPopup",
-              "GdprPrivacyPolicyPopup", "GdprAdvertisingPartnersPopup", "GdprAnalyticsPartnersPopup",
-              "GdprAccessDataPopup", "GdprDeleteDataPopup", "GdprFailPopup", "ConsentAlertPrePopup1",
-              "ConsentAlertPrePopup2"}) {
+        for (const char* view : {"GdprPopup", "GdprOptOutPopup", "GdprOptOutConfirmationScreen",
+                                 "GdprDetailsPopup", "GdprPrivacyPolicyPopup", "GdprAdvertisingPartnersPopup",
+                                 "GdprAnalyticsPartnersPopup", "GdprAccessDataPopup", "GdprDeleteDataPopup",
+                                 "GdprFailPopup", "ConsentAlertPrePopup1", "ConsentAlertPrePopup2"}) {
             ViewGameContextExtension::CreateAppPopup(Contexts::sharedInstance().game, view);
             ExpectLegible(view);
         }
