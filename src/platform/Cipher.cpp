@@ -24,16 +24,19 @@ unsigned char* Out(std::string& bytes) {
 
 std::string Transform(Direction direction, std::string_view input, std::string_view key,
                       std::string_view iv) {
-    if (key.size() != KeyBytes)
+    if (key.size() != KeyBytes) {
         throw engine::Error("An AES-256 key has {} bytes, not {}", KeyBytes, key.size());
-    if (iv.size() != BlockBytes)
+    }
+    if (iv.size() != BlockBytes) {
         throw engine::Error("An AES initialisation vector has {} bytes, not {}", BlockBytes, iv.size());
+    }
 
     const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(),
                                                                              EVP_CIPHER_CTX_free);
     if (!context || !EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, In(key), In(iv),
-                                       direction == Direction::Encrypt))
+                                       direction == Direction::Encrypt)) {
         throw engine::Error("AES-256 is not available");
+    }
 
     std::string output(input.size() + BlockBytes, '\0');
     int body = 0;
@@ -71,8 +74,9 @@ std::string FromBase64(std::string_view text) {
     constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     const size_t end = digits.find_first_not_of(Alphabet);
     const std::string padding = end == std::string::npos ? "" : digits.substr(end);
-    if (digits.size() % 4 != 0 || (!padding.empty() && padding != "=" && padding != "=="))
+    if (digits.size() % 4 != 0 || (!padding.empty() && padding != "=" && padding != "==")) {
         throw engine::Error("The text is not valid Base64");
+    }
 
     std::string bytes(digits.size() / 4 * 3, '\0');
     EVP_DecodeBlock(Out(bytes), In(digits), static_cast<int>(digits.size()));

@@ -15,10 +15,12 @@
 namespace platform {
 
 std::filesystem::path DataFolder::DefaultPath() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/')
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/') {
         return std::filesystem::path(dataHome) / "Brevanor";
-    if (const char* home = std::getenv("HOME"); home && *home)
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
         return std::filesystem::path(home) / ".local/share/Brevanor";
+    }
     throw engine::Error("There is no home folder to keep the game's data in. Name one with --data-dir.");
 }
 
@@ -35,15 +37,17 @@ DataFolder::DataFolder(const std::filesystem::path& path) : _path(std::filesyste
 }
 
 DataFolder::~DataFolder() {
-    if (_lock >= 0)
+    if (_lock >= 0) {
         close(_lock);
+    }
 }
 
 void DataFolder::ReportUnwritable(std::string_view reason) {
-    if (!std::exchange(_reported, true))
+    if (!std::exchange(_reported, true)) {
         engine::Logger("DataFolder")
             .Error("Cannot write to {} ({}). The game plays on, but progress may not be saved.",
                    _path.string(), reason);
+    }
 }
 
 } // namespace platform

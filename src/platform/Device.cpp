@@ -21,8 +21,9 @@ namespace {
 constexpr size_t IdentifierLength = 36;
 
 std::string_view LanguageName(std::string_view code, std::string_view country) {
-    if (code == "zh" && !country.empty())
+    if (code == "zh" && !country.empty()) {
         return country == "CN" || country == "SG" ? "ChineseSimplified" : "ChineseTraditional";
+    }
 
     static const std::map<std::string_view, std::string_view> names = {
         {"", "English"},         {"C", "English"},        {"POSIX", "English"}, {"af", "Afrikaans"},
@@ -42,9 +43,11 @@ std::string_view LanguageName(std::string_view code, std::string_view country) {
 }
 
 std::string_view EnvironmentLocale() {
-    for (const char* variable : {"LC_ALL", "LANG"})
-        if (const char* value = std::getenv(variable); value && *value)
+    for (const char* variable : {"LC_ALL", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value) {
             return value;
+        }
+    }
     return {};
 }
 
@@ -76,11 +79,13 @@ Device Device::Detect() {
 
 NetworkReachability Device::DetectNetwork() {
     ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0)
+    if (getifaddrs(&interfaces) != 0) {
         return NetworkReachability::NotReachable;
+    }
     bool isUp = false;
-    for (const ifaddrs* interface = interfaces; interface; interface = interface->ifa_next)
+    for (const ifaddrs* interface = interfaces; interface; interface = interface->ifa_next) {
         isUp |= (interface->ifa_flags & IFF_RUNNING) && !(interface->ifa_flags & IFF_LOOPBACK);
+    }
     freeifaddrs(interfaces);
     return isUp ? NetworkReachability::ViaLocalNetwork : NetworkReachability::NotReachable;
 }
@@ -95,13 +100,15 @@ void Device::SetLocale(std::string_view locale) {
 void Device::LoadIdentifiers(DataFolder& folder) {
     const std::filesystem::path path = folder.File("device.txt");
     if (std::ifstream(path) >> UniqueIdentifier >> AdvertisingId && IsIdentifier(UniqueIdentifier) &&
-        IsIdentifier(AdvertisingId))
+        IsIdentifier(AdvertisingId)) {
         return;
+    }
 
     UniqueIdentifier = RandomIdentifier();
     AdvertisingId = RandomIdentifier();
-    if (!(std::ofstream(path) << UniqueIdentifier << '\n' << AdvertisingId << std::endl))
+    if (!(std::ofstream(path) << UniqueIdentifier << '\n' << AdvertisingId << std::endl)) {
         folder.ReportUnwritable("device.txt could not be written");
+    }
 }
 
 } // namespace platform

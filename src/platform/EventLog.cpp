@@ -21,8 +21,9 @@ std::string EventRecord::ToJson() const {
     } else {
         line["event"] = Name;
         Json& params = line["params"] = Json::object();
-        for (const auto& param : Params)
+        for (const auto& param : Params) {
             std::visit([&](const auto& value) { params[param.first] = value; }, param.second);
+        }
     }
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -33,16 +34,19 @@ EventLog::EventLog(DataFolder* folder)
 EventLog::~EventLog() = default;
 
 void EventLog::Add(EventRecord record) {
-    if (_file)
+    if (_file) {
         _file->WriteLine(record.ToJson());
-    if (_recent.size() == MostRecentRecords)
+    }
+    if (_recent.size() == MostRecentRecords) {
         _recent.pop_front();
+    }
     _recent.push_back(std::move(record));
 }
 
 void EventLog::Flush() {
-    if (_file)
+    if (_file) {
         _file->Flush();
+    }
 }
 
 } // namespace platform

@@ -23,11 +23,13 @@ bool HasLineBreak(std::string_view text) {
 
 /// Why the request cannot be sent, if it cannot.
 const char* Objection(const HttpRequest& request) {
-    if (request.Url.empty())
+    if (request.Url.empty()) {
         return "No address is set";
+    }
     const auto breaksLine = [](const auto& header) { return HasLineBreak(header.first + header.second); };
-    if (HasLineBreak(request.Method) || std::ranges::any_of(request.Headers, breaksLine))
+    if (HasLineBreak(request.Method) || std::ranges::any_of(request.Headers, breaksLine)) {
         return "A header holds a line break";
+    }
     return nullptr;
 }
 
@@ -60,8 +62,9 @@ struct Http::Transfer {
             curl_easy_setopt(Easy, CURLOPT_CUSTOMREQUEST, request.Method.c_str());
         }
         // To curl, "name:" removes a header and "name;" sends it empty.
-        for (const auto& [name, value] : request.Headers)
+        for (const auto& [name, value] : request.Headers) {
             Headers = curl_slist_append(Headers, (name + (value.empty() ? ";" : ": " + value)).c_str());
+        }
         curl_easy_setopt(Easy, CURLOPT_HTTPHEADER, Headers);
         curl_multi_add_handle(Multi, Easy);
     }
@@ -76,8 +79,9 @@ struct Http::Transfer {
     }
 
     static size_t Receive(char* bytes, size_t, size_t count, Transfer* transfer) {
-        if (transfer->KeepBody)
+        if (transfer->KeepBody) {
             transfer->Body.append(bytes, count);
+        }
         return count;
     }
 
@@ -85,8 +89,10 @@ struct Http::Transfer {
         long status = 0;
         curl_easy_getinfo(Easy, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{.Status = static_cast<int>(status), .Body = std::move(Body)};
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(Easy, CURLH_HEADER, -1, header));)
+        for (curl_header* header = nullptr;
+             (header = curl_easy_nextheader(Easy, CURLH_HEADER, -1, header));) {
             response.Headers[header->name] = header->value;
+        }
 
         if (code != CURLE_OK) {
             response.Error = curl_easy_strerror(code);
@@ -96,8 +102,9 @@ struct Http::Transfer {
         } else {
             response.Result = HttpResult::Success;
         }
-        if (const auto caller = std::exchange(Caller, {}).lock())
+        if (const auto caller = std::exchange(Caller, {}).lock()) {
             *caller = std::move(response);
+        }
     }
 
     CURLM* Multi;
@@ -127,8 +134,9 @@ HttpCall Http::Send(const HttpRequest& request) {
 }
 
 void Http::Pump() {
-    if (!IsBusy())
+    if (!IsBusy()) {
         return;
+    }
     int count = 0;
     curl_multi_perform(_multi.get(), &count);
     while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
@@ -142,8 +150,9 @@ void Http::Pump() {
 void Http::Wait(float seconds) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point start = Clock::now();
-    for (Pump(); IsBusy() && Clock::now() - start < std::chrono::duration<float>(seconds); Pump())
+    for (Pump(); IsBusy() && Clock::now() - start < std::chrono::duration<float>(seconds); Pump()) {
         curl_multi_poll(_multi.get(), nullptr, 0, PollMilliseconds, nullptr);
+    }
 }
 
 } // namespace platform

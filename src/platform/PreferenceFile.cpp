@@ -25,8 +25,9 @@ int Bind(sqlite3_stmt* statement, int index, double number) {
 
 std::string FileUri(const std::filesystem::path& path) {
     std::string uri = "file://";
-    for (char c : path.string())
+    for (char c : path.string()) {
         uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", int{c}) : std::string(1, c);
+    }
     return uri;
 }
 
@@ -39,8 +40,9 @@ std::filesystem::path PreferenceFile::Draft(const std::filesystem::path& path,
     PreferenceFile file(draft.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     file.Execute("PRAGMA journal_mode = MEMORY; CREATE TABLE preferences(key TEXT PRIMARY KEY, value)");
     PreferenceKeys keys;
-    for (const auto& [key, value] : values)
+    for (const auto& [key, value] : values) {
         keys.insert(key);
+    }
     file.Write(keys, values);
     file.Execute("PRAGMA journal_mode = WAL");
     return draft;
@@ -65,20 +67,22 @@ PreferenceFile::PreferenceFile(const std::string& name, int flags) : _database(n
 
 PreferenceValues PreferenceFile::Read() {
     const Statement check = Prepare("PRAGMA integrity_check(1)");
-    if (Step(check) && Text(check.get(), 0) != "ok")
+    if (Step(check) && Text(check.get(), 0) != "ok") {
         throw Damaged("it fails its integrity check");
+    }
     sqlite3_reset(check.get());
 
     PreferenceValues values;
     const Statement rows = Prepare("SELECT key, value FROM preferences");
     while (Step(rows)) {
         sqlite3_stmt* row = rows.get();
-        if (const int type = sqlite3_column_type(row, 1); type == SQLITE_INTEGER)
+        if (const int type = sqlite3_column_type(row, 1); type == SQLITE_INTEGER) {
             values[Text(row, 0)] = std::int64_t{sqlite3_column_int64(row, 1)};
-        else if (type == SQLITE_FLOAT)
+        } else if (type == SQLITE_FLOAT) {
             values[Text(row, 0)] = sqlite3_column_double(row, 1);
-        else if (type == SQLITE_TEXT)
+        } else if (type == SQLITE_TEXT) {
             values[Text(row, 0)] = Text(row, 1);
+        }
     }
     // With a write-ahead log, commits stay atomic without waiting for the disk in the middle of play.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
@@ -95,9 +99,10 @@ void PreferenceFile::Write(const PreferenceKeys& keys, const PreferenceValues& v
             const auto found = values.find(key);
             const Statement& statement = found == values.end() ? erase : store;
             Check(Bind(statement.get(), 1, key));
-            if (found != values.end())
+            if (found != values.end()) {
                 Check(std::visit([&](const auto& value) { return Bind(store.get(), 2, value); },
                                  found->second));
+            }
             Step(statement);
             sqlite3_reset(statement.get());
         }
@@ -129,12 +134,14 @@ void PreferenceFile::Execute(const char* sql) {
 }
 
 void PreferenceFile::Check(int result) {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE)
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) {
         return;
+    }
     const std::string message = sqlite3_errmsg(_database.get());
     // Our SQL is fixed, so a plain error means that the table is missing: the file was emptied, say.
-    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR)
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         throw Damaged(message);
+    }
     throw engine::Error(message);
 }
 

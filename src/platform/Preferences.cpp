@@ -27,8 +27,9 @@ const T* Find(const PreferenceValues& values, std::string_view key) {
 fs::path UnusedDamagedName(const DataFolder& folder) {
     for (int number = 1;; ++number) {
         fs::path path = folder.File(fmt::format("preferences.damaged-{}.sqlite", number));
-        if (!fs::exists(path))
+        if (!fs::exists(path)) {
             return path;
+        }
     }
 }
 
@@ -54,9 +55,11 @@ Preferences::Preferences(DataFolder& folder) : _folder(&folder) {
     } catch (const std::exception& error) {
         folder.ReportUnwritable(error.what());
         // Without the file open nothing is written, so a save that was only partly seen cannot be spoilt.
-        for (std::string_view name : {FileName, GoodCopyName})
-            if (!_file && _values.empty())
+        for (std::string_view name : {FileName, GoodCopyName}) {
+            if (!_file && _values.empty()) {
                 _values = TryRead(folder.File(name)).value_or(PreferenceValues{});
+            }
+        }
     }
 }
 
@@ -64,16 +67,18 @@ Preferences::~Preferences() = default;
 
 void Preferences::Load() {
     const fs::path path = _folder->File(FileName);
-    if (!fs::exists(path))
+    if (!fs::exists(path)) {
         fs::rename(PreferenceFile::Draft(path, {}), path);
+    }
 
     auto file = std::make_unique<PreferenceFile>(path);
     _values = file->Read();
     _file = std::move(file);
 
     const fs::path goodCopy = _folder->File(GoodCopyName);
-    if (!_values.empty())
+    if (!_values.empty()) {
         fs::rename(PreferenceFile::Draft(goodCopy, _values), goodCopy);
+    }
 }
 
 void Preferences::Recover(std::string_view damage) {
@@ -84,8 +89,9 @@ void Preferences::Recover(std::string_view damage) {
     // In this order there is a file at every moment, so being killed in between only repeats the recovery.
     const fs::path draft = PreferenceFile::Draft(path, goodCopy.value_or(PreferenceValues{}));
     fs::copy_file(path, aside);
-    if (const fs::path log = path.string() + "-wal"; fs::exists(log))
+    if (const fs::path log = path.string() + "-wal"; fs::exists(log)) {
         fs::rename(log, aside.string() + "-wal");
+    }
     fs::remove(path.string() + "-shm");
     fs::rename(draft, path);
 
@@ -113,12 +119,13 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 
 void Preferences::Set(std::string_view key, PreferenceValue value) {
     const auto found = _values.find(key);
-    if (found == _values.end())
+    if (found == _values.end()) {
         _values.emplace(key, std::move(value));
-    else if (found->second != value)
+    } else if (found->second != value) {
         found->second = std::move(value);
-    else
+    } else {
         return;
+    }
     MarkChanged(key);
 }
 
@@ -130,22 +137,25 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::DeleteAll() {
-    for (const auto& [key, value] : _values)
+    for (const auto& [key, value] : _values) {
         MarkChanged(key);
+    }
     _values.clear();
 }
 
 void Preferences::MarkChanged(std::string_view key) {
-    if (!_file)
+    if (!_file) {
         return;
+    }
     _unsaved.emplace(key);
     _commitDue = true;
 }
 
 void Preferences::Commit() {
     // Keys that could not be written stay unsaved and go with the next change, when there may be room again.
-    if (!std::exchange(_commitDue, false))
+    if (!std::exchange(_commitDue, false)) {
         return;
+    }
     try {
         _file->Write(_unsaved, _values);
         _unsaved.clear();
@@ -155,8 +165,9 @@ void Preferences::Commit() {
 }
 
 void Preferences::Sync() {
-    if (!_file)
+    if (!_file) {
         return;
+    }
     _commitDue = !_unsaved.empty();
     Commit();
     try {

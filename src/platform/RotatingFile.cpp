@@ -30,15 +30,17 @@ RotatingFile::RotatingFile(DataFolder& folder, std::string_view name) {
 RotatingFile::~RotatingFile() = default;
 
 void RotatingFile::WriteLine(std::string_view line) {
-    if (_hasFailed)
+    if (_hasFailed) {
         return;
+    }
     _writer->log(spdlog::level::info, spdlog::string_view_t(line.data(), line.size()));
     _isFlushDue = true;
 }
 
 void RotatingFile::Flush() {
-    if (std::exchange(_isFlushDue, false) && !_hasFailed)
+    if (std::exchange(_isFlushDue, false) && !_hasFailed) {
         _writer->flush();
+    }
 }
 
 } // namespace platform

@@ -38,11 +38,13 @@ bool IsSet(const char* variable) {
 }
 
 SDL_Point ChooseSize(const WindowOptions& options) {
-    if (options.Width > 0 && options.Height > 0)
+    if (options.Width > 0 && options.Height > 0) {
         return {options.Width, options.Height};
+    }
     SDL_Rect desktop;
-    if (options.Offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0)
+    if (options.Offscreen || SDL_GetDisplayUsableBounds(0, &desktop) != 0) {
         return DefaultSize;
+    }
     const int height =
         std::min({static_cast<int>(desktop.h * ShareOfDesktop), desktop.w * 16 / 9, TallestHeight});
     return {height / 16 * 9, height / 16 * 16};
@@ -52,8 +54,9 @@ SDL_Window* Open(const WindowOptions& options, int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
         SDL_GL_SetAttribute(channel, 8);
+    }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
@@ -63,10 +66,12 @@ SDL_Window* Open(const WindowOptions& options, int samples) {
         options.Offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_OPENGL | style);
-    if (window)
+    if (window) {
         return window;
-    if (samples > 0)
+    }
+    if (samples > 0) {
         return Open(options, 0);
+    }
     throw engine::Error("Cannot open a window: {}", SDL_GetError());
 }
 
@@ -89,20 +94,23 @@ Window::Video::Video(bool offscreen) {
     KeepFreedMemory();
     // Without a display SDL would quietly fall back to a window that nobody can see.
     const bool isChosen = IsSet("SDL_VIDEODRIVER");
-    if (!offscreen && !isChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY"))
+    if (!offscreen && !isChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
         throw engine::Error("Cannot open a window: there is no display");
+    }
 
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (offscreen)
+    if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    else if (!isChosen)
+    } else if (!isChosen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw engine::Error("Cannot open a window: there is no usable display ({})", SDL_GetError());
+    }
 }
 
 Window::Video::~Video() {
@@ -112,8 +120,9 @@ Window::Video::~Video() {
 Window::Window(const WindowOptions& options)
     : _video(options.Offscreen), _window(Open(options, options.Samples), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
-    if (!_context)
+    if (!_context) {
         throw engine::Error("Cannot draw: OpenGL ES 3.0 is not available ({})", SDL_GetError());
+    }
     if (!options.Offscreen) {
         SDL_SetWindowMinimumSize(_window.get(), MinimumSize.x, MinimumSize.y);
         SDL_GL_SetSwapInterval(1);
@@ -150,14 +159,15 @@ std::optional<WindowEvent> Window::Poll() {
         case SDL_TEXTINPUT:
             return WindowEvent{.Type = Kind::Text, .Text = event.text.text};
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 result = {Kind::Resize, static_cast<float>(Width()), static_cast<float>(Height())};
-            else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 result = SetPaused(true);
-            else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                     event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
-                     event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                       event.window.event == SDL_WINDOWEVENT_MAXIMIZED ||
+                       event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 result = SetPaused(false);
+            }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
@@ -170,8 +180,9 @@ std::optional<WindowEvent> Window::Poll() {
         default:
             break;
         }
-        if (result)
+        if (result) {
             return result;
+        }
     }
     return std::nullopt;
 }
@@ -193,8 +204,9 @@ WindowEvent Window::PointerEvent(Kind kind, int x, int y) const {
 }
 
 std::optional<WindowEvent> Window::SetPaused(bool paused) {
-    if (paused == _paused)
+    if (paused == _paused) {
         return std::nullopt;
+    }
     _paused = paused;
     return WindowEvent{paused ? Kind::Pause : Kind::Resume};
 }

@@ -30,8 +30,9 @@ TEST(Base64, HandlesEveryPaddingAndRejectsTheRest) {
         EXPECT_EQ(ToBase64(bytes), text);
         EXPECT_EQ(FromBase64(" " + text + "\n"), bytes);
     }
-    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm9*", "=Zm9"})
+    for (const char* text : {"Zg", "Z===", "Zg==Zg==", "Zm9*", "=Zm9"}) {
         EXPECT_THROW(FromBase64(text), engine::Error) << text;
+    }
 }
 
 } // namespace

@@ -42,16 +42,18 @@ TEST(Http, TellsAnErrorStatusFromAFailedConnection) {
         url = server.Url();
         EXPECT_THAT(Fetch({url}), FieldsAre(HttpResult::ProtocolError, 429, HasSubstr("429"), _, _));
     }
-    for (const std::string& address : {url, std::string("file:///etc/passwd")})
+    for (const std::string& address : {url, std::string("file:///etc/passwd")}) {
         EXPECT_THAT(Fetch({address}), FieldsAre(HttpResult::ConnectionError, 0, Not(IsEmpty()), _, ""))
             << address;
+    }
 }
 
 TEST(Http, WhatCannotBeSentFailsAtOnce) {
     Http http;
     for (const HttpRequest& request :
-         {HttpRequest{}, HttpRequest{.Url = "http://127.0.0.1:1/", .Headers = {{"a", "b\r\nHost: c"}}}})
+         {HttpRequest{}, HttpRequest{.Url = "http://127.0.0.1:1/", .Headers = {{"a", "b\r\nHost: c"}}}}) {
         EXPECT_EQ(http.Send(request).Response().Result, HttpResult::ConnectionError);
+    }
     EXPECT_FALSE(http.IsBusy());
 }
 
@@ -62,8 +64,9 @@ TEST(Http, AServerThatNeverAnswersHoldsUpNothing) {
     std::optional<HttpCall> patient = http.Send({silent.Url()});
     const HttpCall limited = http.Send({.Url = silent.Url(), .TimeoutSeconds = 0.05f});
     const HttpCall other = http.Send({working.Url()});
-    while (!limited.IsDone() || !other.IsDone())
+    while (!limited.IsDone() || !other.IsDone()) {
         http.Wait(0.01f);
+    }
 
     EXPECT_EQ(limited.Response().Result, HttpResult::ConnectionError);
     EXPECT_EQ(other.Response().Result, HttpResult::Success);

@@ -36,8 +36,9 @@ protected:
     std::vector<std::string> Lines(const char* name) const {
         std::vector<std::string> lines;
         std::ifstream file(folder.Path() / name);
-        for (std::string line; std::getline(file, line);)
+        for (std::string line; std::getline(file, line);) {
             lines.push_back(line);
+        }
         return lines;
     }
 
@@ -111,12 +112,14 @@ TEST_F(PlatformTest, AFolderThatCannotBeWrittenIsReportedOnceAndPlayGoesOn) {
 TEST_F(PlatformTest, RotationBoundsAFile) {
     DataFolder data(folder.Path());
     RotatingFile file(data, "log.txt");
-    for (int line = 0; line < 100; ++line)
+    for (int line = 0; line < 100; ++line) {
         file.WriteLine(std::string(RotatingFile::MostBytes / 10, 'x'));
+    }
 
     size_t total = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         total += entry.file_size();
+    }
     EXPECT_LE(total, RotatingFile::MostBytes * (RotatingFile::OlderGenerations + 1));
     EXPECT_GT(total, RotatingFile::MostBytes);
 }
@@ -125,8 +128,9 @@ TEST_F(PlatformTest, OpensOnlyWebAndStoreAddresses) {
     Platform platform;
     std::string package;
     Platform::StorePageOpened().Add({this, [&](const std::string& id) { package = id; }});
-    for (const char* url : {"", "file:///etc/passwd", "--help", "javascript:x", "https://a.example/ ; rm"})
+    for (const char* url : {"", "file:///etc/passwd", "--help", "javascript:x", "https://a.example/ ; rm"}) {
         EXPECT_FALSE(Platform::OpenUrl(url)) << url;
+    }
     EXPECT_TRUE(Platform::OpenUrl("https://a.example/terms"));
     EXPECT_TRUE(Platform::OpenUrl("market://details?id=a.b"));
     platform.EndFrame();

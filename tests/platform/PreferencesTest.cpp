@@ -79,11 +79,13 @@ TEST_F(PreferencesTest, AKillLeavesEachFrameWholeOrAbsent) {
         if (game == 0) {
             Preferences preferences(Folder);
             for (int frame = lastFrame + 1;; ++frame) {
-                for (int key = 0; key < Keys; ++key)
+                for (int key = 0; key < Keys; ++key) {
                     preferences.SetString(std::to_string(key), std::to_string(frame) + std::string(300, ' '));
+                }
                 frame % 16 == 0 ? preferences.Sync() : preferences.Commit();
-                if (write(committed[1], &frame, sizeof frame) < 0)
+                if (write(committed[1], &frame, sizeof frame) < 0) {
                     _exit(1);
+                }
             }
         }
         close(committed[1]);
@@ -99,8 +101,9 @@ TEST_F(PreferencesTest, AKillLeavesEachFrameWholeOrAbsent) {
         const Preferences preferences(Folder);
         lastFrame = std::stoi(preferences.GetString("0"));
         EXPECT_GE(lastFrame, promised);
-        for (int key = 0; key < Keys; ++key)
+        for (int key = 0; key < Keys; ++key) {
             ASSERT_EQ(std::stoi(preferences.GetString(std::to_string(key))), lastFrame);
+        }
     }
 }
 
@@ -114,9 +117,10 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheLastGoodCopyServes) {
         std::ofstream(File, std::ios::binary) << damage;
         EXPECT_EQ(Preferences(Folder).GetInt("Level"), 4);
     }
-    for (size_t i = 0; i < std::size(damages); ++i)
+    for (size_t i = 0; i < std::size(damages); ++i) {
         EXPECT_EQ(ReadFile(Folder.File("preferences.damaged-" + std::to_string(i + 1) + ".sqlite")),
                   damages[i]);
+    }
 
     Play(6);
     EXPECT_EQ(Preferences(Folder).GetInt("Level"), 6);

@@ -37,12 +37,14 @@ TEST(Window, OnlyTheLeftButtonIsAFingerAndPausesDoNotRepeat) {
     push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT}});
     push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = 10, .y = 20}});
     push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
-    for (Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED})
+    for (Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED}) {
         push({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+    }
 
     std::vector<WindowEvent> events;
-    while (auto event = window.Poll())
+    while (auto event = window.Poll()) {
         events.push_back(*event);
+    }
     EXPECT_THAT(events,
                 ElementsAre(FieldsAre(Kind::PointerDown, 10, 20, _, _),
                             FieldsAre(Kind::KeyDown, _, _, "Escape", false),

@@ -11,8 +11,9 @@ class ScopedVariable {
 public:
     /// A null value removes the variable.
     ScopedVariable(const char* name, const char* value) : _name(name) {
-        if (const char* before = std::getenv(name))
+        if (const char* before = std::getenv(name)) {
             _before = before;
+        }
         Set(value);
     }
     ScopedVariable(const ScopedVariable&) = delete;

@@ -16,8 +16,9 @@ namespace {
 bool ReceiveMore(int connection, std::string& text) {
     char buffer[4096];
     const ssize_t count = recv(connection, buffer, sizeof buffer, 0);
-    if (count > 0)
+    if (count > 0) {
         text.append(buffer, static_cast<size_t>(count));
+    }
     return count > 0;
 }
 
@@ -27,9 +28,11 @@ std::optional<TestServer::Request> ReceiveRequest(int connection) {
 
     std::string text;
     size_t headEnd = 0;
-    while ((headEnd = text.find("\r\n\r\n")) == text.npos)
-        if (!ReceiveMore(connection, text))
+    while ((headEnd = text.find("\r\n\r\n")) == text.npos) {
+        if (!ReceiveMore(connection, text)) {
             return std::nullopt;
+        }
+    }
 
     TestServer::Request request{.Body = text.substr(headEnd + 4)};
     std::istringstream head(text.substr(0, headEnd));
@@ -40,17 +43,20 @@ std::optional<TestServer::Request> ReceiveRequest(int connection) {
         request.Headers[line.substr(0, colon)] = line.substr(std::min(colon + 2, line.size()));
     }
     const auto length = request.Headers.find("Content-Length");
-    while (length != request.Headers.end() && request.Body.size() < std::stoul(length->second))
-        if (!ReceiveMore(connection, request.Body))
+    while (length != request.Headers.end() && request.Body.size() < std::stoul(length->second)) {
+        if (!ReceiveMore(connection, request.Body)) {
             return std::nullopt;
+        }
+    }
     return request;
 }
 
 void SendReply(int connection, const TestServer::Reply& reply) {
     std::string text = fmt::format("HTTP/1.1 {} Test\r\nConnection: close\r\nContent-Length: {}\r\n",
                                    reply.Status, reply.Body.size());
-    for (const auto& [name, value] : reply.Headers)
+    for (const auto& [name, value] : reply.Headers) {
         text += fmt::format("{}: {}\r\n", name, value);
+    }
     text += "\r\n" + reply.Body;
     send(connection, text.data(), text.size(), MSG_NOSIGNAL);
 }
@@ -67,8 +73,9 @@ TestServer::TestServer(Reply reply, int port)
     auto* generic = reinterpret_cast<sockaddr*>(&address);
     socklen_t size = sizeof address;
     if (bind(_listener, generic, size) != 0 || listen(_listener, SOMAXCONN) != 0 ||
-        getsockname(_listener, generic, &size) != 0)
+        getsockname(_listener, generic, &size) != 0) {
         throw engine::Error("Cannot listen on loopback");
+    }
     _port = ntohs(address.sin_port);
     _thread = std::thread(&TestServer::Serve, this);
 }
@@ -107,8 +114,9 @@ void TestServer::Serve() {
         }
         close(connection);
     }
-    for (int connection : unanswered)
+    for (int connection : unanswered) {
         close(connection);
+    }
 }
 
 } // namespace support

@@ -16,15 +16,17 @@ void Audio::SetOutput(AudioOutput output) {
     _mixer.reset();
     if (output != AudioOutput::Silent) {
         _mixer = output == AudioOutput::Device ? Mixer::OpenDevice() : Mixer::OpenLoopback();
-        if (!_mixer)
+        if (!_mixer) {
             Logger("Audio").Info("There is no sound device: playing in silence");
+        }
     }
     _output = _mixer ? output : AudioOutput::Silent;
 }
 
 void Audio::SetPaused(bool isPaused) {
-    if (_output == AudioOutput::Device)
+    if (_output == AudioOutput::Device) {
         _mixer->SetPaused(isPaused);
+    }
 }
 
 double Audio::DspTime() const {
@@ -32,8 +34,9 @@ double Audio::DspTime() const {
 }
 
 std::vector<float> Audio::Render(float seconds) {
-    if (_output != AudioOutput::Loopback)
+    if (_output != AudioOutput::Loopback) {
         throw Error("Only a loopback output can be rendered");
+    }
     return _mixer->Render(static_cast<int>(seconds * Mixer::LoopbackFrequency));
 }
 

@@ -26,8 +26,9 @@ double Now() {
 void AudioSource::Play() {
     const auto own = std::ranges::find(_sounds, false, &Sound::IsOneShot);
     if (own != _sounds.end()) {
-        if (const auto& mixer = Engine::Get<Audio>()._mixer)
+        if (const auto& mixer = Engine::Get<Audio>()._mixer) {
             mixer->Stop(own->Voice);
+        }
         _sounds.erase(own);
     }
     Begin(_clip, 1, false);
@@ -39,10 +40,13 @@ void AudioSource::PlayOneShot(const Asset<AudioClip>& clip, float volumeScale) {
 
 void AudioSource::Stop() {
     // A sound that is over by the clock may still have its tail in the sound card's buffer: let that ring.
-    if (const auto& mixer = Engine::Get<Audio>()._mixer)
-        for (const Sound& sound : _sounds)
-            if (sound.EndTime > Now())
+    if (const auto& mixer = Engine::Get<Audio>()._mixer) {
+        for (const Sound& sound : _sounds) {
+            if (sound.EndTime > Now()) {
                 mixer->Stop(sound.Voice);
+            }
+        }
+    }
     _sounds.clear();
 }
 
@@ -58,8 +62,9 @@ void AudioSource::SetVolume(float volume) {
 void AudioSource::SetPitch(float pitch) {
     const float speedBefore = Speed();
     _pitch = pitch;
-    for (Sound& sound : _sounds)
+    for (Sound& sound : _sounds) {
         sound.EndTime = Now() + (sound.EndTime - Now()) * speedBefore / Speed();
+    }
     AdjustVoices();
 }
 
@@ -69,8 +74,9 @@ void AudioSource::SetMute(bool mute) {
 }
 
 void AudioSource::OnEnable() {
-    if (_playOnAwake)
+    if (_playOnAwake) {
         Play();
+    }
 }
 
 void AudioSource::OnDisable() {
@@ -78,8 +84,9 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::Begin(const Asset<AudioClip>& clip, float volumeScale, bool isOneShot) {
-    if (!clip || !Enabled() || !gameObject().ActiveInHierarchy())
+    if (!clip || !Enabled() || !gameObject().ActiveInHierarchy()) {
         return;
+    }
     std::erase_if(_sounds, [](const Sound& sound) { return sound.EndTime <= Now(); });
 
     const bool loops = _loop && !isOneShot;
@@ -92,9 +99,11 @@ void AudioSource::Begin(const Asset<AudioClip>& clip, float volumeScale, bool is
 }
 
 void AudioSource::AdjustVoices() const {
-    if (const auto& mixer = Engine::Get<Audio>()._mixer)
-        for (const Sound& sound : _sounds)
+    if (const auto& mixer = Engine::Get<Audio>()._mixer) {
+        for (const Sound& sound : _sounds) {
             mixer->Adjust(sound.Voice, Gain(sound.VolumeScale), Speed());
+        }
+    }
 }
 
 float AudioSource::Gain(float volumeScale) const {

@@ -38,10 +38,12 @@ std::unique_ptr<Mixer> Mixer::OpenLoopback() {
 }
 
 std::unique_ptr<Mixer> Mixer::Open(ALCdevice* device, const int* attributes) {
-    if (!device)
+    if (!device) {
         return nullptr;
-    if (ALCcontext* context = alcCreateContext(device, attributes))
+    }
+    if (ALCcontext* context = alcCreateContext(device, attributes)) {
         return std::unique_ptr<Mixer>(new Mixer(device, context));
+    }
     alcCloseDevice(device);
     return nullptr;
 }
@@ -49,15 +51,18 @@ std::unique_ptr<Mixer> Mixer::Open(ALCdevice* device, const int* attributes) {
 Mixer::Mixer(ALCdevice* device, ALCcontext* context)
     : _device(device), _context(context), _channels(ChannelCount) {
     alcMakeContextCurrent(context);
-    for (Channel& channel : _channels)
+    for (Channel& channel : _channels) {
         alGenSources(1, &channel.Source);
+    }
 }
 
 Mixer::~Mixer() {
-    for (const Channel& channel : _channels)
+    for (const Channel& channel : _channels) {
         alDeleteSources(1, &channel.Source);
-    for (const auto& [clip, buffer] : _buffers)
+    }
+    for (const auto& [clip, buffer] : _buffers) {
         alDeleteBuffers(1, &buffer);
+    }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(_context);
     alcCloseDevice(_device);
@@ -65,8 +70,9 @@ Mixer::~Mixer() {
 
 Mixer::Voice Mixer::Start(const std::shared_ptr<const AudioClip>& clip, float gain, float pitch, bool loop) {
     auto channel = std::ranges::find_if_not(_channels, IsSounding, &Channel::Source);
-    if (channel == _channels.end())
+    if (channel == _channels.end()) {
         channel = std::ranges::min_element(_channels, {}, &Channel::Current);
+    }
 
     channel->Current = ++_lastVoice;
     alSourceStop(channel->Source);
@@ -85,8 +91,9 @@ void Mixer::Adjust(Voice voice, float gain, float pitch) {
 }
 
 void Mixer::Stop(Voice voice) {
-    if (const Channel* channel = Find(voice))
+    if (const Channel* channel = Find(voice)) {
         alSourceStop(channel->Source);
+    }
 }
 
 void Mixer::SetPaused(bool paused) {

@@ -25,8 +25,9 @@ protected:
     /// Calls back between frames, if the callback's owner is still there; never when the service is silent.
     template <class... Args, class... Values>
     void Answer(engine::Callback<Args...> callback, Values... values) const {
-        if (Mode() != SdkMode::Silent)
+        if (Mode() != SdkMode::Silent) {
             Platform::Current().BetweenFrames({callback.GetOwner(), [=] { callback(values...); }});
+        }
     }
 
     /// A task that completes between frames with the result, or with an error when the service fails.

@@ -18,9 +18,10 @@ protected:
     static Asset<AudioClip> Tone() {
         constexpr int Frequency = 22050;
         std::vector<std::int16_t> samples(Frequency);
-        for (int i = 0; i < Frequency; ++i)
+        for (int i = 0; i < Frequency; ++i) {
             samples[i] =
                 static_cast<std::int16_t>(8192 * std::sin(2 * std::numbers::pi * 440 * i / Frequency));
+        }
         return std::make_shared<AudioClip>("Tone", samples, 1, Frequency);
     }
 
