@@ -63,7 +63,7 @@ void Play(Tolvane::RunOptions options) {
 int main(int argc, char** argv) try {
     // Without --size the window chooses one that fits the desktop.
     Tolvane::RunOptions options{.Platform = {.OpensBrowser = true}, .Width = 0, .Height = 0};
-    CLI::App commandLine("Pull the pins and bring every ball home in colour.", "brevanor");
+    CLI::App commandLine("A physics puzzle: bring every ball home in colour.", "brevanor");
     Tolvane::AddHostOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
