@@ -34,22 +34,6 @@ GameContext& Game() {
     return Contexts::sharedInstance().game;
 }
 
-bool HasEnded() {
-    return Game().isLevelComplete() || Game().isLevelFailed();
-}
-
-/// The pin that a finger would get hold of at a point of the world; none if it is off the screen or covered.
-GameEntity PinAt(Vec3 point) {
-    const Vec2 screen = engine::Screen::Size();
-    const Vec2 pixel = WindowPoint(point);
-    if (!engine::Rect{Vec2(0), screen}.Contains(pixel)) {
-        return {};
-    }
-    const engine::GameObject* const object = engine::Input::Current().ObjectAt({pixel.x, screen.y - pixel.y});
-    const auto* const pin = object ? object->GetComponentInParent<Brevanor::StickView>() : nullptr;
-    return pin && !pin->LinkedEntity().isBrevanorStickComplete() ? pin->LinkedEntity() : GameEntity();
-}
-
 std::optional<Vec3> ReachablePlaceOf(int id) {
     for (const GameEntity pin : Game().GetGroup(GameMatcher::BrevanorStickData()).GetEntities()) {
         const LineData& line = *pin.brevanorStickData().Value;
@@ -78,6 +62,23 @@ bool IsAnythingMoving() {
     return std::ranges::any_of(things.GetEntities(), IsMoving);
 }
 
+} // namespace
+
+bool HasEnded() {
+    return Game().isLevelComplete() || Game().isLevelFailed();
+}
+
+GameEntity PinAt(Vec3 point) {
+    const Vec2 screen = engine::Screen::Size();
+    const Vec2 pixel = WindowPoint(point);
+    if (!engine::Rect{Vec2(0), screen}.Contains(pixel)) {
+        return {};
+    }
+    const engine::GameObject* const object = engine::Input::Current().ObjectAt({pixel.x, screen.y - pixel.y});
+    const auto* const pin = object ? object->GetComponentInParent<Brevanor::StickView>() : nullptr;
+    return pin && !pin->LinkedEntity().isBrevanorStickComplete() ? pin->LinkedEntity() : GameEntity();
+}
+
 void FollowHint(Driver& driver, const LineData& hint, int number) {
     const Vec3 from = hint.Points.front();
     if (!driver.RunUntil([&] { return bool(PinAt(from)); }, ReachPatience)) {
@@ -90,10 +91,12 @@ void FollowHint(Driver& driver, const LineData& hint, int number) {
     }
 }
 
-} // namespace
+bool CanReach(int id) {
+    return ReachablePlaceOf(id).has_value();
+}
 
 void Pull(Driver& driver, int id) {
-    if (!driver.RunUntil([id] { return ReachablePlaceOf(id).has_value(); }, ReachPatience)) {
+    if (!driver.RunUntil([id] { return CanReach(id); }, ReachPatience)) {
         throw Error("No pin with the id {} could be reached within {} s", id, ReachPatience);
     }
     driver.TapAt(WindowPoint(*ReachablePlaceOf(id)));

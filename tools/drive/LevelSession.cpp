@@ -1,0 +1,67 @@
+#include "drive/LevelSession.h"
+
+#include "engine/core/Error.h"
+#include "model/Contexts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace Tolvane::Drive {
+
+namespace {
+
+/// Far enough on that the level has no guiding hand and the whole interface is there.
+constexpr int LevelNumber = 20;
+
+DriverOptions Facing(const std::string& levelName, DriverOptions options, const ScratchAssets& index) {
+    const nlohmann::json names{{"LevelNames", std::vector<std::string>(2 * LevelNumber, levelName)}};
+    index.Write("BrevanorLevels/_names.json", names.dump());
+    options.AssetFolders.push_back(index.Path());
+    options.Platform.FixedDevice.emplace();
+    options.Platform.InitialPreferences["Brevanor.HighestLevel"] = LevelNumber;
+    options.Platform.InitialPreferences["Brevanor.CompletedLevels"] = LevelNumber;
+    return options;
+}
+
+} // namespace
+
+ScratchAssets::ScratchAssets() {
+    std::string pattern = std::filesystem::temp_directory_path() / "brevanor-assets-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        throw engine::Error("Cannot make the folder '{}'", pattern);
+    }
+    _path = pattern;
+}
+
+ScratchAssets::~ScratchAssets() {
+    std::error_code ignored;
+    std::filesystem::remove_all(_path, ignored);
+}
+
+void ScratchAssets::Write(const std::filesystem::path& file, std::string_view text) const {
+    std::filesystem::create_directories((_path / file).parent_path());
+    if (!(std::ofstream(_path / file) << text << std::flush)) {
+        throw engine::Error("Cannot write '{}'", (_path / file).string());
+    }
+}
+
+LevelSession::LevelSession(const DriverOptions& options, const std::string& levelName)
+    : _player(Facing(levelName, options, _index)) {
+    LeaveMenu(_player);
+    _level = Contexts::sharedInstance().game.brevanorGlobalLevelData().Value;
+}
+
+void AwaitMenu(Driver& player) {
+    player.Until("Brevanor MainMenu");
+    player.Gone("SplashScreen");
+}
+
+void LeaveMenu(Driver& player) {
+    AwaitMenu(player);
+    player.Tap("Brevanor MainMenu/PlayButton");
+    player.Gone("Brevanor MainMenu");
+}
+
+} // namespace Tolvane::Drive

@@ -1,0 +1,43 @@
+// The real game, booted straight into one chosen level.
+#pragma once
+
+#include "drive/Driver.h"
+#include "game/level/LevelData.h"
+
+namespace Tolvane::Drive {
+
+/// An asset folder that lasts as long as the object.
+class ScratchAssets {
+public:
+    ScratchAssets();
+    ScratchAssets(const ScratchAssets&) = delete;
+    ScratchAssets& operator=(const ScratchAssets&) = delete;
+    ~ScratchAssets();
+
+    const std::filesystem::path& Path() const { return _path; }
+    void Write(const std::filesystem::path& file, std::string_view text) const;
+
+private:
+    std::filesystem::path _path;
+};
+
+/// A game in memory whose player is past the tutorial, has left the menu, and faces the named level file.
+class LevelSession {
+public:
+    LevelSession(const DriverOptions& options, const std::string& levelName);
+
+    Driver& Player() { return _player; }
+    const LevelDataContainer& Level() const { return *_level; }
+
+private:
+    ScratchAssets _index;
+    Driver _player;
+    std::shared_ptr<const LevelDataContainer> _level;
+};
+
+/// Runs a game that has just been booted until its main menu can be used.
+void AwaitMenu(Driver& player);
+/// The same, and then leaves the menu for the level behind it.
+void LeaveMenu(Driver& player);
+
+} // namespace Tolvane::Drive

@@ -1,0 +1,121 @@
+#include "levels/proof/Referee.h"
+
+#include "game/balls/PlaceableView.h"
+#include "model/Contexts.h"
+#include "platform/Platform.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+namespace Tolvane::Workshop {
+
+using engine::Vec2;
+
+namespace {
+
+constexpr std::size_t MostBallsNamed = 3;
+/// A ball this near the centre of the cup's mouth is about to be judged by it.
+constexpr float CupReach = 8;
+/// A ball this far below the mouth has missed the cup.
+constexpr float MissedDepth = 10;
+
+GameContext& Game() {
+    return Contexts::sharedInstance().game;
+}
+
+std::string Place(Vec2 point) {
+    return fmt::format("({:.1f}, {:.1f})", point.x, point.y);
+}
+
+bool AreOnEitherSide(Vec2 a, Vec2 b, Vec2 lineStart, Vec2 lineEnd) {
+    const Vec2 normal(lineStart.y - lineEnd.y, lineEnd.x - lineStart.x);
+    return glm::dot(a - lineStart, normal) * glm::dot(b - lineStart, normal) < 0;
+}
+
+} // namespace
+
+Referee::Referee(const LevelDataContainer& level) : _level(level) {
+    platform::Platform::FrameEnded().Add({this, &Referee::Watch});
+}
+
+bool Referee::IsWon() {
+    return Game().isLevelComplete() && !Game().isLevelFailed();
+}
+
+std::string Referee::Account() const {
+    if (_failure) {
+        return "failed: " + *_failure;
+    }
+    return IsWon() ? "won" : "stuck: " + BallsLeft();
+}
+
+void Referee::Watch() {
+    if (_failure) {
+        return;
+    }
+    if (Game().isLevelFailed()) {
+        _failure = CauseOfFailure();
+        return;
+    }
+    ++_frame;
+    for (const GameEntity ball : Game().GetGroup(GameMatcher::BrevanorBallData())) {
+        if (!ball.hasView() || ball.isBrevanorFinishedBall() || ball.isDestroyed()) {
+            continue;
+        }
+        const engine::GameObject& object = ball.view().Value->gameObject();
+        const Sighting now{object.transform().Position(),
+                           !Brevanor::PlaceableView::GetPlaceable(object)->IsActive(), _frame};
+        Sighting& last = _sightings.try_emplace(ball.brevanorBallData().Value, now).first->second;
+        if (last.Position != now.Position) {
+            CheckWalls(last.Position, now.Position);
+        }
+        last = now;
+    }
+}
+
+void Referee::CheckWalls(Vec2 from, Vec2 to) {
+    for (const LineData& wall : _level.Border) {
+        for (std::size_t i = 1; i < wall.Points.size() && !_breach; ++i) {
+            const Vec2 start = wall.Points[i - 1];
+            const Vec2 end = wall.Points[i];
+            if (AreOnEitherSide(from, to, start, end) && AreOnEitherSide(start, end, from, to)) {
+                _breach = fmt::format("a ball went through a wall from {} to {}", Place(from), Place(to));
+            }
+        }
+    }
+}
+
+/// The game only says that the level is failed, so this judges by where the balls were a frame earlier.
+std::string Referee::CauseOfFailure() const {
+    std::string cause = "a bomb went off near a ball or the cup";
+    for (const auto& [ball, seen] : _sightings) {
+        if (seen.Frame != _frame) {
+            continue;
+        }
+        if (seen.Position.y < _level.Basket.y - MissedDepth) {
+            return fmt::format("the ball from {} fell out at {}", Place(ball->Position),
+                               Place(seen.Position));
+        }
+        if (seen.IsGrey && glm::distance(seen.Position, _level.Basket) < CupReach) {
+            cause = "a grey ball fell into the cup";
+        }
+    }
+    return cause;
+}
+
+std::string Referee::BallsLeft() const {
+    std::vector<std::string> places;
+    for (const auto& [ball, seen] : _sightings) {
+        if (seen.Frame == _frame) {
+            places.push_back(Place(seen.Position) + (seen.IsGrey ? " grey" : ""));
+        }
+    }
+    const std::size_t count = places.size();
+    std::ranges::sort(places);
+    places.resize(std::min(count, MostBallsNamed));
+    return fmt::format("{} outside the cup, at {}{}", count, fmt::join(places, ", "),
+                       count > MostBallsNamed ? ", ..." : "");
+}
+
+} // namespace Tolvane::Workshop

@@ -1,0 +1,44 @@
+// Watches the balls of a running level, and says what became of them.
+#pragma once
+
+#include "engine/core/Lifetime.h"
+#include "game/level/LevelData.h"
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+namespace Tolvane::Workshop {
+
+class Referee : public engine::Tracked {
+public:
+    /// Watches from the next frame on.
+    explicit Referee(const LevelDataContainer& level);
+
+    static bool IsWon();
+    /// How the level stands and why, such as "failed: a grey ball fell into the cup".
+    std::string Account() const;
+    /// The first ball that went through a wall, if one did.
+    const std::optional<std::string>& Breach() const { return _breach; }
+
+private:
+    struct Sighting {
+        engine::Vec2 Position;
+        bool IsGrey;
+        int Frame;
+    };
+
+    void Watch();
+    void CheckWalls(engine::Vec2 from, engine::Vec2 to);
+    std::string CauseOfFailure() const;
+    std::string BallsLeft() const;
+
+    const LevelDataContainer& _level;
+    /// Where each ball was last seen outside the cup.
+    std::unordered_map<std::shared_ptr<const Ball>, Sighting> _sightings;
+    int _frame = 0;
+    std::optional<std::string> _breach;
+    std::optional<std::string> _failure;
+};
+
+} // namespace Tolvane::Workshop

@@ -1,0 +1,228 @@
+#include "levels/proof/Trials.h"
+
+#include "drive/LevelSession.h"
+#include "drive/Puzzle.h"
+#include "drive/Sight.h"
+#include "engine/core/Error.h"
+#include "engine/core/Random.h"
+#include "levels/proof/Framing.h"
+#include "levels/proof/Referee.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+
+namespace Tolvane::Workshop {
+
+using Drive::Driver;
+using Drive::DriverOptions;
+using Drive::HasEnded;
+using engine::Error;
+
+namespace {
+
+constexpr std::size_t MostBalls = 300;
+constexpr float AloneSeconds = 30;
+constexpr std::array FrameRates{60, 30, 120};
+constexpr std::array<glm::ivec2, 3> Screens{{{540, 960}, {540, 1260}, {768, 1024}}};
+/// Where the frame rate is not under test, fewer frames are cheaper; the physics steps stay the same.
+constexpr int ThriftyFrameRate = 30;
+constexpr float LongestHesitation = 3;
+/// How long the last balls get to creep in, and a long level's camera to catch up.
+constexpr float Patience = 6;
+constexpr int MostOrdersToFindALoss = 24;
+
+using Order = std::vector<int>;
+
+DriverOptions Thrifty(DriverOptions game) {
+    game.FramesPerSecond = ThriftyFrameRate;
+    return game;
+}
+
+void Reject(const std::optional<std::string>& fault) {
+    if (fault) {
+        throw Error(*fault);
+    }
+}
+
+/// The camera of a long level moves, so there a thing need only come into view in time.
+void RequireInTime(Driver& player, const std::function<std::optional<std::string>()>& fault) {
+    player.RunUntil([&] { return !fault(); }, Patience);
+    Reject(fault());
+}
+
+Order PinIds(const LevelDataContainer& level) {
+    Order ids;
+    for (const LineData& pin : level.Sticks) {
+        ids.push_back(pin.Id);
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
+void CheckForm(const LevelDataContainer& level) {
+    if (level.Balls.size() > MostBalls) {
+        throw Error("it has more than {} balls", MostBalls);
+    }
+    if (level.TutorialData.empty()) {
+        throw Error("it has no hint lines");
+    }
+    const Order ids = PinIds(level);
+    if (const auto twice = std::ranges::adjacent_find(ids); twice != ids.end()) {
+        throw Error("two pins have the id {}", *twice);
+    }
+}
+
+void FollowHint(Drive::LevelSession& session, int id, bool drags) {
+    const LevelDataContainer& level = session.Level();
+    const auto pin = std::ranges::find(level.Sticks, id, &LineData::Id);
+    if (pin == level.Sticks.end()) {
+        throw Error("hint {0} has no pin {0}", id);
+    }
+    RequireInTime(session.Player(), [&] { return RingFault(*pin); });
+
+    const LineData& hint = level.TutorialData[id - 1];
+    const GameEntity hinted = Drive::PinAt(hint.Points.front());
+    if (!hinted || hinted.brevanorStickData().Value->Id != id) {
+        throw Error("hint {0} does not start on pin {0}", id);
+    }
+    if (drags) {
+        Drive::FollowHint(session.Player(), hint, id);
+    } else {
+        session.Player().TapAt(Drive::WindowPoint(hint.Points.front()));
+    }
+}
+
+/// Remembers how each beginning of an order ended, since all orders that begin so end the same way.
+class OrderJudge {
+public:
+    OrderJudge(const DriverOptions& game, std::string level)
+        : _game(Thrifty(game)), _level(std::move(level)) {}
+
+    bool Wins(const Order& order) {
+        for (const auto& [pulls, isWon] : _verdicts) {
+            if (std::equal(pulls.begin(), pulls.end(), order.begin())) {
+                return isWon;
+            }
+        }
+        const auto [pulls, isWon] = Play(order);
+        return _verdicts[pulls] = isWon;
+    }
+
+private:
+    /// Where a long level's camera does not show the next pin yet, the player takes the first that it does.
+    std::pair<Order, bool> Play(Order order) const {
+        Drive::LevelSession session(_game, _level);
+        Driver& player = session.Player();
+        Drive::Settle(player);
+        Order pulls = order;
+        std::size_t pullCount = 0;
+        bool keptOrder = true;
+        auto next = order.end();
+        const auto canPull = [&] {
+            return (next = std::ranges::find_if(order, Drive::CanReach)) != order.end();
+        };
+        while (!HasEnded() && !order.empty() && player.RunUntil(canPull, Patience) && !HasEnded()) {
+            keptOrder = keptOrder && next == order.begin();
+            Drive::Pull(player, *next);
+            order.erase(next);
+            ++pullCount;
+            Drive::Settle(player);
+        }
+        if (keptOrder && HasEnded()) {
+            pulls.resize(pullCount);
+        }
+        player.RunUntil(HasEnded, Patience);
+        return {pulls, Referee::IsWon()};
+    }
+
+    DriverOptions _game;
+    std::string _level;
+    std::map<Order, bool> _verdicts;
+};
+
+/// How many orders the pins have, or `limit` if that is fewer.
+int OrderCountUpTo(int pins, int limit) {
+    int count = 1;
+    for (int pin = 2; pin <= pins && count < limit; ++pin) {
+        count *= pin;
+    }
+    return std::min(count, limit);
+}
+
+} // namespace
+
+void LeaveAlone(const DriverOptions& game, const NamedLevel& level) {
+    CheckForm(*level.Data);
+    Drive::LevelSession session(Thrifty(game), level.Name);
+    const Referee referee(session.Level());
+    if (session.Player().RunUntil(HasEnded, AloneSeconds)) {
+        session.Player().Frame();
+        throw Error(referee.Account());
+    }
+    Reject(referee.Breach());
+}
+
+DriverOptions VaryForRun(DriverOptions game, int run) {
+    const auto index = static_cast<std::size_t>(run);
+    const glm::ivec2 screen = Screens[(index + index / FrameRates.size()) % Screens.size()];
+    game.Seed = index + 1;
+    game.FramesPerSecond = FrameRates[index % FrameRates.size()];
+    game.Width = screen.x;
+    game.Height = screen.y;
+    return game;
+}
+
+void FollowHints(const DriverOptions& game, const NamedLevel& level) {
+    Drive::LevelSession session(game, level.Name);
+    Driver& player = session.Player();
+    const LevelDataContainer& data = session.Level();
+    const Referee referee(data);
+    if (!data.isLongLevel) {
+        Reject(CupFault(data));
+        for (const LineData& pin : data.Sticks) {
+            Reject(RingFault(pin));
+        }
+    }
+
+    engine::Random random(game.Seed);
+    int pulled = 0;
+    Drive::Settle(player);
+    while (pulled < std::ssize(data.TutorialData) &&
+           !player.RunUntil(HasEnded, random.Range(0.0F, LongestHesitation))) {
+        FollowHint(session, ++pulled, game.Seed % 2 == 0);
+        Drive::Settle(player);
+    }
+    player.RunUntil(HasEnded, Patience);
+    player.Frame();
+
+    Reject(referee.Breach());
+    if (!Referee::IsWon()) {
+        throw Error("after pin {}, {}", pulled, referee.Account());
+    }
+    RequireInTime(player, [&] { return CupFault(data); });
+}
+
+OrderCount SampleOrders(const DriverOptions& game, const NamedLevel& level, int samples) {
+    CheckForm(*level.Data);
+    Order order = PinIds(*level.Data);
+    const int pins = static_cast<int>(order.size());
+    const int least = OrderCountUpTo(pins, samples);
+    const int most = OrderCountUpTo(pins, std::max(samples, MostOrdersToFindALoss));
+
+    OrderJudge judge(game, level.Name);
+    engine::Random random(game.Seed);
+    std::set<Order> tried;
+    OrderCount count;
+    while (count.Tried < (count.Won == count.Tried ? most : least)) {
+        random.Shuffle(order);
+        if (tried.insert(order).second) {
+            ++count.Tried;
+            count.Won += judge.Wins(order) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+} // namespace Tolvane::Workshop
