@@ -45,7 +45,9 @@ void Driver::Frame() {
         web.Wait(_frameSeconds);
     }
     MoveClock(_frameSeconds);
+    BeforeFrame();
     _run.RunFrame(_frameSeconds);
+    AfterFrame();
     ThrowIfTheGameDid();
 }
 

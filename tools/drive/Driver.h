@@ -32,6 +32,10 @@ public:
     /// Boots the game, but runs no frame yet.
     explicit Driver(const DriverOptions& options);
 
+    /// Raised just before and just after the game's part of each frame, for whoever measures or draws it.
+    engine::Signal<> BeforeFrame;
+    engine::Signal<> AfterFrame;
+
     void Frame();
     void Wait(float seconds);
     /// Runs frames until the condition holds, and tells whether it did in time.

@@ -15,7 +15,7 @@ namespace {
 /// Far enough on that the level has no guiding hand and the whole interface is there.
 constexpr int LevelNumber = 20;
 
-DriverOptions Facing(const std::string& levelName, DriverOptions options, const ScratchAssets& index) {
+DriverOptions Facing(const std::string& levelName, DriverOptions options, const ScratchFolder& index) {
     const nlohmann::json names{{"LevelNames", std::vector<std::string>(2 * LevelNumber, levelName)}};
     index.Write("BrevanorLevels/_names.json", names.dump());
     options.AssetFolders.push_back(index.Path());
@@ -27,20 +27,20 @@ DriverOptions Facing(const std::string& levelName, DriverOptions options, const 
 
 } // namespace
 
-ScratchAssets::ScratchAssets() {
-    std::string pattern = std::filesystem::temp_directory_path() / "brevanor-assets-XXXXXX";
+ScratchFolder::ScratchFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "brevanor-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         throw engine::Error("Cannot make the folder '{}'", pattern);
     }
     _path = pattern;
 }
 
-ScratchAssets::~ScratchAssets() {
+ScratchFolder::~ScratchFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
 }
 
-void ScratchAssets::Write(const std::filesystem::path& file, std::string_view text) const {
+void ScratchFolder::Write(const std::filesystem::path& file, std::string_view text) const {
     std::filesystem::create_directories((_path / file).parent_path());
     if (!(std::ofstream(_path / file) << text << std::flush)) {
         throw engine::Error("Cannot write '{}'", (_path / file).string());

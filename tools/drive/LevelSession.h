@@ -6,13 +6,13 @@
 
 namespace Tolvane::Drive {
 
-/// An asset folder that lasts as long as the object.
-class ScratchAssets {
+/// A temporary folder that lasts as long as the object.
+class ScratchFolder {
 public:
-    ScratchAssets();
-    ScratchAssets(const ScratchAssets&) = delete;
-    ScratchAssets& operator=(const ScratchAssets&) = delete;
-    ~ScratchAssets();
+    ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder();
 
     const std::filesystem::path& Path() const { return _path; }
     void Write(const std::filesystem::path& file, std::string_view text) const;
@@ -30,7 +30,7 @@ public:
     const LevelDataContainer& Level() const { return *_level; }
 
 private:
-    ScratchAssets _index;
+    ScratchFolder _index;
     Driver _player;
     std::shared_ptr<const LevelDataContainer> _level;
 };

@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+
 namespace {
 
 using namespace Tolvane::Workshop;
@@ -63,7 +65,7 @@ int main(int argc, char** argv) try {
         return Generate(drawing) ? 0 : 1;
     }
     if (verify) {
-        return Verify(selection, runs) ? 0 : 1;
+        return Verify(selection, runs, std::cout) ? 0 : 1;
     }
     DrawSheet(selection, picture);
     return 0;

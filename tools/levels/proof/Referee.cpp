@@ -2,7 +2,6 @@
 
 #include "game/balls/PlaceableView.h"
 #include "model/Contexts.h"
-#include "platform/Platform.h"
 
 #include <fmt/ranges.h>
 
@@ -35,8 +34,8 @@ bool AreOnEitherSide(Vec2 a, Vec2 b, Vec2 lineStart, Vec2 lineEnd) {
 
 } // namespace
 
-Referee::Referee(const LevelDataContainer& level) : _level(level) {
-    platform::Platform::FrameEnded().Add({this, &Referee::Watch});
+Referee::Referee(Drive::Driver& player, const LevelDataContainer& level) : _level(level) {
+    player.AfterFrame.Add({this, &Referee::Watch});
 }
 
 bool Referee::IsWon() {

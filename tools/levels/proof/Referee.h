@@ -1,7 +1,7 @@
 // Watches the balls of a running level, and says what became of them.
 #pragma once
 
-#include "engine/core/Lifetime.h"
+#include "drive/Driver.h"
 #include "game/level/LevelData.h"
 
 #include <memory>
@@ -13,7 +13,7 @@ namespace Tolvane::Workshop {
 class Referee : public engine::Tracked {
 public:
     /// Watches from the next frame on.
-    explicit Referee(const LevelDataContainer& level);
+    Referee(Drive::Driver& player, const LevelDataContainer& level);
 
     static bool IsWon();
     /// How the level stands and why, such as "failed: a grey ball fell into the cup".

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "drive/Workers.h"
 #include "game/level/LevelData.h"
-#include "levels/proof/Workers.h"
 
 namespace Tolvane::Workshop {
 
@@ -19,7 +19,7 @@ struct Selection {
     Drive::DriverOptions Game;
     /// None means all the normal levels of the index.
     std::vector<std::string> Names;
-    int Workers = CoreCount();
+    int Workers = Drive::CoreCount();
 
     /// Throws for a file that is missing or damaged.
     std::vector<NamedLevel> Read() const;

@@ -79,10 +79,10 @@ void DrawSheet(const Selection& selection, const std::filesystem::path& file) {
     Picture sheet{columns * pitch.x + Gap, rows * pitch.y + Gap};
     sheet.Pixels.resize(static_cast<std::size_t>(sheet.Width) * sheet.Height * BytesPerPixel);
 
-    std::vector<Job> jobs;
+    std::vector<Drive::Job> jobs;
     std::string faults;
     for (int i = 0; i < count; ++i) {
-        const auto paste = [&, i](const JobResult& result) {
+        const auto paste = [&, i](const Drive::JobResult& result) {
             if (result.Succeeded) {
                 Paste(result.Text, game.Width, glm::ivec2(i % columns, i / columns) * pitch + Gap, sheet);
             } else {
@@ -91,7 +91,7 @@ void DrawSheet(const Selection& selection, const std::filesystem::path& file) {
         };
         jobs.push_back({[&, i] { return Photograph(game, levels[i].Name); }, paste});
     }
-    RunJobs(jobs, selection.Workers);
+    Drive::RunJobs(jobs, selection.Workers);
     sheet.SavePng(file);
     if (!faults.empty()) {
         throw engine::Error("Some levels could not be drawn:{}", faults);

@@ -156,9 +156,8 @@ int OrderCountUpTo(int pins, int limit) {
 void LeaveAlone(const DriverOptions& game, const NamedLevel& level) {
     CheckForm(*level.Data);
     Drive::LevelSession session(Thrifty(game), level.Name);
-    const Referee referee(session.Level());
+    const Referee referee(session.Player(), session.Level());
     if (session.Player().RunUntil(HasEnded, AloneSeconds)) {
-        session.Player().Frame();
         throw Error(referee.Account());
     }
     Reject(referee.Breach());
@@ -178,7 +177,7 @@ void FollowHints(const DriverOptions& game, const NamedLevel& level) {
     Drive::LevelSession session(game, level.Name);
     Driver& player = session.Player();
     const LevelDataContainer& data = session.Level();
-    const Referee referee(data);
+    const Referee referee(player, data);
     if (!data.isLongLevel) {
         Reject(CupFault(data));
         for (const LineData& pin : data.Sticks) {
@@ -195,7 +194,6 @@ void FollowHints(const DriverOptions& game, const NamedLevel& level) {
         Drive::Settle(player);
     }
     player.RunUntil(HasEnded, Patience);
-    player.Frame();
 
     Reject(referee.Breach());
     if (!Referee::IsWon()) {

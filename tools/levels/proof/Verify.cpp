@@ -2,7 +2,7 @@
 
 #include "levels/proof/Trials.h"
 
-#include <fmt/format.h>
+#include <fmt/ostream.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,7 +31,8 @@ struct Proof {
 
 class Verification {
 public:
-    Verification(const Selection& selection, int runs) : _selection(selection), _runs(runs) {
+    Verification(const Selection& selection, int runs, std::ostream& report)
+        : _selection(selection), _runs(runs), _report(report) {
         for (NamedLevel& level : selection.Read()) {
             _proofs.push_back({.Level = std::move(level)});
         }
@@ -41,10 +42,10 @@ public:
     }
 
     bool Run() {
-        fmt::print(RowFormat, "level", "pins", "balls", "hints win", "orders win", "verdict");
-        RunJobs(_jobs, _selection.Workers);
+        fmt::print(_report, RowFormat, "level", "pins", "balls", "hints win", "orders win", "verdict");
+        Drive::RunJobs(_jobs, _selection.Workers);
         const auto passed = std::ranges::count_if(_proofs, [](const Proof& p) { return p.Faults.empty(); });
-        fmt::print("{} of {} levels pass with {} runs each\n", passed, _proofs.size(), _runs);
+        fmt::print(_report, "{} of {} levels pass with {} runs each\n", passed, _proofs.size(), _runs);
         return passed == std::ssize(_proofs);
     }
 
@@ -86,7 +87,8 @@ private:
     void Queue(Proof& proof, const std::string& title, std::function<std::string()> trial,
                const std::function<void(const std::string&)>& passed = {}) {
         ++proof.TrialsLeft;
-        const auto done = [this, &proof, title, passed, place = _jobs.size()](const JobResult& result) {
+        const auto done = [this, &proof, title, passed,
+                           place = _jobs.size()](const Drive::JobResult& result) {
             if (!result.Succeeded) {
                 proof.Faults[place] = title + ": " + result.Text;
             } else if (passed) {
@@ -107,7 +109,7 @@ private:
         while (_rowsPrinted < _proofs.size() && _proofs[_rowsPrinted].TrialsLeft == 0) {
             PrintRow(_proofs[_rowsPrinted++]);
         }
-        std::fflush(stdout);
+        _report.flush();
         if (++_jobsDone < _jobs.size() && showsCount) {
             fmt::print(stderr, "{} of {} trials", _jobsDone, _jobs.size());
         }
@@ -116,32 +118,33 @@ private:
     void PrintRow(const Proof& proof) const {
         const auto [won, tried] = proof.Orders;
         const LevelDataContainer& level = *proof.Level.Data;
-        fmt::print(RowFormat, proof.Level.Name, level.Sticks.size(), level.Balls.size(),
+        fmt::print(_report, RowFormat, proof.Level.Name, level.Sticks.size(), level.Balls.size(),
                    fmt::format("{}/{}", proof.RunsWon, _runs),
                    fmt::format("{}/{} {:>3}%", won, tried, 100 * won / std::max(tried, 1)),
                    proof.Faults.empty() ? "ok" : "FAILS");
         std::size_t shown = 0;
         for (const auto& [place, fault] : proof.Faults) {
             if (shown++ == MostFaultsShown) {
-                fmt::print("    and {} more\n", proof.Faults.size() - MostFaultsShown);
+                fmt::print(_report, "    and {} more\n", proof.Faults.size() - MostFaultsShown);
                 break;
             }
-            fmt::print("    {}\n", fault);
+            fmt::print(_report, "    {}\n", fault);
         }
     }
 
     const Selection& _selection;
     int _runs;
+    std::ostream& _report;
     std::vector<Proof> _proofs;
-    std::vector<Job> _jobs;
+    std::vector<Drive::Job> _jobs;
     std::size_t _jobsDone = 0;
     std::size_t _rowsPrinted = 0;
 };
 
 } // namespace
 
-bool Verify(const Selection& selection, int runs) {
-    return Verification(selection, runs).Run();
+bool Verify(const Selection& selection, int runs, std::ostream& report) {
+    return Verification(selection, runs, report).Run();
 }
 
 } // namespace Tolvane::Workshop

@@ -1,4 +1,4 @@
-#include "levels/proof/Workers.h"
+#include "drive/Workers.h"
 
 #include "engine/core/Error.h"
 
@@ -12,7 +12,7 @@
 #include <cstring>
 #include <thread>
 
-namespace Tolvane::Workshop {
+namespace Tolvane::Drive {
 
 namespace {
 
@@ -107,4 +107,4 @@ void RunJobs(const std::vector<Job>& jobs, int workers) {
     }
 }
 
-} // namespace Tolvane::Workshop
+} // namespace Tolvane::Drive

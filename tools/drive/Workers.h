@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace Tolvane::Workshop {
+namespace Tolvane::Drive {
 
 struct JobResult {
     bool Succeeded = false;
@@ -25,4 +25,4 @@ int CoreCount();
 /// Starts the jobs in order, `workers` at a time, and returns when all are done. No game may be running.
 void RunJobs(const std::vector<Job>& jobs, int workers);
 
-} // namespace Tolvane::Workshop
+} // namespace Tolvane::Drive

@@ -1,0 +1,96 @@
+// The proof passes a sound level, and says what is wrong with a broken one.
+#include "drive/LevelSession.h"
+#include "drive/Puzzle.h"
+#include "drive/QuietLog.h"
+#include "engine/assets/Resources.h"
+#include "levels/proof/Referee.h"
+#include "levels/proof/Verify.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+using namespace Tolvane;
+using nlohmann::json;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+namespace {
+
+json Line(float x1, float y1, float x2, float y2) {
+    return {{"Points", {{{"x", x1}, {"y", y1}, {"z", 0}}, {{"x", x2}, {"y", y2}, {"z", 0}}}}};
+}
+
+json Pin(int id, float y) {
+    json pin = Line(-8, y, 10.5F, y);
+    pin["Id"] = id;
+    return pin;
+}
+
+/// Two coloured balls lie on pin 1 at y = 7, and two grey ones on pin 2 at y = -3.
+class ProofTest : public testing::Test {
+protected:
+    ProofTest() {
+        selection.Game.AssetFolders = {testAssets, assets.Path()};
+        selection.Names = {"Candidate"};
+        selection.Workers = 2;
+    }
+
+    bool Passes(const json& candidate) {
+        assets.Write("BrevanorLevels/Candidate.json", candidate.dump());
+        report.str("");
+        return Workshop::Verify(selection, 2, report);
+    }
+
+    const std::filesystem::path testAssets = engine::Resources::ProgramFolder() / "test-assets";
+    const json sound = json::parse(std::ifstream(testAssets / "BrevanorLevels/Fixtures/TwoPins.json"));
+    Drive::QuietLog quiet;
+    Drive::ScratchFolder assets;
+    Workshop::Selection selection;
+    std::ostringstream report;
+};
+
+TEST_F(ProofTest, PassesASoundLevelAndReportsItsDifficulty) {
+    EXPECT_TRUE(Passes(sound)) << report.str();
+    EXPECT_THAT(report.str(), ContainsRegex("Candidate +2 +4 +2/2 +1/2 +50% +ok"));
+}
+
+TEST_F(ProofTest, RejectsABrokenLevelAndSaysWhy) {
+    const std::pair<std::function<void(json&)>, std::string> faults[] = {
+        {[](json& level) { level["Balls"][2]["Position"]["y"] = -6; }, "left alone: failed: a grey ball"},
+        {[](json& level) { level["Balls"][0]["Position"]["x"] = -14; }, "from (-14.0, 8.1) fell out"},
+        {[](json& level) { level["Border"].push_back(Line(-8, -5.5F, 8, -5.5F)); },
+         "stuck: 4 outside the cup"},
+        {[](json& level) { level["Balls"].erase(3), level["Balls"].erase(2); }, "no order of pulls loses"},
+        {[](json& level) { std::swap(level["TutorialData"][0], level["TutorialData"][1]); },
+         "hint 1 does not start on pin 1"},
+        {[](json& level) { level.erase("TutorialData"); }, "no hint lines"},
+        {[](json& level) { level["Sticks"].push_back(Pin(3, 12.5F)), level["Sticks"].push_back(Pin(4, 14)); },
+         "takes pin 3"},
+        {[](json& level) { level["Basket"]["y"] = -70; }, "the cup is off the screen"},
+    };
+    for (const auto& [damage, reason] : faults) {
+        json level = sound;
+        damage(level);
+        EXPECT_FALSE(Passes(level)) << reason;
+        EXPECT_THAT(report.str(), HasSubstr(reason));
+    }
+}
+
+TEST_F(ProofTest, NoticesABallThatCrossesAWall) {
+    Drive::LevelSession session(selection.Game, "Fixtures/TwoPins");
+    // The game's walls hold, so the referee is told of one that the game does not have.
+    LevelDataContainer level = session.Level();
+    level.Border.push_back({{{-8, 2, 0}, {8, 2, 0}}});
+    const Workshop::Referee referee(session.Player(), level);
+
+    Drive::Settle(session.Player());
+    EXPECT_FALSE(referee.Breach());
+    Drive::Pull(session.Player(), 1);
+    Drive::Settle(session.Player());
+    EXPECT_TRUE(referee.Breach());
+}
+
+} // namespace

@@ -1,0 +1,25 @@
+// What the benchmark plays. Each scenario gives some of the figures, by their JSON keys.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace Tolvane::Bench {
+
+using Figures = std::map<std::string, double>;
+
+/// Balls lie in a level, pour through its waist and then into the cup; nothing is drawn.
+Figures MeasurePours();
+/// The same level, with every frame drawn.
+Figures MeasureDrawing();
+
+/// Starts this program anew with `StartOption`, upon which it must call StartInRealTime.
+Figures MeasureStart();
+inline constexpr std::string_view StartOption = "--start-only";
+/// Boots the game as its window would, and prints a line once the main menu is shown.
+void StartInRealTime();
+
+/// A new player wins 200 of the shipped levels in one sitting.
+Figures MeasureCampaign();
+
+} // namespace Tolvane::Bench
