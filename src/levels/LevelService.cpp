@@ -1,6 +1,7 @@
 // The level state, read from and written to the Game context.
 #include "levels/LevelService.h"
 
+#include "challenges/IChallengeLevelProvider.h"
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
 #include "levels/ILevelProvider.h"
@@ -151,6 +152,16 @@ void LevelService::SetChallengeFailRecord(int level) {
     Game()
         .GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal)
         .ReplaceChallengeState(ChallengeState::Failed);
+}
+
+void LevelService::ReInitializeChallengeOptions() {
+    if (!Game().hasLevelProvider()) {
+        return;
+    }
+    auto& provider = dynamic_cast<IChallengeLevelProvider&>(*Game().levelProvider().Value);
+    for (int level = 0; level < Game().challengeCount().Value; ++level) {
+        provider.InitializeChallenge(Game().GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal), level);
+    }
 }
 
 int LevelService::GetEventLevelFallbackCurrency(int index) {

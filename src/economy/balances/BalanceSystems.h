@@ -68,14 +68,13 @@ private:
         game.Replace(Balance{balance});
     }
 
-    static std::optional<engine::Vec2> SourceOf(GameEntity gain) {
+    std::optional<engine::Vec2> SourceOf(GameEntity gain) const {
         if (gain.Has<typename Kind::ScreenSource>()) {
             return gain.Get<typename Kind::ScreenSource>().Value;
         }
-        const std::vector<engine::Camera*>& cameras = engine::Camera::All();
-        if (gain.Has<typename Kind::WorldSource>() && !cameras.empty()) {
-            return engine::Vec2(
-                cameras.front()->WorldToScreenPoint(gain.Get<typename Kind::WorldSource>().Value));
+        if (gain.Has<typename Kind::WorldSource>() && _contexts.game.hasCamera()) {
+            const engine::Vec3 source = gain.Get<typename Kind::WorldSource>().Value;
+            return engine::Vec2(_contexts.game.camera().Value->WorldToScreenPoint(source));
         }
         return std::nullopt;
     }

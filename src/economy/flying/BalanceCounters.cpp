@@ -6,8 +6,10 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "model/config/CurrencyConfig.h"
+#include "services/audio/AudioRequests.h"
 
 namespace Tolvane {
 
@@ -23,6 +25,7 @@ constexpr float LingerSeconds = 0.5F;
 constexpr float PulseScale = 1.1F;
 constexpr float SwellSeconds = 0.2F;
 constexpr float ShrinkSeconds = 0.1F;
+constexpr double SecondsBetweenChimes = 0.14;
 
 /// About when the first icon of a flight lands.
 float FirstArrival(const ICurrencyConfig& config) {
@@ -108,6 +111,9 @@ void BalanceCounter::StopCounting() {
 }
 
 void BalanceCounter::ShowValue(int value) {
+    if (_currentValue && value > *_currentValue) {
+        Chime();
+    }
     if (std::exchange(_currentValue, value) != value) {
         _moneyText->SetText(std::to_string(value));
     }
@@ -118,6 +124,13 @@ void BalanceCounter::Pulse() {
     _scaleSequence = tween::Sequence(this)
                          .Append(tween::Scale(_icon, PulseScale, SwellSeconds))
                          .Append(tween::Scale(_icon, 1, ShrinkSeconds));
+}
+
+void BalanceCounter::Chime() {
+    if (_gainSfx && IsActiveAndEnabled() && engine::Time::Now() >= _nextChimeTime) {
+        _nextChimeTime = engine::Time::Now() + SecondsBetweenChimes;
+        AppAudioContextExtenstion::CreateAppAudio(_contexts.audio, _gainSfx);
+    }
 }
 
 void BalanceCounter::SetVisible(bool isVisible) {

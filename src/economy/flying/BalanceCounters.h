@@ -1,6 +1,7 @@
 // The counters that show a balance, and that icons fly to.
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "ui/views/ListenerEntity.h"
@@ -21,7 +22,7 @@ public:
     void Show(float duration, float delay) { FadeTo(true, duration, delay); }
     void Hide(float duration, float delay) { FadeTo(false, duration, delay); }
 
-    ENGINE_FIELDS_AFTER(Component, _moneyText, _icon, _canvasGroup, _stayVisibleAfterGain)
+    ENGINE_FIELDS_AFTER(Component, _moneyText, _icon, _canvasGroup, _stayVisibleAfterGain, _gainSfx)
 
 protected:
     explicit BalanceCounter(FlyingParticleType kind) : _kind(kind) {}
@@ -40,6 +41,7 @@ private:
     void StopCounting();
     void ShowValue(int value);
     void Pulse();
+    void Chime();
     void SetVisible(bool isVisible);
     void FadeTo(bool isVisible, float duration, float delay);
     engine::Vec2 GetPosition();
@@ -48,6 +50,8 @@ private:
     engine::Ref<engine::RectTransform> _icon;
     engine::Ref<engine::CanvasGroup> _canvasGroup;
     bool _stayVisibleAfterGain = true;
+    /// Optional; it sounds as the number rises.
+    engine::Asset<engine::AudioClip> _gainSfx;
 
     FlyingParticleType _kind;
     Group<GameEntity> _flyingParticlesGroup = _contexts.game.GetGroup(GameMatcher::StartFlyingParticles());
@@ -55,6 +59,7 @@ private:
     int _balance = 0;
     std::optional<int> _currentValue;
     bool _visible = false;
+    double _nextChimeTime = 0;
     engine::Tween _tween;
     engine::Tween _scaleSequence;
     engine::Tween _fadeTween;

@@ -49,7 +49,8 @@ template <class Kind>
 void Promise(GameContext& game, int amount) {
     WithdrawPromise(game);
     if (IsNormalLevel(game)) {
-        CreateGain<Kind>(game, amount, false).isCleanUpWithLevel(true);
+        // Not flagged to end with the level: that clean-up comes before the hammers' turn at tear-down.
+        CreateGain<Kind>(game, amount, false);
     }
 }
 
@@ -70,6 +71,7 @@ private:
             Promise<Coins>(game, game.levelEndCurrency().Value);
         } else if (!game.isLevelComplete() && game.hasLevelEndCurrency()) {
             game.RemoveLevelEndCurrency();
+            WithdrawPromise(game);
         }
     }
 };

@@ -60,13 +60,13 @@ private:
     }
 
     void OnEnable() override { _button->AddClickListener({this, &LevelHintView::ActivateHint}); }
-    void ActivateHint() { Sell("level_hint", &LevelAssists::GrantHint); }
+    void ActivateHint() { Sell("level_hint", &LevelAssists::HintAction); }
 };
 ENGINE_COMPONENT(LevelHintView);
 
 class LevelSkipView : public LevelAssistView {
     void OnEnable() override { _button->AddClickListener({this, &LevelSkipView::SkipLevel}); }
-    void SkipLevel() { Sell("level_skip", &LevelAssists::GrantSkip); }
+    void SkipLevel() { Sell("level_skip", &LevelAssists::SkipLevelAction); }
 };
 ENGINE_COMPONENT(LevelSkipView);
 

@@ -62,7 +62,7 @@ private:
 
     void Execute(const Entities&) override {
         _contexts.game.isSkipNextLevel(false);
-        LevelAssists::GrantSkip(_contexts.game);
+        LevelAssists::SkipLevelAction(_contexts.game);
     }
 };
 
@@ -74,7 +74,7 @@ LevelHintFeature::LevelHintFeature(Contexts& contexts) {
     Add<SkipNextLevelSystem>(contexts);
 }
 
-void LevelAssists::GrantHint(GameContext& game) {
+void LevelAssists::HintAction(GameContext& game) {
     if (game.isLevelComplete()) {
         return;
     }
@@ -86,7 +86,7 @@ void LevelAssists::GrantHint(GameContext& game) {
     LevelService::StartCurrentLevel();
 }
 
-void LevelAssists::GrantSkip(GameContext& game) {
+void LevelAssists::SkipLevelAction(GameContext& game) {
     if (game.isLevelComplete()) {
         return;
     }

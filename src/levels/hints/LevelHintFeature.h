@@ -15,9 +15,9 @@ public:
 namespace LevelAssists {
 
 /// Starts the level again with its hints shown.
-void GrantHint(GameContext& game);
+void HintAction(GameContext& game);
 /// Ends the running level as won.
-void GrantSkip(GameContext& game);
+void SkipLevelAction(GameContext& game);
 
 } // namespace LevelAssists
 

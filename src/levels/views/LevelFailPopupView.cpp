@@ -68,7 +68,7 @@ private:
     }
 
     void HintNextLevel() {
-        RestartAfterVideo("level_hint", [this] { LevelAssists::GrantHint(_contexts.game); });
+        RestartAfterVideo("level_hint", [this] { LevelAssists::HintAction(_contexts.game); });
     }
 
     void SkipNextLevel() {
