@@ -160,7 +160,8 @@ void LevelService::ReInitializeChallengeOptions() {
     }
     auto& provider = dynamic_cast<IChallengeLevelProvider&>(*Game().levelProvider().Value);
     for (int level = 0; level < Game().challengeCount().Value; ++level) {
-        provider.InitializeChallenge(Game().GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal), level);
+        provider.InitializeChallenge(Game().GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal),
+                                     level);
     }
 }
 

@@ -1,0 +1,102 @@
+// The popups at the end of a level.
+#include "engine/canvas/Text.h"
+#include "levels/FlowTest.h"
+#include "ui/views/ViewGameContextExtension.h"
+#include "ui/widgets/Labels.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace testing;
+using EndPopupsTest = FlowTest;
+
+TEST_F(EndPopupsTest, OnlyTheEndThatCameLastOpensItsPopupAndNoneOverANewLevel) {
+    LaunchToLevel();
+    Game().isLevelComplete(true);
+    player->Wait(0.5F);
+    StartLevel(0);
+    player->Wait(3);
+    EXPECT_FALSE(Drive::IsShown(CompletePopup));
+    Quit();
+
+    LaunchToLevel();
+    EXPECT_EQ(Saved(), "0 0 0");
+    Game().isLevelFailed(true);
+    player->Wait(0.5F);
+    Game().isLevelComplete(true);
+    EXPECT_FALSE(player->RunUntil([] { return Drive::IsShown(FailPopup); }, 3));
+    EXPECT_TRUE(Drive::IsShown(CompletePopup));
+}
+
+TEST_F(EndPopupsTest, NoButtonTakesATapBeforeItCanBeSeen) {
+    Configure("Brevanor LevelConfig", R"({"MinLevelForBottomUi": 99})");
+    LaunchToLevel();
+    Lose();
+    player->Wait(1);
+    EXPECT_THAT(Drive::AllTappable(), IsEmpty());
+    GoOn();
+    Win();
+    player->Wait(1);
+    EXPECT_THAT(Drive::AllTappable(), IsEmpty());
+}
+
+TEST_F(EndPopupsTest, ThePlainFailPopupRestartsToo) {
+    Configure("Brevanor LevelConfig", R"({"EnableHintAndSkipFailPopup": false})");
+    LaunchToLevel();
+    Play("pull 2 \n tap \"Brevanor LevelFailPopup/ContinueButton\" \n gone \"Brevanor LevelFailPopup\"");
+    EXPECT_EQ(Outcome(), "open");
+}
+
+TEST_F(EndPopupsTest, ThePopupsThatPayNothingGoOnToo) {
+    LaunchToLevel();
+    for (const char* popup : {"Levels/CompletePopup", "Brevanor AllLevelsCompletePopup"}) {
+        ViewGameContextExtension::CreateGamePopup(Game(), popup);
+        GoOn();
+    }
+    EXPECT_EQ(Saved(), "2 2 0");
+}
+
+TEST_F(EndPopupsTest, ATitleIsOneTrimmedEntryOfItsListAndAnEmptyListGivesNone) {
+    assets.Write("texts/base.txt", "LevelComplete.Title = , Yes  ,,\nLevelFail.Title = , ,\n");
+    LaunchToLevel();
+    const auto title = [this](const char* popup) {
+        player->Wait(2);
+        return player->Until(popup).Find("Title")->RequireComponent<UiLabel>().Text();
+    };
+    Lose();
+    EXPECT_EQ(title(FailPopup), "");
+    GoOn();
+    Win();
+    EXPECT_EQ(title(CompletePopup), "Yes");
+}
+
+TEST_F(EndPopupsTest, EveryTextFitsInEveryLanguage) {
+    const auto expectLegible = [this](const char* view) {
+        player->Wait(2.5F);
+        for (const UiLabel* label : player->Until(view).GetComponentsInChildren<UiLabel>()) {
+            SCOPED_TRACE(label->gameObject().Path() + ": " + label->Text());
+            EXPECT_THAT(label->Text(), Not(MatchesRegex("|[A-Z][A-Za-z]+\\.[A-Z][A-Za-z.]+|.*[$].*")));
+            EXPECT_FALSE(label->Label->Overflows());
+            EXPECT_GE(label->Label->Layout().Size(), 30);
+        }
+    };
+    UseFixedReward();
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        StoreProgress(887, 19);
+        LaunchToLevel();
+        expectLegible("Brevanor GameUi");
+        Lose();
+        expectLegible(FailPopup);
+        GoOn();
+        expectLegible("Brevanor BottomUi");
+        Win();
+        expectLegible(CompletePopup);
+        ViewGameContextExtension::CreateGamePopup(Game(), "Brevanor AllLevelsCompletePopup");
+        expectLegible("Brevanor AllLevelsCompletePopup");
+        Kill();
+    }
+}
+
+} // namespace
+} // namespace Tolvane
