@@ -13,7 +13,7 @@ struct Picture;
 
 class Atlas {
 public:
-    static constexpr int PageSize = 2048;
+    static constexpr int PageSize = 1024;
     static constexpr int MipLevels = 3;
 
     struct Region {
