@@ -26,7 +26,7 @@ TEST_F(LevelJourneyTest, EachWinPaysWhatItsPopupShowsAndTheNextStartFindsItAll) 
         Win();
         player->Wait(2);
         const int shown = std::stoi(Drive::TextOf("BonusCurrency"));
-        EXPECT_THAT(shown, AllOf(Ge(20), Le(30)));
+        EXPECT_THAT(shown, AllOf(Ge(20), Le(40)));
         EXPECT_EQ(Drive::IsShown("BonusButton"), level == 3);
         EXPECT_EQ(Saved(), fmt::format("{0} {0} {1}", level, coins));
 

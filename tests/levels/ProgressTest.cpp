@@ -2,6 +2,8 @@
 #include "levels/FlowTest.h"
 #include "levels/PlayRecord.h"
 #include "levels/RoundSystems.h"
+#include "levels/flow/StartLevelSystem.h"
+#include "puzzles/IEventLevelsConfig.h"
 
 #include <climits>
 
@@ -9,6 +11,28 @@ namespace Tolvane {
 namespace {
 
 using namespace testing;
+
+struct SampleEvent : IEventLevelsConfig {
+    void Update() override {}
+    int MinLevelForEventLevels() const override { return 0; }
+    int GoldRequiredTimesInSeconds() const override { return 0; }
+    int GoldFallbackCurrency() const override { return 300; }
+    int GoldRepeatCurrency() const override { return 30; }
+    int SilverRequiredTimesInSeconds() const override { return 0; }
+    int SilverFallbackCurrency() const override { return 200; }
+    int SilverRepeatCurrency() const override { return 20; }
+    int BronzeRequiredTimesInSeconds() const override { return 0; }
+    int BronzeFallBackCurrency() const override { return 100; }
+    int BronzeRepeatCurrency() const override { return 10; }
+    const std::string& EventStartTime() const override { return Start; }
+    const std::string& EventEndTime() const override { return End; }
+    bool ShowInterstitial() const override { return false; }
+    const std::vector<SkinUnlockType>& ForbiddenSkinUnlockTypesForRewards() const override { return Types; }
+
+    std::string Start = "2026-03-01,18:30";
+    std::string End = "next week";
+    std::vector<SkinUnlockType> Types;
+};
 
 class ProgressTest : public FlowTest {
 protected:
@@ -182,6 +206,34 @@ TEST_F(ProgressTest, ChallengesAreSetUpAgainCountedAndMarked) {
     EXPECT_EQ(LevelService::GetCompletedChallengeAmount(), 2);
     LevelService::SetChallengeFailRecord(1);
     EXPECT_EQ(LevelService::GetCompletedChallengeAmount(), 1);
+}
+
+TEST_F(ProgressTest, AnEventGivesItsCoinsByRankAndItsDates) {
+    LaunchToMenu();
+    EXPECT_EQ(LevelService::GetEventLevelFallbackCurrency(0), -1);
+    EXPECT_LT(LevelService::GetEventStartTime(), player->UtcNow());
+    EXPECT_GT(LevelService::GetEventEndTime(), player->UtcNow());
+
+    Contexts::sharedInstance().config.ReplaceEventLevelsConfig(std::make_shared<SampleEvent>());
+    std::vector<int> coins;
+    for (int rank = -1; rank <= 3; ++rank) {
+        coins.push_back(LevelService::GetEventLevelFallbackCurrency(rank));
+        coins.push_back(LevelService::GetEventLevelRepeatCurrency(rank));
+    }
+    EXPECT_THAT(coins, ElementsAre(-1, -1, 300, 30, 200, 20, 100, 10, -1, -1));
+    EXPECT_EQ(LevelService::GetEventStartTime(), engine::DateTime(2026, 3, 1, 18, 30, 0));
+    EXPECT_ERROR(LevelService::GetEventEndTime(), "EventEndTime is 'next week'");
+}
+
+TEST_F(ProgressTest, AGameSwitchMayNameItsLevelAndPaysAWonOneOnce) {
+    UseFixedReward();
+    LaunchToLevel();
+    Win();
+    player->Wait(1);
+    GameSwitcherService::Instance().SwitchGame("Brevanor", {std::make_shared<GameSwitcherStartLevelParameter>(5)});
+    Play("until \"PlayButton\" \n wait 2");
+    EXPECT_EQ(Saved(), "4 4 25");
+    EXPECT_EQ(Place(), "4 4 4");
 }
 
 TEST_F(ProgressTest, ARoundStartsOnceAndOnlyABetterScoreIsStored) {
