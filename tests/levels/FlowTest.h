@@ -43,11 +43,14 @@ protected:
     void CloseVideo() { Play("tap \"RewardedPlaceholder/CloseButton\" \n wait 0.1"); }
     static void SetAds(platform::SdkMode mode) { platform::Platform::Current().SetMode("ads", mode); }
 
-    /// Two taps, a frame apart.
+    /// Two taps within one frame, and a third after it.
     void DoubleTap(std::string_view name) {
         ASSERT_TRUE(player->RunUntil([name] { return Drive::FindTappable(name) != nullptr; }));
         const engine::Vec2 point = Drive::WindowRect(*Drive::FindTappable(name)).Center();
-        player->TapAt(point);
+        using Kind = platform::WindowEvent::Kind;
+        for (const Kind kind : {Kind::PointerDown, Kind::PointerUp, Kind::PointerDown, Kind::PointerUp}) {
+            player->Send({.Type = kind, .X = point.x, .Y = point.y});
+        }
         player->TapAt(point);
     }
 

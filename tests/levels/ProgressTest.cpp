@@ -230,7 +230,8 @@ TEST_F(ProgressTest, AGameSwitchMayNameItsLevelAndPaysAWonOneOnce) {
     LaunchToLevel();
     Win();
     player->Wait(1);
-    GameSwitcherService::Instance().SwitchGame("Brevanor", {std::make_shared<GameSwitcherStartLevelParameter>(5)});
+    GameSwitcherService::Instance().SwitchGame("Brevanor",
+                                               {std::make_shared<GameSwitcherStartLevelParameter>(5)});
     Play("until \"PlayButton\" \n wait 2");
     EXPECT_EQ(Saved(), "4 4 25");
     EXPECT_EQ(Place(), "4 4 4");

@@ -57,11 +57,18 @@ void LevelEndPopupView::OnDestroyed(GameEntity entity) {
 }
 
 void LevelEndPopupView::AddListeners() {
-    ContinueButton->AddClickListener({this, &LevelEndPopupView::Continue});
+    ContinueButton->AddClickListener({this, &LevelEndPopupView::OnContinueClicked});
 }
 
 void LevelEndPopupView::RemoveListeners() {
-    ContinueButton->RemoveClickListener({this, &LevelEndPopupView::Continue});
+    ContinueButton->RemoveClickListener({this, &LevelEndPopupView::OnContinueClicked});
+}
+
+void LevelEndPopupView::OnContinueClicked(UiButtonBase& button) {
+    // A slow frame can bring two taps, and the listeners go only after it.
+    if (_linkedEntity && !_linkedEntity.isDestroyed()) {
+        Continue(button);
+    }
 }
 
 void LevelEndPopupView::PickTitle() {

@@ -43,6 +43,7 @@ protected:
 
 private:
     void Awake() override;
+    void OnContinueClicked(UiButtonBase& button);
     void PickTitle();
     void PlayEntrance();
     void Raise(const engine::Tween& entrance, float at, engine::Component& part, UiLabel& label);
