@@ -21,17 +21,20 @@ constexpr float FlaskPitch = 7;
 constexpr float LowNeck = 13.5F;
 
 float TopOf(const Flask& flask) {
-    return flask.Neck + FlaskPitch * static_cast<float>(flask.Chambers.size());
+    constexpr float LeastHeight = 9.5F;
+    return flask.Neck + std::max(LeastHeight, FlaskPitch * static_cast<float>(flask.Chambers.size()));
 }
 
 /// The flasks are given from left to right. A `basin` closes the funnel beneath them.
-void DrawFlasks(Blueprint& level, const std::vector<Flask>& flasks, float halfWidth, std::optional<Load> basin) {
+void DrawFlasks(Blueprint& level, const std::vector<Flask>& flasks, float halfWidth,
+                std::optional<Load> basin) {
     constexpr float Mouths = 11.8F;
     const float reach = flasks.back().X;
     const Path funnel{{3, 0}, {3, 3}, {reach + 3, 3 + reach / 2}};
     Path wall = Mirrored(funnel);
     for (const Flask& flask : flasks) {
-        const Path side{{3, Mouths}, {3, flask.Neck + 1.2F}, {halfWidth, flask.Neck + 4}, {halfWidth, TopOf(flask)}};
+        const Path side{
+            {3, Mouths}, {3, flask.Neck + 1.2F}, {halfWidth, flask.Neck + 4}, {halfWidth, TopOf(flask)}};
         wall = Joined({wall, Moved(Joined({Mirrored(side), Reversed(side)}), {flask.X, 0})});
     }
     level.Wall(Joined({wall, Reversed(funnel)}), 3);
@@ -55,10 +58,10 @@ struct Rack {
 
 const std::vector<Rack> TwinRacks{
     {{{Coloured, 26}, {Grey, 22}}, {}, {{Coloured, 26}, {Grey, 22}}},
-    {{{Coloured, 16}, {Grey, 22}, {Grey, 18}}, {}, {{Grey, 26}, {Coloured, 18}}},
+    {{{Coloured, 26}, {Grey, 22}, {Grey, 18}}, {}, {{Grey, 22}, {Coloured, 26}}},
     {{{Grey, 28}}, {}, {{Grey, 24}, {Coloured, 20}, {Grey, 18}}, {{Grey, 20}}},
-    {{{Coloured, 12}, {Grey, 20}, {Grey, 18}}, {}, {{Grey, 20}, {Grey, 20}, {Coloured, 14}}},
-    {{{Grey, 18}, {Grey, 18}, {Coloured, 12}}, {}, {{Coloured, 10}, {Grey, 18}, {Grey, 18}, {Grey, 16}}},
+    {{{Coloured, 22}, {Grey, 20}, {Grey, 18}}, {}, {{Grey, 20}, {Grey, 20}, {Coloured, 22}}},
+    {{{Grey, 18}, {Grey, 18}, {Coloured, 20}}, {}, {{Coloured, 20}, {Grey, 18}, {Grey, 18}, {Grey, 16}}},
 };
 
 /// Two flasks over one funnel, each with an order of its own.
@@ -73,7 +76,7 @@ const std::vector<Rack> CandleRacks{
     {{{Coloured, 20}}, {{Coloured, 22}, {Grey, 20}}, {{Grey, 20}}, {{Grey, 22}}},
     {{{Coloured, 18}, {Grey, 18}}, {{Coloured, 24}}, {{Grey, 22}, {Coloured, 16}}},
     {{{Coloured, 16}, {Grey, 18}}, {{Grey, 20}, {Coloured, 16}}, {{Coloured, 16}, {Grey, 18}}},
-    {{{Grey, 18}, {Grey, 16}}, {{Coloured, 10}, {Grey, 16}}, {{Grey, 18}, {Grey, 16}}, {{Grey, 16}}},
+    {{{Grey, 18}, {Grey, 16}}, {{Coloured, 22}, {Grey, 16}}, {{Grey, 18}, {Grey, 16}}, {{Grey, 16}}},
 };
 
 /// Three flasks, the middle one on a tall stem. Those without colour have to borrow it in the basin.
@@ -167,7 +170,8 @@ void DrawCactus(Blueprint& level, Random& /*random*/, int variant) {
                            {ArmInside, top}, {ArmInside, joint + 8.6F}, {Trunk, joint + 7}};
         return Joined({{{3, 0}, {3, 2.5F}, {Trunk, 4.5F}}, arm.empty() ? Path() : outline, {{Trunk, 43}}});
     };
-    level.Wall(Joined({Mirrored(side(HighJoint, cactus.HighArm)), Reversed(side(LowJoint, cactus.LowArm))}), 3.5F);
+    level.Wall(Joined({Mirrored(side(HighJoint, cactus.HighArm)), Reversed(side(LowJoint, cactus.LowArm))}),
+               3.5F);
     level.CupBelow({0, 0});
 
     Solution solution(level);

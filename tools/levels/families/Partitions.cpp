@@ -24,13 +24,21 @@ struct Wheel {
 
 const std::vector<Wheel> Wheels{
     {{90, 160, 20}, {{125, {Coloured, 44}}, {55, {Grey, 44}}}},
-    {{30, -25, 150, 205}, {{60, {Coloured, 26}}, {0, {Grey, 28}}, {120, {Grey, 26}}, {180, {Coloured, 28}}}, true},
+    {{30, -25, 150, 205},
+     {{60, {Coloured, 26}}, {0, {Grey, 28}}, {120, {Grey, 26}}, {180, {Coloured, 28}}},
+     true},
     {{45, -30, 210, 135}, {{90, {Coloured, 36}}, {5, {Grey, 32}}, {175, {Grey, 32}}}, false, true},
-    {{150, 205, 30, -25, 90}, {{120, {Coloured, 26}}, {180, {Grey, 28}}, {60, {Coloured, 26}}, {0, {Grey, 28}}}},
+    {{150, 205, 30, -25, 90},
+     {{120, {Coloured, 26}}, {180, {Grey, 28}}, {60, {Coloured, 26}}, {0, {Grey, 28}}}},
     {{65, 20, -30, 160, 210, 115},
      {{90, {Coloured, 20}}, {42, {Grey, 20}}, {-5, {Grey, 22}}, {138, {Grey, 20}}, {185, {Coloured, 22}}}},
     {{135, 180, 220, 45, 0, -40},
-     {{112, {Coloured, 16}}, {157, {Grey, 20}}, {200, {Grey, 20}}, {68, {Grey, 16}}, {22, {Coloured, 20}}, {-20, {Grey, 20}}},
+     {{112, {Coloured, 16}},
+      {157, {Grey, 20}},
+      {200, {Grey, 20}},
+      {68, {Grey, 16}},
+      {22, {Coloured, 20}},
+      {-20, {Grey, 20}}},
      true},
 };
 
@@ -76,19 +84,23 @@ const std::vector<Shield> Shields{
     {{{Coloured, 20}, {Grey, 24}, {Grey, 24}, {Grey, 24}, {Grey, 20}}, true},
 };
 
-/// Upright pins part a row of cells. They all slope to the middle, where the balls must meet before they leave.
+/// Upright pins part a row of cells. They all slope to the middle, where the balls must meet before they
+/// leave.
 void DrawCells(Blueprint& level, Random& /*random*/, int variant) {
     constexpr float HalfWidth = 15;
     constexpr Vec2 Valley{0, 14};
     constexpr float FloorSlope = 0.36F;
     constexpr float FunnelSlope = 0.85F;
     const Shield& shield = Shields[variant];
-    const float roof = shield.HasFloor ? 31 : 27;
+    const float roof = shield.HasFloor ? 33 : 31;
     const auto funnelAt = [](float x) { return 3 + FunnelSlope * (std::abs(x) - 3); };
-    const auto floorAt = [&](float x) { return shield.HasFloor ? Valley.y + FloorSlope * std::abs(x) : funnelAt(x); };
+    const auto floorAt = [&](float x) {
+        return shield.HasFloor ? Valley.y + FloorSlope * std::abs(x) : funnelAt(x);
+    };
     const auto roofAt = [&](float x) { return roof - 0.25F * std::abs(x); };
 
-    level.Vessel({{3, 0}, {3, 3}, {HalfWidth, funnelAt(HalfWidth)}, {HalfWidth, roofAt(HalfWidth)}, {0, roof}});
+    level.Vessel(
+        {{3, 0}, {3, 3}, {HalfWidth, funnelAt(HalfWidth)}, {HalfWidth, roofAt(HalfWidth)}, {0, roof}});
     level.CupBelow({0, 0});
 
     Solution solution(level);
@@ -122,21 +134,21 @@ struct Storey {
 const std::vector<std::vector<Storey>> Bottles{
     {{{Coloured, 26}, {Grey, 26}, true}, {{Grey, 26}, {Grey, 26}, true}},
     {{{Grey, 26}, {Grey, 26}}, {{Grey, 26}, {Coloured, 26}, true}},
-    {{{Coloured, 16}, {Grey, 18}, true}, {{Grey, 18}, {Grey, 18}, true}, {{Grey, 18}, {Grey, 18}, true}},
-    {{{Grey, 18}, {Grey, 18}}, {{Coloured, 18}, {Grey, 18}, true}, {{Grey, 18}, {Grey, 18}}},
-    {{{Grey, 18}, {Coloured, 12}}, {{Grey, 18}, {Grey, 18}}, {{Grey, 18}, {Grey, 18}}},
+    {{{Coloured, 26}, {Grey, 18}, true}, {{Grey, 18}, {Grey, 18}, true}, {{Grey, 18}, {Grey, 18}, true}},
+    {{{Grey, 18}, {Grey, 18}}, {{Coloured, 26}, {Grey, 18}, true}, {{Grey, 18}, {Grey, 18}}},
+    {{{Grey, 18}, {Coloured, 26}}, {{Grey, 18}, {Grey, 18}}, {{Grey, 18}, {Grey, 18}}},
 };
 
 /// One long pin through the cork parts every storey. Only when it is drawn can the colour cross over.
 void DrawBottle(Blueprint& level, Random& /*random*/, int variant) {
-    constexpr float HalfWidth = 10.5F;
+    constexpr float HalfWidth = 12;
     constexpr float LowestFloor = 10;
     constexpr float StoreysHeight = 21;
-    constexpr float Rise = 3.8F;
+    constexpr float Rise = 4.2F;
     constexpr float Cork = 40;
     const std::vector<Storey>& storeys = Bottles[variant];
 
-    level.Vessel({{3, 0}, {3, 3}, {HalfWidth, 7}, {HalfWidth, 31}, {3.5F, 35}, {3.5F, Cork}}, 3);
+    level.Vessel({{3, 0}, {3, 3}, {HalfWidth, 7.5F}, {HalfWidth, 31}, {3.5F, 35}, {3.5F, Cork}}, 3);
     level.CupBelow({0, 0});
 
     Solution solution(level);
@@ -172,8 +184,16 @@ struct Heart {
 
 const std::vector<Heart> Hearts{
     {23, {{{-8, 25}, 170, {Coloured, 36}}, {{8, 25}, 10, {Grey, 36}}, {{0, 9}, Right, {Grey, 30}}}},
-    {14, {{{-8, 26}, 170, {Coloured, 26}}, {{-6, 17}, 160, {Grey, 28}}, {{8, 26}, 10, {Grey, 26}}, {{6, 17}, 20, {Coloured, 28}}}},
-    {24.5F, {{{-8, 26}, 175, {Grey, 28}}, {{8, 26}, 5, {Coloured, 28}}, {{0, 15}, 205, {Grey, 32}}, {{0, 5}, Right, {Grey, 20}}}},
+    {14,
+     {{{-8, 26}, 170, {Coloured, 26}},
+      {{-6, 17}, 160, {Grey, 28}},
+      {{8, 26}, 10, {Grey, 26}},
+      {{6, 17}, 20, {Coloured, 28}}}},
+    {24.5F,
+     {{{-8, 26}, 175, {Grey, 28}},
+      {{8, 26}, 5, {Coloured, 28}},
+      {{0, 15}, 205, {Grey, 32}},
+      {{0, 5}, Right, {Grey, 20}}}},
     {11.5F,
      {{{-8, 27}, 190, {Coloured, 18}},
       {{-7, 20}, 190, {Grey, 22}},
@@ -183,7 +203,7 @@ const std::vector<Heart> Hearts{
     {17.5F,
      {{{-8, 27}, 170, {Grey, 18}},
       {{-7, 19.5F}, 170, {Grey, 22}},
-      {{8, 27}, 10, {Coloured, 14}},
+      {{8, 27}, 10, {Coloured, 26}},
       {{7, 19.5F}, 10, {Grey, 22}},
       {{0, 10.5F}, 195, {Grey, 24}},
       {{0, 2}, Right, {Grey, 14}}}},

@@ -19,8 +19,8 @@ struct Points {
 };
 
 const std::vector<Points> Switches{
-    {{{Coloured, 30}}, 1, {}, {{Grey, 30}}},
-    {{{Grey, 26}}, 0, {{Coloured, 30}}, {}},
+    {{{Coloured, 36}}, 1, {}, {{Grey, 32}}},
+    {{{Grey, 28}}, 0, {{Coloured, 36}}, {}},
     {{{Coloured, 18}, {Coloured, 18}}, 1, {{Grey, 26}}, {{Grey, 26}}},
     {{{Grey, 18}, {Coloured, 20}}, 0, {{Grey, 22}}, {}},
     {{{Coloured, 18}, {Grey, 18}}, 1, {{Coloured, 22}}, {{Grey, 26}}},
@@ -52,8 +52,9 @@ void DrawSwitch(Blueprint& level, Random& /*random*/, int variant) {
         if (charge == points.Riders) {
             solution.Pin(RampTip, RampExit);
         }
-        solution.ShelfAcross({(HopperSide - HalfWidth) / 2, LowestCharge + Pitch * static_cast<float>(charge)},
-                             charge % 2 == 0 ? Right : Left, points.Charges[charge]);
+        solution.ShelfAcross(
+            {(HopperSide - HalfWidth) / 2, LowestCharge + Pitch * static_cast<float>(charge)},
+            charge % 2 == 0 ? Right : Left, points.Charges[charge]);
     }
     if (points.Riders == charges) {
         level.Pin(Stays, RampTip, RampExit);
@@ -82,55 +83,55 @@ struct Kitchen {
 
 const std::vector<Kitchen> Kitchens{
     {{{Coloured, 32}, {Grey, 24}}, {{true}}},
-    {{{Coloured, 24}}, {{true}, {false, {{Grey, 34}}}}},
-    {{{Grey, 18}, {Coloured, 16}}, {{true, {{Grey, 24}}}}},
-    {{{Grey, 24}}, {{false, {{Coloured, 26}}}, {true}}},
-    {{{Coloured, 24}}, {{true}, {true, {{Grey, 30}}}}},
-    {{{Coloured, 16}}, {{true, {{Grey, 20}}}, {true, {{Grey, 20}}}}},
+    {{{Coloured, 36}}, {{true}, {false, {{Grey, 34}}}}},
+    {{{Grey, 24}, {Coloured, 28}}, {{true, {{Grey, 24}}}}},
+    {{{Grey, 30}}, {{false, {{Coloured, 36}}}, {true}}},
+    {{{Coloured, 36}}, {{true}, {true, {{Grey, 30}}}}},
+    {{{Coloured, 28}}, {{true, {{Grey, 20}}}, {true, {{Grey, 20}}}}},
 };
 
 /// Open funnels hang one above the other. A slanted lid would shed the balls over the side, so it goes first.
 void DrawLids(Blueprint& level, Random& /*random*/, int variant) {
-    constexpr float HalfWidth = 10;
+    constexpr float HalfWidth = 11;
     constexpr float PotPitch = 16.5F;
     constexpr float HopperPitch = 7.5F;
     constexpr float LowRim = 9.5F;
     constexpr float HighRim = 15;
+    constexpr float EvenRim = 13;
     const Kitchen& kitchen = Kitchens[variant];
 
-    float y = PotPitch * static_cast<float>(kitchen.Pots.size());
-    const float top = 1.5F + HopperPitch * static_cast<float>(kitchen.Hopper.size());
-    level.Vessel(Moved({{3, 0}, {3, 2}, {7, 5}, {7, top}}, {0, y}));
+    const Vec2 hopper(0, PotPitch * static_cast<float>(kitchen.Pots.size()));
+    const float top = 2.5F + HopperPitch * static_cast<float>(kitchen.Hopper.size());
+    level.Vessel(Moved({{3, 0}, {3, 2}, {8, 5}, {8, top}}, hopper));
     level.CupBelow({0, 0});
 
     Solution solution(level);
+    Vec2 base = hopper;
     float lowSide = 1;
-    const auto releaseAbove = [&](const Pot* above) {
-        const float heading = lowSide > 0 ? Right : Left;
-        if (!above) {
-            solution.Stack({0, y + 1}, HopperPitch, heading, kitchen.Hopper);
-        } else if (above->Pool) {
-            solution.ShelfAcross({0, y + 1}, heading, *above->Pool);
-        }
-    };
-    const Pot* above = nullptr;
     for (const Pot& pot : kitchen.Pots) {
-        const Vec2 base(0, y - PotPitch);
-        const auto wall = [&](float side, float rim) {
-            level.Wall(Moved({{3 * side, 0}, {3 * side, 2}, {HalfWidth * side, 5.5F}, {HalfWidth * side, rim}}, base));
+        base.y -= PotPitch;
+        const auto drawSide = [&](float side, float rim) {
+            const Path wall{{3, 0}, {3, 2}, {HalfWidth, 5.8F}, {HalfWidth, pot.HasLid ? rim : EvenRim}};
+            level.Wall(Moved(side > 0 ? wall : Mirrored(wall), base));
         };
-        wall(lowSide, pot.HasLid ? LowRim : HighRim - 2);
-        wall(-lowSide, pot.HasLid ? HighRim : HighRim - 2);
+        drawSide(lowSide, LowRim);
+        drawSide(-lowSide, HighRim);
         if (pot.HasLid) {
             solution.Pin(base + Vec2(lowSide * (HalfWidth + 0.5F), LowRim + 0.8F),
                          base + Vec2(-lowSide * HalfWidth, HighRim - 0.3F));
         }
-        releaseAbove(above);
-        above = &pot;
-        y = base.y;
         lowSide = -lowSide;
     }
-    releaseAbove(above);
+
+    constexpr Vec2 Neck{0, 1};
+    solution.Stack(hopper + Neck, HopperPitch, Right, kitchen.Hopper);
+    base = hopper;
+    for (const Pot& pot : kitchen.Pots) {
+        base.y -= PotPitch;
+        if (pot.Pool) {
+            solution.ShelfAcross(base + Neck, Left, *pot.Pool);
+        }
+    }
 }
 
 struct Booster {
@@ -151,7 +152,9 @@ const std::vector<Rocket> Rockets{
     {{{Coloured, 18}, {Grey, 24}}, {{{Coloured, 28}}, true}, {{{Coloured, 28}}, true}},
     {{{Grey, 28}}, {{{Coloured, 24}}, true}, {{{Grey, 24}}, true}, {{Grey, 0}}},
     {{{Coloured, 30}}, {{{Coloured, 16}, {Grey, 18}}, true}, {{{Grey, 16}, {Coloured, 18}}}},
-    {{{Grey, 18}, {Coloured, 20}}, {{{Coloured, 14}, {Grey, 18}}, true}, {{{Coloured, 14}, {Grey, 18}}, true}},
+    {{{Grey, 18}, {Coloured, 20}},
+     {{{Coloured, 14}, {Grey, 18}}, true},
+     {{{Coloured, 14}, {Grey, 18}}, true}},
 };
 
 /// The boosters drain into the nozzle over slanted pins, which must stay: beneath them are the open exhausts.

@@ -19,11 +19,13 @@ struct Bead {
 
 /// From the bottom up.
 const std::vector<std::vector<Bead>> Necklaces{
-    {{0, 13, 12, {Grey, 44}}, {0, 10, 10, {Grey, 30}}, {0, 7.5F, 8, {Coloured, 18}}},
-    {{-2, 9, 8, {Grey, 22}}, {3, 9, 8, {Grey, 22}}, {-3, 9, 8, {Grey, 22}}, {2, 8, 8, {Coloured, 8}}},
+    {{0, 13, 12, {Grey, 44}}, {0, 10, 10, {Grey, 30}}, {0, 7.5F, 8, {Coloured, 30}}},
+    {{-2, 9, 8, {Grey, 22}}, {3, 9, 8, {Grey, 22}}, {-3, 9, 8, {Grey, 22}}, {2, 8, 8, {Coloured, 24}}},
     {{0, 9, 9, {Grey, 26}}, {0, 14, 14, {Coloured, 30}, {{Grey, 36}}}, {0, 8, 8, {Grey, 20}}},
     {{0, 13, 16, {Grey, 30}, {{Grey, 30}}}, {0, 13, 16, {Grey, 30}, {{Coloured, 30}}}},
-    {{3, 11, 13, {Grey, 20}, {{Grey, 22}}}, {-4, 9, 8, {Coloured, 12}}, {3, 11, 13, {Grey, 20}, {{Grey, 22}}}},
+    {{3, 11, 13, {Grey, 20}, {{Grey, 22}}},
+     {-4, 9, 8, {Coloured, 26}},
+     {3, 11, 13, {Grey, 20}, {{Grey, 22}}}},
 };
 
 /// A string of round chambers with a pin in every neck. The lowest has to wait for all the others.
@@ -78,24 +80,24 @@ struct Zigzag {
 };
 
 const std::vector<Zigzag> Zigzags{
-    {{{{Coloured, 12}}, {{Grey, 26}}, {{Grey, 26}}}},
-    {{{{Coloured, 6}}, {{Grey, 24}}, {{Grey, 24}}}, {{Grey, 24}}},
-    {{{{Coloured, 26}, true}, {{Grey, 30}, true}}, {{Grey, 34}}},
-    {{{{Grey, 24}}, {{Coloured, 14}, true}, {{Grey, 24}}}, {{Grey, 28}}},
-    {{{{Coloured, 5}}, {{Grey, 18}, true}, {{Grey, 18}}, {{Grey, 22}, true}}},
+    {{{{Coloured, 30}}, {{Grey, 30}}, {{Grey, 30}}}},
+    {{{{Coloured, 10}}, {{Grey, 24}}, {{Grey, 24}}}, {{Grey, 24}}},
+    {{{{Coloured, 40}, true}, {{Grey, 34}, true}}, {{Grey, 34}}},
+    {{{{Grey, 24}}, {{Coloured, 28}, true}, {{Grey, 24}}}, {{Grey, 28}}},
+    {{{{Coloured, 14}}, {{Grey, 18}, true}, {{Grey, 18}}, {{Grey, 22}, true}}},
 };
 
-/// A handful of coloured balls runs down ramps from side to side and gathers the pool at the end of each.
+/// The coloured balls run down ramps from side to side and gather the pool at the end of each.
 void DrawZigzag(Blueprint& level, Random& /*random*/, int variant) {
-    constexpr float HalfWidth = 11;
+    constexpr float HalfWidth = 12.5F;
     constexpr float Hatch = 6.5F;
-    constexpr float Rise = 5;
+    constexpr float Rise = 5.6F;
     constexpr float Pitch = 9.5F;
     constexpr float LowestRamp = 11;
     const Zigzag& zigzag = Zigzags[variant];
 
     float y = LowestRamp + Pitch * static_cast<float>(zigzag.Flights.size());
-    level.Vessel({{3, 0}, {3, 3}, {HalfWidth, 7}, {HalfWidth, y - 1}}, 3);
+    level.Vessel({{3, 0}, {3, 3}, {HalfWidth, 7.4F}, {HalfWidth, y - 1}}, 3);
     level.CupBelow({0, 0});
 
     Solution solution(level);
@@ -127,9 +129,9 @@ struct Tread {
 const std::vector<std::vector<Tread>> Staircases{
     {{{Coloured, 30}}, {{Grey, 36}, true}},
     {{{Coloured, 24}}, {{Grey, 24}}, {{Grey, 24}}},
-    {{{Coloured, 16}, true}, {{Grey, 26}, true}, {{Grey, 26}}},
+    {{{Coloured, 28}, true}, {{Grey, 26}, true}, {{Grey, 26}}},
     {{{Grey, 26}, true}, {{Grey, 26}, true}, {{Coloured, 26}, true}},
-    {{{Coloured, 8}}, {{Grey, 20}, true}, {{Grey, 20}}, {{Grey, 20}, true}},
+    {{{Coloured, 18}}, {{Grey, 20}, true}, {{Grey, 20}}, {{Grey, 20}, true}},
     {{{Grey, 20}, true}, {{Coloured, 18}, true}, {{Grey, 20}, true}, {{Grey, 20}}},
 };
 
