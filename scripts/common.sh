@@ -2,10 +2,11 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Installs the packages of packages.txt that are missing. Without apt it can only name them.
+# Installs the packages of packages.txt, and any given, that are missing. Without apt it can only name them.
 install_packages() {
     local wanted missing=() package
     mapfile -t wanted < <(sed -E '/^\s*(#|$)/d' "$root/packages.txt")
+    wanted+=("$@")
 
     if ! command -v apt-get >/dev/null; then
         if [ ! -d "$root/build" ]; then

@@ -37,7 +37,9 @@ def record_class(record):
 
 
 def update_definition(record):
-    return [f"void {record.class_name}::Update() {{", f'    const RemoteBinding remote("{record.stem}");',
+    values = "Contexts::sharedInstance().config.remoteConfig().Value"
+    return [f"void {record.class_name}::Update() {{",
+            f'    const RemoteBinding remote("{record.stem}", {values});',
             *(f'    remote.Read("{field.name}", {member(field)});' for field in record.remote_fields), "}", ""]
 
 
@@ -57,7 +59,7 @@ def record_files(catalogue):
              for record in catalogue.records}
     remote = [record for record in catalogue.records if record.remote_fields]
     preamble = include(*(f"model/config/{record.stem}Config.h" for record in remote), "model/Components.h",
-                       "model/records/RemoteBinding.h")
+                       "model/Contexts.h", "model/records/RemoteBinding.h")
     body = [line for record in remote for line in update_definition(record)]
     files["Records.cpp"] = source_file("The remote binding of the records.", preamble,
                                        body + remote_record_lookup(remote))

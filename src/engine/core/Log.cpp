@@ -34,7 +34,8 @@ void Logger::Write(LogLevel level, std::string_view message) const {
     if (!LogSinks().IsEmpty()) {
         LogSinks()({level, _name, message});
     } else if (level >= LogLevel::Warn) {
-        fmt::print(stderr, "{}: {}\n", _name, message);
+        // Unlike fmt::print this does not throw when the output is a file on a full disk.
+        std::fputs(fmt::format("{}: {}\n", _name, message).c_str(), stderr);
     }
 }
 

@@ -3,7 +3,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
-#include "model/Contexts.h"
 
 #include <algorithm>
 #include <optional>
@@ -32,8 +31,8 @@ std::optional<bool> ParseBool(std::string_view text) {
 
 } // namespace
 
-RemoteBinding::RemoteBinding(std::string_view stem)
-    : _stem(stem), _values(Contexts::sharedInstance().config.remoteConfig().Value) {}
+RemoteBinding::RemoteBinding(std::string_view stem, const platform::ConfigValues& values)
+    : _stem(stem), _values(values) {}
 
 template <class T, class Parse>
 void RemoteBinding::Assign(std::string_view name, T& field, Parse parse) const {

@@ -12,8 +12,8 @@ namespace Tolvane {
 /// convert is logged as an error, and the field keeps what it has.
 class RemoteBinding {
 public:
-    /// Reads from the RemoteConfig of the shared contexts, which must exist and outlast this object.
-    explicit RemoteBinding(std::string_view stem);
+    /// The values must outlast this object.
+    RemoteBinding(std::string_view stem, const platform::ConfigValues& values);
 
     /// "true", "yes", "on" and "1", or their opposites, in any case.
     void Read(std::string_view name, bool& field) const;

@@ -1,0 +1,148 @@
+// Whatever is stored and whatever the server sends, the game starts and can be played.
+#include "endurance/EnduranceTest.h"
+#include "endurance/Rubbish.h"
+#include "model/Contexts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Tolvane {
+namespace {
+
+using namespace testing;
+using platform::PreferenceValue;
+namespace fs = std::filesystem;
+
+/// Keys that the game reads, but that a short session does not write.
+constexpr std::array RareKeys{
+    "Brevanor.TutorialComplete",
+};
+
+constexpr std::array RemotePrefixes{"App_", "Brevanor_", "Currency_", "Level_", "Skin_", "zembrik_exp_"};
+constexpr std::string_view UnboundField = " could not be loaded from Firebase";
+
+class DamagedDataTest : public EnduranceTest {
+protected:
+    DamagedDataTest() { options.FramesPerSecond = 30; }
+
+    /// The first rounds give all keys the same value, so that each key meets each value. Later ones mix the
+    /// values, and leave some keys alone.
+    std::optional<PreferenceValue> HostileValue(int round) {
+        if (round < std::ssize(HostileValues())) {
+            return HostileValues()[round];
+        }
+        const float share = round % 2 == 0 ? 0.2F : 0.8F;
+        return random.Chance(share) ? std::optional(AnyOf(HostileValues())) : std::nullopt;
+    }
+
+    void PlayASession() {
+        Launch();
+        WinALevel();
+        ReachALevel();
+        player->Pause();
+        player->Resume();
+        player->Frame();
+        EXPECT_GE(Contexts::sharedInstance().game.currency().Value, 0);
+        EXPECT_GE(Contexts::sharedInstance().game.hammer().Value, 0);
+        Quit();
+    }
+
+    /// The log names each remote field that the server leaves out, though not its record.
+    std::vector<std::string> FieldsLeftOutBy(const nlohmann::json& served) {
+        const LogWatch watch;
+        Serve(served);
+        LaunchToMenu();
+        Kill();
+        std::vector<std::string> fields;
+        for (std::string line : watch.Lines()) {
+            if (const std::size_t end = line.find(UnboundField); end != std::string::npos) {
+                line.front() = static_cast<char>(std::toupper(line.front()));
+                fields.push_back(line.substr(0, end));
+            }
+        }
+        return fields;
+    }
+
+    void Serve(const nlohmann::json& values) const {
+        dataFolder.Write("remote-config.json", values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+
+    void Damage(const fs::path& name, bool truncates) {
+        std::ifstream file(dataFolder.Path() / name, std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(file), {});
+        dataFolder.Write(name, truncates ? bytes.substr(0, random.Range(0, static_cast<int>(bytes.size())))
+                                         : Scrambled(bytes, random));
+    }
+};
+
+TEST_F(DamagedDataTest, AnyValueUnderAnyStoredKey) {
+    PlayASession();
+    std::vector<std::string> keys(RareKeys.begin(), RareKeys.end());
+    for (const auto& [key, value] : stored) {
+        keys.push_back(key);
+    }
+    ForEachRound(3, [&](int round) {
+        for (const std::string& key : keys) {
+            if (const std::optional<PreferenceValue> value = HostileValue(round)) {
+                stored[key] = *value;
+            }
+        }
+        PlayASession();
+    });
+}
+
+TEST_F(DamagedDataTest, AnyValueUnderAnyRemoteKey) {
+    UseDataFolder();
+    nlohmann::json ones;
+    for (const std::string& field : FieldsLeftOutBy({{"Unknown", 1}})) {
+        for (const char* prefix : RemotePrefixes) {
+            ones[prefix + field] = 1;
+        }
+    }
+    ASSERT_TRUE(ones.contains("App_AdFreeSeconds"));
+    ASSERT_THAT(FieldsLeftOutBy(ones), IsEmpty()) << "A record's prefix is missing from RemotePrefixes";
+
+    ForEachRound(3, [&](int round) {
+        nlohmann::json served = nlohmann::json::object();
+        for (const auto& [key, one] : ones.items()) {
+            if (const std::optional<PreferenceValue> value = HostileValue(round)) {
+                served[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, *value);
+            }
+        }
+        Serve(served);
+        // Far enough in for ads, offers and the rating.
+        dataFolder.Write("link.txt", fmt::format("https://localhost/?level={}", random.Range(0, 30)));
+        PlayASession();
+    });
+}
+
+TEST_F(DamagedDataTest, FilesThatAreTruncatedOrScrambled) {
+    UseDataFolder();
+    Serve({{"App_AdFreeSeconds", 60}});
+    PlayASession();
+    // The second start makes the good copy.
+    LaunchToMenu();
+    Quit();
+    const TemporaryFolder intact;
+    fs::copy(dataFolder.Path(), intact.Path());
+
+    ForEachRound(3, [&](int round) {
+        fs::copy(intact.Path(), dataFolder.Path());
+        const bool truncates = round % 2 == 0;
+        const bool sparesTheRest = round % 3 != 2;
+        for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(intact.Path()), {})) {
+            if (file.filename() == "preferences.sqlite" || !sparesTheRest) {
+                Damage(file.filename(), truncates);
+            }
+        }
+        PlayASession();
+        // A scrambled value may pass for a sound one, but a file that was cut short must be noticed.
+        if (truncates && sparesTheRest) {
+            EXPECT_THAT(stored["Brevanor.CompletedLevels"], VariantWith<std::int64_t>(2));
+        }
+    });
+}
+
+} // namespace
+} // namespace Tolvane

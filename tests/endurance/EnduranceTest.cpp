@@ -1,0 +1,94 @@
+#include "endurance/EnduranceTest.h"
+
+#include "drive/Puzzle.h"
+#include "engine/core/Error.h"
+#include "engine/core/Numbers.h"
+#include "model/Contexts.h"
+#include "ui/modals/ModalService.h"
+
+#include <cstdlib>
+
+using namespace Tolvane;
+
+namespace {
+
+constexpr int MostSteps = 100;
+constexpr float SecondsPerStep = 0.5F;
+constexpr int MostAttempts = 3;
+
+/// The buttons that lead towards a level, the better first. Where none can be tapped, the back key does.
+constexpr std::array WaysOn{"ContinueButton", "NewContinueButton", "GetRewardButton", "RetryButton",
+                            "ForceUpdatePopup/SkipButton", "StartButton", "AgeButton", "ConfirmButton",
+                            "SaveButton", "OkButton", "AllowButton", "LaterButton", "PlayButton",
+                            "CloseButton", "RestartButton"};
+
+int NumberFromEnvironment(const char* variable, int fallback) {
+    const char* const text = std::getenv(variable);
+    const std::optional<int> number = text ? engine::ParseInt(text) : fallback;
+    if (!number || *number < 0) {
+        throw engine::Error("{} must be a count", variable);
+    }
+    return *number;
+}
+
+GameContext& Game() {
+    return Contexts::sharedInstance().game;
+}
+
+bool IsAtAnUntouchedLevel() {
+    return Game().hasBrevanorGlobalLevelData() && !Game().isLevelComplete() && !Game().isLevelFailed() &&
+           Game().GetGroup(GameMatcher::BrevanorStickComplete()).empty() &&
+           !ModalService::Instance().HasAnyModalUi() && Drive::FindTappable("PauseButton");
+}
+
+} // namespace
+
+void EnduranceTest::ForEachRound(int usualCount, const std::function<void(int round)>& play) {
+    const int first = NumberFromEnvironment("BREVANOR_FIRST_ROUND", 0);
+    const int end = first + NumberFromEnvironment("BREVANOR_ROUNDS", usualCount);
+    const Drive::DriverOptions initialOptions = options;
+    for (int round = first; round < end; ++round) {
+        // Printed rather than traced, because a sanitizer's report ends the process.
+        fmt::print("Round {}\n", round);
+        std::fflush(stdout);
+        std::filesystem::remove_all(dataFolder.Path());
+        options = initialOptions;
+        options.Seed = round;
+        random = engine::Random(round);
+        EXPECT_NO_THROW(play(round));
+        player.reset();
+        EXPECT_THAT(log.TakeUnhandledErrors(), testing::IsEmpty());
+    }
+}
+
+void EnduranceTest::ReachALevel() {
+    for (int step = 0; step < MostSteps; ++step) {
+        player->Wait(SecondsPerStep);
+        if (IsAtAnUntouchedLevel()) {
+            return;
+        }
+        TakeAStepTowardsALevel();
+    }
+    throw engine::Error("No level can be reached from here:\n{}", Drive::DescribeScene());
+}
+
+void EnduranceTest::TakeAStepTowardsALevel() {
+    const auto way = std::ranges::find_if(WaysOn, Drive::FindTappable);
+    if (way != WaysOn.end()) {
+        player->Tap(*way);
+    } else if (!Drive::AllTappable().empty()) {
+        player->Back();
+    }
+}
+
+void EnduranceTest::WinALevel() {
+    for (int attempt = 0; attempt < MostAttempts; ++attempt) {
+        ReachALevel();
+        Drive::Solve(*player);
+        player->RunUntil([] { return Game().isLevelComplete() || Game().isLevelFailed(); });
+        if (Game().isLevelComplete()) {
+            return;
+        }
+    }
+    throw engine::Error("Following the hints does not win the level:\n{}", Drive::DescribeScene());
+}

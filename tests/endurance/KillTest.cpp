@@ -1,0 +1,118 @@
+// A real process on a real data folder, killed at random moments of play.
+#include "endurance/EnduranceTest.h"
+#include "levels/LevelService.h"
+#include "model/Contexts.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace Tolvane {
+namespace {
+
+constexpr int KillsPerRound = 4;
+constexpr int CoinsPerWin = 25;
+/// Time enough to start and to win twice.
+constexpr int LongestLifeInFrames = 700;
+constexpr int LongestDelayMicroseconds = 500;
+
+/// What the game tells its killer near the end of each frame.
+struct Heartbeat {
+    /// As of the frame before, which has been committed.
+    int StoredLevels = 0;
+    bool IsAboutToCommit = false;
+};
+
+class KillTest : public EnduranceTest {
+protected:
+    KillTest() {
+        UseDataFolder();
+        options.FramesPerSecond = 30;
+        Configure("Brevanor CurrencyConfig",
+                  fmt::format(R"({{"CurrencyFromLevelCompleteMin": {0}, "CurrencyFromLevelCompleteMax": {0}}})",
+                              CoinsPerWin));
+        Configure("App Config", R"({"FirstAdFreeSeconds": 0, "AdFreeSeconds": 10})");
+    }
+
+    /// Returns how many completed levels the game is known to have stored before it died.
+    int PlayUntilKilled() {
+        int pipeEnds[2];
+        EXPECT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            PlayForever(pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        if (child < 0) {
+            throw std::system_error(errno, std::generic_category(), "fork");
+        }
+
+        Heartbeat last;
+        const auto listen = [&] { return read(pipeEnds[0], &last, sizeof last) > 0; };
+        for (int frames = random.Range(0, AnyOf(std::array{10, LongestLifeInFrames, LongestLifeInFrames}));
+             frames > 0 && listen(); --frames) {
+        }
+        // Writing takes so small a share of the time that chance alone would never interrupt it.
+        for (const bool aimsAtACommit = random.Chance(0.5F); aimsAtACommit && listen() && !last.IsAboutToCommit;) {
+        }
+        usleep(random.Range(0, LongestDelayMicroseconds));
+        kill(child, SIGKILL);
+        while (listen()) {
+        }
+        close(pipeEnds[0]);
+
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game died by itself";
+        return last.StoredLevels;
+    }
+
+private:
+    [[noreturn]] void PlayForever(int killer) {
+        try {
+            Launch();
+            engine::Engine::At(engine::Phase::Effects).Add({this, [this, killer] { Beat(killer); }});
+            for (;;) {
+                WinALevel();
+                player->Pause();
+                player->Resume();
+            }
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "{}\n", error.what());
+        }
+        _exit(EXIT_FAILURE);
+    }
+
+    void Beat(int killer) {
+        const Heartbeat beat{_committedLevels, Prefs().All() != _committed};
+        _committed = Prefs().All();
+        _committedLevels = Prefs().GetInt("Brevanor.CompletedLevels");
+        if (write(killer, &beat, sizeof beat) < 0) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+
+    platform::PreferenceValues _committed;
+    int _committedLevels = 0;
+};
+
+TEST_F(KillTest, NoStoredLevelOrCoinIsLostAndNoWinIsPaidTwice) {
+    ForEachRound(1, [this](int round) {
+        Configure("Brevanor Config", fmt::format(R"({{"EnableNewCurrencyReward": {}}})", round % 2 == 1));
+        int levels = 0;
+        for (int kills = 0; kills < KillsPerRound; ++kills) {
+            levels = std::max(levels, PlayUntilKilled());
+            LaunchToMenu();
+            EXPECT_GE(LevelService::CompletedLevels(), levels);
+            levels = LevelService::CompletedLevels();
+            EXPECT_EQ(Contexts::sharedInstance().game.currency().Value, levels * CoinsPerWin);
+            EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "preferences.damaged-1.sqlite"));
+            Kill();
+        }
+    });
+}
+
+} // namespace
+} // namespace Tolvane
