@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Guarded.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/Numbers.h"
 #include "model/config/AppConfig.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/ThemeConfig.h"
@@ -165,7 +166,7 @@ void AdService::PresentInterstitial(const std::string& trigger, std::function<vo
 void AdService::CountInterstitial(DateTime shownAt) {
     AppContext& app = _contexts.app;
     app.ReplaceInterstitial(shownAt);
-    app.ReplaceTotalInterstitials(app.totalInterstitials().Value + 1);
+    app.ReplaceTotalInterstitials(engine::SaturatingAdd(app.totalInterstitials().Value, 1));
     if (app.isFirstSession()) {
         app.ReplaceTotalInterstitialsFirstSession(app.totalInterstitials().Value);
     }
@@ -238,7 +239,7 @@ void AdService::CountRewardedVideo() {
     const DateTime now = UtcNow();
     app.ReplaceRewardedVideo(now);
     RestartPacing(now);
-    app.ReplaceTotalRewardedVideos(app.totalRewardedVideos().Value + 1);
+    app.ReplaceTotalRewardedVideos(engine::SaturatingAdd(app.totalRewardedVideos().Value, 1));
     if (app.isFirstSession()) {
         app.ReplaceTotalRewardedVideosFirstSession(app.totalRewardedVideos().Value);
     }

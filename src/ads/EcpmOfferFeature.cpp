@@ -2,6 +2,7 @@
 
 #include "analytics/TrackingService.h"
 #include "app/storage/UserData.h"
+#include "engine/core/Numbers.h"
 #include "model/config/AppConfig.h"
 
 namespace Tolvane {
@@ -50,7 +51,7 @@ private:
 
         const float earned = TakePreviousRevenue();
         const float revenue = app.ecpmRecord().TotalRevenue + earned;
-        const int amount = app.ecpmRecord().TotalInterstitialsAmount + 1;
+        const int amount = engine::SaturatingAdd(app.ecpmRecord().TotalInterstitialsAmount, 1);
         app.ReplaceEcpmRecord(amount, revenue);
         EngineLog.Info("Total interstitial Revenue = {}", revenue);
         EngineLog.Info("Total interstitials = {}", amount);

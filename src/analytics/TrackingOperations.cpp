@@ -1,6 +1,7 @@
 // The tracking service's events: what each derives before the trackers see it.
 #include "ads/XpromoEntry.h"
 #include "analytics/TrackingService.h"
+#include "engine/core/Numbers.h"
 #include "model/Contexts.h"
 
 #include <array>
@@ -21,6 +22,11 @@ constexpr std::pair<int, void (ITracker::*)()> InterstitialMilestones[] = {
     {50, &ITracker::TrackInterstitial50},    {75, &ITracker::TrackInterstitial75},
     {100, &ITracker::TrackInterstitials100},
 };
+
+/// The game counts levels from 0, the trackers from 1.
+int FromOne(int level) {
+    return engine::SaturatingAdd(level, 1);
+}
 
 const char* Word(LevelUnlockType type) {
     switch (type) {
@@ -61,32 +67,32 @@ const char* IdleTutorialStepWord(int step) {
 
 void TrackingService::TrackLevelStart(int level, int shownLevel, bool reused, const std::string& levelType,
                                       LevelUnlockType unlockType) {
-    Track(Call(&ITracker::TrackLevelStart, level + 1, shownLevel + 1, reused, levelType, Word(unlockType)));
+    Track(Call(&ITracker::TrackLevelStart, FromOne(level), FromOne(shownLevel), reused, levelType, Word(unlockType)));
 }
 
 void TrackingService::TrackLevelComplete(int level, int shownLevel, bool reused,
                                          const LevelMetaData& metaData) {
-    Track(Call(&ITracker::TrackLevelComplete, level + 1, shownLevel + 1, reused, metaData));
+    Track(Call(&ITracker::TrackLevelComplete, FromOne(level), FromOne(shownLevel), reused, metaData));
 }
 
 void TrackingService::TrackLevelRetry(int level, int shownLevel, bool reused, const LevelMetaData& metaData) {
-    Track(Call(&ITracker::TrackLevelRetry, level + 1, shownLevel + 1, reused, metaData));
+    Track(Call(&ITracker::TrackLevelRetry, FromOne(level), FromOne(shownLevel), reused, metaData));
 }
 
 void TrackingService::TrackLevelFail(int level, int shownLevel, bool reused, const LevelMetaData& metaData) {
-    Track(Call(&ITracker::TrackLevelFail, level + 1, shownLevel + 1, reused, metaData));
+    Track(Call(&ITracker::TrackLevelFail, FromOne(level), FromOne(shownLevel), reused, metaData));
 }
 
 void TrackingService::TrackLevelHint(int level, int shownLevel, bool reused) {
-    Track(Call(&ITracker::TrackLevelHint, level + 1, shownLevel + 1, reused));
+    Track(Call(&ITracker::TrackLevelHint, FromOne(level), FromOne(shownLevel), reused));
 }
 
 void TrackingService::TrackLevelSkip(int level, int shownLevel, bool reused, const LevelMetaData& metaData) {
-    Track(Call(&ITracker::TrackLevelSkip, level + 1, shownLevel + 1, reused, metaData));
+    Track(Call(&ITracker::TrackLevelSkip, FromOne(level), FromOne(shownLevel), reused, metaData));
 }
 
 void TrackingService::TrackAllLevelsCompleted(int level, bool reused) {
-    Track(Call(&ITracker::TrackCompleteAllLevels, level + 1, reused));
+    Track(Call(&ITracker::TrackCompleteAllLevels, FromOne(level), reused));
 }
 
 void TrackingService::TrackTutorialComplete(int level) {
@@ -94,23 +100,23 @@ void TrackingService::TrackTutorialComplete(int level) {
 }
 
 void TrackingService::TrackChallengeLevelComplete(int level, const LevelMetaData& metaData) {
-    Track(Call(&ITracker::TrackChallengeLevelComplete, level + 1, metaData));
+    Track(Call(&ITracker::TrackChallengeLevelComplete, FromOne(level), metaData));
 }
 
 void TrackingService::TrackChallengeLevelFail(int level, const LevelMetaData& metaData) {
-    Track(Call(&ITracker::TrackChallengeLevelFail, level + 1, metaData));
+    Track(Call(&ITracker::TrackChallengeLevelFail, FromOne(level), metaData));
 }
 
 void TrackingService::TrackChallengeLevelRetry(int level, const LevelMetaData& metaData) {
-    Track(Call(&ITracker::TrackChallengeLevelRetry, level + 1, metaData));
+    Track(Call(&ITracker::TrackChallengeLevelRetry, FromOne(level), metaData));
 }
 
 void TrackingService::TrackChallengeLevelRestart(int level, const LevelMetaData& metaData) {
-    Track(Call(&ITracker::TrackChallengeLevelRestart, level + 1, metaData));
+    Track(Call(&ITracker::TrackChallengeLevelRestart, FromOne(level), metaData));
 }
 
 void TrackingService::TrackChallengeLevelUnlock(int level) {
-    Track(Call(&ITracker::TrackChallengeLevelUnlock, level + 1));
+    Track(Call(&ITracker::TrackChallengeLevelUnlock, FromOne(level)));
 }
 
 void TrackingService::TrackEventLevelStart() {
@@ -122,11 +128,11 @@ void TrackingService::TrackEventLevelContinue() {
 }
 
 void TrackingService::TrackEventLevelHighest(int level) {
-    Track(Call(&ITracker::TrackEventHightestLevel, level + 1));
+    Track(Call(&ITracker::TrackEventHightestLevel, FromOne(level)));
 }
 
 void TrackingService::TrackEventLevelRetry(int level, const LevelMetaData& metaData) {
-    Track(Call(&ITracker::TrackEventLevelRetry, level + 1, metaData));
+    Track(Call(&ITracker::TrackEventLevelRetry, FromOne(level), metaData));
 }
 
 void TrackingService::TrackCurrencyReceived(const std::string& trigger, int amount, int balance,

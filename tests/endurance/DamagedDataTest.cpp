@@ -1,6 +1,8 @@
 // Whatever is stored and whatever the server sends, the game starts and can be played.
 #include "endurance/EnduranceTest.h"
 #include "endurance/Rubbish.h"
+#include "engine/core/Error.h"
+#include "game/level/LevelFile.h"
 #include "model/Contexts.h"
 
 #include <nlohmann/json.hpp>
@@ -16,11 +18,71 @@ namespace fs = std::filesystem;
 
 /// Keys that the game reads, but that a short session does not write.
 constexpr std::array RareKeys{
+    "App.Ecpm.TotalInterstitialAmount",
+    "App.Ecpm.TotalInterstitialRevenue",
+    "Brevanor.HighScore",
+    "Brevanor.HintActive0",
+    "Brevanor.Level.TotalLevels",
+    "Brevanor.Skin.PreviousSelected.Brevanor.SkinType.Balls",
+    "Brevanor.Skin.Progress",
+    "Brevanor.Skin.Progress.CurrentSkin",
+    "Brevanor.Skin.Progress.PreviousSkin",
+    "Brevanor.Skin.Seen",
+    "Brevanor.Skin.Unlockable",
+    "Brevanor.Skin.Unlocked",
+    "Brevanor.TotalLevelRetries",
     "Brevanor.TutorialComplete",
+    "Cheats.Gdpr.ForceGdprPopup",
+    "Game.CompletedLevels",
+    "Game.CurrencySpent",
+    "Game.FirstHammerRewarded",
+    "Game.Hammer",
+    "Game.HammerSpent",
+    "Game.HighestLevel",
+    "Game.Level.Hint",
+    "Game.Skin.Progress",
+    "Game.Skin.Seen",
+    "Game.Skin.Unlockable",
+    "Game.Skin.Unlocked",
+    "Tolvane.Ads.AggregatedAdRevenue",
+    "Tolvane.Ads.AreAdsDisabled",
+    "Tolvane.Ads.AreRewardedVideosDisabled",
+    "Tolvane.Ads.InterstitialTier",
+    "Tolvane.Ads.Ltv",
+    "Tolvane.Ads.TotalInterstitials",
+    "Tolvane.Ads.TotalInterstitialsFirstSession",
+    "Tolvane.Ads.TotalRewardedVideos",
+    "Tolvane.Ads.TotalRewardedVideosFirstSession",
+    "Tolvane.AppRating.IsAppRated",
+    "Tolvane.Audio.Muted",
+    "Tolvane.Firebase.TrackedAbTests",
+    "Tolvane.Gdpr.Consent",
+    "Tolvane.Gdpr.Consent.Advertising",
+    "Tolvane.Gdpr.Consent.Age",
+    "Tolvane.Gdpr.Consent.Analytics",
+    "Tolvane.Locale.Region",
+    "Tolvane.Locale.SubRegion",
+    "Tolvane.Localization.Language",
+    "Tolvane.Notification.Permission",
+    "Tolvane.Theme.Id",
+    "Tolvane.Vibration.Enabled",
 };
 
 constexpr std::array RemotePrefixes{"App_", "Brevanor_", "Currency_", "Level_", "Skin_", "zembrik_exp_"};
 constexpr std::string_view UnboundField = " could not be loaded from Firebase";
+
+constexpr const char* FixtureLevel = "BrevanorLevels/Fixtures/TwoPins.json";
+constexpr const char* Obstacles = R"({"Bombs": [{"Position": [-4, 9, 0], "Radius": 1}],
+    "Rotators": [{"Position": [-2, 2, 0], "Radius": 2}], "Spikes": [{"Position": [0, -10, 0], "Bounds": [2, 2, 0]}]})";
+constexpr std::array ExtremeNumbers{0.0, -1.0, 1e-30, 1e-3, 90.0, -9e3, 9e3, 2e9, 3e38, -3e38};
+
+bool IsRefused(const LevelFile& file) {
+    try {
+        return !file.Parse();
+    } catch (const engine::Error&) {
+        return true;
+    }
+}
 
 class DamagedDataTest : public EnduranceTest {
 protected:
@@ -78,10 +140,12 @@ protected:
 
 TEST_F(DamagedDataTest, AnyValueUnderAnyStoredKey) {
     PlayASession();
-    std::vector<std::string> keys(RareKeys.begin(), RareKeys.end());
-    for (const auto& [key, value] : stored) {
-        keys.push_back(key);
+    std::set<std::string> keys(RareKeys.begin(), RareKeys.end());
+    for (const auto& [key, value] : std::exchange(stored, {})) {
+        if(!keys.insert(key).second) fmt::print("DUP {}\n", key); else fmt::print("KEY {}\n", key);
     }
+    Configure("App Config", R"({"FirstAdFreeSeconds": 0, "AdFreeSeconds": 0, "EnableEcpmOffer": true})");
+    Configure("Brevanor LevelConfig", R"({"MinLevelForAds": 0})");
     ForEachRound(3, [&](int round) {
         for (const std::string& key : keys) {
             if (const std::optional<PreferenceValue> value = HostileValue(round)) {
@@ -141,6 +205,34 @@ TEST_F(DamagedDataTest, FilesThatAreTruncatedOrScrambled) {
         if (truncates && sparesTheRest) {
             EXPECT_THAT(stored["Brevanor.CompletedLevels"], VariantWith<std::int64_t>(2));
         }
+    });
+}
+
+TEST_F(DamagedDataTest, ALevelWithAnExtremeNumberIsRefusedOrPlays) {
+    nlohmann::json sound = nlohmann::json::parse(std::ifstream(options.AssetFolders.front() / FixtureLevel));
+    sound.update(nlohmann::json::parse(Obstacles));
+    const nlohmann::json leaves = sound.flatten();
+    assets.Write("BrevanorLevels/_names.json", R"({"LevelNames": ["Extreme"]})");
+
+    ForEachRound(3, [&](int) {
+        LevelFile file{"BrevanorLevels/Extreme.json"};
+        do {
+            nlohmann::json changed = leaves;
+            for (nlohmann::json& leaf : changed) {
+                if (leaf.is_number() && random.Chance(0.03F)) {
+                    leaf = AnyOf(ExtremeNumbers);
+                }
+            }
+            file.Json = changed.unflatten().dump();
+        } while (IsRefused(file));
+        SCOPED_TRACE(file.Json);
+        assets.Write(file.Path, file.Json);
+        LaunchToLevel();
+        player->Wait(1);
+        for (const GameEntity pin : Contexts::sharedInstance().game.GetGroup(GameMatcher::BrevanorStickData()).GetEntities()) {
+            player->TapAt(Drive::WindowPoint(pin.brevanorStickData().Value->Points.back()));
+        }
+        player->Wait(4);
     });
 }
 

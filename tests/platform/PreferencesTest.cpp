@@ -151,6 +151,7 @@ private:
 };
 
 TEST_F(PreferencesTest, WhatAFullDiskRefusedIsSavedOnceThereIsRoom) {
+    const LogWatch log;
     {
         Preferences preferences(Folder);
         {
@@ -162,6 +163,7 @@ TEST_F(PreferencesTest, WhatAFullDiskRefusedIsSavedOnceThereIsRoom) {
         preferences.Commit();
     }
     EXPECT_EQ(Preferences(Folder).GetInt("Level"), 8);
+    EXPECT_THAT(log.Lines(engine::LogLevel::Error), testing::ElementsAre(testing::StartsWith("Cannot write")));
 }
 
 TEST_F(PreferencesTest, AStartOnAFullDiskStillFindsTheProgress) {
