@@ -4,6 +4,7 @@
 #include "ads/providers/MaxAdProvider.h"
 #include "analytics/TrackingSystems.h"
 #include "app/storage/StoredValueSystem.h"
+#include "engine/core/Numbers.h"
 #include "model/config/LevelConfig.h"
 
 namespace Tolvane {
@@ -99,7 +100,7 @@ void LevelBlockAdsSystem::Execute(const Entities&) {
     GameContext& game = _contexts.game;
     // The setting counts levels from 1, the component from 0.
     if (game.hasHighestLevel() &&
-        game.highestLevel().Value + 1 >= _contexts.config.level().MinLevelForAds()) {
+        engine::SaturatingAdd(game.highestLevel().Value, 1) >= _contexts.config.level().MinLevelForAds()) {
         AdService::Instance().Unblock(this);
     } else {
         AdService::Instance().Block(this);

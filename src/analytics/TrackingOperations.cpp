@@ -67,7 +67,8 @@ const char* IdleTutorialStepWord(int step) {
 
 void TrackingService::TrackLevelStart(int level, int shownLevel, bool reused, const std::string& levelType,
                                       LevelUnlockType unlockType) {
-    Track(Call(&ITracker::TrackLevelStart, FromOne(level), FromOne(shownLevel), reused, levelType, Word(unlockType)));
+    Track(Call(&ITracker::TrackLevelStart, FromOne(level), FromOne(shownLevel), reused, levelType,
+               Word(unlockType)));
 }
 
 void TrackingService::TrackLevelComplete(int level, int shownLevel, bool reused,
@@ -238,7 +239,7 @@ void TrackingService::TrackBannerRevenue(double revenue, const std::string& coun
 void TrackingService::TrackInterstitialShow(const std::string& trigger, const std::string& funnel,
                                             const std::string& country, const std::string& network,
                                             const std::string& adUnitId) {
-    const int total = _contexts.app.totalInterstitials().Value + 1;
+    const int total = engine::SaturatingAdd(_contexts.app.totalInterstitials().Value, 1);
     for (const auto& [count, milestone] : InterstitialMilestones) {
         if (total == count) {
             Track(Call(milestone));
@@ -269,7 +270,7 @@ void TrackingService::TrackRewardedVideoShow(const AdCallParameters& parameters,
 void TrackingService::TrackRewardedVideoComplete(const AdCallParameters& parameters,
                                                  const std::string& funnel, const std::string& country,
                                                  const std::string& network, const std::string& adUnitId) {
-    const int total = _contexts.app.totalRewardedVideos().Value + 1;
+    const int total = engine::SaturatingAdd(_contexts.app.totalRewardedVideos().Value, 1);
     Track(Call(&ITracker::TrackRewardedVideoComplete, parameters, total, funnel, country, network, adUnitId));
 }
 

@@ -18,54 +18,30 @@ namespace fs = std::filesystem;
 
 /// Keys that the game reads, but that a short session does not write.
 constexpr std::array RareKeys{
-    "App.Ecpm.TotalInterstitialAmount",
-    "App.Ecpm.TotalInterstitialRevenue",
     "Brevanor.HighScore",
     "Brevanor.HintActive0",
-    "Brevanor.Level.TotalLevels",
-    "Brevanor.Skin.PreviousSelected.Brevanor.SkinType.Balls",
+    "Game.Skin.Selected.Pin",
     "Brevanor.Skin.Progress",
     "Brevanor.Skin.Progress.CurrentSkin",
     "Brevanor.Skin.Progress.PreviousSkin",
-    "Brevanor.Skin.Seen",
     "Brevanor.Skin.Unlockable",
-    "Brevanor.Skin.Unlocked",
-    "Brevanor.TotalLevelRetries",
     "Brevanor.TutorialComplete",
     "Cheats.Gdpr.ForceGdprPopup",
     "Game.CompletedLevels",
-    "Game.CurrencySpent",
-    "Game.FirstHammerRewarded",
-    "Game.Hammer",
-    "Game.HammerSpent",
     "Game.HighestLevel",
     "Game.Level.Hint",
     "Game.Skin.Progress",
     "Game.Skin.Seen",
     "Game.Skin.Unlockable",
     "Game.Skin.Unlocked",
-    "Tolvane.Ads.AggregatedAdRevenue",
     "Tolvane.Ads.AreAdsDisabled",
     "Tolvane.Ads.AreRewardedVideosDisabled",
-    "Tolvane.Ads.InterstitialTier",
-    "Tolvane.Ads.Ltv",
-    "Tolvane.Ads.TotalInterstitials",
-    "Tolvane.Ads.TotalInterstitialsFirstSession",
-    "Tolvane.Ads.TotalRewardedVideos",
-    "Tolvane.Ads.TotalRewardedVideosFirstSession",
     "Tolvane.AppRating.IsAppRated",
     "Tolvane.Audio.Muted",
     "Tolvane.Firebase.TrackedAbTests",
     "Tolvane.Gdpr.Consent",
-    "Tolvane.Gdpr.Consent.Advertising",
-    "Tolvane.Gdpr.Consent.Age",
-    "Tolvane.Gdpr.Consent.Analytics",
     "Tolvane.Locale.Region",
     "Tolvane.Locale.SubRegion",
-    "Tolvane.Localization.Language",
-    "Tolvane.Notification.Permission",
-    "Tolvane.Theme.Id",
-    "Tolvane.Vibration.Enabled",
 };
 
 constexpr std::array RemotePrefixes{"App_", "Brevanor_", "Currency_", "Level_", "Skin_", "zembrik_exp_"};
@@ -127,7 +103,8 @@ protected:
     }
 
     void Serve(const nlohmann::json& values) const {
-        dataFolder.Write("remote-config.json", values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        dataFolder.Write("remote-config.json",
+                         values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     }
 
     void Damage(const fs::path& name, bool truncates) {
@@ -142,7 +119,7 @@ TEST_F(DamagedDataTest, AnyValueUnderAnyStoredKey) {
     PlayASession();
     std::set<std::string> keys(RareKeys.begin(), RareKeys.end());
     for (const auto& [key, value] : std::exchange(stored, {})) {
-        if(!keys.insert(key).second) fmt::print("DUP {}\n", key); else fmt::print("KEY {}\n", key);
+        keys.insert(key);
     }
     Configure("App Config", R"({"FirstAdFreeSeconds": 0, "AdFreeSeconds": 0, "EnableEcpmOffer": true})");
     Configure("Brevanor LevelConfig", R"({"MinLevelForAds": 0})");
@@ -229,7 +206,8 @@ TEST_F(DamagedDataTest, ALevelWithAnExtremeNumberIsRefusedOrPlays) {
         assets.Write(file.Path, file.Json);
         LaunchToLevel();
         player->Wait(1);
-        for (const GameEntity pin : Contexts::sharedInstance().game.GetGroup(GameMatcher::BrevanorStickData()).GetEntities()) {
+        for (const GameEntity pin :
+             Contexts::sharedInstance().game.GetGroup(GameMatcher::BrevanorStickData()).GetEntities()) {
             player->TapAt(Drive::WindowPoint(pin.brevanorStickData().Value->Points.back()));
         }
         player->Wait(4);

@@ -1,4 +1,5 @@
-// The fixture for tests that mistreat the game, round after round. docs/endurance.md says how to run them long.
+// The fixture for tests that mistreat the game, round after round. docs/endurance.md says how to run them
+// long.
 #pragma once
 
 #include "engine/core/Random.h"

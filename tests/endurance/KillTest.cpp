@@ -29,9 +29,10 @@ protected:
     KillTest() {
         UseDataFolder();
         options.FramesPerSecond = 30;
-        Configure("Brevanor CurrencyConfig",
-                  fmt::format(R"({{"CurrencyFromLevelCompleteMin": {0}, "CurrencyFromLevelCompleteMax": {0}}})",
-                              CoinsPerWin));
+        Configure(
+            "Brevanor CurrencyConfig",
+            fmt::format(R"({{"CurrencyFromLevelCompleteMin": {0}, "CurrencyFromLevelCompleteMax": {0}}})",
+                        CoinsPerWin));
         Configure("App Config", R"({"FirstAdFreeSeconds": 0, "AdFreeSeconds": 10})");
     }
 
@@ -55,7 +56,8 @@ protected:
              frames > 0 && listen(); --frames) {
         }
         // Writing takes so small a share of the time that chance alone would never interrupt it.
-        for (const bool aimsAtACommit = random.Chance(0.5F); aimsAtACommit && listen() && !last.IsAboutToCommit;) {
+        for (const bool aimsAtACommit = random.Chance(0.5F);
+             aimsAtACommit && listen() && !last.IsAboutToCommit;) {
         }
         usleep(random.Range(0, LongestDelayMicroseconds));
         kill(child, SIGKILL);

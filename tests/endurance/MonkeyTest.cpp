@@ -19,9 +19,10 @@ protected:
         options.Platform.FixedDevice->Language = AnyOf(std::array{"English", "German", "Russian"});
         options.Height = AnyOf(std::array{720, 960, 1260});
         options.FramesPerSecond = AnyOf(std::array{15, 30, 60});
-        Configure("App Config",
-                  fmt::format(R"({{"FirstAdFreeSeconds": 0, "AdFreeSeconds": {}, "ConsentAlertShowBeforeAd": {}}})",
-                              AnyOf(std::array{0, 90}), random.Chance(0.5F)));
+        Configure(
+            "App Config",
+            fmt::format(R"({{"FirstAdFreeSeconds": 0, "AdFreeSeconds": {}, "ConsentAlertShowBeforeAd": {}}})",
+                        AnyOf(std::array{0, 90}), random.Chance(0.5F)));
         Configure("Brevanor Config",
                   fmt::format(R"({{"EnableNewCurrencyReward": {}}})", random.Chance(0.5F)));
     }

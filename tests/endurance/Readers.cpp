@@ -96,7 +96,8 @@ const std::vector<Reader>& Readers() {
         {"svg", ReadSvg, SvgSample},
         {"query", ReadQuery, "https://localhost/play?level=12&id=a%20b+c%C3%BC&&flag&level=3#top"},
         {"version", ReadVersion, " 1.20.300.2147483647"},
-        {"remote", ReadRemoteValues, R"({"a": "Yes", "b": -4294967297, "c": "3.5e38", "d": " 0.25", "e": true})"},
+        {"remote", ReadRemoteValues,
+         R"({"a": "Yes", "b": -4294967297, "c": "3.5e38", "d": " 0.25", "e": true})"},
     };
     return All;
 }

@@ -42,7 +42,8 @@ TEST_F(ShippedAssetsTest, EveryPictureSoundMaterialMeshAndLevelLoads) {
     ForEach("sounds", ".wav", Load<engine::AudioClip>);
     ForEach("materials", ".json", Load<engine::Material>);
     ForEach("meshes", ".json", Load<engine::Mesh>);
-    ForEach("config/Videos", ".json", [](const std::string& name) { Load<engine::VideoClip>("Videos/" + name); });
+    ForEach("config/Videos", ".json",
+            [](const std::string& name) { Load<engine::VideoClip>("Videos/" + name); });
     ForEach("BrevanorLevels", ".json", [](const std::string& name) {
         if (name != "_names") {
             LevelFile::Read(name).Parse();

@@ -163,7 +163,8 @@ TEST_F(PreferencesTest, WhatAFullDiskRefusedIsSavedOnceThereIsRoom) {
         preferences.Commit();
     }
     EXPECT_EQ(Preferences(Folder).GetInt("Level"), 8);
-    EXPECT_THAT(log.Lines(engine::LogLevel::Error), testing::ElementsAre(testing::StartsWith("Cannot write")));
+    EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+                testing::ElementsAre(testing::StartsWith("Cannot write")));
 }
 
 TEST_F(PreferencesTest, AStartOnAFullDiskStillFindsTheProgress) {

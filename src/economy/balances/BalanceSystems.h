@@ -17,6 +17,9 @@ class BalanceUserDataSystem : public StoredValueSystem<typename Kind::Balance> {
 public:
     using StoredValueSystem<typename Kind::Balance>::StoredValueSystem;
 
+    /// Only damage makes a balance negative, and the player must not have to earn that back.
+    void Initialize() override { this->Put(std::max(UserData::Read(this->Key(), 0), 0)); }
+
     /// Gains are collected after this system's turn, yet must reach the disk together with what earned them.
     void Cleanup() override { this->Step(); }
 
