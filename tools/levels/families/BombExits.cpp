@@ -1,0 +1,217 @@
+// Levels in which a slanted pin, the switch, rolls a bomb out of the way before it lets the balls through.
+#include "levels/families/Tubes.h"
+
+namespace Tolvane::Workshop::Tubes {
+
+namespace {
+
+/// The edge of a bowl, over which a bomb leaves. No pile of balls reaches it.
+constexpr float Rim = 15;
+/// How far a bowl is wider than the silos above it, so that falling balls miss its edge.
+constexpr float Overhang = 3.5F;
+constexpr float SwitchSlope = 0.3F;
+/// The height of a way out.
+constexpr float Doorway = 6.5F;
+
+struct SwitchPlan {
+    Silos Above;
+    int SwitchStep;
+    Gate Last;
+};
+
+/// Draws silos over a switch that runs down to the right rim. Returns the wall from above the rim to the left
+/// side of the neck.
+Path DrawSwitchHouse(Blueprint& level, const SwitchPlan& plan) {
+    const float half = HalfWidth(plan.Above) + Overhang;
+    const Vec2 head{-half, Rim + 2 * half * SwitchSlope};
+    const float base = head.y + 3;
+    level.Pin(plan.SwitchStep, {half, Rim}, head);
+    return Joined({DrawSilos(level, plan.Above, base), {head + Vec2(0, 1.5F)}, LeftFunnel(half)});
+}
+
+/// One switch under the silos: whatever falls on it leaves by the side.
+void DrawSluice(Blueprint& level, const SwitchPlan& plan) {
+    const float silos = HalfWidth(plan.Above);
+    level.Wall(Joined({RightFunnel(silos + Overhang), {{silos + Overhang, Rim}}}));
+    level.Wall(Joined({{{silos, Rim + Doorway + 0.5F}}, DrawSwitchHouse(level, plan)}));
+    DrawGate(level, plan.Last, Left);
+}
+
+const std::vector<SwitchPlan> Sluices{
+    {{{{Bomb, 1}, {Colours, 3}}}, 2, {4, 30}},
+    {{{{Bomb, 1}, {Greys, 3}, {Colours, 4}}}, 2, {5, 0}},
+    {{{{Bomb, 1}, {Colours, 3}, {Bomb, Stays}}}, 2, {4, 24}},
+    {{{{Bomb, 1}, {Colours, 3}}, {{Greys, 4}}}, 2, {5, 20}},
+    {{{{Bomb, 1}, {Greys, 4}}, {{Bomb, 2}, {Colours, 5}}}, 3, {6, 20}},
+    {{{{Greys, 3}, {Bomb, Stays}}, {{Bomb, 1}, {Greys, 4}, {Colours, 5}}}, 2, {6, 0}},
+};
+
+enum PouchLining { Bare, Spiked, Mined };
+
+struct PouchPlan {
+    SwitchPlan House;
+    PouchLining Lining;
+};
+
+/// The switch leads into a closed pouch beside the bowl, where the bomb stays or meets a spike or its twin.
+void DrawPouch(Blueprint& level, const PouchPlan& plan) {
+    constexpr float Width = 6.5F;
+    constexpr float Floor = 5;
+    const float bowl = HalfWidth(plan.House.Above) + Overhang;
+    const float inner = bowl + 3;
+    const float outer = inner + Width;
+    const Path pouch{{inner, Rim - 1.5F}, {inner, Floor}, {outer, Floor}, {outer, Rim + Doorway - 1}};
+    level.Wall(Joined({RightFunnel(bowl), {{bowl, Rim - 0.3F}}}));
+    level.Wall(Joined({{{bowl, Rim - 0.3F}}, pouch, DrawSwitchHouse(level, plan.House)}));
+    const Vec2 bottom{inner + Width / 2, Floor + 2.1F};
+    if (plan.Lining == Spiked) {
+        level.Spike(bottom);
+    } else if (plan.Lining == Mined) {
+        level.Bomb(bottom);
+    }
+    DrawGate(level, plan.House.Last, Left);
+}
+
+const std::vector<PouchPlan> Pouches{
+    {{{{{Bomb, 1}, {Colours, 3}}}, 2, {4, 24}}, Bare},
+    {{{{{Bomb, 1}, {Greys, 3}, {Colours, 4}}}, 2, {5, 0}}, Spiked},
+    {{{{{Bomb, 1}, {Colours, 3}, {Greys, 4}}}, 2, {5, 16}}, Mined},
+    {{{{{Bomb, 1}, {Bomb, 2}, {Colours, 4}}}, 3, {5, 30}}, Bare},
+    {{{{{Bomb, 1}, {Colours, 3}, {Bomb, Stays}}}, 2, {4, 30}}, Spiked},
+};
+
+struct ScissorsPlan {
+    Silos Above;
+    bool StartsWithBomb;
+    /// The blade that has to go first; the other follows it.
+    int BladeStep;
+    Gate Last;
+};
+
+/// A bomb lies where two pins cross. Pulling one rolls it out of the door, the other into a dead end.
+void DrawScissors(Blueprint& level, const ScissorsPlan& plan) {
+    const float half = HalfWidth(plan.Above) + Overhang + (plan.Above.size() == 1 ? 1.5F : 0);
+    const float top = Rim + Doorway + 1.5F;
+    const float shoulder = top + 1.5F;
+    const Path silos = DrawSilos(level, plan.Above, shoulder + 2);
+    level.Wall(Joined({RightFunnel(half), {{half, Rim}}}));
+    level.Wall(
+        Joined({{{half, Rim + Doorway}, {half, shoulder}}, silos, {{-half, shoulder}}, LeftFunnel(half)}));
+    level.Pin(plan.BladeStep, {-half, Rim}, {half, top});
+    level.Pin(plan.BladeStep + 1, {half, Rim}, {-half, top});
+    if (plan.StartsWithBomb) {
+        level.Bomb({0, (Rim + top) / 2 + 2.2F});
+    }
+    DrawGate(level, plan.Last, Left);
+}
+
+const std::vector<ScissorsPlan> ScissorPairs{
+    {{{{Colours, 3}}}, true, 1, {4, 30}},
+    {{{{Greys, 3}, {Colours, 4}}}, true, 1, {5, 0}},
+    {{{{Bomb, 1}, {Colours, 4}}}, false, 2, {5, 24}},
+    {{{{Colours, 3}}, {{Greys, 4}, {Bomb, Stays}}}, true, 1, {5, 20}},
+    {{{{Greys, 4}, {Colours, 5}}, {{Bomb, 1}, {Greys, 6}}}, false, 2, {7, 0}},
+};
+
+struct GablePlan {
+    Silos Above;
+    int LeftSlopeStep;
+    int RightSlopeStep;
+    Gate Last;
+};
+
+/// Two switches form a roof, with a silo over each slope and a way out at both eaves.
+void DrawGable(Blueprint& level, const GablePlan& plan) {
+    constexpr Vec2 Ridge{0, Rim + 5};
+    constexpr float Base = Ridge.y + 2.5F;
+    const float half = HalfWidth(plan.Above) + Overhang;
+    level.WallPair(Joined({RightFunnel(half), {{half, Rim}}}));
+    level.Wall(DrawSilos(level, plan.Above, Base));
+    level.Wall({{0, Base}, Ridge});
+    level.Pin(plan.LeftSlopeStep, Ridge, {-half, Rim + 0.3F});
+    level.Pin(plan.RightSlopeStep, Ridge, {half, Rim + 0.3F});
+    DrawGate(level, plan.Last, Left);
+}
+
+const std::vector<GablePlan> Gables{
+    {{{{Bomb, 1}, {Colours, 3}}, {{Bomb, Stays}}}, 2, Stays, {4, 30}},
+    {{{{Bomb, 1}, {Colours, 3}}, {{Greys, 5}}}, 2, 4, {6, 16}},
+    {{{{Bomb, 1}, {Greys, 3}}, {{Bomb, 4}, {Colours, 6}}}, 2, 5, {7, 16}},
+    {{{{Colours, 2}, {Bomb, Stays}}, {{Bomb, 3}, {Greys, 5}}}, 1, 4, {6, 20}},
+    {{{{Bomb, 1}, {Greys, 3}, {Colours, 4}}, {{Greys, 6}, {Bomb, Stays}}}, 2, 5, {7, 0}},
+};
+
+struct SlipwayPlan {
+    Cells Queue;
+    int BridgeStep;
+    Gate Last;
+};
+
+/// Bombs and balls queue on a ramp. The bombs at the front run over a bridge and out, and then the bridge
+/// goes.
+void DrawSlipway(Blueprint& level, const SlipwayPlan& plan) {
+    constexpr float Half = 9.5F;
+    constexpr float Width = 8.5F;
+    constexpr float Axis = 145;
+    constexpr Vec2 Lip{-4, 21.5F};
+    constexpr Vec2 BridgeHead{-Half, 20};
+    const Vec2 mouth = Lip + Width / 2 * Heading(Axis - 90);
+    const Path ramp = DrawTube(level, {mouth, Axis, Width, Rings::OnRight}, plan.Queue);
+    level.Wall(Joined({RightFunnel(Half), {{Half, Rim}}}));
+    level.Wall(Joined({{{Half, Rim + Doorway + 0.5F}}, ramp}));
+    level.Wall(
+        Joined({{{-Half, Lip.y + (Half + Lip.x) * Heading(Axis).y / -Heading(Axis).x}}, LeftFunnel(Half)}));
+    level.Pin(plan.BridgeStep, {Half, Rim}, BridgeHead);
+    DrawGate(level, plan.Last, Left);
+}
+
+const std::vector<SlipwayPlan> Slipways{
+    {{{Bomb, 1}, {Colours, 3}}, 2, {4, 30}},
+    {{{Bomb, 1}, {Greys, 3}, {Colours, 4}}, 2, {5, 0}},
+    {{{Bomb, 1}, {Bomb, 2}, {Colours, 4}}, 3, {5, 30}},
+    {{{Bomb, 1}, {Colours, 3}, {Bomb, Stays}}, 2, {4, 24}},
+    {{{Colours, 2}, {Greys, 3}, {Bomb, Stays}}, 1, {4, 16}},
+};
+
+struct PointsPlan {
+    Cells Above;
+    int BypassStep;
+    int ExitStep;
+    Gate Last;
+};
+
+/// Two switches, one over the other: the upper sends balls round to the bowl, the lower sends bombs out.
+void DrawPoints(Blueprint& level, const PointsPlan& plan) {
+    constexpr float Half = 12;
+    constexpr float ShaftLeft = -8;
+    constexpr float ShaftRight = 1.5F;
+    constexpr float Divider = 4;
+    constexpr float Base = 30;
+    const Tube shaft{{(ShaftLeft + ShaftRight) / 2, Base}, Up, ShaftRight - ShaftLeft, Rings::Alternating};
+    const Path silo = DrawTube(level, shaft, plan.Above);
+    level.Wall(Joined({RightFunnel(Half), {{Half, Base - 4}}, silo, {{ShaftLeft, Rim + Doorway}}}));
+    level.Wall(Joined({{{-Half, Rim - 1}}, LeftFunnel(Half)}));
+    level.Wall({{Divider, 22.3F}, {Divider, 18.5F}});
+    level.Pin(plan.BypassStep, {Divider, 23}, {ShaftLeft, 27});
+    level.Pin(plan.ExitStep, {Divider, 19}, {-Half, Rim - 0.7F});
+    DrawGate(level, plan.Last, Right);
+}
+
+const std::vector<PointsPlan> PointSets{
+    {{{Bomb, 2}, {Colours, 4}}, 1, 3, {5, 30}},
+    {{{Colours, 1}, {Bomb, 3}, {Greys, 5}}, 2, 4, {6, 0}},
+    {{{Greys, 1}, {Bomb, 3}, {Colours, 5}}, 2, 4, {6, 16}},
+    {{{Bomb, 2}, {Colours, 4}, {Bomb, Stays}}, 1, 3, {5, 24}},
+    {{{Bomb, 2}, {Bomb, 3}, {Colours, 5}}, 1, 4, {6, 30}},
+};
+
+const Family sluice = FamilyOf<Sluices, DrawSluice>("Sluice");
+const Family pouch = FamilyOf<Pouches, DrawPouch>("Pouch");
+const Family scissors = FamilyOf<ScissorPairs, DrawScissors>("Scissors");
+const Family gable = FamilyOf<Gables, DrawGable>("Gable");
+const Family slipway = FamilyOf<Slipways, DrawSlipway>("Slipway");
+const Family points = FamilyOf<PointSets, DrawPoints>("Points");
+
+} // namespace
+
+} // namespace Tolvane::Workshop::Tubes
