@@ -13,13 +13,15 @@ constexpr float WaistHalfWidth = 3.3F;
 void DrawGourd(Blueprint& level, const Cells& bulbs) {
     constexpr float FirstWaist = 3;
     constexpr float WaistLength = 1.6F;
-    constexpr float Slope = 0.62F;
-    constexpr float Belly = 3;
+    constexpr float Slope = 0.48F;
+    constexpr float Belly = 2.6F;
+    // Brings the rings out of the notches between the bulbs.
+    constexpr float RingClearance = 3;
     Path side{{WaistHalfWidth, 0}};
     float waist = FirstWaist;
     float ringSide = 1;
     for (const Cell& bulb : bulbs) {
-        const float half = bulb.Holds == Bomb ? 6.8F : 10.5F;
+        const float half = bulb.Holds == Bomb ? 8.5F : 13;
         const float rise = WaistLength / 2 + Slope * (half - WaistHalfWidth);
         const float next = waist + 2 * rise + Belly;
         side = Joined({side,
@@ -28,8 +30,8 @@ void DrawGourd(Blueprint& level, const Cells& bulbs) {
                         {half, next - rise},
                         {WaistHalfWidth, next - WaistLength / 2}}});
         level.Pin(bulb.Step, {-ringSide * WaistHalfWidth, waist},
-                  {ringSide * (WaistHalfWidth + 0.5F), waist});
-        Put(level, bulb.Holds, {0, waist + 2.1F}, 1.2F * half);
+                  {ringSide * (WaistHalfWidth + RingClearance), waist});
+        Put(level, bulb.Holds, {0, waist + 2.1F}, half);
         waist = next;
         ringSide = -ringSide;
     }
@@ -40,7 +42,6 @@ void DrawGourd(Blueprint& level, const Cells& bulbs) {
 const std::vector<Cells> Gourds{
     {{Greys, 2}, {Colours, 1}, {Bomb, Stays}},
     {{Greys, 4}, {Bomb, 2}, {Bomb, 1}, {Colours, 3}},
-    {{Colours, 4}, {Bomb, 2}, {Bomb, 1}, {Greys, 3}},
     {{Greys, 3}, {Greys, 2}, {Colours, 1}, {Bomb, Stays}},
     {{Greys, 5}, {Bomb, 3}, {Bomb, 2}, {Bomb, 1}, {Colours, 4}},
 };
@@ -95,7 +96,7 @@ void DrawAnvil(Blueprint& level, const AnvilPlan& plan) {
     constexpr float SpikeHeight = 18.5F;
     constexpr float Shoulder = 22;
     constexpr float Base = 25;
-    const float half = plan.Above.size() == 1 ? 10 : 13;
+    const float half = plan.Above.size() == 1 ? 11.5F : 13;
     const Path silos = DrawSilos(level, plan.Above, Base);
     level.Wall(Joined({RightFunnel(half), {{half, Shoulder}}, silos, {{-half, Shoulder}}, LeftFunnel(half)}));
     for (std::size_t silo = 0; silo < plan.Above.size(); ++silo) {

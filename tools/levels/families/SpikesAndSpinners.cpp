@@ -21,9 +21,9 @@ Path RoundBelly(float radius, float mouthHalfWidth) {
 
 /// Big balls wait in the throat of a round flask, and burst over the spike in its belly.
 void DrawBalloons(Blueprint& level, const QueuePlan& plan) {
-    constexpr float Radius = 11;
-    constexpr float ThroatWidth = 8.5F;
-    constexpr Vec2 Spike{0.3F, 16.5F};
+    constexpr float Radius = 12;
+    constexpr float ThroatWidth = 9.5F;
+    constexpr Vec2 Spike{0.3F, 17.5F};
     const Path belly = RoundBelly(Radius, ThroatWidth / 2 + 1);
     const Path throat = DrawTube(level, {{0, belly.back().y + 1}, Up, ThroatWidth}, plan.Queue);
     level.Wall(Joined({belly, throat, Reversed(Mirrored(belly))}));
@@ -99,6 +99,7 @@ const std::vector<WaterwheelPlan> Waterwheels{
     {{{Colours, 1}, {Bomb, Stays}}, 2, 25},
     {{{Greys, 1}, {Colours, 2}}, 3, 17},
     {{{Greys, 1}, {Colours, 2}, {Bomb, Stays}}, 3, 17},
+    {{{Greys, 1}, {Greys, 2}, {Colours, 3}}, 4, 12},
 };
 
 struct ChurnPlan {

@@ -10,7 +10,7 @@ constexpr float GreysPerWidth = 2.4F;
 /// Keeps the first pin clear of the rounded corners at the mouth.
 constexpr float MouthLength = 2.5F;
 
-constexpr float SingleSiloWidth = 11;
+constexpr float SingleSiloWidth = 13;
 constexpr float TwinSiloWidth = 9;
 constexpr float TwinSiloGap = 3.5F;
 
