@@ -1,0 +1,223 @@
+// Long levels: a shaft of rooms, one below the other, down which the camera follows the balls.
+#include "levels/kit/Family.h"
+
+#include <utility>
+
+namespace Tolvane::Workshop {
+
+namespace {
+
+/// Builds a shaft from the top. Every room begins and ends in a neck, and is drawn with its top at y = 0.
+/// Successive rooms face opposite ways.
+class Shaft {
+public:
+    /// Starts with a tank of coloured balls, whose right side is given from the top.
+    Shaft(Blueprint& level, const Path& tank, int count) : _level(level) {
+        _level.Fill(Coloured, {0, -9}, count);
+        _held = {{-9, -12}, {9, -12}};
+        Room(Joined({tank, {{9, -10}, {9, -13}}}), 18);
+    }
+
+    /// Grey balls wait on the floor of a round flask.
+    Shaft& Flask(int greys) {
+        Catch({9.2F, -16});
+        _level.Fill(Grey, At({0, -13}), greys);
+        return Room(Arc({0, -11}, 10.5F, 60, -60), 23);
+    }
+
+    /// Grey balls wait on the floor of a diamond.
+    Shaft& Diamond(int greys) {
+        Catch({8.6F, -17});
+        _level.Fill(Grey, At({0, -14}), greys);
+        return Room({{12.5F, -12}}, 23.5F);
+    }
+
+    /// Of two pockets, one holds grey balls that must be let out, and the other a bomb that must not.
+    Shaft& Pockets(int greys) {
+        _level.WallPair({At({NeckWidth, -0.5F}), At({NeckWidth, -10})});
+        _level.Fill(Grey, At({8, -7}), greys);
+        _level.Bomb(At({-7.7F, -7.45F}));
+        _level.Pin(Stays, At({-NeckWidth, -9.5F}), At({-12, -9.5F}));
+        Catch({8.8F, -21});
+        _level.Pin(++_step, At({NeckWidth, -9.5F}), At({12, -9.5F}));
+        return Room({{NeckWidth, -1.5F}, {12, -2.5F}, {12, -18}}, 26);
+    }
+
+    /// One bomb has to be dropped on another before the balls come.
+    Shaft& Duel() {
+        _level.Bomb(At({0, -7.95F}));
+        _level.Bomb(At({0.4F, -15.95F}));
+        _level.Pin(++_step, At({9, -10}), At({-9, -10}));
+        Catch({9, -18});
+        return Room({{9, -4}, {9, -19.5F}}, 24);
+    }
+
+    /// A bomb has to be rolled out through a door, and the ramp removed, before the balls come.
+    Shaft& Door() {
+        _level.Bomb(At({-2, -4.95F}));
+        _level.Pin(++_step, At({8, -7}), At({-8, -7}));
+        _level.Pin(++_step, At({8.6F, -17.4F}), At({-8, -12.2F}));
+        Extend({{8, -3}, {8, -12}}, 1);
+        Path& doorSide = _side > 0 ? _right : _left;
+        _pieces.push_back(std::exchange(doorSide, {}));
+        Extend({{8, -18.2F}, {8, -19}}, 1);
+        Extend({{-8, -3}, {-8, -19}}, -1);
+        return Room({}, 24);
+    }
+
+    /// A big ball has to be dropped on a spike.
+    Shaft& Spike() {
+        _level.Ball(Grey, At({0.3F, -7.65F}), 2.8F);
+        _level.Spike(At({0, -16.5F}));
+        _level.Pin(++_step, At({-6.5F, -11}), At({6.5F, -11}));
+        return Room({{6.5F, -3}, {6.5F, -12.5F}, {10.5F, -16}, {10.5F, -19}}, 25);
+    }
+
+    Shaft& Wheel() {
+        _level.Spinner(At({1, -9}), 4.2F);
+        return Room(Arc({0, -10}, {11, 9.5F}, 60, -58), 21);
+    }
+
+    Shaft& Ramps() {
+        _level.Wall({At({-9.3F, -6}), At({3, -10.5F})});
+        _level.Wall({At({9.3F, -14.5F}), At({-3, -19})});
+        return Room({{10, -3}, {10, -23}}, 28);
+    }
+
+    /// The stream parts round an island and joins again.
+    Shaft& Island() {
+        _level.Wall({At({-2.2F, -9}), At({0, -6}), At({4.5F, -12}), At({0, -17}), At({-4.5F, -12}), At({-2.2F, -9})},
+                    1);
+        return Room({{12.5F, -12}}, 23);
+    }
+
+    /// The shaft itself swings out and back.
+    Shaft& Bend() {
+        Extend({{NeckWidth, -1}, {12, -7}, {12, -15}}, 1);
+        Extend({{-NeckWidth, -6}, {4, -11}, {-NeckWidth, -16}}, -1);
+        return Room({}, 21);
+    }
+
+    void End() {
+        Release();
+        Extend({{3, -1.5F}, {3, -3.5F}}, 1);
+        Extend({{-3, -1.5F}, {-3, -3.5F}}, -1);
+        _pieces.push_back(_left);
+        _pieces.push_back(_right);
+        DrawWalls();
+        _level.CupBelow(At({0, -3.5F}));
+        _level.MakeLong();
+    }
+
+private:
+    static constexpr float NeckWidth = 3.5F;
+    static constexpr float NeckLength = 2;
+
+    Vec2 At(Vec2 point) const { return {point.x * _side, point.y + _top}; }
+
+    /// Continues the wall on the side that the room faces (1) or on the other (-1).
+    void Extend(const Path& points, float side) {
+        for (const Vec2 point : points) {
+            (side * _side > 0 ? _right : _left).push_back(At(point));
+        }
+    }
+
+    /// Draws both sides of a room and the neck below, and moves on to the next.
+    Shaft& Room(const Path& side, float depth) {
+        const Path wall = Joined({side, {{NeckWidth, -depth}, {NeckWidth, -depth - NeckLength}}});
+        Extend(wall, 1);
+        Extend(Mirrored(wall), -1);
+        _top -= depth + NeckLength;
+        _side = -_side;
+        return *this;
+    }
+
+    /// The pin on which the balls lie is the next of the solution.
+    void Release() { _level.Pin(++_step, _held.front(), _held.back()); }
+
+    /// Lets the balls down onto a new pin across the room.
+    void Catch(Vec2 exit) {
+        Release();
+        _held = {At({-exit.x, exit.y}), At(exit)};
+    }
+
+    /// The two pieces that start at the tank are one wall over its top.
+    void DrawWalls() {
+        Path lid;
+        for (const Path& piece : _pieces) {
+            if (piece.front().y < 0) {
+                _level.Wall(piece);
+            } else {
+                lid = Joined({Reversed(lid), piece});
+            }
+        }
+        _level.Wall(lid);
+    }
+
+    Blueprint& _level;
+    Path _left;
+    Path _right;
+    std::vector<Path> _pieces;
+    /// The tip and the exit of the pin that holds the balls.
+    Path _held;
+    float _top = 0;
+    float _side = 1;
+    int _step = 0;
+};
+
+const Path Box{{9, 0}};
+const Path Gable{{0, 3}, {9, -4}};
+const Path Dome = Arc({0, -7}, 9, 85, 0);
+
+/// A winding way down, on which grey balls are picked up.
+void DrawCascade(Blueprint& level, Random& /*random*/, int variant) {
+    if (variant == 0) {
+        Shaft(level, Dome, 75).Flask(30).Ramps().Flask(30).End();
+    } else if (variant == 1) {
+        Shaft(level, Box, 70).Diamond(30).Bend().Bend().Diamond(30).Island().Flask(28).End();
+    } else {
+        Shaft(level, Gable, 60).Flask(28).Ramps().Duel().Bend().Pockets(24).Diamond(28).End();
+    }
+}
+
+/// Pockets on both sides, of which only one may be opened.
+void DrawGallery(Blueprint& level, Random& /*random*/, int variant) {
+    if (variant == 0) {
+        Shaft(level, Gable, 70).Pockets(24).Island().Pockets(24).End();
+    } else if (variant == 1) {
+        Shaft(level, Dome, 60).Pockets(24).Pockets(24).Bend().Diamond(28).End();
+    } else {
+        Shaft(level, Box, 56).Pockets(24).Duel().Pockets(24).Wheel().Flask(28).End();
+    }
+}
+
+/// Wheels and spikes.
+void DrawMill(Blueprint& level, Random& /*random*/, int variant) {
+    if (variant == 0) {
+        Shaft(level, Box, 75).Diamond(30).Wheel().Wheel().Flask(30).End();
+    } else if (variant == 1) {
+        Shaft(level, Gable, 60).Spike().Flask(28).Wheel().Pockets(24).End();
+    } else {
+        Shaft(level, Dome, 56).Duel().Spike().Diamond(28).Wheel().Pockets(24).End();
+    }
+}
+
+/// Bombs lie in the way, and each has to be cleared before the balls go on.
+void DrawMine(Blueprint& level, Random& /*random*/, int variant) {
+    if (variant == 0) {
+        Shaft(level, Dome, 80).Duel().Bend().Flask(30).Duel().End();
+    } else if (variant == 1) {
+        Shaft(level, Box, 70).Door().Diamond(30).Duel().Island().Flask(28).End();
+    } else {
+        Shaft(level, Gable, 66).Duel().Door().Flask(28).Duel().Diamond(28).End();
+    }
+}
+
+const Family cascade("LongCascade", 3, DrawCascade);
+const Family gallery("LongGallery", 3, DrawGallery);
+const Family mill("LongMill", 3, DrawMill);
+const Family mine("LongMine", 3, DrawMine);
+
+} // namespace
+
+} // namespace Tolvane::Workshop
