@@ -51,7 +51,7 @@ void DrawRain(Blueprint& level, Random& /*random*/, int variant) {
     level.CupBelow(NeckEnd);
     level.PinAcross(1, {0, 12.5F}, Left);
     level.PinAcross(2, {0, -8.5F}, Right);
-    level.Fill(Coloured, {0, 15}, 75);
+    level.Fill(Coloured, {0, 15}, variant == 1 ? 55 : 75);
     level.Fill(Grey, {0, -6}, 30);
     if (variant == 0) {
         for (const Vec2 ridge : Path{{-5, 9}, {5, 9}, {0, 3}}) {
