@@ -35,8 +35,10 @@ void DrawKeepsake(Blueprint& level, Random& /*random*/, int variant) {
 }
 
 void Roof(Blueprint& level, Vec2 ridge, float halfWidth) {
-    const float drop = 0.7F * halfWidth;
-    level.Wall(Moved({{-halfWidth, -drop}, {0, 0}, {halfWidth, -drop}}, ridge), 0.8F);
+    const float drop = halfWidth;
+    // Two walls, since a ball can come to rest on a rounded ridge.
+    level.Wall({ridge, ridge + Vec2(-halfWidth, -drop)});
+    level.Wall({ridge, ridge + Vec2(halfWidth, -drop)});
 }
 
 /// A cloud of balls rains past things that scatter it.
@@ -44,7 +46,7 @@ void DrawRain(Blueprint& level, Random& /*random*/, int variant) {
     const std::array<Path, 4> sides{{
         {{12, -7}, {12, 20}},
         Joined({Arc({0, 3}, {13, 17}, -55, 85)}),
-        {{10, -8}, {10, 9}, {14, 12}, {12, 17}, {6, 17.5F}, {3, 21}},
+        {{10, -8}, {10, 8.5F}, {14, 13}, {12, 17}, {6, 17.5F}, {3, 21}},
         {{9, -9}, {14, 3}, {9, 13}, {9, 21}},
     }};
     level.Vessel(Joined({Neck, sides[variant]}), 3);
@@ -57,12 +59,12 @@ void DrawRain(Blueprint& level, Random& /*random*/, int variant) {
         for (const Vec2 ridge : Path{{-5, 9}, {5, 9}, {0, 3}}) {
             Roof(level, ridge, 2);
         }
-        level.WallPair({{11.3F, 3}, {7.5F, 0.5F}});
+        level.WallPair({{11.7F, 3.3F}, {7.5F, 0.5F}});
     } else if (variant == 1) {
         level.Wall(Arc({0, 4}, 4, 180, -180));
     } else if (variant == 2) {
-        level.Wall({{-9.3F, 9}, {3, 4.5F}});
-        level.Wall({{9.3F, 1}, {-1, -2.5F}});
+        level.Wall({{-9.7F, 7.5F}, {2, 3}});
+        level.Wall({{9.7F, 1}, {1, -2.5F}});
     } else {
         level.WallPair({{9.5F, 10.5F}, {4, 8}});
         level.Spinner({0.7F, 2.5F}, 3.2F);

@@ -36,10 +36,11 @@ void GreyBalls(Blueprint& level) {
 
 void UprightPin(Blueprint& level) {
     level.Vessel(Joined({Neck, Arc({6.5F, 8}, 7, -35, 150), {{0, 10.8F}}}));
-    level.Pin(1, {0, 0.7F}, {0, 11.5F});
-    level.PinAcross(2, {0, 0}, Right);
-    level.Fill(Coloured, {-5, 4}, 66);
-    level.Fill(Grey, {5, 4}, 54);
+    level.Wall({{-11.7F, 3.7F}, {-0.7F, -2.2F}});
+    level.Pin(1, {0, -2}, {0, 11.5F});
+    level.Pin(2, {0, -2.6F}, {8.7F, -2.6F});
+    level.Fill(Coloured, {-5, 5}, 66);
+    level.Fill(Grey, {5, 4}, 42);
 }
 
 void BombToKeepAway(Blueprint& level) {
@@ -63,14 +64,14 @@ void PinThatStays(Blueprint& level) {
 /// Draws a dome with a door in its right side, and a slanted pin that leads out through the door.
 void DomeWithDoor(Blueprint& level, const Path& dome, int rampStep) {
     level.Wall(Joined({Mirrored(Neck), {{-8, -8}}, dome, {{8, -1}}}));
-    level.Wall(Joined({Neck, {{8, -8}, {8, -7.2F}}}));
-    level.Pin(rampStep, {8.6F, -6.4F}, {-8, -1.2F});
+    level.Wall(Joined({Neck, {{10.5F, -8.6F}, {10.5F, -7.8F}}}));
+    level.Pin(rampStep, {11, -7}, {-8, -1.2F});
 }
 
 void SideExit(Blueprint& level) {
     DomeWithDoor(level, Arc({0, 12}, 8, 180, 0), 2);
-    level.PinAcross(1, {0, 3.5F}, Left);
-    level.PinAcross(3, {0, 9.5F}, Right);
+    level.PinAcross(1, {0, 3.5F}, Right);
+    level.PinAcross(3, {0, 9.5F}, Left);
     level.Bomb({-2, 5.55F});
     level.Fill(Coloured, {0, 13}, 70);
 }

@@ -55,7 +55,7 @@ public:
     /// A bomb has to be rolled out through a door, and the ramp removed, before the balls come.
     Shaft& Door() {
         _level.Bomb(At({-2, -4.95F}));
-        _level.Pin(++_step, At({8, -7}), At({-8, -7}));
+        _level.Pin(++_step, At({-8, -7}), At({8, -7}));
         _level.Pin(++_step, At({8.6F, -17.4F}), At({-8, -12.2F}));
         Extend({{8, -3}, {8, -12}}, 1);
         Path& doorSide = _side > 0 ? _right : _left;
@@ -79,8 +79,8 @@ public:
     }
 
     Shaft& Ramps() {
-        _level.Wall({At({-9.3F, -6}), At({3, -10.5F})});
-        _level.Wall({At({9.3F, -14.5F}), At({-3, -19})});
+        _level.Wall({At({-9.7F, -6}), At({3, -10.5F})});
+        _level.Wall({At({9.7F, -14.5F}), At({-3, -19})});
         return Room({{10, -3}, {10, -23}}, 28);
     }
 
@@ -172,11 +172,11 @@ const Path Dome = Arc({0, -7}, 9, 85, 0);
 /// A winding way down, on which grey balls are picked up.
 void DrawCascade(Blueprint& level, Random& /*random*/, int variant) {
     if (variant == 0) {
-        Shaft(level, Dome, 75).Flask(30).Ramps().Flask(30).End();
+        Shaft(level, Dome, 75).Ramps().Diamond(30).Flask(30).End();
     } else if (variant == 1) {
-        Shaft(level, Box, 70).Diamond(30).Bend().Bend().Diamond(30).Island().Flask(28).End();
+        Shaft(level, Box, 70).Diamond(30).Bend().Bend().Island().Diamond(30).Flask(28).End();
     } else {
-        Shaft(level, Gable, 60).Flask(28).Ramps().Duel().Bend().Pockets(24).Diamond(28).End();
+        Shaft(level, Gable, 60).Flask(28).Duel().Ramps().Pockets(24).Diamond(28).End();
     }
 }
 
@@ -194,7 +194,7 @@ void DrawGallery(Blueprint& level, Random& /*random*/, int variant) {
 /// Wheels and spikes.
 void DrawMill(Blueprint& level, Random& /*random*/, int variant) {
     if (variant == 0) {
-        Shaft(level, Box, 75).Diamond(30).Wheel().Wheel().Flask(30).End();
+        Shaft(level, Box, 75).Wheel().Wheel().Diamond(30).Flask(30).End();
     } else if (variant == 1) {
         Shaft(level, Gable, 60).Spike().Flask(28).Wheel().Pockets(24).End();
     } else {

@@ -1,0 +1,85 @@
+// The drawing kit: pouring, numbering, the flaws that it finds, and the running order.
+#include "engine/core/Error.h"
+#include "levels/kit/Blueprint.h"
+#include "levels/kit/LevelSet.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <sstream>
+
+namespace Tolvane::Workshop {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+/// A jar with coloured balls on a pin at y = 0, after a change.
+Layout Jar(const std::function<void(Blueprint&)>& change) {
+    Blueprint level;
+    level.Vessel({{3, -30}, {3, -13}, {8, -8}, {8, 10}});
+    level.CupBelow({0, -30});
+    level.PinAcross(1, {0, 0}, Right);
+    level.Fill(Coloured, {0, 6}, 30);
+    change(level);
+    Random random(1);
+    return level.Finish(random);
+}
+
+TEST(Blueprint, PoursFromTheBottomOfAChamberAndAroundWhatIsInIt) {
+    const Layout layout = Jar([](Blueprint& level) { level.Bomb({3, 2.1F}); });
+
+    EXPECT_THAT(FindFlaws(layout), testing::IsEmpty());
+    ASSERT_EQ(layout.Balls.size(), 30U);
+    for (const BallLayout& ball : layout.Balls) {
+        EXPECT_GT(ball.Centre.y, 1);
+        EXPECT_LT(ball.Centre.y, 4.5);
+        EXPECT_LT(std::abs(ball.Centre.x), 7);
+    }
+}
+
+TEST(Blueprint, NumbersTheSolutionFirstAndHintsOnlyAtThat) {
+    const std::string file = ToJson(Jar([](Blueprint& level) {
+        level.PinAcross(Stays, {0, -9}, Right);
+        level.PinAcross(2, {0, -5}, Left);
+        level.Flip();
+    }));
+
+    EXPECT_THAT(file, HasSubstr(R"({"Id":2,"Points":[{"x":-8,"y":-5},{"x":10.5,"y":-5}]},{"Id":3,)"));
+    EXPECT_THAT(file, HasSubstr(R"("TutorialData":[{"Points":[{"x":-11.7,"y":0},{"x":-15.7,"y":0}]},)"
+                                R"({"Points":[{"x":11.7,"y":-5},{"x":15.7,"y":-5}]}],)"));
+}
+
+TEST(Blueprint, RefusesWhatCannotBeDrawn) {
+    EXPECT_THAT([] { Jar([](Blueprint& level) { level.Fill(Grey, {0, -4}, 10); }); },
+                ThrowsMessage<engine::Error>(HasSubstr("leaks")));
+    EXPECT_THAT([] { Jar([](Blueprint& level) { level.Fill(Grey, {0, 7}, 200); }); },
+                ThrowsMessage<engine::Error>(HasSubstr("of 200 balls fit")));
+    EXPECT_THAT([] { Jar([](Blueprint& level) { level.PinAcross(2, {0, 20}, Left); }); },
+                ThrowsMessage<engine::Error>(HasSubstr("lacks a wall")));
+}
+
+TEST(Blueprint, FindsFlaws) {
+    const std::pair<std::string, std::function<void(Blueprint&)>> cases[] = {
+        {"overlaps a wall or a pin", [](Blueprint& level) { level.Bomb({0, -1}); }},
+        {"could mean another pin", [](Blueprint& level) { level.PinAcross(2, {0, -2}, Right); }},
+        {"pin 2 is numbered as step 3", [](Blueprint& level) { level.PinAcross(3, {0, -5}, Left); }},
+        {"(11.7, 0.0) overlaps a wall", [](Blueprint& level) { level.Wall({{12, -5}, {12, 5}}); }},
+    };
+    for (const auto& [flaw, change] : cases) {
+        EXPECT_THAT(FindFlaws(Jar(change)), Contains(HasSubstr(flaw)));
+    }
+}
+
+TEST(RunningOrder, NamesLevelsByPositionAndABadLineByItsNumber) {
+    std::istringstream good("# Easy\nRain 2 7\n\nTwins 0 1 # a remark\n");
+    EXPECT_THAT(ReadRunningOrder(good), testing::ElementsAre(testing::FieldsAre("Level001", "Rain", 2, 7),
+                                                             testing::FieldsAre("Level002", "Twins", 0, 1)));
+
+    std::istringstream bad("Rain 2 7\nTwins 0\n");
+    EXPECT_THAT([&] { ReadRunningOrder(bad); }, ThrowsMessage<engine::Error>(HasSubstr("Line 2")));
+}
+
+} // namespace
+} // namespace Tolvane::Workshop
