@@ -32,6 +32,15 @@ public:
         return Room({{12.5F, -12}}, 23.5F);
     }
 
+    /// Grey balls wait on two shelves, and the lower must not be opened first.
+    Shaft& Shelves(int greys) {
+        for (const float height : {-10.0F, -18.0F}) {
+            Catch({10, height});
+            _level.Fill(Grey, At({0, height + 3}), greys);
+        }
+        return Room({{10, -3}, {10, -19.5F}}, 24.5F);
+    }
+
     /// Of two pockets, one holds grey balls that must be let out, and the other a bomb that must not.
     Shaft& Pockets(int greys) {
         _level.WallPair({At({NeckWidth, -0.5F}), At({NeckWidth, -10})});
@@ -43,13 +52,13 @@ public:
         return Room({{NeckWidth, -1.5F}, {12, -2.5F}, {12, -18}}, 26);
     }
 
-    /// One bomb has to be dropped on another before the balls come.
+    /// One bomb has to be dropped on another before the balls come. The blast is out of their reach.
     Shaft& Duel() {
-        _level.Bomb(At({0, -7.95F}));
-        _level.Bomb(At({0.4F, -15.95F}));
-        _level.Pin(++_step, At({9, -10}), At({-9, -10}));
-        Catch({9, -18});
-        return Room({{9, -4}, {9, -19.5F}}, 24);
+        _level.Bomb(At({0, -10.45F}));
+        _level.Bomb(At({0.4F, -18.45F}));
+        _level.Pin(++_step, At({9, -12.5F}), At({-9, -12.5F}));
+        Catch({9, -20.5F});
+        return Room({{9, -6}, {9, -22}}, 26.5F);
     }
 
     /// A bomb has to be rolled out through a door, and the ramp removed, before the balls come.
@@ -172,9 +181,9 @@ const Path Dome = Arc({0, -7}, 9, 85, 0);
 /// A winding way down, on which grey balls are picked up.
 void DrawCascade(Blueprint& level, Random& /*random*/, int variant) {
     if (variant == 0) {
-        Shaft(level, Dome, 75).Ramps().Diamond(30).Flask(30).End();
+        Shaft(level, Dome, 75).Flask(28).Ramps().Shelves(16).End();
     } else if (variant == 1) {
-        Shaft(level, Box, 70).Diamond(30).Bend().Bend().Island().Diamond(30).Flask(28).End();
+        Shaft(level, Box, 70).Diamond(30).Bend().Bend().Flask(28).Island().Shelves(16).End();
     } else {
         Shaft(level, Gable, 60).Flask(28).Duel().Ramps().Pockets(24).Diamond(28).End();
     }
@@ -194,7 +203,7 @@ void DrawGallery(Blueprint& level, Random& /*random*/, int variant) {
 /// Wheels and spikes.
 void DrawMill(Blueprint& level, Random& /*random*/, int variant) {
     if (variant == 0) {
-        Shaft(level, Box, 75).Wheel().Wheel().Diamond(30).Flask(30).End();
+        Shaft(level, Box, 75).Wheel().Diamond(30).Wheel().Shelves(16).End();
     } else if (variant == 1) {
         Shaft(level, Gable, 60).Spike().Flask(28).Wheel().Pockets(24).End();
     } else {
