@@ -74,12 +74,15 @@ public:
         return Room({}, 24);
     }
 
-    /// A big ball has to be dropped on a spike.
+    /// A big ball has to be dropped on a spike. That stands aside, since it would fling a stream of balls about.
     Shaft& Spike() {
-        _level.Ball(Grey, At({0.3F, -7.65F}), 2.8F);
-        _level.Spike(At({0, -16.5F}));
-        _level.Pin(++_step, At({-6.5F, -11}), At({6.5F, -11}));
-        return Room({{6.5F, -3}, {6.5F, -12.5F}, {10.5F, -16}, {10.5F, -19}}, 25);
+        _level.Wall({At({NeckWidth, -0.5F}), At({NeckWidth, -11})});
+        _level.Ball(Grey, At({8.2F, -7.15F}), 2.8F);
+        _level.Spike(At({8, -16}));
+        _level.Pin(++_step, At({NeckWidth, -10.5F}), At({13, -10.5F}));
+        Extend({{NeckWidth, -1.5F}, {13, -2.5F}, {13, -19}}, 1);
+        Extend({{-NeckWidth, -5}, {-9, -11}, {-9, -21}}, -1);
+        return Room({}, 27);
     }
 
     Shaft& Wheel() {
@@ -196,7 +199,7 @@ void DrawGallery(Blueprint& level, Random& /*random*/, int variant) {
     } else if (variant == 1) {
         Shaft(level, Dome, 60).Pockets(24).Pockets(24).Bend().Diamond(28).End();
     } else {
-        Shaft(level, Box, 56).Pockets(24).Duel().Pockets(24).Wheel().Flask(28).End();
+        Shaft(level, Box, 56).Pockets(24).Wheel().Pockets(24).Ramps().Shelves(16).End();
     }
 }
 
