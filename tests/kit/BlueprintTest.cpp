@@ -1,6 +1,6 @@
 // The drawing kit: pouring, numbering, the flaws that it finds, and the running order.
-#include "engine/core/Error.h"
 #include "levels/kit/Blueprint.h"
+#include "engine/core/Error.h"
 #include "levels/kit/LevelSet.h"
 
 #include <gmock/gmock.h>
@@ -52,20 +52,38 @@ TEST(Blueprint, NumbersTheSolutionFirstAndHintsOnlyAtThat) {
 }
 
 TEST(Blueprint, RefusesWhatCannotBeDrawn) {
-    EXPECT_THAT([] { Jar([](Blueprint& level) { level.Fill(Grey, {0, -4}, 10); }); },
+    EXPECT_THAT([] { Jar([](Blueprint& level) {
+                         level.Fill(Grey, {0, -4}, 10);
+                     }); },
                 ThrowsMessage<engine::Error>(HasSubstr("leaks")));
-    EXPECT_THAT([] { Jar([](Blueprint& level) { level.Fill(Grey, {0, 7}, 200); }); },
+    EXPECT_THAT([] { Jar([](Blueprint& level) {
+                         level.Fill(Grey, {0, 7}, 200);
+                     }); },
                 ThrowsMessage<engine::Error>(HasSubstr("of 200 balls fit")));
-    EXPECT_THAT([] { Jar([](Blueprint& level) { level.PinAcross(2, {0, 20}, Left); }); },
+    EXPECT_THAT([] { Jar([](Blueprint& level) {
+                         level.PinAcross(2, {0, 20}, Left);
+                     }); },
                 ThrowsMessage<engine::Error>(HasSubstr("lacks a wall")));
 }
 
 TEST(Blueprint, FindsFlaws) {
     const std::pair<std::string, std::function<void(Blueprint&)>> cases[] = {
-        {"overlaps a wall or a pin", [](Blueprint& level) { level.Bomb({0, -1}); }},
-        {"could mean another pin", [](Blueprint& level) { level.PinAcross(2, {0, -2}, Right); }},
-        {"pin 2 is numbered as step 3", [](Blueprint& level) { level.PinAcross(3, {0, -5}, Left); }},
-        {"(11.7, 0.0) overlaps a wall", [](Blueprint& level) { level.Wall({{12, -5}, {12, 5}}); }},
+        {"overlaps a wall or a pin",
+         [](Blueprint& level) {
+             level.Bomb({0, -1});
+         }},
+        {"could mean another pin",
+         [](Blueprint& level) {
+             level.PinAcross(2, {0, -2}, Right);
+         }},
+        {"pin 2 is numbered as step 3",
+         [](Blueprint& level) {
+             level.PinAcross(3, {0, -5}, Left);
+         }},
+        {"(11.7, 0.0) overlaps a wall",
+         [](Blueprint& level) {
+             level.Wall({{12, -5}, {12, 5}});
+         }},
     };
     for (const auto& [flaw, change] : cases) {
         EXPECT_THAT(FindFlaws(Jar(change)), Contains(HasSubstr(flaw)));

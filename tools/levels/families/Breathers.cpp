@@ -1,4 +1,5 @@
-// Easy levels with plenty of balls, for after a hard one. Each only asks that the colour reach the grey in time.
+// Easy levels with plenty of balls, for after a hard one. Each only asks that the colour reach the grey in
+// time.
 #include "levels/kit/Family.h"
 
 #include <array>

@@ -27,7 +27,8 @@ void TwoPins(Blueprint& level) {
 }
 
 void GreyBalls(Blueprint& level) {
-    level.Vessel(Joined({{{3, -16}, {3, -13.5F}}, Arc({0, -4}, {10, 8}, -58, 58), Arc({0, 11}, {9, 7}, -55, 85)}));
+    level.Vessel(
+        Joined({{{3, -16}, {3, -13.5F}}, Arc({0, -4}, {10, 8}, -58, 58), Arc({0, 11}, {9, 7}, -55, 85)}));
     level.PinAcross(1, {0, 9}, Right);
     level.PinAcross(2, {0, -6.5F}, Left);
     level.Fill(Coloured, {0, 12}, 58);
@@ -147,9 +148,9 @@ void AllTogether(Blueprint& level) {
     level.Flip();
 }
 
-constexpr std::array Lessons{OnePin,      TwoPins,  GreyBalls,   UprightPin,  BombToKeepAway,
+constexpr std::array Lessons{OnePin,       TwoPins,  GreyBalls,   UprightPin,  BombToKeepAway,
                              PinThatStays, SideExit, TwoBombs,    SlantedPins, FirstSpinner,
-                             TwoSpinners, BigBall,  BombOnSpike, AllTogether};
+                             TwoSpinners,  BigBall,  BombOnSpike, AllTogether};
 
 void DrawLesson(Blueprint& level, Random& /*random*/, int variant) {
     Lessons[variant](level);

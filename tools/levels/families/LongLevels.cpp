@@ -74,7 +74,8 @@ public:
         return Room({}, 24);
     }
 
-    /// A big ball has to be dropped on a spike. That stands aside, since it would fling a stream of balls about.
+    /// A big ball has to be dropped on a spike. That stands aside, since it would fling a stream of balls
+    /// about.
     Shaft& Spike() {
         _level.Wall({At({NeckWidth, -0.5F}), At({NeckWidth, -11})});
         _level.Ball(Grey, At({8.2F, -7.15F}), 2.8F);
@@ -98,8 +99,9 @@ public:
 
     /// The stream parts round an island and joins again.
     Shaft& Island() {
-        _level.Wall({At({-2.2F, -9}), At({0, -6}), At({4.5F, -12}), At({0, -17}), At({-4.5F, -12}), At({-2.2F, -9})},
-                    1);
+        _level.Wall(
+            {At({-2.2F, -9}), At({0, -6}), At({4.5F, -12}), At({0, -17}), At({-4.5F, -12}), At({-2.2F, -9})},
+            1);
         return Room({{12.5F, -12}}, 23);
     }
 
