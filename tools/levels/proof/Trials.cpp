@@ -5,12 +5,14 @@
 #include "drive/Sight.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "levels/proof/Framing.h"
 #include "levels/proof/Referee.h"
 
 #include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
 #include <set>
 
 namespace Tolvane::Workshop {
@@ -31,6 +33,9 @@ constexpr int ThriftyFrameRate = 30;
 constexpr float LongestHesitation = 3;
 /// How long the last balls get to creep in, and a long level's camera to catch up.
 constexpr float Patience = 6;
+constexpr float CameraStillSpeed = 1;
+/// Longer than the overview rests at the cup.
+constexpr float CameraStillSeconds = 1;
 constexpr int MostOrdersToFindALoss = 24;
 
 using Order = std::vector<int>;
@@ -50,6 +55,28 @@ void Reject(const std::optional<std::string>& fault) {
 void RequireInTime(Driver& player, const std::function<std::optional<std::string>()>& fault) {
     player.RunUntil([&] { return !fault(); }, Patience);
     Reject(fault());
+}
+
+/// Lets the balls settle and then the camera, which in a long level first shows the whole way down.
+void AwaitCalm(Drive::LevelSession& session) {
+    Driver& player = session.Player();
+    Drive::Settle(player);
+    const engine::Transform& camera = Contexts::sharedInstance().game.camera().Value->transform();
+    float height = camera.Position().y;
+    float stillFor = 0;
+    const auto isStill = [&] {
+        const float moved = std::abs(std::exchange(height, camera.Position().y) - camera.Position().y);
+        stillFor = moved > CameraStillSpeed * player.FrameSeconds() ? 0 : stillFor + player.FrameSeconds();
+        return !session.Level().isLongLevel || HasEnded() || stillFor > CameraStillSeconds;
+    };
+    player.RunUntil(isStill);
+}
+
+/// Were the seed the same for all, every level with so many pins would be tried in the same few orders.
+std::uint64_t SeedOf(std::string_view name) {
+    constexpr std::uint64_t Base = 31;
+    return std::accumulate(name.begin(), name.end(), std::uint64_t{0},
+                           [](std::uint64_t seed, unsigned char letter) { return seed * Base + letter; });
 }
 
 Order PinIds(const LevelDataContainer& level) {
@@ -115,7 +142,7 @@ private:
     std::pair<Order, bool> Play(Order order) const {
         Drive::LevelSession session(_game, _level);
         Driver& player = session.Player();
-        Drive::Settle(player);
+        AwaitCalm(session);
         Order pulls = order;
         std::size_t pullCount = 0;
         bool keptOrder = true;
@@ -128,7 +155,7 @@ private:
             Drive::Pull(player, *next);
             order.erase(next);
             ++pullCount;
-            Drive::Settle(player);
+            AwaitCalm(session);
         }
         if (keptOrder && HasEnded()) {
             pulls.resize(pullCount);
@@ -187,11 +214,11 @@ void FollowHints(const DriverOptions& game, const NamedLevel& level) {
 
     engine::Random random(game.Seed);
     int pulled = 0;
-    Drive::Settle(player);
+    AwaitCalm(session);
     while (pulled < std::ssize(data.TutorialData) &&
            !player.RunUntil(HasEnded, random.Range(0.0F, LongestHesitation))) {
         FollowHint(session, ++pulled, game.Seed % 2 == 0);
-        Drive::Settle(player);
+        AwaitCalm(session);
     }
     player.RunUntil(HasEnded, Patience);
 
@@ -210,7 +237,7 @@ OrderCount SampleOrders(const DriverOptions& game, const NamedLevel& level, int 
     const int most = OrderCountUpTo(pins, std::max(samples, MostOrdersToFindALoss));
 
     OrderJudge judge(game, level.Name);
-    engine::Random random(game.Seed);
+    engine::Random random(SeedOf(level.Name));
     std::set<Order> tried;
     OrderCount count;
     while (count.Tried < (count.Won == count.Tried ? most : least)) {
