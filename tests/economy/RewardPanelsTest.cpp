@@ -139,7 +139,7 @@ TEST_F(RewardPanelsTest, TheChoiceStaysOpenAfterAnUnfinishedVideoAndContinuesOnc
     player->Wait(4);
     EXPECT_THAT(continued, ElementsAre("GetBonusRewardButton"));
     EXPECT_THAT(Receipts(), ElementsAre("25 75 lvl_0 SoftCurrency"));
-    EXPECT_EQ(Saved(), "0 0 75");
+    EXPECT_EQ(Saved(), "1 1 75");
 }
 
 TEST_F(RewardPanelsTest, ThePlainChoiceComesLateAndPaysTheBaseOnce) {
@@ -157,7 +157,7 @@ TEST_F(RewardPanelsTest, ThePlainChoiceComesLateAndPaysTheBaseOnce) {
     DoubleTap("NewContinueButton");
     player->Wait(4);
     EXPECT_THAT(continued, ElementsAre("GetRewardButton", "NewContinueButton"));
-    EXPECT_EQ(Saved(), "1 1 30");
+    EXPECT_EQ(Saved(), "2 2 30");
 }
 
 } // namespace

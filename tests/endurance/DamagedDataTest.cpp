@@ -205,6 +205,7 @@ TEST_F(DamagedDataTest, ALevelWithAnExtremeNumberIsRefusedOrPlays) {
         SCOPED_TRACE(file.Json);
         assets.Write(file.Path, file.Json);
         LaunchToLevel();
+        ASSERT_EQ(Contexts::sharedInstance().game.brevanorGlobalLevelData().Value->Bombs.size(), 1);
         player->Wait(1);
         for (const GameEntity pin :
              Contexts::sharedInstance().game.GetGroup(GameMatcher::BrevanorStickData()).GetEntities()) {

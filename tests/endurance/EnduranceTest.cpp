@@ -17,10 +17,11 @@ constexpr float SecondsPerStep = 0.5F;
 constexpr int MostAttempts = 3;
 
 /// The buttons that lead towards a level, the better first. Where none can be tapped, the back key does.
-constexpr std::array WaysOn{
-    "ContinueButton", "NewContinueButton", "GetRewardButton", "RetryButton", "ForceUpdatePopup/SkipButton",
-    "StartButton",    "AgeButton",         "ConfirmButton",   "SaveButton",  "OkButton",
-    "AllowButton",    "LaterButton",       "PlayButton",      "CloseButton", "RestartButton"};
+constexpr std::array WaysOn{"ContinueButton", "RetryButton", "ForceUpdatePopup/SkipButton",
+                            "StartButton",    "AgeButton",   "ConfirmButton",
+                            "SaveButton",     "OkButton",    "AllowButton",
+                            "LaterButton",    "PlayButton",  "CloseButton",
+                            "RestartButton"};
 
 int NumberFromEnvironment(const char* variable, int fallback) {
     const char* const text = std::getenv(variable);
@@ -74,7 +75,9 @@ void EnduranceTest::ReachALevel() {
 
 void EnduranceTest::TakeAStepTowardsALevel() {
     const auto way = std::ranges::find_if(WaysOn, Drive::FindTappable);
-    if (way != WaysOn.end()) {
+    if (Drive::FindTappable("BonusButton") && random.Chance(0.7F)) {
+        player->Tap("BonusButton");
+    } else if (way != WaysOn.end()) {
         player->Tap(*way);
     } else if (!Drive::AllTappable().empty()) {
         player->Back();

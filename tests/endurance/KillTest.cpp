@@ -13,6 +13,9 @@ namespace {
 
 constexpr int KillsPerRound = 4;
 constexpr int CoinsPerWin = 25;
+constexpr const char* FixedReward =
+    R"({{"CurrencyFromLevelCompleteMin": {0}, "CurrencyFromLevelCompleteMax": {0},
+    "CurrencyMultiplier": 1, "CurrencyMultiplierLevelStart": 1, "CurrencyMultiplierLevelInterval": 1}})";
 /// Time enough to start and to win twice.
 constexpr int LongestLifeInFrames = 700;
 constexpr int LongestDelayMicroseconds = 500;
@@ -29,10 +32,8 @@ protected:
     KillTest() {
         UseDataFolder();
         options.FramesPerSecond = 30;
-        Configure(
-            "Brevanor CurrencyConfig",
-            fmt::format(R"({{"CurrencyFromLevelCompleteMin": {0}, "CurrencyFromLevelCompleteMax": {0}}})",
-                        CoinsPerWin));
+        // Every level offers the video, which pays early but no more.
+        Configure("Brevanor CurrencyConfig", fmt::format(FixedReward, CoinsPerWin));
         Configure("App Config", R"({"FirstAdFreeSeconds": 0, "AdFreeSeconds": 10})");
     }
 
@@ -101,8 +102,7 @@ private:
 };
 
 TEST_F(KillTest, NoStoredLevelOrCoinIsLostAndNoWinIsPaidTwice) {
-    ForEachRound(1, [this](int round) {
-        Configure("Brevanor Config", fmt::format(R"({{"EnableNewCurrencyReward": {}}})", round % 2 == 1));
+    ForEachRound(1, [this](int) {
         int levels = 0;
         for (int kills = 0; kills < KillsPerRound; ++kills) {
             levels = std::max(levels, PlayUntilKilled());

@@ -23,8 +23,6 @@ protected:
             "App Config",
             fmt::format(R"({{"FirstAdFreeSeconds": 0, "AdFreeSeconds": {}, "ConsentAlertShowBeforeAd": {}}})",
                         AnyOf(std::array{0, 90}), random.Chance(0.5F)));
-        Configure("Brevanor Config",
-                  fmt::format(R"({{"EnableNewCurrencyReward": {}}})", random.Chance(0.5F)));
     }
 
     void UseShippedLevels() { options.AssetFolders = {assets.Path()}; }

@@ -177,7 +177,7 @@ TEST_F(LevelJourneyTest, TheNextStartFindsTheLevelAndItsCoinsTogetherWhereverThe
         {"solve \n until \"BonusButton\" \n pause", "3 3 125", "2 2 100"},
         {"solve \n tap \"BonusButton\" \n until \"RewardedPlaceholder\"", "3 3 125", "2 2 100"},
         {"solve \n tap \"BonusButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n wait 0.2", "3 3 175",
-         "2 2 175"},
+         "3 3 175"},
         {"clock 999 \n solve \n tap \"ContinueButton\" \n until \"InterstitialPlaceholder\"", "3 3 125",
          "2 2 100"},
         {"solve \n tap \"ContinueButton\" \n wait 0.1", "3 3 125", "3 3 125"}};

@@ -35,6 +35,16 @@ bool IsOnAWonNormalLevel(const GameContext& game) {
     return game.isLevelComplete() && IsNormalLevel(game);
 }
 
+/// The reward has been rolled, and nothing of it is still promised or on its way into a balance.
+bool IsOnAPaidNormalLevel(GameContext& game) {
+    if (!IsOnAWonNormalLevel(game) || !game.hasLevelEndCurrency()) {
+        return false;
+    }
+    const auto gains =
+        GameMatcher::AnyOf(GameMatcher::CollectableCurrency(), GameMatcher::CollectableHammer());
+    return game.GetGroup(gains.NoneOf(GameMatcher::Destroyed())).empty();
+}
+
 /// The bounds cross after a jump beyond the last file, which std::clamp does not allow.
 int ClampToFiles(int level, int lowest) {
     return level < lowest ? lowest : std::min(level, LevelService::LevelCount() - 1);
@@ -53,24 +63,50 @@ void HighestLevelUserDataSystem::Initialize() {
     Put(std::max(UserData::Read(Key(), 0), 0));
 }
 
-void HighestLevelUserDataSystem::TearDown() {
-    if (IsOnAWonNormalLevel(_contexts.game)) {
-        const int nextNumber = SaturatingAdd(LevelService::CompletedLevels(), 1);
-        const int next = LevelService::IsAtLevelCap() ? nextNumber : Current() + 1;
-        UserData::Write(Key(), ClampToFiles(next, std::min(Current(), nextNumber)));
+void HighestLevelUserDataSystem::Cleanup() {
+    // The value is raised after this system's turn, yet must reach the disk together with the level number.
+    Step();
+    if (IsOnAPaidNormalLevel(_contexts.game)) {
+        WriteAhead();
     }
 }
 
+void HighestLevelUserDataSystem::TearDown() {
+    if (IsOnAWonNormalLevel(_contexts.game)) {
+        WriteAhead();
+    }
+}
+
+void HighestLevelUserDataSystem::WriteAhead() {
+    const int nextNumber = SaturatingAdd(LevelService::CompletedLevels(), 1);
+    const int next = LevelService::IsAtLevelCap() ? nextNumber : Current() + 1;
+    UserData::Write(Key(), ClampToFiles(next, std::min(Current(), nextNumber)));
+}
+
 void CompletedLevelsUserDataSystem::Initialize() {
-    Put(std::max(UserData::Read(Key(), 0), 0));
+    _levelInPlay = std::max(UserData::Read(Key(), 0), 0);
+    Put(_levelInPlay);
+}
+
+void CompletedLevelsUserDataSystem::Cleanup() {
+    if (IsOnAPaidNormalLevel(_contexts.game)) {
+        WriteAhead();
+    }
 }
 
 void CompletedLevelsUserDataSystem::TearDown() {
     if (IsOnAWonNormalLevel(_contexts.game)) {
-        // From the stored number: the component is already one further if the player went on in the last
-        // frame.
-        UserData::Write(Key(), SaturatingAdd(UserData::Read(Key(), 0), 1));
+        WriteAhead();
     }
+}
+
+void CompletedLevelsUserDataSystem::Save() {
+    _levelInPlay = Current();
+    StoredValueSystem::Save();
+}
+
+void CompletedLevelsUserDataSystem::WriteAhead() {
+    UserData::Write(Key(), SaturatingAdd(_levelInPlay, 1));
 }
 
 bool HighestLevelSystem::Filter(GameEntity entity) const {

@@ -13,8 +13,8 @@ public:
     void Initialize() override;
 };
 
-// A won level changes the progress only when the player goes on. For a player who quits instead, these two
-// write ahead at tear-down.
+// A won level changes the progress only when the player goes on. These two write ahead for a player who quits
+// instead, and as soon as the reward is paid: after a kill the level would otherwise pay again.
 
 class HighestLevelUserDataSystem : public StoredValueSystem<HighestLevelComponent> {
 public:
@@ -22,9 +22,11 @@ public:
         : StoredValueSystem(contexts, GameKey(".HighestLevel"), 0) {}
 
     void Initialize() override;
-    /// The value is raised after this system's turn, yet must reach the disk together with the level number.
-    void Cleanup() override { Step(); }
+    void Cleanup() override;
     void TearDown() override;
+
+private:
+    void WriteAhead();
 };
 
 class CompletedLevelsUserDataSystem : public StoredValueSystem<CompletedLevelsComponent> {
@@ -33,7 +35,15 @@ public:
         : StoredValueSystem(contexts, GameKey(".CompletedLevels"), 0) {}
 
     void Initialize() override;
+    void Cleanup() override;
     void TearDown() override;
+
+private:
+    void Save() override;
+    void WriteAhead();
+
+    /// The component is already one further if the player went on after this system's turn.
+    int _levelInPlay = 0;
 };
 
 /// Raises the highest level as normal levels start.
