@@ -107,6 +107,8 @@ void BombView::OnBrevanorSimpleObstacleData(GameEntity, const std::shared_ptr<co
 }
 
 void BombView::OnBrevanorAnyStickComplete(GameEntity) {
+    // Its rest so far must not count, or it could be put to sleep in the air just as it begins to fall.
+    Positions.clear();
     BombRigidbody->WakeUp();
 }
 
