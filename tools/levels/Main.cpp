@@ -47,8 +47,9 @@ int main(int argc, char** argv) try {
     int runs = DefaultRuns;
     CLI::App& verify = *commandLine.add_subcommand("verify", "Proves that the levels are fair");
     verify
-        .add_option("--runs", runs,
-                    "How often each level's hints are followed, and how many orders are tried")
+        .add_option(
+            "--runs", runs,
+            "How often each level's hints are followed; half as many orders are tried, but at least 6")
         ->check(CLI::PositiveNumber.description(""))
         ->capture_default_str();
     AddLevelOptions(verify, selection);

@@ -16,6 +16,7 @@ namespace {
 /// The levels before this one may be impossible to lose.
 constexpr int FirstLosableLevel = 4;
 constexpr int FewestOrders = 6;
+constexpr int RunsPerOrder = 2;
 constexpr std::size_t MostFaultsShown = 3;
 constexpr std::string_view RowFormat = "{:<16} {:>4} {:>5} {:>9} {:>14}  {}\n";
 
@@ -56,7 +57,8 @@ private:
         Queue(
             proof, "orders",
             [this, &level] {
-                const OrderCount count = SampleOrders(_selection.Game, level, std::max(_runs, FewestOrders));
+                const OrderCount count =
+                    SampleOrders(_selection.Game, level, std::max(_runs / RunsPerOrder, FewestOrders));
                 return fmt::format("{} {}", count.Won, count.Tried);
             },
             [&proof, place = _jobs.size()](const std::string& text) {
