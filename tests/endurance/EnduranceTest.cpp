@@ -75,7 +75,10 @@ void EnduranceTest::ReachALevel() {
 
 void EnduranceTest::TakeAStepTowardsALevel() {
     const auto way = std::ranges::find_if(WaysOn, Drive::FindTappable);
-    if (Drive::FindTappable("BonusButton") && random.Chance(0.7F)) {
+    if (Drive::IsShown("RewardedPlaceholder")) {
+        player->Tap("RewardedPlaceholder/ContinueButton");
+        player->Gone("RewardedPlaceholder");
+    } else if (Drive::FindTappable("BonusButton") && random.Chance(0.7F)) {
         player->Tap("BonusButton");
     } else if (way != WaysOn.end()) {
         player->Tap(*way);

@@ -16,15 +16,18 @@ constexpr int CoinsPerWin = 25;
 constexpr const char* FixedReward =
     R"({{"CurrencyFromLevelCompleteMin": {0}, "CurrencyFromLevelCompleteMax": {0},
     "CurrencyMultiplier": 1, "CurrencyMultiplierLevelStart": 1, "CurrencyMultiplierLevelInterval": 1}})";
-/// Time enough to start and to win twice.
+/// Time enough to start, win and go on.
 constexpr int LongestLifeInFrames = 700;
-constexpr int LongestDelayMicroseconds = 500;
+constexpr int LongestDelayMicroseconds = 1500;
+
+/// What a frame is about to commit. Each includes the ones before it.
+enum class Change { None, Any, Coins };
 
 /// What the game tells its killer near the end of each frame.
 struct Heartbeat {
     /// As of the frame before, which has been committed.
     int StoredLevels = 0;
-    bool IsAboutToCommit = false;
+    Change Coming = Change::None;
 };
 
 class KillTest : public EnduranceTest {
@@ -57,8 +60,12 @@ protected:
              frames > 0 && listen(); --frames) {
         }
         // Writing takes so small a share of the time that chance alone would never interrupt it.
-        for (const bool aimsAtACommit = random.Chance(0.5F);
-             aimsAtACommit && listen() && !last.IsAboutToCommit;) {
+        const Change aim = AnyOf(std::array{Change::None, Change::Any, Change::Coins});
+        while (last.Coming < aim && listen()) {
+        }
+        // Either while that commit is under way, or just after it.
+        if (random.Chance(0.5F)) {
+            listen();
         }
         usleep(random.Range(0, LongestDelayMicroseconds));
         kill(child, SIGKILL);
@@ -76,6 +83,7 @@ private:
     [[noreturn]] void PlayForever(int killer) {
         try {
             Launch();
+            _committed.emplace(Prefs().All());
             engine::Engine::At(engine::Phase::Effects).Add({this, [this, killer] { Beat(killer); }});
             for (;;) {
                 WinALevel();
@@ -89,16 +97,18 @@ private:
     }
 
     void Beat(int killer) {
-        const Heartbeat beat{_committedLevels, Prefs().All() != _committed};
-        _committed = Prefs().All();
-        _committedLevels = Prefs().GetInt("Brevanor.CompletedLevels");
+        Heartbeat beat{_committed->GetInt("Brevanor.CompletedLevels")};
+        if (Prefs().All() != _committed->All()) {
+            const bool pays = Prefs().GetInt("Game.Currency") != _committed->GetInt("Game.Currency");
+            beat.Coming = pays ? Change::Coins : Change::Any;
+            _committed.emplace(Prefs().All());
+        }
         if (write(killer, &beat, sizeof beat) < 0) {
             _exit(EXIT_FAILURE);
         }
     }
 
-    platform::PreferenceValues _committed;
-    int _committedLevels = 0;
+    std::optional<platform::Preferences> _committed;
 };
 
 TEST_F(KillTest, NoStoredLevelOrCoinIsLostAndNoWinIsPaidTwice) {

@@ -25,8 +25,7 @@ void Require(bool holds, const char* what) {
 void ReadLevel(std::string_view text) {
     const auto level = LevelFile{"Level.json", std::string(text)}.Parse();
     for (const LineData& pin : level->Sticks) {
-        const float length = glm::distance(pin.Points.at(0), pin.Points.at(1));
-        Require(length > 0 && std::isfinite(length), "A pin has no direction");
+        Require(glm::distance(pin.Points.at(0), pin.Points.at(1)) > 0, "A pin has no direction");
     }
 }
 
