@@ -26,6 +26,23 @@ TEST_F(ObstacleTest, ABombThatIsLetOutIsDefused) {
     EXPECT_TRUE(Bomb().BombMeshRenderer->IsActiveAndEnabled());
 }
 
+TEST_F(ObstacleTest, ABombFallsEvenIfItsPinIsPulledJustBeforeItWouldBePutToSleep) {
+    Open("Defuse");
+    for (int hundredths = 120; hundredths <= 150; hundredths += 2) {
+        StartLevel(0);
+        Play("wait 4");
+        const float height = BodyOf("Brevanor Bomb").Position().y;
+        // It is kept awake, as by things moving nearby, for nearly as long as it may.
+        for (int step = 0; step < hundredths; step += 10) {
+            BodyOf("Brevanor Bomb").WakeUp();
+            Play(fmt::format("wait {}e-2", std::min(10, hundredths - step)));
+        }
+        Play("pull 1");
+        Play("wait 1");
+        EXPECT_LT(BodyOf("Brevanor Bomb").Position().y, height - 1) << hundredths;
+    }
+}
+
 TEST_F(ObstacleTest, ABombThatABallTouchesThrowsTheBallsAndFailsTheLevel) {
     Open("Defuse");
     const Vec3 camera = CameraPosition();
