@@ -1,5 +1,7 @@
 // The game's program: a window, and the loop that feeds it frames.
+#include "app/boot/StartupFailure.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Error.h"
 #include "engine/core/Guarded.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Time.h"
@@ -54,6 +56,9 @@ void Play(Tolvane::RunOptions options) {
         engine::Guarded([] { Engine::Get<engine::Renderer>().Draw(); });
         window.Swap();
         KeepPace(now);
+    }
+    if (const std::optional<std::string>& failure = Tolvane::StartupFailure::Message()) {
+        throw engine::Error("Cannot start: {}", *failure);
     }
     run.Quit();
 }

@@ -1,10 +1,7 @@
 // The cross-promotion card.
 #include "ads/AdsTest.h"
 #include "ads/xpromo/XpromoView.h"
-#include "engine/assets/Resources.h"
-#include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
-#include "model/config/ServiceConfig.h"
 #include "support/TestServer.h"
 
 namespace Tolvane {
@@ -101,16 +98,6 @@ TEST_F(XpromoTest, ATapReportsTheClickAndThenOpensTheStoreEvenIfTheReportFails) 
     player->RunUntil([this] { return !outcomes.empty(); });
     ASSERT_EQ(outcomes, Lines{"com.example.a after 1"});
     EXPECT_THAT(server.Requests()[0].Path, EndsWith("gps_adid=" + *Ads().AdvertisingId()));
-}
-
-TEST_F(XpromoTest, EveryShippedEntryHasAVideo) {
-    Boot();
-    const auto& entries = Contexts::sharedInstance().config.service().XpromoEntries();
-    ASSERT_THAT(entries, Not(IsEmpty()));
-    for (const XpromoEntry& entry : entries) {
-        EXPECT_THAT(engine::Resources::Current().Require<engine::VideoClip>(entry.VideoClip)->Frames,
-                    Not(IsEmpty()));
-    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The whole app from launch to quit: loading, sessions, and what is stored on the way out.
+#include "app/boot/StartupFailure.h"
 #include "journeys/GameTest.h"
 #include "model/Contexts.h"
 
@@ -62,11 +63,18 @@ TEST_F(Boot, PausingAndQuittingAreSafeInEveryFrameOfTheLoading) {
 }
 
 TEST_F(Boot, AMalformedRecordStopsStartUpWithItsName) {
-    Configure("App Config", R"({"TargetFrameRate": "fast"})");
-    Launch();
-    EXPECT_ERROR(player->Wait(10), "App Config.json: TargetFrameRate");
-    log.TakeUnhandledErrors();
-    Quit();
+    // The loading sequence reads the first, and the game's module the second.
+    for (const auto& [record, field] :
+         {std::pair{"App Config", "TargetFrameRate"}, {"Brevanor LevelConfig", "MinLevelForAds"}}) {
+        const std::string place = fmt::format("{}.json: {}", record, field);
+        Configure(record, fmt::format(R"({{"{}": "many"}})", field));
+        Launch();
+        EXPECT_ERROR(player->Wait(10), place);
+        EXPECT_THAT(StartupFailure::Message(), testing::Optional(testing::HasSubstr(place)));
+        log.TakeUnhandledErrors();
+        Kill();
+        Configure(record, "{}");
+    }
 }
 
 TEST_F(Boot, SessionsAndTheInstallDateSurviveAKillAndAQuit) {

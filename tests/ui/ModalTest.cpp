@@ -136,12 +136,12 @@ TEST_F(ModalTest, ASwipeClosesAScreenByItsLastMovementOrElseByItsDistance) {
         bool Closes;
     };
     OpenScreen("ScreenA");
-    // The swipe counts from where the drag begins, and half the reference width is 540 pixels.
+    // The swipe counts from where the drag begins, and half the screen is 270 pixels.
     constexpr float Edge = 10;
     for (const Swipe swipe : {Swipe{60, 100, false, true},
-                              {600, 580, false, false},
-                              {300, 568, true, false},
-                              {300, 570, true, true}}) {
+                              {500, 480, false, false},
+                              {200, 298, true, false},
+                              {200, 301, true, true}}) {
         SCOPED_TRACE(swipe.End);
         const GameEntity top =
             Find("ScreenB") ? Get<UnityView>("ScreenB").LinkedEntity() : OpenScreen("ScreenB");

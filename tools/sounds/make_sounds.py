@@ -72,17 +72,6 @@ def button():
     return mix((0, 1, bubble(note("G5"), 0.12)), (0, 0.3, wood(note("G4"), 0.08)))
 
 
-@sound("Switch", peak=0.35)
-def switch():
-    return melody(wood, "E5 A5", 0.045, 0.1)
-
-
-@sound("Popup", peak=0.3)
-def popup():
-    puff = swelled(noise(glide(600, 1800, 0.14), 2, 0.14))
-    return mix((0, 0.25, puff), (0.06, 1, bubble(note("C5"), 0.25)))
-
-
 @sound("Coin", peak=0.35)
 def coin():
     return mix((0, 0.7, bell(note("G6"), 0.15)), (0.055, 1, bell(note("C7"), 0.4)))
@@ -120,21 +109,10 @@ def cup_full():
     return melody(bell, "G5 C6 E6", 0.06, 0.7)
 
 
-@sound("BombFuse", peak=0.25)
-def bomb_fuse():
-    return mix((0, 0.5, swelled(noise(4500, 1.5, 0.6), crest=0.2)), (0, 1, crackle(14, 0.55)))
-
-
 @sound("BombExplosion", peak=0.95)
 def bomb_explosion():
     blast = struck(noise(glide(1800, 140, 0.45), 0.8, 0.9))
     return mix((0, 1, blast), (0, 0.6, thump(note("C2") / 0.8, 0.6)), (0.05, 0.08, crackle(10, 0.5)))
-
-
-@sound("BombDefuse", peak=0.35)
-def bomb_defuse():
-    fizzle = struck(noise(glide(4000, 900, 0.3), 2, 0.4), 0.02)
-    return mix((0, 0.6, fizzle), (0.05, 1, melody(wood, "G4 C4", 0.09, 0.25)))
 
 
 @sound("BigBallPop", peak=0.55)

@@ -3,6 +3,7 @@
 #include "analytics/SdkLoaders.h"
 #include "app/boot/AppSystems.h"
 #include "app/boot/LoadingSequence.h"
+#include "app/boot/StartupFailure.h"
 #include "engine/core/Guarded.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Engine.h"
@@ -15,20 +16,29 @@ AppController::AppController() : _contexts(Contexts::sharedInstance()) {}
 
 AppController::~AppController() = default;
 
-void AppController::Awake() {
+void AppController::Awake() try {
     InitUnityLoader::InitStepOne();
     engine::Engine::LowMemory().Add({this, &AppController::OnLowMemory});
     _loading = std::make_unique<LoadingSequence>(_contexts);
     _loading->OnAppSystemsCreated.Add({this, &AppController::AppSystemsCreatedHandler});
     _loading->OnAppSystemsInitialized.Add({this, &AppController::AppSystemsInitializedHandler});
+} catch (const std::exception& error) {
+    StartupFailure::Report(error);
+    throw;
 }
 
 engine::Task<> AppController::Load() {
     // Awake has reported why there is no sequence.
-    if (_loading) {
-        co_await _loading->Start();
-        _loading.reset();
+    if (!_loading) {
+        co_return;
     }
+    try {
+        co_await _loading->Start();
+    } catch (const std::exception& error) {
+        StartupFailure::Report(error);
+        throw;
+    }
+    _loading.reset();
 }
 
 void AppController::Update() {

@@ -2,6 +2,7 @@
 
 #include "app/assets/Assets.h"
 #include "app/boot/AppSystems.h"
+#include "app/boot/StartupFailure.h"
 #include "app/switcher/GameSwitcherService.h"
 #include "ui/views/IView.h"
 
@@ -93,13 +94,16 @@ void SwitchGameSystem::Execute(const Entities&) {
     GameSwitcherService::Instance().ClearParameters();
 }
 
-void SwitchGameSystem::InitializeGame(AppEntity entity) {
+void SwitchGameSystem::InitializeGame(AppEntity entity) try {
     for (const auto& [systems, barrier] : PlacementsOf(*entity.game().Game, _contexts.app)) {
         systems->ActivateReactiveSystems();
         systems->Initialize();
         systems->Execute();
         barrier->Add(systems);
     }
+} catch (const std::exception& error) {
+    StartupFailure::Report(error);
+    throw;
 }
 
 void SwitchGameSystem::TearDownGame(AppEntity entity) {

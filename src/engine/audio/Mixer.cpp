@@ -7,6 +7,9 @@
 #include <AL/al.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace engine {
@@ -20,10 +23,27 @@ bool IsSounding(ALuint source) {
     return state == AL_PLAYING;
 }
 
+/// Without a sound card the system's sound libraries fill the terminal with complaints, and OpenAL has no
+/// switch for that. Playing in silence is no error, so they are not shown.
+ALCdevice* OpenDefaultDeviceQuietly() {
+    const int standardError = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (standardError < 0) {
+        return alcOpenDevice(nullptr);
+    }
+    if (const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ALCdevice* const device = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    return device;
+}
+
 } // namespace
 
 std::unique_ptr<Mixer> Mixer::OpenDevice() {
-    return Open(alcOpenDevice(nullptr), nullptr);
+    return Open(OpenDefaultDeviceQuietly(), nullptr);
 }
 
 std::unique_ptr<Mixer> Mixer::OpenLoopback() {

@@ -2,7 +2,7 @@
 #include "ui/modals/BackAreaView.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "model/config/AppConfig.h"
+#include "engine/scene/Screen.h"
 #include "ui/modals/ModalUiScreen.h"
 
 namespace Tolvane {
@@ -63,8 +63,8 @@ void BackAreaView::OnEndDrag(const engine::PointerEvent& eventData) {
 }
 
 float BackAreaView::GetClampedAxisAwareDrag(engine::Vec2 position) const {
-    const engine::Vec2 reference = Contexts::sharedInstance().config.app().ReferenceResolution();
-    return std::max(0.0F, Along((position - _startPosition) / reference));
+    // As a share of the real screen, so that the view stays under the finger at any resolution.
+    return std::max(0.0F, Along((position - _startPosition) / engine::Screen::Size()));
 }
 
 void BackAreaView::DestroyCurrentScreen() {
