@@ -74,6 +74,7 @@ TEST_F(XpromoTest, ItStaysOffWithoutAdsOrWithoutAnEntry) {
 
 TEST_F(XpromoTest, InTheFirstSessionItIsInvisibleAndTakesNoTap) {
     stored.clear();
+    Promote({Entry("A", "com.example.a")});
     assets.Write("templates/Billboard.xml",
                  R"(<Rect extends="Ads/Xpromo"><Canvas SortingOrder="50"/><CanvasScaler/>
         <Override path="XpromoCard"><XpromoView ShowAnimationPositionOffset="0 0 0"/></Override></Rect>)");

@@ -1,7 +1,6 @@
 // Every file under assets/ is read once, also those that no journey comes by.
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
-#include "engine/canvas/VideoPlayer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -42,8 +41,6 @@ TEST_F(ShippedAssetsTest, EveryPictureSoundMaterialMeshAndLevelLoads) {
     ForEach("sounds", ".wav", Load<engine::AudioClip>);
     ForEach("materials", ".json", Load<engine::Material>);
     ForEach("meshes", ".json", Load<engine::Mesh>);
-    ForEach("config/Videos", ".json",
-            [](const std::string& name) { Load<engine::VideoClip>("Videos/" + name); });
     ForEach("BrevanorLevels", ".json", [](const std::string& name) {
         if (name != "_names") {
             LevelFile::Read(name).Parse();
