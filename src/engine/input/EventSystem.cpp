@@ -15,6 +15,7 @@ namespace {
 
 /// How far a finger may stray and still tap, as a share of the screen's height.
 constexpr float TapSlack = 0.01F;
+constexpr float FurthestDragBegin = 2.5F * TapSlack;
 /// A pointer that has not moved for this long is at rest.
 constexpr float RestSeconds = 0.07F;
 /// Evens out the jitter between the pointer's rate and the frame rate.
@@ -129,7 +130,13 @@ void EventSystem::BeginDrag() {
     if (_targets.Up != _targets.Drag) {
         SendUp();
     }
-    Send(_targets.Drag.Get(), &IDragHandler::OnBeginDrag, _event);
+    // In a slow frame a whole flick arrives as one movement. It began near the press, and the rest is drag.
+    PointerEvent begin = _event;
+    const Vec2 travel = _event.Position - _event.PressPosition;
+    if (const float furthest = FurthestDragBegin * Screen::Height(); glm::length(travel) > furthest) {
+        begin.Position = _event.PressPosition + glm::normalize(travel) * furthest;
+    }
+    Send(_targets.Drag.Get(), &IDragHandler::OnBeginDrag, begin);
 }
 
 void EventSystem::Release(bool mayClick) {

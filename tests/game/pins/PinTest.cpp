@@ -60,6 +60,12 @@ TEST_F(PinTest, AFlickBetweenTwoPhysicsStepsStillPulls) {
     EXPECT_EQ(PulledPins(), 1);
 }
 
+TEST_F(PinTest, AFlickThatArrivesAsOneMovementStillPulls) {
+    Open("TwoPins");
+    DragFirstPin({6, 0, 0}, 0);
+    EXPECT_EQ(PulledPins(), 1);
+}
+
 TEST_F(PinTest, NothingIsPulledWhileInputIsBlocked) {
     Open("TwoPins");
     Game().isInputBlock(true);
