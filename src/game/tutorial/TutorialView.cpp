@@ -38,6 +38,8 @@ void TutorialView::OnBrevanorAnyTutorialDrag(GameEntity, const std::vector<engin
     _showHideTween.Kill();
     _hand->SetColor(_hand->GetColor().WithAlpha(0));
     _hand->transform().SetLocalPosition(path.at(0));
+    // The wrist lies right of the fingertip, and would leave the screen on a pull to the right.
+    _hand->transform().SetLocalScale({path.back().x > path.front().x ? -1 : 1, 1, 1});
 
     _sequence = Demonstrate(path).Pause();
     tween::DelayedCall(this, _delay, [this] {
