@@ -144,7 +144,7 @@ TEST_F(DamagedDataTest, AnyValueUnderAnyRemoteKey) {
     ASSERT_TRUE(ones.contains("App_AdFreeSeconds"));
     ASSERT_THAT(FieldsLeftOutBy(ones), IsEmpty()) << "A record's prefix is missing from RemotePrefixes";
 
-    ForEachRound(3, [&](int round) {
+    ForEachRound(4, [&](int round) {
         nlohmann::json served = nlohmann::json::object();
         for (const auto& [key, one] : ones.items()) {
             if (const std::optional<PreferenceValue> value = HostileValue(round)) {

@@ -17,11 +17,11 @@ constexpr float SecondsPerStep = 0.5F;
 constexpr int MostAttempts = 3;
 
 /// The buttons that lead towards a level, the better first. Where none can be tapped, the back key does.
-constexpr std::array WaysOn{"ContinueButton", "RetryButton", "ForceUpdatePopup/SkipButton",
-                            "StartButton",    "AgeButton",   "ConfirmButton",
-                            "SaveButton",     "OkButton",    "AllowButton",
-                            "LaterButton",    "PlayButton",  "CloseButton",
-                            "RestartButton"};
+constexpr std::array WaysOn{"ContinueButton", "RetryButton",  "ForceUpdatePopup/SkipButton",
+                            "StartButton",    "AgeButton",    "ConfirmButton",
+                            "SaveButton",     "OkButton",     "AllowButton",
+                            "LaterButton",    "PlayButton",   "CloseButton",
+                            "BackButton",     "RestartButton"};
 
 int NumberFromEnvironment(const char* variable, int fallback) {
     const char* const text = std::getenv(variable);

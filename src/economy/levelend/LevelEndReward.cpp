@@ -33,7 +33,7 @@ int RollHammers(GameContext& game, const IBrevanorConfig& config) {
     const int drawn = Draw(RandomService::Game(), config.HammerAmountMin(), config.HammerAmountMax());
     const bool isFirstTime = !game.isFirstHammerRewarded();
     game.isFirstHammerRewarded(true);
-    return isFirstTime ? config.HammerAmountFirstTime() : drawn;
+    return std::max(isFirstTime ? config.HammerAmountFirstTime() : drawn, 0);
 }
 
 void WithdrawPromise(GameContext& game) {
@@ -111,7 +111,8 @@ LevelEndReward LevelEndReward::WithOffer(Contexts& contexts) {
 }
 
 int LevelEndReward::MultipliedAmount() const {
-    return engine::SaturateToInt(static_cast<double>(_amount) * _multiplier);
+    // The multiplier is a remote value, and no reward may take coins away.
+    return std::max(engine::SaturateToInt(static_cast<double>(_amount) * _multiplier), 0);
 }
 
 void LevelEndReward::Pay(int amount, const std::string& details, std::optional<engine::Vec2> source) {
