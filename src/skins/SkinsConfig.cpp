@@ -2,6 +2,8 @@
 
 #include "engine/core/Error.h"
 
+#include <algorithm>
+
 namespace Tolvane {
 
 SkinList<> ScriptableBrevanorSkinsConfig::GetSkins() const {

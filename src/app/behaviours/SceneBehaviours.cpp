@@ -5,6 +5,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 
+#include <fmt/format.h>
+
 namespace Tolvane {
 
 ENGINE_COMPONENT(LampFlicker);

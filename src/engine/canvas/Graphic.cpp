@@ -3,6 +3,8 @@
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/render/DrawList.h"
 
+#include <utility>
+
 namespace engine {
 
 void Graphic::Paint(DrawList& list, const DrawStyle& style) {

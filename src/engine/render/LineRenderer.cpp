@@ -7,6 +7,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 
+#include <utility>
+
 namespace engine {
 
 ENGINE_COMPONENT(LineRenderer);

@@ -2,9 +2,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <numbers>
+#include <utility>
 
 namespace engine::shapes {
 namespace {

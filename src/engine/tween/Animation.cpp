@@ -15,8 +15,7 @@ constexpr double BeforeStart = -1;
 
 } // namespace
 
-Animation::Animation(Owner owner, double duration)
-    : Keeper(std::move(owner)), Duration(duration > 0 ? duration : 0) {}
+Animation::Animation(Owner owner, double duration) : Keeper(owner), Duration(duration > 0 ? duration : 0) {}
 
 bool Animation::IsAlive() const {
     return !_isKilled && Keeper.IsAlive();
@@ -128,7 +127,7 @@ void Animation::Notify(const Action& action) const {
 }
 
 ValueAnimation::ValueAnimation(Owner owner, double duration, Starter starter)
-    : Animation(std::move(owner), duration), _starter(std::move(starter)) {
+    : Animation(owner, duration), _starter(std::move(starter)) {
     NamedEase = Ease::Unset;
 }
 
@@ -140,7 +139,7 @@ void ValueAnimation::Show(float share, bool) {
     _driver(share);
 }
 
-SequenceAnimation::SequenceAnimation(Owner owner) : Animation(std::move(owner), 0) {}
+SequenceAnimation::SequenceAnimation(Owner owner) : Animation(owner, 0) {}
 
 void SequenceAnimation::Insert(double start, std::shared_ptr<Animation> animation) {
     _lastStart = start;

@@ -43,7 +43,7 @@ void AddStep(Animation& sequence, double start, std::shared_ptr<Animation> step)
 }
 
 std::shared_ptr<Animation> MakeWait(Owner owner, float seconds, Action action = {}) {
-    auto wait = std::make_shared<Animation>(std::move(owner), seconds);
+    auto wait = std::make_shared<Animation>(owner, seconds);
     wait->Completed = std::move(action);
     return wait;
 }
@@ -191,15 +191,15 @@ float Tween::Duration() const {
 }
 
 Tween Start(Owner owner, float seconds, Starter starter) {
-    return Launch(std::make_shared<ValueAnimation>(std::move(owner), seconds, std::move(starter)));
+    return Launch(std::make_shared<ValueAnimation>(owner, seconds, std::move(starter)));
 }
 
 Tween Sequence(Owner owner) {
-    return Launch(std::make_shared<SequenceAnimation>(std::move(owner)));
+    return Launch(std::make_shared<SequenceAnimation>(owner));
 }
 
 Tween DelayedCall(Owner owner, float seconds, Action action) {
-    return Launch(MakeWait(std::move(owner), seconds, std::move(action)));
+    return Launch(MakeWait(owner, seconds, std::move(action)));
 }
 
 } // namespace engine::tween
