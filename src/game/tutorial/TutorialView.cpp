@@ -1,8 +1,12 @@
 #include "game/tutorial/TutorialView.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Screen.h"
+
+#include <algorithm>
 
 namespace Tolvane::Brevanor {
 
@@ -18,6 +22,8 @@ constexpr float ShowHideSeconds = 0.15F;
 constexpr float FadeSeconds = 0.3F;
 constexpr float SecondsBeforePress = 0.01F;
 constexpr float SecondsAfterLift = 0.3F;
+/// Kept free between the hand's picture and a side of the screen, in units of the world.
+constexpr float SideMargin = 0.3F;
 
 } // namespace
 
@@ -26,6 +32,7 @@ void TutorialView::Link(Contexts& contexts, GameEntity entity) {
     entity.AddBrevanorAnyTutorialDragListener(this);
     entity.AddBrevanorAnyTutorialDragRemovedListener(this);
     _hand->gameObject().SetActive(false);
+    _home = transform().LocalPosition();
 }
 
 void TutorialView::OnBrevanorAnyTutorialDrag(GameEntity, const std::vector<engine::Vec2>& positions) {
@@ -41,6 +48,7 @@ void TutorialView::OnBrevanorAnyTutorialDrag(GameEntity, const std::vector<engin
     // The wrist lies right of the fingertip, and would leave the screen on a pull to the right.
     _hand->transform().SetLocalScale({path.back().x > path.front().x ? -1 : 1, 1, 1});
 
+    _path = path;
     _sequence = Demonstrate(path).Pause();
     tween::DelayedCall(this, _delay, [this] {
         _delay = 0;
@@ -65,6 +73,49 @@ void TutorialView::UpdateVisible() {
     } else {
         _showHideTween.OnComplete([this] { _hand->gameObject().SetActive(false); });
     }
+}
+
+void TutorialView::LateUpdate() {
+    KeepOnScreen();
+}
+
+void TutorialView::KeepOnScreen() {
+    // The pins' rings lie close to the sides, and on a narrow screen a drag outwards carries the hand past
+    // them. The tween goes on undisturbed; this object moves instead, so that the hand covers only the share
+    // of its path that fits, in the same direction. Only a start that is cut off already moves the hand
+    // inwards.
+    transform().SetLocalPosition(_home);
+    const engine::Sprite* sprite = _hand->CurrentSprite().get();
+    if (_path.empty() || sprite == nullptr || !_hand->gameObject().ActiveSelf() ||
+        !_contexts.game.hasCamera() || !_contexts.game.camera().Value) {
+        return;
+    }
+    const engine::Camera& camera = *_contexts.game.camera().Value;
+    const engine::Transform& hand = _hand->transform();
+    const float depth = camera.WorldToScreenPoint(hand.Position()).z;
+    if (depth <= 0) {
+        return;
+    }
+    const float origin = transform().Position().x;
+    const float left = camera.ScreenToWorldPoint({0, 0, depth}).x - origin;
+    const float right = camera.ScreenToWorldPoint({engine::Screen::Width(), 0, depth}).x - origin;
+    const float width = sprite->Size().x / _hand->PixelsPerUnit * std::abs(hand.LocalScale().x);
+    const float pivot = hand.LocalScale().x < 0 ? 1 - _hand->Pivot.x : _hand->Pivot.x;
+    const float lowest = left + pivot * width + SideMargin;
+    const float highest = right - (1 - pivot) * width - SideMargin;
+
+    const engine::Vec3 start = _path.front();
+    float share = 1;
+    for (const engine::Vec3 point : _path) {
+        const float run = point.x - start.x;
+        if (run != 0) {
+            share = std::min(share, std::max(((run > 0 ? highest : lowest) - start.x) / run, 0.0F));
+        }
+    }
+    const engine::Vec3 at = hand.LocalPosition();
+    engine::Vec3 wanted = start + (at - start) * share;
+    wanted.x = lowest <= highest ? std::clamp(wanted.x, lowest, highest) : (lowest + highest) / 2;
+    transform().SetLocalPosition(_home + engine::Vec3(wanted.x - at.x, wanted.y - at.y, 0));
 }
 
 engine::Tween TutorialView::Demonstrate(const std::vector<engine::Vec3>& path) {

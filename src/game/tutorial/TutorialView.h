@@ -27,7 +27,10 @@ public:
                         _delay)
 
 private:
+    void LateUpdate() override;
     engine::Tween Demonstrate(const std::vector<engine::Vec3>& path);
+    /// Shortens the drag so that the whole hand stays between the sides of the screen.
+    void KeepOnScreen();
 
     engine::Ref<engine::SpriteRenderer> _hand;
     engine::Asset<engine::Sprite> _fingerUp;
@@ -39,6 +42,9 @@ private:
     bool _visible = false;
     engine::Tween _showHideTween;
     engine::Tween _sequence;
+    /// The path of the hand, and where this object stands while none of it is cut off.
+    std::vector<engine::Vec3> _path;
+    engine::Vec3 _home{0};
     /// Before the very first demonstration only.
     float _delay = 0;
 };
