@@ -2,6 +2,7 @@
 #include "ui/loading/AsyncLoading.h"
 
 #include "app/time/TimeService.h"
+#include "engine/canvas/CanvasElement.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "model/config/ThemeConfig.h"
@@ -86,25 +87,29 @@ void AsyncLoadingView::FadeIn() {
                        .Append(tween::Tint(*Background, panel, Theme().AsyncLoadingFadeInDuration()))
                        .AppendCallback([this] {
                            SetRingsActive(true);
+                           Disc->SetAlpha(0);
                            Inner->SetAlpha(0);
                            Outer->SetAlpha(0);
                        })
-                       .Append(tween::Fade(*Inner, 1, RingFadeSeconds))
+                       .Append(tween::Fade(*Disc, 1, RingFadeSeconds))
+                       .Join(tween::Fade(*Inner, 1, RingFadeSeconds))
                        .Join(tween::Fade(*Outer, 1, RingFadeSeconds));
 }
 
 void AsyncLoadingView::ShowCancelButton() {
-    UiImage& image = *CloseButton->Image;
+    // The button is a child of this view, and the tween ends with the view, so the reference stays good.
+    engine::CanvasGroup& group = CloseButton->gameObject().RequireComponent<engine::CanvasGroup>();
     _closeButtonTween = tween::Sequence(this)
                             .WithDelay(CancelDelaySeconds)
-                            .AppendCallback([this] {
+                            .AppendCallback([this, &group] {
+                                group.SetAlpha(0);
                                 CloseButton->gameObject().SetActive(true);
-                                CloseButton->Image->SetColor(Theme().UiImageButton().UpColor.WithAlpha(0));
                             })
-                            .Append(tween::Tint(image, image.GetColor().WithAlpha(1), CancelFadeSeconds));
+                            .Append(tween::Fade(group, 1, CancelFadeSeconds));
 }
 
 void AsyncLoadingView::SetRingsActive(bool isActive) {
+    Disc->gameObject().SetActive(isActive);
     Inner->gameObject().SetActive(isActive);
     Outer->gameObject().SetActive(isActive);
 }

@@ -27,6 +27,8 @@ public:
     void OnAnyAsyncLoadingRemoved(AppEntity entity) override;
     void UpdateState() override;
 
+    /// Behind the rings, and shown with them.
+    engine::Ref<UiImage> Disc;
     engine::Ref<UiImage> Inner;
     engine::Ref<UiImage> Outer;
     engine::Ref<UiImageButton> CloseButton;
@@ -34,7 +36,7 @@ public:
     /// Of the outer ring, in degrees a second.
     engine::Vec3 RotationVector{0};
 
-    ENGINE_FIELDS_AFTER(UnityView, Inner, Outer, CloseButton, Background, RotationVector)
+    ENGINE_FIELDS_AFTER(UnityView, Disc, Inner, Outer, CloseButton, Background, RotationVector)
 
 private:
     void Update() override;
