@@ -71,6 +71,19 @@ TEST_F(ScreensTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
     }
 }
 
+TEST_F(ScreensTest, TheBarUnderThePuzzleAndTheBannerFitInEveryLanguage) {
+    Configure("Brevanor LevelConfig", R"({"MinLevelForBottomUi": 0})");
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        LaunchToLevel();
+        // The bar comes back on a level that is tried again.
+        player->Tap("RestartButton");
+        ExpectLegible("Brevanor BottomUi");
+        ExpectLegible("BannerPlaceholder");
+        Quit();
+    }
+}
+
 TEST_F(ScreensTest, TheLogoPrefersAPictureMadeForTheLanguage) {
     assets.Write("art/menu/Logo_Spanish.svg",
                  R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
