@@ -17,11 +17,10 @@ constexpr float SecondsPerStep = 0.5F;
 constexpr int MostAttempts = 3;
 
 /// The buttons that lead towards a level, the better first. Where none can be tapped, the back key does.
-constexpr std::array WaysOn{"ContinueButton", "RetryButton",  "ForceUpdatePopup/SkipButton",
-                            "StartButton",    "AgeButton",    "ConfirmButton",
-                            "SaveButton",     "OkButton",     "AllowButton",
-                            "LaterButton",    "PlayButton",   "CloseButton",
-                            "BackButton",     "RestartButton"};
+constexpr std::array WaysOn{"ContinueButton", "RetryButton", "ForceUpdatePopup/SkipButton",
+                            "StartButton",    "AgeButton",   "ConfirmButton",
+                            "SaveButton",     "OkButton",    "AllowButton",
+                            "LaterButton",    "PlayButton",  "CloseButton"};
 
 int NumberFromEnvironment(const char* variable, int fallback) {
     const char* const text = std::getenv(variable);
@@ -82,6 +81,12 @@ void EnduranceTest::TakeAStepTowardsALevel() {
         player->Tap("BonusButton");
     } else if (way != WaysOn.end()) {
         player->Tap(*way);
+    } else if (Drive::FindTappable("BackButton")) {
+        // A player leaves a screen by the back key. Should the key not do what the button would, the steps
+        // run out and the round fails with the scene.
+        player->Back();
+    } else if (Drive::FindTappable("RestartButton")) {
+        player->Tap("RestartButton");
     } else if (!Drive::AllTappable().empty()) {
         player->Back();
     }
