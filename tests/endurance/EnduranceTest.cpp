@@ -1,6 +1,7 @@
 #include "endurance/EnduranceTest.h"
 
 #include "drive/Puzzle.h"
+#include "drive/WayOn.h"
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
 #include "model/Contexts.h"
@@ -15,13 +16,6 @@ namespace {
 constexpr int MostSteps = 100;
 constexpr float SecondsPerStep = 0.5F;
 constexpr int MostAttempts = 3;
-
-/// The buttons that lead towards a level, the better first. Where none can be tapped, the back key does.
-constexpr std::array WaysOn{"ContinueButton", "RetryButton",  "ForceUpdatePopup/SkipButton",
-                            "StartButton",    "AgeButton",    "ConfirmButton",
-                            "SaveButton",     "OkButton",     "AllowButton",
-                            "LaterButton",    "PlayButton",   "CloseButton",
-                            "BackButton",     "RestartButton"};
 
 int NumberFromEnvironment(const char* variable, int fallback) {
     const char* const text = std::getenv(variable);
@@ -74,14 +68,21 @@ void EnduranceTest::ReachALevel() {
 }
 
 void EnduranceTest::TakeAStepTowardsALevel() {
-    const auto way = std::ranges::find_if(WaysOn, Drive::FindTappable);
     if (Drive::IsShown("RewardedPlaceholder")) {
         player->Tap("RewardedPlaceholder/ContinueButton");
         player->Gone("RewardedPlaceholder");
     } else if (Drive::FindTappable("BonusButton") && random.Chance(0.7F)) {
         player->Tap("BonusButton");
-    } else if (way != WaysOn.end()) {
-        player->Tap(*way);
+    } else if (const char* const way = Drive::FindWayOn()) {
+        player->Tap(way);
+    } else if (Drive::FindTappable("CloseButton")) {
+        player->Tap("CloseButton");
+    } else if (Drive::FindTappable("BackButton")) {
+        // A player leaves a screen by the back key. Should the key not do what the button would, the steps
+        // run out and the round fails with the scene.
+        player->Back();
+    } else if (Drive::FindTappable("RestartButton")) {
+        player->Tap("RestartButton");
     } else if (!Drive::AllTappable().empty()) {
         player->Back();
     }

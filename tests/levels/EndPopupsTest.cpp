@@ -40,6 +40,36 @@ TEST_F(EndPopupsTest, NoButtonTakesATapBeforeItCanBeSeen) {
     EXPECT_THAT(Drive::AllTappable(), IsEmpty());
 }
 
+TEST_F(EndPopupsTest, TheBackKeyClosesSettingsThatOpenJustAsTheWinPopupDoes) {
+    const auto isPopupAskedFor = [] {
+        const auto views = Game().GetGroup(GameMatcher::Asset());
+        return std::ranges::any_of(views,
+                                   [](GameEntity view) { return view.asset().Value == CompletePopup; });
+    };
+    LaunchToLevel();
+    Drive::Solve(*player);
+    ASSERT_FALSE(isPopupAskedFor()) << "the popup waits for the win to be seen";
+    player->Tap("PauseButton");
+    ASSERT_TRUE(player->RunUntil([] { return Drive::FindTappable("SettingsButton") != nullptr; }));
+
+    // The finger lifts in the frame after the popup was asked for, so that both open in the same frame.
+    const engine::Vec2 point = Drive::WindowRect(*Drive::FindTappable("SettingsButton")).Center();
+    using Kind = platform::WindowEvent::Kind;
+    player->Send({.Type = Kind::PointerDown, .X = point.x, .Y = point.y});
+    ASSERT_TRUE(player->RunUntil(isPopupAskedFor));
+    player->Send({.Type = Kind::PointerUp, .X = point.x, .Y = point.y});
+    player->Wait(1);
+    ASSERT_TRUE(Drive::FindTappable("SettingsScreen/BackButton")) << "the settings lie over the popup";
+
+    Play("back \n wait 1");
+    EXPECT_FALSE(Drive::IsShown("SettingsScreen"));
+    EXPECT_TRUE(Drive::FindTappable("ContinueButton"));
+    Play("back \n wait 1");
+    EXPECT_TRUE(Drive::IsShown(CompletePopup)) << "the popup is left only by its button";
+    GoOn();
+    EXPECT_EQ(Saved(), "1 1 " + std::to_string(Game().currency().Value));
+}
+
 TEST_F(EndPopupsTest, ThePlainFailPopupRestartsToo) {
     Configure("Brevanor LevelConfig", R"({"EnableHintAndSkipFailPopup": false})");
     LaunchToLevel();

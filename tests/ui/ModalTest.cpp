@@ -81,6 +81,54 @@ TEST_F(ModalTest, APopupWithoutACloseButtonBlocksTheBackKeyUntilItGoes) {
     EXPECT_FALSE(screen);
 }
 
+TEST_F(ModalTest, TheBackKeyActsOnWhatLiesOnTopThoughAnotherWasShownLater) {
+    // Opened in one frame, the screen comes second and so lies on top, though it is shown first.
+    const GameEntity forced = CreateGamePopup(All().game, "Forced");
+    const GameEntity screen = OpenScreen("ScreenA");
+    ASSERT_TRUE(Drive::FindTappable("ScreenA/BackButton"));
+    Back();
+    EXPECT_FALSE(screen);
+    Back();
+    EXPECT_TRUE(forced);
+    forced.isDestroyed(true);
+
+    // The other way round the popup lies on top, and holds the key until it goes.
+    const GameEntity lower = CreateGameScreen(All().game, "ScreenA");
+    const GameEntity upper = OpenPopup("Forced");
+    EXPECT_FALSE(Drive::FindTappable("ScreenA/BackButton"));
+    Back();
+    EXPECT_TRUE(lower && upper);
+    upper.isDestroyed(true);
+    Settle();
+    Back();
+    EXPECT_FALSE(lower);
+
+    // A popup that another of its stack covers waits its turn, though it lies on the app's canvas.
+    const GameEntity covered = CreateAppPopup(All().game, "PopupA");
+    Settle();
+    const GameEntity cover = OpenPopup("PopupB");
+    Back();
+    EXPECT_TRUE(covered && !cover);
+    Back();
+    EXPECT_FALSE(covered);
+
+    // The app's canvas lies over the game's, and the loading overlay over both.
+    const GameEntity modalPopup = CreateModalPopup(All().game, "PopupA");
+    Settle();
+    const GameEntity screenBelow = OpenScreen("ScreenB");
+    All().app.isAsyncLoading(true);
+    player->Frame();
+    const GameEntity popupBelow = OpenPopup("PopupB");
+    Back();
+    EXPECT_TRUE(modalPopup && screenBelow && popupBelow);
+    All().app.isAsyncLoading(false);
+    player->Frame();
+    for (const GameEntity& closed : {modalPopup, popupBelow, screenBelow}) {
+        Back();
+        EXPECT_FALSE(closed);
+    }
+}
+
 TEST_F(ModalTest, PopupsOpenedInOneFrameEachGetTheirTurnAtTheBackKey) {
     CreateGamePopup(All().game, "PopupA");
     CreateAppPopup(All().game, "PopupB");

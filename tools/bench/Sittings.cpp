@@ -4,13 +4,13 @@
 #include "drive/LevelSession.h"
 #include "drive/Puzzle.h"
 #include "drive/Sight.h"
+#include "drive/WayOn.h"
 #include "engine/core/Error.h"
 #include "engine/render/Renderer.h"
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <thread>
 
@@ -28,9 +28,6 @@ constexpr int CampaignFrameRate = 30;
 constexpr int FramesPerDrawing = 100;
 constexpr int MostStepsBetweenLevels = 200;
 constexpr float SecondsPerStep = 0.25F;
-/// What leads on from the popups and ads between two levels.
-constexpr std::array WaysOn{"ContinueButton", "NewContinueButton", "GetRewardButton",
-                            "LaterButton",    "OkButton",          "PlayButton"};
 
 Drive::DriverOptions NewPlayer(const Drive::ScratchFolder& dataFolder) {
     Drive::DriverOptions options;
@@ -54,8 +51,8 @@ double TimeOneStart() {
 void GoOnToNextLevel(Driver& player) {
     for (int step = 0; step < MostStepsBetweenLevels; ++step) {
         player.Wait(SecondsPerStep);
-        if (const auto way = std::ranges::find_if(WaysOn, Drive::FindTappable); way != WaysOn.end()) {
-            player.Tap(*way);
+        if (const char* const way = Drive::FindWayOn()) {
+            player.Tap(way);
         } else if (!Drive::HasEnded() && Drive::FindTappable("PauseButton")) {
             return;
         }

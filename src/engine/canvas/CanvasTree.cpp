@@ -6,7 +6,9 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <ranges>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -68,6 +70,16 @@ GameObject* Raycast(GameObject& object, Vec2 screenPoint, const Camera* camera) 
     return takes ? &object : nullptr;
 }
 
+/// The sibling indices on the way from the canvas down to the object.
+std::vector<int> PlaceOn(const Transform& canvas, const Transform& object) {
+    std::vector<int> place;
+    for (const Transform* step = &object; step != &canvas; step = step->Parent()) {
+        place.push_back(step->SiblingIndex());
+    }
+    std::ranges::reverse(place);
+    return place;
+}
+
 } // namespace
 
 void PaintCanvas(const GameObject& root, DrawList& list, const Camera* camera) {
@@ -78,6 +90,20 @@ void PaintCanvas(const GameObject& root, DrawList& list, const Camera* camera) {
 GameObject* RaycastCanvas(GameObject& root, Vec2 screenPoint, const Camera* camera) {
     RebuildLayouts();
     return Raycast(root, screenPoint, camera);
+}
+
+bool IsDrawnOver(const GameObject& upper, const GameObject& lower) {
+    const auto* const upperCanvas = upper.GetComponentInParent<Canvas>();
+    const auto* const lowerCanvas = lower.GetComponentInParent<Canvas>();
+    if (!upperCanvas || !lowerCanvas) {
+        return false;
+    }
+    if (upperCanvas != lowerCanvas) {
+        return upperCanvas->SortingOrder() > lowerCanvas->SortingOrder();
+    }
+    // A canvas draws each object before its children, and them in order: so the later path lies in front.
+    const Transform& root = upperCanvas->transform();
+    return PlaceOn(root, upper.transform()) > PlaceOn(root, lower.transform());
 }
 
 } // namespace engine

@@ -1,4 +1,5 @@
-// The two walks over a canvas: drawing it from back to front, and searching it from front to back.
+// The walks over a canvas: drawing it from back to front, searching it from front to back, and telling
+// which of two objects lies in front.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -13,5 +14,8 @@ class GameObject;
 void PaintCanvas(const GameObject& root, DrawList& list, const Camera* camera);
 /// The frontmost object that takes a press at the point, or null.
 GameObject* RaycastCanvas(GameObject& root, Vec2 screenPoint, const Camera* camera);
+/// Whether `upper` is drawn over `lower` by the canvases on the screen. False when either lies on no canvas,
+/// and when they lie on two canvases of the same sorting order.
+bool IsDrawnOver(const GameObject& upper, const GameObject& lower);
 
 } // namespace engine

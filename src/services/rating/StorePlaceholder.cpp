@@ -27,7 +27,7 @@ void StorePlaceholder::Open(const std::string& textKey, std::string_view package
     sheet.Package->SetText(package);
     sheet._onClosed = std::move(onClosed);
     sheet.CloseButton->AddClickListener({&sheet, &StorePlaceholder::Close});
-    sheet._goBack.Add({&sheet, &StorePlaceholder::Close});
+    sheet._goBack.Add({&sheet, &StorePlaceholder::Close}, sheet.gameObject());
 }
 
 void StorePlaceholder::Close() {

@@ -45,7 +45,7 @@ void AsyncLoadingView::Link(Contexts& contexts, GameEntity entity) {
     if (loading && loading.isCancelable()) {
         ShowCancelButton();
     }
-    _goBack.Add({this, &AsyncLoadingView::BlockGoBack});
+    _goBack.Add({this, &AsyncLoadingView::BlockGoBack}, gameObject());
 }
 
 void AsyncLoadingView::OnDestroyed(GameEntity entity) {

@@ -5,7 +5,7 @@
 
 namespace Tolvane {
 
-/// Runs the last go-back action when the back key goes down.
+/// Runs the action of the frontmost view that listed one when the back key goes down.
 class GoBackSystem : public System {
 public:
     using System::System;
@@ -17,8 +17,9 @@ public:
 /// A view's place in the go-back list, which it holds at most once.
 class GoBackEntry {
 public:
-    /// Appends the action, unless the entry is listed already. An action that does nothing blocks the key.
-    void Add(engine::Callback<> action);
+    /// Appends the action for the view, unless the entry is listed already. An action that does nothing
+    /// blocks the key.
+    void Add(engine::Callback<> action, const engine::GameObject& view);
     void Remove();
 
 private:
