@@ -77,6 +77,27 @@ TEST_F(Boot, AMalformedRecordStopsStartUpWithItsName) {
     }
 }
 
+TEST_F(Boot, AStartUpPopupWhoseTemplateGivesNoViewIsSkippedAndNamed) {
+    struct Case {
+        const char* Popup;
+        std::function<void()> MakeDue;
+    };
+    const Case cases[] = {
+        {"GdprPopup", [this] { options.Platform.FixedDevice->Country = "DE"; }},
+        {"ForceUpdatePopup", [this] { Configure("App Config", R"({"LatestAppVersion": "99.0"})"); }},
+    };
+    for (const auto& [popup, makeDue] : cases) {
+        SCOPED_TRACE(popup);
+        makeDue();
+        assets.Write(fmt::format("templates/{}.xml", popup), "<Rect/>");
+        LaunchToMenu();
+        EXPECT_TRUE(App().areAllServicesInitialized());
+        EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+                    testing::Contains(testing::HasSubstr(fmt::format("The popup '{}' is skipped", popup))));
+        Kill();
+    }
+}
+
 TEST_F(Boot, SessionsAndTheInstallDateSurviveAKillAndAQuit) {
     UseDataFolder();
     LaunchAndLoad();

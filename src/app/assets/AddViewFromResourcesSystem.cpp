@@ -36,6 +36,9 @@ void AddViewFromResourcesSystem::Execute(const Entities& entities) {
     for (const GameEntity entity : entities) {
         if (Filter(entity)) {
             engine::Guarded([&] { AddView(entity); });
+            if (entity && !entity.hasView()) {
+                GoWithoutView(entity);
+            }
         }
     }
 }
@@ -48,17 +51,24 @@ void AddViewFromResourcesSystem::AddView(GameEntity entity) {
         view =
             entity.isPooled() ? GetViewFromObjectPool(assetName, parent) : InstantiateView(assetName, parent);
     });
-    if (!view) {
-        engine::EngineLog.Error("Missing view = {}", assetName);
-        // Nobody could close a modal that cannot be seen, and it would block the game.
-        if (entity.isModal()) {
-            entity.isDestroyed(true);
-        }
-        return;
+    if (view) {
+        view->SetName(assetName);
+        view->Link(_contexts, entity);
+        entity.AddView(view);
     }
-    view->SetName(assetName);
-    view->Link(_contexts, entity);
-    entity.AddView(view);
+}
+
+void AddViewFromResourcesSystem::GoWithoutView(GameEntity entity) {
+    const std::string& assetName = entity.asset().Value;
+    engine::EngineLog.Error("Missing view = {}", assetName);
+    // Nobody could close a modal that cannot be seen, and it would block the game.
+    if (entity.isModal()) {
+        entity.isDestroyed(true);
+    }
+    // Whoever waits for the view's answer, as start-up does, goes on without it.
+    if (entity.hasAsyncCanvasView() && entity.asyncCanvasView().tsc.TrySetResult(false)) {
+        engine::EngineLog.Error("The popup '{}' is skipped, since its template gives no view", assetName);
+    }
 }
 
 Ref<IView> AddViewFromResourcesSystem::GetViewFromObjectPool(const std::string& assetName,

@@ -15,6 +15,8 @@ private:
     void Execute(const Entities& entities) override;
 
     void AddView(GameEntity entity);
+    /// For a template that is missing, broken or has no view.
+    void GoWithoutView(GameEntity entity);
     engine::Ref<IView> GetViewFromObjectPool(const std::string& assetName, const engine::Ref<IView>& parent);
 
     /// Where a pool puts a view that it has to make: under the parent of the request being served.
