@@ -32,11 +32,7 @@ void KeepPace(steady_clock::time_point frameStart) {
     }
 }
 
-void Play(Tolvane::RunOptions options) {
-    platform::Window window({.Width = options.Width, .Height = options.Height});
-    options.Width = window.Width();
-    options.Height = window.Height();
-
+void Run(const Tolvane::RunOptions& options, platform::Window& window) {
     Tolvane::GameRun run(options);
     Engine::Get<engine::Audio>().SetOutput(engine::AudioOutput::Device);
     run.Boot();
@@ -63,6 +59,22 @@ void Play(Tolvane::RunOptions options) {
     run.Quit();
 }
 
+/// The exit code.
+int Play(Tolvane::RunOptions options) {
+    platform::Window window({.Width = options.Width, .Height = options.Height});
+    options.Width = window.Width();
+    options.Height = window.Height();
+    try {
+        Run(options, window);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "brevanor: {}\n", error.what());
+        // A player who started the game from the desktop sees no standard error.
+        window.ShowError("Brevanor cannot start", error.what());
+        return 1;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -72,8 +84,7 @@ int main(int argc, char** argv) try {
     Tolvane::AddHostOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
 
-    Play(std::move(options));
-    return 0;
+    return Play(std::move(options));
 } catch (const std::exception& error) {
     fmt::print(stderr, "brevanor: {}\n", error.what());
     return 1;

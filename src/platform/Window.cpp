@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -81,6 +82,29 @@ SDL_Point DrawableSize(SDL_Window* window) {
     return size;
 }
 
+/// A message box does not wrap its text, and a long one would be wider than the screen.
+constexpr std::size_t MessageColumns = 72;
+
+std::string Wrapped(const std::string& text) {
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    std::size_t lastSpace = std::string::npos;
+    for (const char letter : text) {
+        wrapped += letter;
+        if (letter == '\n') {
+            lineStart = wrapped.size();
+            lastSpace = std::string::npos;
+        } else if (letter == ' ') {
+            lastSpace = wrapped.size() - 1;
+        } else if (wrapped.size() - lineStart > MessageColumns && lastSpace != std::string::npos) {
+            wrapped[lastSpace] = '\n';
+            lineStart = lastSpace + 1;
+            lastSpace = std::string::npos;
+        }
+    }
+    return wrapped;
+}
+
 WindowEvent KeyEvent(Kind kind, const SDL_KeyboardEvent& key) {
     const bool isEnter = key.keysym.sym == SDLK_KP_ENTER;
     return {.Type = kind,
@@ -119,7 +143,7 @@ Window::Video::~Video() {
 
 Window::Window(const WindowOptions& options)
     : _video(options.Offscreen), _window(Open(options, options.Samples), SDL_DestroyWindow),
-      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext), _isOffscreen(options.Offscreen) {
     if (!_context) {
         throw engine::Error("Cannot draw: OpenGL ES 3.0 is not available ({})", SDL_GetError());
     }
@@ -193,6 +217,14 @@ void Window::WaitForEvent(float seconds) {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(_window.get());
+}
+
+void Window::ShowError(const std::string& title, const std::string& message) const {
+    if (!_isOffscreen) {
+        // Without a message box, as on an X server that has no fonts for it, standard error must do.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), Wrapped(message).c_str(),
+                                 _window.get());
+    }
 }
 
 WindowEvent Window::PointerEvent(Kind kind, int x, int y) const {

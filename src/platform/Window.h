@@ -64,6 +64,10 @@ public:
     /// Shows what was drawn, in step with the display where the driver can.
     void Swap();
 
+    /// Tells the player why the game cannot go on, in a box that waits until they close it. An offscreen
+    /// window shows nothing.
+    void ShowError(const std::string& title, const std::string& message) const;
+
 private:
     /// Keeps the video subsystem alive for longer than the window and its context.
     struct Video {
@@ -79,6 +83,7 @@ private:
     Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    bool _isOffscreen;
     bool _paused = false;
 };
 

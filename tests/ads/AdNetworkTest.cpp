@@ -96,6 +96,51 @@ TEST_F(AdNetworkTest, TheGameStartsWithoutASilentNetworkWhichStillServesAdsWhenI
     EXPECT_EQ(outcomes, Lines{"level_hint earned"});
 }
 
+TEST_F(AdNetworkTest, AShowThatTheNetworkLeavesUnansweredIsGivenUpAndTheNextAdComes) {
+    const struct {
+        const char* Format;
+        /// Whether the network falls silent once the ad is on the screen, or as soon as it is asked.
+        bool IsDisplayed;
+        const char* Outcome;
+        const char* Warning;
+    } cases[] = {{"interstitial", false, "done", "interstitial unanswered for 10 s"},
+                 {"interstitial", true, "done", "interstitial unanswered for 90 s"},
+                 {"rewarded", false, "level_hint failed", "rewarded video unanswered for 10 s"},
+                 {"rewarded", true, "level_hint failed", "rewarded video unanswered for 90 s"}};
+    for (const auto& [format, isDisplayed, outcome, warning] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", format, isDisplayed));
+        const bool isInterstitial = std::string_view(format) == "interstitial";
+        const std::string placeholder = isInterstitial ? "InterstitialPlaceholder" : "RewardedPlaceholder";
+        Boot();
+        player->MoveClock(1000);
+        outcomes.clear();
+        SetNetwork(isDisplayed ? SdkMode::Works : SdkMode::Silent);
+        isInterstitial ? Ads().ShowInterstitial("break", Note("done")) : AskForVideo();
+        if (isDisplayed) {
+            player->Until(placeholder + "/Title");
+            SetNetwork(SdkMode::Silent);
+            player->Tap(placeholder + "/ContinueButton");
+        }
+        ASSERT_TRUE(player->RunUntil([this] { return !outcomes.empty(); }, 100));
+        EXPECT_EQ(outcomes, Lines{outcome});
+        EXPECT_FALSE(App().isAsyncLoading());
+        EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr(warning)));
+
+        // The network answers again in time for the next load, which the failure has scheduled.
+        SetNetwork(SdkMode::Works);
+        player->Wait(5);
+        if (isInterstitial) {
+            EXPECT_TRUE(OfferInterstitial());
+        } else {
+            outcomes.clear();
+            AskForVideo();
+            WatchVideo();
+            EXPECT_EQ(outcomes, Lines{"level_hint earned"});
+        }
+        Quit();
+    }
+}
+
 TEST_F(AdNetworkTest, TheDebugProviderRewardsAfterASecond) {
     Boot();
     Contexts& contexts = Contexts::sharedInstance();

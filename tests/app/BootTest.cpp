@@ -77,6 +77,49 @@ TEST_F(Boot, AMalformedRecordStopsStartUpWithItsName) {
     }
 }
 
+TEST_F(Boot, AStartUpPopupWhoseTemplateGivesNoViewIsSkippedAndNamed) {
+    struct Case {
+        const char* Popup;
+        std::function<void()> MakeDue;
+    };
+    const Case cases[] = {
+        {"GdprPopup", [this] { options.Platform.FixedDevice->Country = "DE"; }},
+        {"ForceUpdatePopup", [this] { Configure("App Config", R"({"LatestAppVersion": "99.0"})"); }},
+    };
+    for (const auto& [popup, makeDue] : cases) {
+        SCOPED_TRACE(popup);
+        makeDue();
+        assets.Write(fmt::format("templates/{}.xml", popup), "<Rect/>");
+        LaunchToMenu();
+        EXPECT_TRUE(App().areAllServicesInitialized());
+        EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+                    testing::Contains(testing::HasSubstr(fmt::format("The popup '{}' is skipped", popup))));
+        Kill();
+    }
+}
+
+TEST_F(Boot, AFirstScreenThatCannotBeShownStopsStartUpWithItsTemplate) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Rect extends="Ui/Screen"><Foo/></Rect>)",
+         "templates/Brevanor MainMenu.xml:1: there is no component class 'Foo'"},
+        {"<Rect/>", "its template is missing or has no view"}};
+    for (const auto& [xml, reason] : cases) {
+        assets.Write("templates/Brevanor MainMenu.xml", xml);
+        Launch();
+        try {
+            player->Wait(10);
+        } catch (const std::exception&) {
+            // That of the broken template itself, which reaches the frame loop as it always did.
+        }
+        EXPECT_THAT(
+            StartupFailure::Message(),
+            testing::Optional(fmt::format("The screen 'Brevanor MainMenu' cannot be shown: {}", reason)))
+            << xml;
+        log.TakeUnhandledErrors();
+        Kill();
+    }
+}
+
 TEST_F(Boot, SessionsAndTheInstallDateSurviveAKillAndAQuit) {
     UseDataFolder();
     LaunchAndLoad();

@@ -48,8 +48,12 @@ class WindowTest(unittest.TestCase):
     def start(self, size="540x960", **streams):
         return self.spawn([PROGRAM, "--data-dir", self.data, "--assets", self.assets, "--size", size], **streams)
 
-    def expect_refusal(self, message):
+    def expect_refusal(self, message, in_a_box=True):
         game = self.start(stderr=subprocess.PIPE)
+        if in_a_box:
+            # The player, who may not see standard error, is told in a box that waits for them.
+            command = ["xdotool", "search", "--sync", "--name", "^Brevanor cannot start$", "key", "--window", "%1"]
+            subprocess.run([*command, "Return"], env=self.environment, check=True, timeout=PATIENCE_SECONDS)
         self.assertRegex(game.communicate(timeout=PATIENCE_SECONDS)[1], "brevanor: .*" + message)
         self.assertEqual(game.returncode, 1)
 
@@ -123,7 +127,7 @@ class WindowTest(unittest.TestCase):
         self.expect_refusal("App Config.json: TargetFrameRate")
 
         del self.environment["DISPLAY"]
-        self.expect_refusal("there is no display")
+        self.expect_refusal("there is no display", in_a_box=False)
 
 
 if __name__ == "__main__":

@@ -99,6 +99,10 @@ TEST_F(RecordsTest, AnUnreadableValueKeepsTheLastGoodOneAndSparesTheOthers) {
     EXPECT_THAT(errors, Contains("adFreeSeconds could not be loaded from Firebase. Did you update "
                                  "RemoteConfig in the Firebase dashboard?"));
     EXPECT_THAT(errors, testing::Not(Contains(StartsWith("adFreeSkips "))));
+    EXPECT_THAT(errors, testing::IsSupersetOf(
+                            {R"(The remote value App_UseReachability is "abc", which is no truth value)",
+                             R"(The remote value App_AdFreeSeconds is "1.5", which is no whole number)",
+                             R"(The remote value App_EcpmThreshold is "1e99", which is no number)"}));
 }
 
 TEST_F(RecordsTest, EachAbsentKeyLogsOneErrorInFieldOrder) {

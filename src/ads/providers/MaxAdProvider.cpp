@@ -18,6 +18,14 @@ using platform::AdViewPosition;
 
 constexpr int FunnelLength = 16;
 constexpr double MaxRetrySeconds = 30;
+// A network that stays silent in the middle of a show would hold back every later ad of its kind, and the
+// player with it. So a show is given up as failed after these seconds of the game's own running time, which
+// stands still while an ad holds the screen on a phone.
+/// From the show to the ad on the screen, or to the network's word that it cannot show it.
+constexpr float ShowAnswerSeconds = 10;
+/// From the ad on the screen to its end.
+constexpr float LongestAdSeconds = 90;
+const platform::AdError Unanswered{"Timeout"};
 
 /// 4, 8, 16, 30, 30 and so on.
 int RetrySecondsAfter(int earlierFailures) {
@@ -144,6 +152,7 @@ void MaxAdProvider::ShowInterstitial(const std::string& trigger, engine::Callbac
     _logger.Debug("ShowInterstitial");
     _interstitialTrigger = trigger;
     _onInterstitialComplete = std::move(onComplete);
+    Watch(_interstitialWatch, ShowAnswerSeconds, "interstitial", &MaxAdProvider::FailInterstitial);
     _sdk.ShowInterstitial(_interstitialAdUnitId);
 }
 
@@ -154,6 +163,9 @@ void MaxAdProvider::OnInterstitialLoadedEvent(const AdInfo& ad) {
 
 void MaxAdProvider::OnInterstitialDisplayedEvent(const AdInfo& ad) {
     LogEvent("OnInterstitialDisplayedEvent", ad);
+    if (_onInterstitialComplete) {
+        Watch(_interstitialWatch, LongestAdSeconds, "interstitial", &MaxAdProvider::FailInterstitial);
+    }
     Tracking().TrackInterstitialShow(_interstitialTrigger, _lastInterstitialFunnel, CountryCode(),
                                      ad.NetworkName, ad.AdUnitIdentifier);
 }
@@ -165,6 +177,7 @@ void MaxAdProvider::OnInterstitialClickedEvent(const AdInfo& ad) {
 
 void MaxAdProvider::OnInterstitialHiddenEvent(const AdInfo& ad) {
     LogEvent("OnInterstitialHiddenEvent", ad);
+    _interstitialWatch.Kill();
     std::exchange(_onInterstitialComplete, nullptr)(true);
     LoadInterstitial();
 }
@@ -190,6 +203,7 @@ void MaxAdProvider::OnInterstitialAdRevenuePaidEvent(const AdInfo& ad) {
 
 void MaxAdProvider::FailInterstitial(const AdError& error) {
     Tracking().TrackInterstitialFail(_interstitialTrigger, error.Code, _lastInterstitialFunnel);
+    _interstitialWatch.Kill();
     std::exchange(_onInterstitialComplete, nullptr)(false);
     RetryAfter(GetAndIncreaseInterstitialFailRetryInterval(), &MaxAdProvider::LoadInterstitial);
 }
@@ -237,6 +251,7 @@ void MaxAdProvider::ShowRewardedVideo(const AdCallParameters& parameters,
     _onRewardedVideo = std::move(onRewardedVideo);
     _onRewardedVideoFailed = std::move(onRewardedVideoFailed);
     _receivedReward = false;
+    Watch(_rewardedWatch, ShowAnswerSeconds, "rewarded video", &MaxAdProvider::FailRewardedAd);
     _sdk.ShowRewardedAd(_rewardedAdUnitId);
 }
 
@@ -248,6 +263,9 @@ void MaxAdProvider::OnRewardedAdLoadedEvent(const AdInfo& ad) {
 
 void MaxAdProvider::OnRewardedAdDisplayedEvent(const AdInfo& ad) {
     LogEvent("OnRewardedAdDisplayedEvent", ad);
+    if (_onRewardedVideo || _onRewardedVideoFailed) {
+        Watch(_rewardedWatch, LongestAdSeconds, "rewarded video", &MaxAdProvider::FailRewardedAd);
+    }
     Tracking().TrackRewardedVideoShow(_rewardedVideoParameters, _lastRewardedFunnel);
 }
 
@@ -268,6 +286,7 @@ void MaxAdProvider::OnRewardedAdHiddenEvent(const AdInfo& ad) {
         Tracking().TrackRewardedVideoComplete(_rewardedVideoParameters, _lastRewardedFunnel, CountryCode(),
                                               ad.NetworkName, ad.AdUnitIdentifier);
     }
+    _rewardedWatch.Kill();
     _onRewardedVideoFailed = nullptr;
     std::exchange(_onRewardedVideo, nullptr)(_receivedReward);
     LoadRewardedAd();
@@ -292,6 +311,7 @@ void MaxAdProvider::OnRewardedAdRevenuePaidEvent(const AdInfo& ad) {
 
 void MaxAdProvider::FailRewardedAd(const AdError& error) {
     Tracking().TrackRewardedVideoFail(_rewardedVideoParameters, error.Code, _lastRewardedFunnel);
+    _rewardedWatch.Kill();
     _onRewardedVideo = nullptr;
     std::exchange(_onRewardedVideoFailed, nullptr)();
     RetryAfter(GetAndIncreaseRewardedVideoFailRetryInterval(), &MaxAdProvider::LoadRewardedAd);
@@ -346,6 +366,16 @@ void MaxAdProvider::BookRevenue(double revenue) {
 
 void MaxAdProvider::RetryAfter(int seconds, void (MaxAdProvider::*load)()) {
     engine::tween::DelayedCall(this, static_cast<float>(seconds), std::bind_front(load, this)).Unscaled();
+}
+
+void MaxAdProvider::Watch(engine::Tween& watch, float seconds, std::string_view format,
+                          void (MaxAdProvider::*fail)(const AdError&)) {
+    watch.Kill();
+    watch = engine::tween::DelayedCall(this, seconds, [this, seconds, format, fail] {
+                _logger.Warn("The ad network left the {} unanswered for {} s, so it is given up", format,
+                             seconds);
+                (this->*fail)(Unanswered);
+            }).Unscaled();
 }
 
 void MaxAdProvider::LogEvent(std::string_view name, const AdInfo& ad) const {

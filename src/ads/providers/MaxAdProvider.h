@@ -3,6 +3,7 @@
 
 #include "ads/providers/IAdProvider.h"
 #include "engine/core/Log.h"
+#include "engine/tween/Tween.h"
 #include "model/Systems.h"
 #include "platform/sdk/AdNetwork.h"
 
@@ -74,6 +75,9 @@ private:
 
     void BookRevenue(double revenue);
     void RetryAfter(int seconds, void (MaxAdProvider::*load)());
+    /// Fails the pending show of a format if the network has not answered within the seconds.
+    void Watch(engine::Tween& watch, float seconds, std::string_view format,
+               void (MaxAdProvider::*fail)(const AdError&));
     void LogEvent(std::string_view name, const AdInfo& ad) const;
     std::string CountryCode() const { return _sdk.GetSdkConfiguration().CountryCode; }
 
@@ -91,6 +95,7 @@ private:
     std::string _interstitialAdUnitId;
     std::string _interstitialTrigger;
     engine::Callback<bool> _onInterstitialComplete;
+    engine::Tween _interstitialWatch;
     int _interstitialRetries = 0;
     /// A funnel id ties together the events of one loaded ad.
     std::string _lastInterstitialFunnel;
@@ -99,6 +104,7 @@ private:
     AdCallParameters _rewardedVideoParameters;
     engine::Callback<bool> _onRewardedVideo;
     engine::Callback<> _onRewardedVideoFailed;
+    engine::Tween _rewardedWatch;
     bool _receivedReward = false;
     int _rewardedVideoRetries = 0;
     std::string _lastRewardedFunnel;

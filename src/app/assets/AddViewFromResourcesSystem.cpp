@@ -1,6 +1,7 @@
 #include "app/assets/AddViewFromResourcesSystem.h"
 
 #include "app/assets/Assets.h"
+#include "app/boot/StartupFailure.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
@@ -35,30 +36,52 @@ void AddViewFromResourcesSystem::Execute(const Entities& entities) {
     // One broken view must not cost the other entities theirs.
     for (const GameEntity entity : entities) {
         if (Filter(entity)) {
-            engine::Guarded([&] { AddView(entity); });
+            std::string failure = "its view could not be linked";
+            engine::Guarded([&] { failure = AddView(entity); });
+            if (entity && !entity.hasView()) {
+                GoWithoutView(entity, failure);
+            }
         }
     }
 }
 
-void AddViewFromResourcesSystem::AddView(GameEntity entity) {
+std::string AddViewFromResourcesSystem::AddView(GameEntity entity) {
     const std::string assetName = entity.asset().Value;
     const Ref<IView> parent = entity.hasParent() ? entity.parent().Value : nullptr;
     Ref<IView> view;
-    engine::Guarded([&] {
+    try {
         view =
             entity.isPooled() ? GetViewFromObjectPool(assetName, parent) : InstantiateView(assetName, parent);
-    });
+    } catch (const std::exception& error) {
+        engine::ReportUnhandled(std::current_exception());
+        return error.what();
+    }
     if (!view) {
-        engine::EngineLog.Error("Missing view = {}", assetName);
-        // Nobody could close a modal that cannot be seen, and it would block the game.
-        if (entity.isModal()) {
-            entity.isDestroyed(true);
-        }
-        return;
+        return "its template is missing or has no view";
     }
     view->SetName(assetName);
     view->Link(_contexts, entity);
     entity.AddView(view);
+    return {};
+}
+
+void AddViewFromResourcesSystem::GoWithoutView(GameEntity entity, const std::string& failure) {
+    const std::string& assetName = entity.asset().Value;
+    engine::EngineLog.Error("Missing view = {}", assetName);
+    // Nobody could close a modal that cannot be seen, and it would block the game.
+    if (entity.isModal()) {
+        entity.isDestroyed(true);
+    }
+    if (entity.hasAsyncCanvasView()) {
+        // Whoever waits for the view's answer, as start-up does, goes on without it.
+        if (entity.asyncCanvasView().tsc.TrySetResult(false)) {
+            engine::EngineLog.Error("The popup '{}' is skipped, since its template gives no view", assetName);
+        }
+    } else if (entity.hasModalCategory() && entity.modalCategory().Value == ModalCategory::Screen &&
+               !_contexts.app.isGameReady()) {
+        // The game is ready once its first screen is shown, so start-up would never end.
+        StartupFailure::Report(engine::Error("The screen '{}' cannot be shown: {}", assetName, failure));
+    }
 }
 
 Ref<IView> AddViewFromResourcesSystem::GetViewFromObjectPool(const std::string& assetName,

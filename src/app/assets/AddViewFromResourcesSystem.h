@@ -14,7 +14,10 @@ private:
     bool Filter(GameEntity entity) const override { return entity.hasAsset() && !entity.hasView(); }
     void Execute(const Entities& entities) override;
 
-    void AddView(GameEntity entity);
+    /// Empty, or why the entity got no view.
+    std::string AddView(GameEntity entity);
+    /// For a template that is missing, broken or has no view.
+    void GoWithoutView(GameEntity entity, const std::string& failure);
     engine::Ref<IView> GetViewFromObjectPool(const std::string& assetName, const engine::Ref<IView>& parent);
 
     /// Where a pool puts a view that it has to make: under the parent of the request being served.

@@ -3,12 +3,15 @@
 
 #include "analytics/TrackingService.h"
 #include "app/extensions/CollectionExtensions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "levels/ILevelProvider.h"
 #include "levels/LevelService.h"
 #include "levels/PlayRecord.h"
+#include "levels/UnreadableLevelError.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/LevelConfig.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 #include <numeric>
 #include <span>
@@ -16,6 +19,9 @@
 namespace Tolvane {
 
 namespace {
+
+constexpr engine::Logger Log("StartLevelSystem");
+constexpr const char* UnreadablePopup = "LevelUnreadablePopup";
 
 /// The last chunk takes what is left.
 std::vector<std::span<int>> SplitList(std::span<int> list, std::size_t chunkSize) {
@@ -50,7 +56,9 @@ void StartLevelSystem::Execute(const Entities& requests) {
     LevelService::InitializeMetaData(level);
     LevelService::CleanUp();
     game.isLevelReused(level >= LevelService::LevelCount());
-    CreateLevel(ConvertLevelIndex(level));
+    if (!CreateLevel(ConvertLevelIndex(level), level)) {
+        return;
+    }
     TrackStart();
     if (game.hasHarderLevel()) {
         game.RemoveHarderLevel();
@@ -89,12 +97,26 @@ std::vector<int> StartLevelSystem::GenerateShuffledLevelOrder(int pass) const {
     return order;
 }
 
-void StartLevelSystem::CreateLevel(int level) {
-    _contexts.game.ReplaceLevelType(LevelTypes::Normal);
-    _contexts.game.ReplaceCurrentLevel(level);
-    ILevelProvider& provider = *_contexts.game.levelProvider().Value;
-    provider.CreateLevel(level);
+bool StartLevelSystem::CreateLevel(int level, int number) {
+    GameContext& game = _contexts.game;
+    game.ReplaceLevelType(LevelTypes::Normal);
+    game.ReplaceCurrentLevel(level);
+    ILevelProvider& provider = *game.levelProvider().Value;
+    try {
+        provider.CreateLevel(level);
+    } catch (const UnreadableLevelError& error) {
+        // The player stays at this level, so that it is played once its file is mended.
+        Log.Error("Level {} cannot be played: {}", number + 1, error.what());
+        provider.CleanUp();
+        game.ReplaceUnreadableLevel(number, error.File());
+        ViewGameContextExtension::CreateGamePopup(game, UnreadablePopup);
+        return false;
+    }
+    if (game.hasUnreadableLevel()) {
+        game.RemoveUnreadableLevel();
+    }
     provider.OnLevelStart(level);
+    return true;
 }
 
 void StartLevelSystem::TrackStart() {

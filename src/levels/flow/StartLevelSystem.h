@@ -33,7 +33,9 @@ private:
     void Execute(const Entities& requests) override;
 
     std::vector<int> GenerateShuffledLevelOrder(int pass) const;
-    void CreateLevel(int level);
+    /// False if the level's file could not be read, which the player is then told. `number` is the level's
+    /// number, and `level` the index of its file.
+    bool CreateLevel(int level, int number);
     void TrackStart();
 
     /// By pass number.

@@ -12,6 +12,8 @@ namespace Tolvane {
 namespace {
 
 constexpr engine::Logger Log("RemoteBinding");
+/// Of a value that does not convert, for the log.
+constexpr std::size_t LongestQuote = 40;
 
 char Lower(char letter) {
     return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
@@ -35,12 +37,17 @@ RemoteBinding::RemoteBinding(std::string_view stem, const platform::ConfigValues
     : _stem(stem), _values(values) {}
 
 template <class T, class Parse>
-void RemoteBinding::Assign(std::string_view name, T& field, Parse parse) const {
-    if (const auto entry = _values.find(fmt::format("{}_{}", _stem, name)); entry != _values.end()) {
+void RemoteBinding::Assign(std::string_view name, T& field, Parse parse, std::string_view kind) const {
+    const std::string key = fmt::format("{}_{}", _stem, name);
+    if (const auto entry = _values.find(key); entry != _values.end()) {
         if (const auto value = parse(entry->second.StringValue)) {
             field = static_cast<T>(*value);
             return;
         }
+        // The line below is the same for a key that was not sent at all.
+        const std::string& text = entry->second.StringValue;
+        Log.Warn("The remote value {} is \"{}\"{}, which is no {}", key, text.substr(0, LongestQuote),
+                 text.size() > LongestQuote ? "..." : "", kind);
     }
     Log.Error(
         "{}{} could not be loaded from Firebase. Did you update RemoteConfig in the Firebase dashboard?",
@@ -48,19 +55,20 @@ void RemoteBinding::Assign(std::string_view name, T& field, Parse parse) const {
 }
 
 void RemoteBinding::Read(std::string_view name, bool& field) const {
-    Assign(name, field, ParseBool);
+    Assign(name, field, ParseBool, "truth value");
 }
 
 void RemoteBinding::Read(std::string_view name, int& field) const {
-    Assign(name, field, engine::ParseInt64);
+    Assign(name, field, engine::ParseInt64, "whole number");
 }
 
 void RemoteBinding::Read(std::string_view name, float& field) const {
-    Assign(name, field, engine::ParseFloat);
+    Assign(name, field, engine::ParseFloat, "number");
 }
 
 void RemoteBinding::Read(std::string_view name, std::string& field) const {
-    Assign(name, field, [](const std::string& text) { return std::optional(text); });
+    Assign(
+        name, field, [](const std::string& text) { return std::optional(text); }, "text");
 }
 
 } // namespace Tolvane

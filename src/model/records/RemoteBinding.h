@@ -9,7 +9,8 @@
 namespace Tolvane {
 
 /// Gives the field `Name` of a record the value of the key "Stem_Name". A value that is absent or does not
-/// convert is logged as an error, and the field keeps what it has.
+/// convert is logged as an error, and the field keeps what it has; one that does not convert is also named
+/// with its key.
 class RemoteBinding {
 public:
     /// The values must outlast this object.
@@ -23,8 +24,9 @@ public:
     void Read(std::string_view name, std::string& field) const;
 
 private:
+    /// `kind` says what the value should have been, for the log.
     template <class T, class Parse>
-    void Assign(std::string_view name, T& field, Parse parse) const;
+    void Assign(std::string_view name, T& field, Parse parse, std::string_view kind) const;
 
     std::string _stem;
     const platform::ConfigValues& _values;

@@ -70,7 +70,11 @@ std::vector<std::string_view> LanguageUtil::GetImplementedLanguages() {
 }
 
 std::optional<std::string> LanguageUtil::ReadTexts(std::string_view name) {
-    return engine::Resources::Current().ReadFile(fmt::format("texts/{}.txt", name));
+    return engine::Resources::Current().ReadFile(PathOf(name));
+}
+
+std::string LanguageUtil::PathOf(std::string_view name) {
+    return fmt::format("texts/{}.txt", name);
 }
 
 } // namespace Tolvane

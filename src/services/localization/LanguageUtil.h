@@ -16,6 +16,8 @@ public:
     static std::vector<std::string_view> GetImplementedLanguages();
     /// The content of a language's text asset, or of "base", read afresh.
     static std::optional<std::string> ReadTexts(std::string_view name);
+    /// The asset's path, for messages.
+    static std::string PathOf(std::string_view name);
 };
 
 } // namespace Tolvane

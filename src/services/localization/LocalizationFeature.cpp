@@ -1,6 +1,7 @@
 // Choosing the language and building its texts.
 #include "services/localization/LocalizationFeature.h"
 
+#include "app/boot/StartupFailure.h"
 #include "engine/core/Log.h"
 #include "platform/Platform.h"
 #include "services/localization/LanguageUtil.h"
@@ -42,21 +43,44 @@ public:
 
 private:
     void Execute(const Entities&) override {
-        const std::optional<std::string> base = LanguageUtil::ReadTexts("base");
-        if (!base) {
-            throw engine::Error("The text asset \"base\" is missing");
+        std::optional<std::string> base;
+        try {
+            base = ReadBase();
+        } catch (const engine::Error& error) {
+            // Every language falls back on these texts, so without them the game cannot start. Later, as
+            // when a file in an --assets folder was changed, the texts that are shown stay.
+            if (!_contexts.app.hasLocalization()) {
+                StartupFailure::Report(error);
+                throw;
+            }
+            Log.Error("{} (the texts shown stay)", error.what());
+            return;
         }
         _contexts.app.ReplaceLocalization(Build(*base, _contexts.app.language().Value));
     }
 
-    /// A damaged translation must not leave the player without texts.
+    static std::string ReadBase() {
+        const std::string path = LanguageUtil::PathOf("base");
+        try {
+            std::optional<std::string> base = LanguageUtil::ReadTexts("base");
+            if (!base) {
+                throw engine::Error("there is no such file");
+            }
+            TextTable{*base};
+            return std::move(*base);
+        } catch (const engine::Error& error) {
+            throw engine::Error("{}: {}", path, error.what());
+        }
+    }
+
+    /// A damaged translation must not leave the player without texts. The base texts are sound by now.
     static std::shared_ptr<Localization> Build(const std::string& base, const std::string& language) {
         try {
             return std::make_shared<Localization>(base, LanguageUtil::ReadTexts(language));
         } catch (const engine::Error& error) {
-            auto fallback = std::make_shared<Localization>(base, std::nullopt);
-            Log.Error("{} (in the texts of {}; the base texts are shown instead)", error.what(), language);
-            return fallback;
+            Log.Error("{}: {} (the base texts are shown instead)", LanguageUtil::PathOf(language),
+                      error.what());
+            return std::make_shared<Localization>(base, std::nullopt);
         }
     }
 };

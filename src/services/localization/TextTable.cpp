@@ -17,13 +17,24 @@ namespace {
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view ReferenceStart = "${";
 
-/// The lines that are neither blank nor comments, without their leading spaces.
-std::vector<std::string_view> ContentLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    for (std::string_view line : engine::Split(text, "\r\n")) {
-        line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
-        if (!Trim(line).empty() && !line.starts_with('#')) {
-            lines.push_back(line);
+struct ContentLine {
+    /// Counted from 1, for messages.
+    int Number;
+    std::string_view Text;
+};
+
+/// The lines that are neither blank nor comments, without their leading spaces. A lone carriage return
+/// also ends a line, though not for the count.
+std::vector<ContentLine> ContentLines(std::string_view text) {
+    std::vector<ContentLine> lines;
+    int number = 0;
+    for (const std::string_view counted : engine::Split(text, "\n", engine::EmptyPieces::Keep)) {
+        ++number;
+        for (std::string_view line : engine::Split(counted, "\r")) {
+            line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+            if (!Trim(line).empty() && !line.starts_with('#')) {
+                lines.push_back({number, line});
+            }
         }
     }
     return lines;
@@ -46,12 +57,16 @@ TextTable::TextTable(std::string_view text) {
         text.remove_prefix(ByteOrderMark.size());
     }
     std::string joined;
-    for (const std::string_view line : ContentLines(text)) {
+    int firstLine = 0;
+    for (const auto& [number, line] : ContentLines(text)) {
+        if (joined.empty()) {
+            firstLine = number;
+        }
         joined += line;
         if (joined.ends_with('\\')) {
             joined.pop_back();
         } else {
-            Define(joined);
+            Define(joined, firstLine);
             joined.clear();
         }
     }
@@ -74,10 +89,10 @@ std::optional<std::string> TextTable::Find(std::string_view key) const {
     return text;
 }
 
-void TextTable::Define(std::string_view line) {
+void TextTable::Define(std::string_view line, int number) {
     const std::size_t separator = line.find('=');
     if (separator == std::string_view::npos) {
-        throw engine::Error("Invalid key: {}", line);
+        throw engine::Error("line {}: \"{}\" is no text, since it has no '=' after its key", number, line);
     }
     const std::string key(Trim(line.substr(0, separator)));
     const std::string_view value = Trim(line.substr(separator + 1));

@@ -14,7 +14,7 @@ namespace Tolvane {
 /// backslash goes on in the next. In a value, `\n` is a line break and `\t` a tab.
 class TextTable {
 public:
-    /// Throws if a line has no `=`.
+    /// Throws if a line has no `=`, and names the line.
     explicit TextTable(std::string_view text);
 
     /// The value, with each `${name}` that is a key of this table replaced by that key's stored value.
@@ -23,7 +23,7 @@ public:
     const std::vector<std::string>& Keys() const { return _keys; }
 
 private:
-    void Define(std::string_view line);
+    void Define(std::string_view line, int number);
 
     std::map<std::string, std::string, std::less<>> _values;
     std::vector<std::string> _keys;

@@ -3,8 +3,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
+#include "levels/LevelService.h"
 #include "platform/Platform.h"
 #include "services/localization/Localization.h"
+#include "services/menu/MainMenu.h"
 #include "services/rating/AppRating.h"
 #include "ui/modals/ModalUiScreen.h"
 #include "ui/safearea/SafeArea.h"
@@ -145,6 +147,10 @@ void MainMenuView::UpdateGdprReminderButton() {
 }
 
 void MainMenuView::Play() {
+    // A level whose file could not be read left nothing behind the menu, so it is tried again.
+    if (_contexts.game.hasUnreadableLevel()) {
+        LevelService::StartCurrentLevel();
+    }
     // Either event closes the menu.
     if (_contexts.gameState.isPause()) {
         _contexts.gameState.isPause(false);
@@ -156,6 +162,13 @@ void MainMenuView::Play() {
 void MainMenuView::OpenInstagram() {
     TrackingService::Instance().TrackButtonClicked("instagram", std::nullopt);
     platform::Platform::OpenUrl(_contexts.app.localization().value->LinksInstagram());
+}
+
+void MainMenu::Open(Contexts& contexts) {
+    contexts.gameState.isPause(true);
+    const AppEntity activeGame = contexts.app.activeGameEntity();
+    const std::string prefix = activeGame ? activeGame.game().GameName + " " : "";
+    ViewGameContextExtension::CreateGameScreen(contexts.game, prefix + "MainMenu", true);
 }
 
 } // namespace Tolvane

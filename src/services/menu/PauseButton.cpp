@@ -1,6 +1,6 @@
 // The button that pauses the game and brings the main menu back.
 #include "engine/scene/ComponentRegistry.h"
-#include "ui/views/ViewGameContextExtension.h"
+#include "services/menu/MainMenu.h"
 #include "ui/widgets/Buttons.h"
 
 namespace Tolvane {
@@ -15,13 +15,7 @@ private:
     void OnEnable() override { Button->AddClickListener({this, &PauseButton::Pause}); }
     void OnDisable() override { Button->RemoveClickListener({this, &PauseButton::Pause}); }
 
-    void Pause() {
-        Contexts& contexts = Contexts::sharedInstance();
-        contexts.gameState.isPause(true);
-        const AppEntity activeGame = contexts.app.activeGameEntity();
-        const std::string prefix = activeGame ? activeGame.game().GameName + " " : "";
-        ViewGameContextExtension::CreateGameScreen(contexts.game, prefix + "MainMenu", true);
-    }
+    void Pause() { MainMenu::Open(Contexts::sharedInstance()); }
 };
 
 ENGINE_COMPONENT(PauseButton);

@@ -11,7 +11,7 @@ using LevelFileTest = EngineTest;
 
 TEST_F(LevelFileTest, WhatAFileLeavesOutIsEmptyOrZero) {
     const auto level = LevelFile{"L.json", R"({"Bounds": {"x": 20, "y": 30}, "isLongLevel": true,
-        "Balls": [{"Position": {"y": 2}}], "ChallengeOption": {"ChallengeType": 1, "Value": 12},
+        "Balls": [{"Position": {"y": 2}, "Radius": 0.55}], "ChallengeOption": {"ChallengeType": 1, "Value": 12},
         "Border": [{"Points": [{"x": 1}, {"y": 1}, {"x": -1}, {"x": 1}]}]})"}
                            .Parse();
     EXPECT_TRUE(level->isLongLevel);
@@ -22,7 +22,11 @@ TEST_F(LevelFileTest, WhatAFileLeavesOutIsEmptyOrZero) {
 }
 
 TEST_F(LevelFileTest, ADamagedLevelIsRefusedWithItsFileAndField) {
-    const std::pair<const char*, const char*> cases[] = {
+    std::string crowd = R"({"Bounds": {"x": 20, "y": 30}, "Balls": [{"Radius": 1})";
+    for (int ball = 0; ball < 5000; ++ball) {
+        crowd += R"(, {"Radius": 1})";
+    }
+    const std::pair<std::string, const char*> cases[] = {
         {R"({"Balls": [)", "L.json: is not valid JSON"},
         {R"({"Balls": 3})", "L.json: Balls: expected a list"},
         {R"({"Bals": []})", "L.json: Bals: there is no such field"},
@@ -34,7 +38,22 @@ TEST_F(LevelFileTest, ADamagedLevelIsRefusedWithItsFileAndField) {
         {R"({"Border": [{"Points": [{}, {"x": 1}, {}]}]})",
          "L.json: Border[0].Points[2]: the point is repeated"},
         {R"({"Sticks": [{"Points": [{}, {"x": 1}, {"y": 1}, {}]}]})", "L.json: Sticks[0].Points[3]"},
-        {R"({"Bounds": {"x": 20}})", "L.json: Bounds"}};
+        {R"({"Bounds": {"x": 20}})", "L.json: Bounds.y: 0 is not between"},
+        // Finite, but more than any level could use.
+        {R"({"Balls": [{"Radius": 1e9}]})", "L.json: Balls[0].Radius: 1000000000 is not between 0.1 and 50"},
+        {R"({"Balls": [{"Radius": 0.55}, {}]})", "L.json: Balls[1].Radius: 0 is not between"},
+        {R"({"Bombs": [{"Position": {"x": 1e30}, "Radius": 1}]})",
+         "L.json: Bombs[0].Position.x: 1e+30 is not between -10000 and 10000"},
+        {R"({"Rotators": [{"Radius": -3}]})", "L.json: Rotators[0].Radius"},
+        {R"({"Spikes": [{"Bounds": {"x": -1}}]})",
+         "L.json: Spikes[0].Bounds.x: -1 is not between 0 and 1000"},
+        {R"({"Finish": {"Bounds": {"z": 3e38}}})", "L.json: Finish.Bounds.z"},
+        {R"({"Basket": {"y": -1e6}})", "L.json: Basket.y"},
+        {R"({"Sticks": [{"Points": [{}, {"x": 2e9}]}]})", "L.json: Sticks[0].Points[1].x"},
+        {R"({"Bounds": {"x": 20, "y": 1e9}})", "L.json: Bounds.y: 1000000000"},
+        {R"({"Bounds": {"x": 20, "y": 30}, "ChallengeOption": {"Value": 1000000000}})",
+         "L.json: ChallengeOption.Value"},
+        {crowd + "]}", "L.json: Balls: 5001 entries are more than the 5000 that a level may have"}};
     for (const auto& [json, message] : cases) {
         const LevelFile file{"L.json", json};
         EXPECT_ERROR(file.Parse(), message);

@@ -178,27 +178,15 @@ TEST_F(LevelProviderTest, ADamagedIndexIsNamedOnceAndCostsThePlayerNothing) {
     EXPECT_EQ(Game().highestLevel().Value, 7);
 }
 
-TEST_F(LevelProviderTest, AbsurdButFiniteSizesNeitherCrashNorHang) {
-    assets.Write("BrevanorLevels/Fixtures/Absurd.json", R"({"Bounds": {"x": 3e38, "y": 3e38},
-        "Balls": [{"Radius": 0}, {"Radius": -1}, {"Radius": 1e30}, {"Radius": 1, "Position": {"x": 3e38}}],
-        "Border": [{"Points": [{"x": -3e38}, {"x": 3e38}]}], "Rotators": [{}], "Spikes": [{}], "Bombs": [{}]})");
+TEST_F(LevelProviderTest, TheLargestSizesThatALevelMayHaveNeitherCrashNorHang) {
+    assets.Write("BrevanorLevels/Fixtures/Absurd.json", R"({"Bounds": {"x": 240000, "y": 240000},
+        "Balls": [{"Radius": 0.1}, {"Radius": 50, "Position": {"y": 200}}, {"Radius": 1, "Position": {"x": 1e4}}],
+        "Border": [{"Points": [{"x": -1e4, "y": -1e4}, {"x": 1e4, "y": 1e4}]}], "Rotators": [{"Radius": 50}],
+        "Spikes": [{"Bounds": {"x": 1000, "y": 1000, "z": 1000}}], "Bombs": [{"Radius": 0.1}],
+        "Finish": {"Position": {"y": -1e4}, "Bounds": {"x": 1000, "y": 1000, "z": 1000}}})");
     Open("Absurd");
     player->Wait(3);
-}
-
-TEST_F(LevelProviderTest, ADamagedLevelIsNamedAndCostsThePlayerNothing) {
-    assets.Write("BrevanorLevels/Fixtures/Damaged.json", R"({"Sticks": [{}]})");
-    UseLevels({"TwoPins", "Damaged", "TwoPins"});
-    stored["Brevanor.CompletedLevels"] = 1;
-    stored["Brevanor.HighestLevel"] = 1;
-    Launch();
-    EXPECT_ERROR(player->Wait(20), "BrevanorLevels/Fixtures/Damaged.json: Sticks[0].Points");
-    EXPECT_EQ(log.TakeUnhandledErrors().size(), 1U);
-    player->Wait(5);
-    Quit();
-    UseLevels({"TwoPins", "TwoPins", "TwoPins"});
-    LaunchToLevel();
-    EXPECT_EQ(Game().completedLevels().Value, 1);
+    EXPECT_EQ(Level().Balls.size(), 3U);
 }
 
 } // namespace

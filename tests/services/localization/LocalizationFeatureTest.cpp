@@ -1,6 +1,7 @@
 // The choice of language, and the texts that are shipped.
 #include "services/localization/LocalizationFeature.h"
 
+#include "app/boot/StartupFailure.h"
 #include "engine/assets/Resources.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"
@@ -44,7 +45,26 @@ TEST_F(LocalizationFeatureTest, ADamagedTranslationIsReportedAndTheBaseTextsServ
     StartIn("German");
 
     EXPECT_EQ(PlayText(), "Play");
-    EXPECT_THAT(log.Lines(engine::LogLevel::Error), ElementsAre(StartsWith("Invalid key: kaputt")));
+    EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+                ElementsAre(StartsWith("texts/German.txt: line 2: \"kaputt\" is no text")));
+}
+
+TEST_F(LocalizationFeatureTest, DamagedBaseTextsStopTheStartWithTheirLineAndLaterKeepTheShownTexts) {
+    assets.Write("texts/base.txt", "MainMenu.PlayButton = Play\n\nbroken");
+    systems.Add<LocalizationFeature>(contexts);
+    systems.Initialize();
+    EXPECT_ERROR(Step(), "texts/base.txt: line 3: \"broken\"");
+    EXPECT_THAT(StartupFailure::Message(), Optional(HasSubstr("texts/base.txt: line 3")));
+
+    assets.Write("texts/base.txt", "MainMenu.PlayButton = Play");
+    contexts.app.ReplaceLanguage("German");
+    Step();
+    assets.Write("texts/base.txt", "still broken");
+    contexts.app.ReplaceLanguage("English");
+    Step();
+    EXPECT_EQ(PlayText(), "Spielen");
+    EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+                Contains(StartsWith("texts/base.txt: line 1: \"still broken\"")));
 }
 
 std::set<std::string> PlaceholdersOf(const std::string& text) {

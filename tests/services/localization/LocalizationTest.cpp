@@ -28,8 +28,9 @@ TEST(TextTable, ReadsTheValueOfAKey) {
 }
 
 TEST(TextTable, NamesALineThatIsNoPair) {
-    EXPECT_THAT([] { TextTable("a = 1\n  no \\\n pair"); },
-                ThrowsMessage<engine::Error>(StrEq("Invalid key: no pair")));
+    EXPECT_THAT([] { TextTable("a = 1\n# note\n\n  no \\\n pair"); },
+                ThrowsMessage<engine::Error>(
+                    StrEq("line 4: \"no pair\" is no text, since it has no '=' after its key")));
 }
 
 TEST(Localization, FallsBackFromLanguageToBaseToKey) {

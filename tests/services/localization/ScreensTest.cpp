@@ -50,6 +50,10 @@ TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
             ExpectLegible(popup);
         }
         Play("tap \"OkButton\" \n gone \"NoInternetPopup\"");
+        contexts.game.ReplaceUnreadableLevel(149, "BrevanorLevels/Level150.json");
+        ViewGameContextExtension::CreateGamePopup(contexts.game, "LevelUnreadablePopup");
+        ExpectLegible("LevelUnreadablePopup");
+        Play("tap \"MenuButton\" \n gone \"LevelUnreadablePopup\"");
         AppRating::RateOrganically("test", false);
         ExpectLegible("StorePlaceholder");
         Quit();
