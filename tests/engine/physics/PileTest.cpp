@@ -2,6 +2,12 @@
 #include "engine/physics/PhysicsTest.h"
 #include "engine/scene/Time.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <ranges>
+#include <vector>
+
 using namespace engine;
 
 namespace {
