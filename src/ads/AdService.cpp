@@ -213,15 +213,16 @@ void AdService::ShowRewardedVideo(const AdCallParameters& parameters, Callback<b
         return;
     }
 
-    const auto result = OnMainThread<bool>([this, onRewardedVideo](bool success) {
-        _logger.Debug("OnRewardedVideo - {}", success ? "True" : "False");
-        if (success) {
-            CountRewardedVideo();
-        }
-        SetLoadingAdComplete();
-        onRewardedVideo(success);
-    });
-    const auto failed = OnMainThread<>([this, onRewardedVideoFailed] {
+    const auto result =
+        OnMainThread<bool>([this, onRewardedVideo = std::move(onRewardedVideo)](bool success) {
+            _logger.Debug("OnRewardedVideo - {}", success ? "True" : "False");
+            if (success) {
+                CountRewardedVideo();
+            }
+            SetLoadingAdComplete();
+            onRewardedVideo(success);
+        });
+    const auto failed = OnMainThread<>([this, onRewardedVideoFailed = std::move(onRewardedVideoFailed)] {
         _logger.Debug("ShowRewardedVideo - fail");
         SetLoadingAdComplete();
         OpenNoAdsPopup();

@@ -120,7 +120,7 @@ void AppSystems::AddCleanup(Contexts& contexts) {
 }
 
 std::shared_ptr<Feature> AppSystems::AddBarrier(std::string_view name) {
-    const auto barrier = std::make_shared<Feature>(name);
+    auto barrier = std::make_shared<Feature>(name);
     Add(barrier);
     return barrier;
 }
