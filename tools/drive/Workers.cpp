@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -66,7 +67,14 @@ bool Receive(Worker& worker) {
 JobResult Reap(Worker& worker) {
     close(worker.Output);
     int status = 0;
-    waitpid(worker.Process, &status, 0);
+    pid_t reaped = 0;
+    do {
+        reaped = waitpid(worker.Process, &status, 0);
+    } while (reaped < 0 && errno == EINTR);
+    if (reaped < 0) {
+        // Without a status nothing is known of how the job went, so it must not count as done.
+        return {false, fmt::format("the game could not be waited for: {}", std::strerror(errno))};
+    }
     if (WIFSIGNALED(status)) {
         return {false, fmt::format("the game died: {}", strsignal(WTERMSIG(status)))};
     }
