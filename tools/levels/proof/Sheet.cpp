@@ -78,15 +78,20 @@ void DrawSheet(const Selection& selection, const std::filesystem::path& file) {
     const glm::ivec2 pitch(game.Width + Gap, game.Height + Gap);
     Picture sheet{columns * pitch.x + Gap, rows * pitch.y + Gap};
     sheet.Pixels.resize(static_cast<std::size_t>(sheet.Width) * sheet.Height * BytesPerPixel);
+    const std::size_t tileBytes = static_cast<std::size_t>(game.Width) * game.Height * BytesPerPixel;
 
     std::vector<Drive::Job> jobs;
     std::string faults;
     for (int i = 0; i < count; ++i) {
         const auto paste = [&, i](const Drive::JobResult& result) {
-            if (result.Succeeded) {
-                Paste(result.Text, game.Width, glm::ivec2(i % columns, i / columns) * pitch + Gap, sheet);
-            } else {
+            if (!result.Succeeded) {
                 faults += fmt::format("\n{}: {}", levels[i].Name, result.Text);
+            } else if (result.Text.size() != tileBytes) {
+                // Pasted as it is, a picture of another size would run past its tile.
+                faults += fmt::format("\n{}: the picture has {} bytes, not {}", levels[i].Name,
+                                      result.Text.size(), tileBytes);
+            } else {
+                Paste(result.Text, game.Width, glm::ivec2(i % columns, i / columns) * pitch + Gap, sheet);
             }
         };
         jobs.push_back({[&, i] { return Photograph(game, levels[i].Name); }, paste});
