@@ -94,6 +94,7 @@ struct Returning<void> : PromiseBase<void> {
 template <class T = void>
 class Task {
 public:
+    // The language looks for this name. NOLINTNEXTLINE(readability-identifier-naming)
     struct promise_type : detail::Returning<T> {
         template <class... Parameters>
         promise_type(const Parameters&... parameters)
