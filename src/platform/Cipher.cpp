@@ -4,6 +4,7 @@
 #include <openssl/err.h>
 #include <openssl/evp.h>
 
+#include <limits>
 #include <memory>
 
 namespace platform {
@@ -20,6 +21,14 @@ const unsigned char* In(std::string_view bytes) {
 
 unsigned char* Out(std::string& bytes) {
     return reinterpret_cast<unsigned char*>(bytes.data());
+}
+
+/// OpenSSL counts in int. Room is left for the padding block and for Base64's growth by a third.
+int Length(std::string_view bytes) {
+    if (bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max()) / 2) {
+        throw engine::Error("{} bytes are too many to encode or encrypt at once", bytes.size());
+    }
+    return static_cast<int>(bytes.size());
 }
 
 std::string Transform(Direction direction, std::string_view input, std::string_view key,
@@ -41,7 +50,7 @@ std::string Transform(Direction direction, std::string_view input, std::string_v
     std::string output(input.size() + BlockBytes, '\0');
     int body = 0;
     int tail = 0;
-    if (!EVP_CipherUpdate(context.get(), Out(output), &body, In(input), static_cast<int>(input.size())) ||
+    if (!EVP_CipherUpdate(context.get(), Out(output), &body, In(input), Length(input)) ||
         !EVP_CipherFinal_ex(context.get(), Out(output) + body, &tail)) {
         ERR_clear_error();
         throw DecryptionError("The data is damaged or was encrypted under another key");
@@ -62,7 +71,7 @@ std::string DecryptAes(std::string_view cipher, std::string_view key, std::strin
 
 std::string ToBase64(std::string_view bytes) {
     std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(Out(text), In(bytes), static_cast<int>(bytes.size()));
+    EVP_EncodeBlock(Out(text), In(bytes), Length(bytes));
     return text;
 }
 
@@ -79,7 +88,7 @@ std::string FromBase64(std::string_view text) {
     }
 
     std::string bytes(digits.size() / 4 * 3, '\0');
-    EVP_DecodeBlock(Out(bytes), In(digits), static_cast<int>(digits.size()));
+    EVP_DecodeBlock(Out(bytes), In(digits), Length(digits));
     bytes.resize(bytes.size() - padding.size());
     return bytes;
 }
