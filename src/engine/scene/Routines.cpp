@@ -64,7 +64,9 @@ Task<> WaitUntil(Owner owner, std::function<bool()> condition) {
 
 Task<> detail::WaitUntilOrTimeOut(std::function<bool()> condition, double unscaledSeconds) {
     const double end = Time::UnscaledNow() + unscaledSeconds;
-    return WaitUntil(Engine::Current(), [=] { return condition() || Time::UnscaledNow() >= end; });
+    return WaitUntil(Engine::Current(), [condition = std::move(condition), end] {
+        return condition() || Time::UnscaledNow() >= end;
+    });
 }
 
 } // namespace engine

@@ -21,7 +21,7 @@ void AppRating::RateUserInitiated(const std::string& trigger) {
 void AppRating::RateOrganically(const std::string& trigger, bool doStoreFallback,
                                 engine::Callback<> onComplete) {
     TrackingService::Instance().TrackRate(trigger);
-    const auto settle = [onComplete] {
+    const auto settle = [onComplete = std::move(onComplete)] {
         Contexts::sharedInstance().app.isAppRated(true);
         onComplete();
     };
