@@ -26,7 +26,9 @@ TemporaryFolder::~TemporaryFolder() {
 
 void TemporaryFolder::Write(const fs::path& name, std::string_view content) const {
     fs::create_directories((_path / name).parent_path());
-    std::ofstream(_path / name, std::ios::binary) << content;
+    if (!(std::ofstream(_path / name, std::ios::binary) << content << std::flush)) {
+        throw engine::Error("Cannot write {}", (_path / name).string());
+    }
 }
 
 LogWatch::LogWatch() {
