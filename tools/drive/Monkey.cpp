@@ -14,6 +14,13 @@ using engine::Vec2;
 namespace {
 
 constexpr float LongestJumpSeconds = 3 * 24 * 3600;
+/// A pause that ends within this is an errand, not a night away.
+constexpr float ShortAbsenceSeconds = 60;
+constexpr float LongestDragSeconds = 0.3F;
+constexpr float DoubleTapChance = 0.2F;
+constexpr float ShortAbsenceChance = 0.5F;
+constexpr float ShortestDawdleSeconds = 0.1F;
+constexpr float LongestDawdleSeconds = 1;
 
 Vec2 AnyPoint(Random& random) {
     const float x = random.Value();
@@ -32,7 +39,7 @@ void TapAControl(Driver& driver, Random& random) {
     }
     const Vec2 centre = WindowRect(*controls[random.Range(0, static_cast<int>(controls.size()))]).Center();
     driver.TapAt(centre);
-    if (random.Chance(0.2F)) {
+    if (random.Chance(DoubleTapChance)) {
         driver.TapAt(centre);
     }
 }
@@ -40,7 +47,7 @@ void TapAControl(Driver& driver, Random& random) {
 void DragAnywhere(Driver& driver, Random& random) {
     const Vec2 from = AnyPoint(random);
     const Vec2 to = AnyPoint(random);
-    driver.Drag(from, to, random.Range(0.0F, 0.3F));
+    driver.Drag(from, to, random.Range(0.0F, LongestDragSeconds));
 }
 
 void GoBack(Driver& driver, Random& /*random*/) {
@@ -53,12 +60,13 @@ void JumpInTime(Driver& driver, Random& random) {
 
 void LeaveAndReturn(Driver& driver, Random& random) {
     driver.Pause();
-    driver.MoveClock(random.Range(0.0F, random.Chance(0.5F) ? 60 : LongestJumpSeconds));
+    driver.MoveClock(
+        random.Range(0.0F, random.Chance(ShortAbsenceChance) ? ShortAbsenceSeconds : LongestJumpSeconds));
     driver.Resume();
 }
 
 void Dawdle(Driver& driver, Random& random) {
-    driver.Wait(random.Range(0.1F, 1.0F));
+    driver.Wait(random.Range(ShortestDawdleSeconds, LongestDawdleSeconds));
 }
 
 struct Habit {
