@@ -59,7 +59,7 @@ bool IsMoving(GameEntity entity) {
 bool IsAnythingMoving() {
     const auto things = Game().GetGroup(
         GameMatcher::AnyOf(GameMatcher::BrevanorBallData(), GameMatcher::BrevanorSimpleObstacleData()));
-    return std::ranges::any_of(things.GetEntities(), IsMoving);
+    return std::ranges::any_of(things, IsMoving);
 }
 
 } // namespace

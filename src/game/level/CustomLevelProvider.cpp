@@ -78,8 +78,7 @@ void CustomLevelProvider::OnLevelComplete(int level) {
         return;
     }
     AbstractChallengeLevelProvider::OnLevelComplete(level);
-    if (game.isPuzzlePieceReady() &&
-        !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).GetEntities().empty()) {
+    if (game.isPuzzlePieceReady() && !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).empty()) {
         OpenDefaultCompletePopup("PuzzlePopup");
     }
 }
