@@ -122,6 +122,14 @@ class WindowTest(unittest.TestCase):
         self.game = self.start()
         self.repeat_until("level_start", "level", 2)
 
+    def test_a_lost_display_ends_the_game_without_a_crash(self):
+        self.game = self.start(stderr=subprocess.PIPE)
+        self.reach_screen("main")
+        # The connection breaks as if the X server had gone, and the display's library exits within a frame.
+        self.xdotool("windowkill", "%1")
+        error = self.game.communicate(timeout=PATIENCE_SECONDS)[1]
+        self.assertEqual(self.game.returncode, 1, error)
+
     def test_a_start_that_cannot_succeed_says_why(self):
         self.write_asset("config/App Config.json", {"TargetFrameRate": "fast"})
         self.expect_refusal("App Config.json: TargetFrameRate")

@@ -1,6 +1,10 @@
+#include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 #include "support/EngineTest.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -56,6 +60,41 @@ TEST(Signal, SurvivesListenersThatDestroyOthersAndTheSignal) {
     (*signal)(5);
 
     EXPECT_EQ(survivor.Total, 5);
+}
+
+/// A value that another one leans on, as a service leans on the contexts.
+struct Base {
+    ~Base() { IsGone = true; }
+    static inline bool IsGone = false;
+};
+
+struct Dependant {
+    ~Dependant() {
+        std::fputs(Base::IsGone ? "the base went first\n" : "the dependant went first\n", stderr);
+    }
+};
+
+PerRun<Dependant>& DependantValue() {
+    static PerRun<Dependant> value;
+    return value;
+}
+
+PerRun<Base>& BaseValue() {
+    static PerRun<Base> value;
+    return value;
+}
+
+TEST(PerRunDeathTest, AnExitInTheMiddleOfARunDestroysTheLatestValueFirst) {
+    // The statics are reached in one order and their values made in the other, as when the display goes away
+    // and the process exits from within a frame.
+    const auto exitInTheMiddle = [] {
+        DependantValue();
+        BaseValue();
+        *BaseValue();
+        *DependantValue();
+        std::exit(1);
+    };
+    EXPECT_EXIT(exitInTheMiddle(), testing::ExitedWithCode(1), "the dependant went first");
 }
 
 } // namespace
