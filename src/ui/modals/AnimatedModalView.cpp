@@ -16,16 +16,17 @@ void AnimatedModalView::Resume(Completion onComplete) {
 }
 
 void AnimatedModalView::Hide(Completion onComplete) {
-    gameObject().RequireComponent<UiModal>().Hide([this, onComplete] { ModalUnityView::Hide(onComplete); });
+    gameObject().RequireComponent<UiModal>().Hide(
+        [this, onComplete = std::move(onComplete)] { ModalUnityView::Hide(onComplete); });
 }
 
 void AnimatedModalView::Suspend(Completion onComplete) {
     gameObject().RequireComponent<UiModal>().Suspend(
-        [this, onComplete] { ModalUnityView::Suspend(onComplete); });
+        [this, onComplete = std::move(onComplete)] { ModalUnityView::Suspend(onComplete); });
 }
 
 std::function<void()> AnimatedModalView::Tell(Completion onComplete) {
-    return [this, onComplete] {
+    return [this, onComplete = std::move(onComplete)] {
         if (onComplete) {
             onComplete(*this);
         }
