@@ -180,11 +180,12 @@ void TrackingService::TracKSessionEnd(int duration) {
     Track(Call(&ITracker::TrackSessionEnd, duration));
 }
 
-#define TRACKER_PASS_ON(Name)                                                                                \
-    void TrackingService::Name TRACKER_PARAMETERS(Name) {                                                    \
-        Track([=](ITracker& tracker) { tracker.Name TRACKER_ARGUMENTS(Name); });                             \
-    }
-TRACKER_PASSED_ON(TRACKER_PASS_ON)
+#define TRACKER_PASS_ON(Name, kind)                                                                          \
+    TRACKER_IF_PASSED_ON(                                                                                    \
+        kind, void TrackingService::Name TRACKER_PARAMETERS(Name) {                                          \
+            Track([=](ITracker& tracker) { tracker.Name TRACKER_ARGUMENTS(Name); });                         \
+        })
+TRACKER_OPERATIONS(TRACKER_PASS_ON)
 #undef TRACKER_PASS_ON
 
 } // namespace Tolvane

@@ -93,8 +93,8 @@ public:
     void TracKSessionEnd(int duration);
 
     // Passed on as they are given
-#define TRACKER_PASS_ON(Name) void Name TRACKER_PARAMETERS(Name);
-    TRACKER_PASSED_ON(TRACKER_PASS_ON)
+#define TRACKER_PASS_ON(Name, kind) TRACKER_IF_PASSED_ON(kind, void Name TRACKER_PARAMETERS(Name);)
+    TRACKER_OPERATIONS(TRACKER_PASS_ON)
 #undef TRACKER_PASS_ON
 
 private:

@@ -29,7 +29,7 @@ class ITracker {
 public:
     virtual ~ITracker() = default;
 
-#define TRACKER_DEFAULT(Name)                                                                                \
+#define TRACKER_DEFAULT(Name, kind)                                                                          \
     virtual void Name TRACKER_PARAMETERS(Name) {}
     TRACKER_OPERATIONS(TRACKER_DEFAULT)
 #undef TRACKER_DEFAULT

@@ -168,151 +168,99 @@
 #define TRACKER_TrackNotificationPermission (bool granted), (granted)
 #define TRACKER_TrackNetworkStatus (platform::NetworkReachability status), (status)
 
-/// Every operation, in the order of the interface.
+/// Every operation, in the order of the interface, and whether `TrackingService` offers it under the same
+/// name and passes it on as it is given (`PassedOn`), or derives it from what the game knows (`Derived`):
+/// levels counted from 1, words for its types, running totals.
 // clang-format off
 #define TRACKER_OPERATIONS(X) \
-    X(TrackLevelStart) \
-    X(TrackLevelComplete) \
-    X(TrackLevelRetry) \
-    X(TrackLevelFail) \
-    X(TrackLevelHint) \
-    X(TrackLevelSkip) \
-    X(TrackCompleteAllLevels) \
-    X(TrackTutorialComplete) \
-    X(TrackChallengeLevelComplete) \
-    X(TrackChallengeLevelFail) \
-    X(TrackChallengeLevelRetry) \
-    X(TrackChallengeLevelRestart) \
-    X(TrackChallengeLevelUnlock) \
-    X(TrackEventStart) \
-    X(TrackEventContinue) \
-    X(TrackEventHightestLevel) \
-    X(TrackEventLevelRetry) \
-    X(TrackCurrencyReceived) \
-    X(TrackCurrencySpend) \
-    X(TrackGiftBox) \
-    X(TrackStarLevelGift) \
-    X(TrackPuzzleUnlock) \
-    X(TrackSkinUnlocked) \
-    X(TrackSkinSelected) \
-    X(TrackSkinSelectorButton) \
-    X(TrackInstagramSkin) \
-    X(TrackOpenIdleWorld) \
-    X(TrackIdleUpgradeBuilding) \
-    X(TrackIdleUpgradeDecoration) \
-    X(TrackIdleUpgradeIsland) \
-    X(TrackIdleLevelUp) \
-    X(TrackIdleGoldRushEnd) \
-    X(TrackIdleTutorialComplete) \
-    X(TrackQuestComplete) \
-    X(TrackQuestSkip) \
-    X(TrackDailyTaskStart) \
-    X(TrackDailyTaskComplete) \
-    X(TrackBannerClick) \
-    X(TrackBannerRevenue) \
-    X(TrackInterstitials10) \
-    X(TrackInterstitial25) \
-    X(TrackInterstitial50) \
-    X(TrackInterstitial75) \
-    X(TrackInterstitials100) \
-    X(TrackInterstitialShow) \
-    X(TrackInterstitialClick) \
-    X(TrackInterstitialFail) \
-    X(TrackInterstitialRevenue) \
-    X(TrackRewardedVideoShow) \
-    X(TrackRewardedVideoComplete) \
-    X(TrackRewardedVideoClick) \
-    X(TrackRewardedVideoFail) \
-    X(TrackRewardedVideoRevenue) \
-    X(TrackAggregatedAdRevenue) \
-    X(TrackLtv) \
-    X(TrackTopInterstitial) \
-    X(TrackEcpmRecord) \
-    X(TrackXpromo) \
-    X(TrackConsentAlertConfig) \
-    X(TrackPreConsentAlertShow) \
-    X(TrackPreConsentAlertOk) \
-    X(TrackPreConsentAlertCancel) \
-    X(TrackPreConsentAlertLater) \
-    X(TrackConsentAlertShow) \
-    X(TrackConsentAlertOk) \
-    X(TrackConsentAlertCancel) \
-    X(TrackGdprOptOut) \
-    X(TrackTrackingAuthorizationStatus) \
-    X(TrackDeeplinkOpen) \
-    X(TrackFirebaseInstallationsId) \
-    X(TrackNotificationOpen) \
-    X(TrackAbTestStart) \
-    X(TrackAbTestEnd) \
-    X(TrackRemoteConfigChanged) \
-    X(TrackConversionValue) \
-    X(TrackSessionStart) \
-    X(TrackSessionEnd) \
-    X(TrackScreen) \
-    X(TrackButtonClicked) \
-    X(TrackRate) \
-    X(TrackNotificationPermission) \
-    X(TrackNetworkStatus)
+    X(TrackLevelStart, Derived) \
+    X(TrackLevelComplete, Derived) \
+    X(TrackLevelRetry, Derived) \
+    X(TrackLevelFail, Derived) \
+    X(TrackLevelHint, Derived) \
+    X(TrackLevelSkip, Derived) \
+    X(TrackCompleteAllLevels, Derived) \
+    X(TrackTutorialComplete, PassedOn) \
+    X(TrackChallengeLevelComplete, Derived) \
+    X(TrackChallengeLevelFail, Derived) \
+    X(TrackChallengeLevelRetry, Derived) \
+    X(TrackChallengeLevelRestart, Derived) \
+    X(TrackChallengeLevelUnlock, Derived) \
+    X(TrackEventStart, Derived) \
+    X(TrackEventContinue, Derived) \
+    X(TrackEventHightestLevel, Derived) \
+    X(TrackEventLevelRetry, Derived) \
+    X(TrackCurrencyReceived, PassedOn) \
+    X(TrackCurrencySpend, PassedOn) \
+    X(TrackGiftBox, Derived) \
+    X(TrackStarLevelGift, PassedOn) \
+    X(TrackPuzzleUnlock, PassedOn) \
+    X(TrackSkinUnlocked, PassedOn) \
+    X(TrackSkinSelected, PassedOn) \
+    X(TrackSkinSelectorButton, PassedOn) \
+    X(TrackInstagramSkin, Derived) \
+    X(TrackOpenIdleWorld, PassedOn) \
+    X(TrackIdleUpgradeBuilding, PassedOn) \
+    X(TrackIdleUpgradeDecoration, PassedOn) \
+    X(TrackIdleUpgradeIsland, PassedOn) \
+    X(TrackIdleLevelUp, PassedOn) \
+    X(TrackIdleGoldRushEnd, PassedOn) \
+    X(TrackIdleTutorialComplete, Derived) \
+    X(TrackQuestComplete, PassedOn) \
+    X(TrackQuestSkip, PassedOn) \
+    X(TrackDailyTaskStart, PassedOn) \
+    X(TrackDailyTaskComplete, PassedOn) \
+    X(TrackBannerClick, PassedOn) \
+    X(TrackBannerRevenue, PassedOn) \
+    X(TrackInterstitials10, Derived) \
+    X(TrackInterstitial25, Derived) \
+    X(TrackInterstitial50, Derived) \
+    X(TrackInterstitial75, Derived) \
+    X(TrackInterstitials100, Derived) \
+    X(TrackInterstitialShow, Derived) \
+    X(TrackInterstitialClick, PassedOn) \
+    X(TrackInterstitialFail, PassedOn) \
+    X(TrackInterstitialRevenue, PassedOn) \
+    X(TrackRewardedVideoShow, PassedOn) \
+    X(TrackRewardedVideoComplete, Derived) \
+    X(TrackRewardedVideoClick, PassedOn) \
+    X(TrackRewardedVideoFail, PassedOn) \
+    X(TrackRewardedVideoRevenue, PassedOn) \
+    X(TrackAggregatedAdRevenue, PassedOn) \
+    X(TrackLtv, PassedOn) \
+    X(TrackTopInterstitial, PassedOn) \
+    X(TrackEcpmRecord, Derived) \
+    X(TrackXpromo, Derived) \
+    X(TrackConsentAlertConfig, PassedOn) \
+    X(TrackPreConsentAlertShow, PassedOn) \
+    X(TrackPreConsentAlertOk, PassedOn) \
+    X(TrackPreConsentAlertCancel, PassedOn) \
+    X(TrackPreConsentAlertLater, PassedOn) \
+    X(TrackConsentAlertShow, PassedOn) \
+    X(TrackConsentAlertOk, PassedOn) \
+    X(TrackConsentAlertCancel, PassedOn) \
+    X(TrackGdprOptOut, PassedOn) \
+    X(TrackTrackingAuthorizationStatus, PassedOn) \
+    X(TrackDeeplinkOpen, PassedOn) \
+    X(TrackFirebaseInstallationsId, PassedOn) \
+    X(TrackNotificationOpen, PassedOn) \
+    X(TrackAbTestStart, PassedOn) \
+    X(TrackAbTestEnd, PassedOn) \
+    X(TrackRemoteConfigChanged, PassedOn) \
+    X(TrackConversionValue, PassedOn) \
+    X(TrackSessionStart, PassedOn) \
+    X(TrackSessionEnd, Derived) \
+    X(TrackScreen, PassedOn) \
+    X(TrackButtonClicked, PassedOn) \
+    X(TrackRate, PassedOn) \
+    X(TrackNotificationPermission, PassedOn) \
+    X(TrackNetworkStatus, PassedOn)
 // clang-format on
 
-/// The operations that `TrackingService` offers under the same name and passes on as they are given. It
-/// derives the others from what the game knows: levels counted from 1, words for its types, running totals.
-// clang-format off
-#define TRACKER_PASSED_ON(X) \
-    X(TrackTutorialComplete) \
-    X(TrackCurrencyReceived) \
-    X(TrackCurrencySpend) \
-    X(TrackStarLevelGift) \
-    X(TrackPuzzleUnlock) \
-    X(TrackSkinUnlocked) \
-    X(TrackSkinSelected) \
-    X(TrackSkinSelectorButton) \
-    X(TrackOpenIdleWorld) \
-    X(TrackIdleUpgradeBuilding) \
-    X(TrackIdleUpgradeDecoration) \
-    X(TrackIdleUpgradeIsland) \
-    X(TrackIdleLevelUp) \
-    X(TrackIdleGoldRushEnd) \
-    X(TrackQuestComplete) \
-    X(TrackQuestSkip) \
-    X(TrackDailyTaskStart) \
-    X(TrackDailyTaskComplete) \
-    X(TrackBannerClick) \
-    X(TrackBannerRevenue) \
-    X(TrackInterstitialClick) \
-    X(TrackInterstitialFail) \
-    X(TrackInterstitialRevenue) \
-    X(TrackRewardedVideoShow) \
-    X(TrackRewardedVideoClick) \
-    X(TrackRewardedVideoFail) \
-    X(TrackRewardedVideoRevenue) \
-    X(TrackAggregatedAdRevenue) \
-    X(TrackLtv) \
-    X(TrackTopInterstitial) \
-    X(TrackConsentAlertConfig) \
-    X(TrackPreConsentAlertShow) \
-    X(TrackPreConsentAlertOk) \
-    X(TrackPreConsentAlertCancel) \
-    X(TrackPreConsentAlertLater) \
-    X(TrackConsentAlertShow) \
-    X(TrackConsentAlertOk) \
-    X(TrackConsentAlertCancel) \
-    X(TrackGdprOptOut) \
-    X(TrackTrackingAuthorizationStatus) \
-    X(TrackDeeplinkOpen) \
-    X(TrackFirebaseInstallationsId) \
-    X(TrackNotificationOpen) \
-    X(TrackAbTestStart) \
-    X(TrackAbTestEnd) \
-    X(TrackRemoteConfigChanged) \
-    X(TrackConversionValue) \
-    X(TrackSessionStart) \
-    X(TrackScreen) \
-    X(TrackButtonClicked) \
-    X(TrackRate) \
-    X(TrackNotificationPermission) \
-    X(TrackNetworkStatus)
-// clang-format on
+/// Keeps the rest for an operation that the service passes on, and drops it for one that it derives.
+#define TRACKER_IF_PASSED_ON(kind, ...) TRACKER_IF_##kind(__VA_ARGS__)
+#define TRACKER_IF_PassedOn(...) __VA_ARGS__
+#define TRACKER_IF_Derived(...)
 
 #define TRACKER_PARAMETERS(Name) TRACKER_FIRST(TRACKER_##Name)
 #define TRACKER_ARGUMENTS(Name) TRACKER_SECOND(TRACKER_##Name)
