@@ -28,7 +28,8 @@ TEST_F(LevelJourneyTest, EachWinPaysWhatItsPopupShowsAndTheNextStartFindsItAll) 
         const int shown = std::stoi(Drive::TextOf("BonusCurrency"));
         EXPECT_THAT(shown, AllOf(Ge(20), Le(40)));
         EXPECT_EQ(Drive::IsShown("BonusButton"), level == 3);
-        EXPECT_EQ(Saved(), fmt::format("{0} {0} {1}", level, coins));
+        EXPECT_EQ(Game().currency().Value, coins);
+        EXPECT_EQ(Saved(), fmt::format("{0} {0} {1}", level + 1, coins + shown));
 
         GoOn();
         coins += shown;
@@ -150,8 +151,8 @@ TEST_F(LevelJourneyTest, ASkipBoughtBeforeTheBarExistsSkipsThatLevelAndNoOther) 
 }
 
 TEST_F(LevelJourneyTest, TheFadingBarSellsNothingOnAWonLevel) {
-    StoreProgress(4, 4);
     for (const char* button : {"HintButton", "SkipButton"}) {
+        StoreProgress(4, 4);
         LaunchToLevel();
         Play("tap \"RestartButton\" \n wait 1");
         Game().isLevelComplete(true);
@@ -164,23 +165,27 @@ TEST_F(LevelJourneyTest, TheFadingBarSellsNothingOnAWonLevel) {
 }
 
 TEST_F(LevelJourneyTest, TheNextStartFindsTheLevelAndItsCoinsTogetherWhereverTheGameStopped) {
+    // A phone kills an app in the background without warning, so a kill must leave what a quit leaves.
     struct Stage {
         const char* Script;
-        const char* AfterQuit;
-        const char* AfterKill;
+        const char* Resumes;
     };
     const Stage stages[] = {
-        {"pull 1", "2 2 100", "2 2 100"},
-        {"pull 2 \n until \"HintNextLevelButton\"", "2 2 100", "2 2 100"},
-        {"solve \n wait 0.2", "3 3 125", "2 2 100"},
-        {"solve \n until \"BonusButton\"", "3 3 125", "2 2 100"},
-        {"solve \n until \"BonusButton\" \n pause", "3 3 125", "2 2 100"},
-        {"solve \n tap \"BonusButton\" \n until \"RewardedPlaceholder\"", "3 3 125", "2 2 100"},
-        {"solve \n tap \"BonusButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n wait 0.2", "3 3 175",
-         "3 3 175"},
-        {"clock 999 \n solve \n tap \"ContinueButton\" \n until \"InterstitialPlaceholder\"", "3 3 125",
-         "2 2 100"},
-        {"solve \n tap \"ContinueButton\" \n wait 0.1", "3 3 125", "3 3 125"}};
+        {"pull 1", "2 2 100"},
+        {"pull 2 \n until \"HintNextLevelButton\"", "2 2 100"},
+        {"solve \n wait 0.2", "3 3 125"},
+        {"solve \n until \"BonusButton\"", "3 3 125"},
+        {"solve \n until \"BonusButton\" \n pause", "3 3 125"},
+        {"solve \n tap \"BonusButton\" \n until \"RewardedPlaceholder\"", "3 3 125"},
+        {"solve \n tap \"BonusButton\" \n until \"RewardedPlaceholder\" \n pause", "3 3 125"},
+        {"solve \n tap \"BonusButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n wait 0.2", "3 3 175"},
+        {"solve \n tap \"BonusButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n pause", "3 3 175"},
+        {"clock 999 \n solve \n tap \"ContinueButton\"", "3 3 125"},
+        {"clock 999 \n solve \n tap \"ContinueButton\" \n until \"InterstitialPlaceholder\"", "3 3 125"},
+        {"clock 999 \n solve \n tap \"ContinueButton\" \n until \"InterstitialPlaceholder\" \n pause",
+         "3 3 125"},
+        {"solve \n tap \"ContinueButton\" \n wait 0.1", "3 3 125"},
+        {"solve \n tap \"ContinueButton\" \n wait 0.1 \n pause", "3 3 125"}};
 
     UseFixedReward();
     Configure("Brevanor LevelConfig", R"({"MinLevelForAds": 1})");
@@ -193,9 +198,10 @@ TEST_F(LevelJourneyTest, TheNextStartFindsTheLevelAndItsCoinsTogetherWhereverThe
             Play(stage.Script);
             isKilled ? Kill() : Quit();
 
-            LaunchToMenu();
-            EXPECT_EQ(Saved(), isKilled ? stage.AfterKill : stage.AfterQuit);
+            LaunchToLevel();
+            EXPECT_EQ(Saved(), stage.Resumes);
             EXPECT_EQ(LevelService::CurrentLevel(), LevelService::CompletedLevels());
+            EXPECT_EQ(Drive::TextOf("Coins"), std::to_string(Prefs().GetInt("Game.Currency")));
             Kill();
         }
     }
@@ -216,7 +222,7 @@ TEST_F(LevelJourneyTest, NoFrameAroundContinueStoresHalfAStep) {
         player->Frame();
         seen.insert(Saved());
     }
-    EXPECT_THAT(seen, ElementsAre("0 0 0", "1 1 25"));
+    EXPECT_THAT(seen, ElementsAre("1 1 25"));
 }
 
 TEST_F(LevelJourneyTest, AfterTheLastLevelTheUpperOnesRepeatInTheSameOrderOnEveryRun) {
