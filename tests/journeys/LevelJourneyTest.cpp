@@ -207,6 +207,45 @@ TEST_F(LevelJourneyTest, TheNextStartFindsTheLevelAndItsCoinsTogetherWhereverThe
     }
 }
 
+TEST_F(LevelJourneyTest, AQuickSecondTapNeverClicksTheAdThatTheFirstOpened) {
+    // Restart, Try again on the fail popup and Continue on the win popup each open an interstitial.
+    struct Case {
+        const char* Before;
+        const char* Button;
+    };
+    const Case cases[] = {{"wait 2", "RestartButton"},
+                          {"pull 2 \n until \"ContinueButton\" \n wait 2", "ContinueButton"},
+                          {"solve \n until \"ContinueButton\" \n wait 2", "ContinueButton"}};
+    using Kind = platform::WindowEvent::Kind;
+    Configure("Brevanor LevelConfig", R"({"MinLevelForAds": 1})");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Button);
+        StoreProgress(2, 2);
+        LaunchToLevel();
+        player->MoveClock(999);
+        Play(test.Before);
+        const engine::Vec2 button = Drive::WindowRect(player->Until(test.Button)).Center();
+        player->TapAt(button);
+        player->Until("InterstitialPlaceholder");
+
+        // At once, a little later, and a press that the ad's first moment saw but that lifts after it.
+        player->TapAt(button);
+        Play("wait 0.2");
+        player->TapAt(button);
+        player->Send({.Type = Kind::PointerDown, .X = button.x, .Y = button.y});
+        Play("wait 0.5");
+        player->Send({.Type = Kind::PointerUp, .X = button.x, .Y = button.y});
+        Play("wait 0.1");
+        EXPECT_THAT(Events("firebase", "ad_clicked"), IsEmpty());
+        EXPECT_TRUE(Drive::IsShown("InterstitialPlaceholder"));
+
+        player->TapAt(Drive::WindowRect(player->Until("InterstitialPlaceholder/Picture")).Center());
+        Play("wait 0.1");
+        EXPECT_THAT(Events("firebase", "ad_clicked"), SizeIs(1));
+        Kill();
+    }
+}
+
 TEST_F(LevelJourneyTest, NoFrameAroundContinueStoresHalfAStep) {
     UseFixedReward();
     LaunchToLevel();
