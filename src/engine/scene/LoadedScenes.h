@@ -50,7 +50,7 @@ public:
                         FogEndDistance)
 };
 
-/// `Engine::Get<LoadedScenes>()`. A scene is a template. Loading one makes its objects over the next frames
+/// `Engine::Get<LoadedScenes>()`. A scene is a template. Loading one makes its objects in the next frame
 /// beside those already there; unloading destroys them, together with every top object that was made while
 /// it was the active scene. The run starts in a first scene, which has no name and is never unloaded.
 ///
