@@ -195,6 +195,16 @@ TEST_F(WidgetShowcaseTest, AGridUnderARoundedCardAndAPuzzleWithAPieceThatFliesIn
                     "#eeeaff"),
               0.5);
     EXPECT_LE(renderer.DrawCalls(), 40);
+
+    // Cut-outs and shaders cost nothing in memory from frame to frame.
+    DrawList overlay;
+    const auto runAndPaint = [&] {
+        RunFrames(3);
+        overlay.Clear();
+        renderer.Overlay(overlay);
+    };
+    runAndPaint();
+    EXPECT_EQ(CountAllocations(runAndPaint), 0U);
 }
 
 TEST_F(WidgetShowcaseTest, ASidewaysFlickTurnsToAListThatThenScrollsUpright) {
