@@ -191,7 +191,8 @@ TEST_F(RowListTest, RowsRebuiltInTheMiddleOfAScrollBringItToRestWithinThem) {
         EXPECT_THAT(list.Content().AnchoredPosition().y,
                     testing::AllOf(testing::Ge(low - 0.01F), testing::Le(high + 0.01F)))
             << what;
-        EXPECT_THAT(list.VerticalNormalizedPosition(), testing::AllOf(testing::Ge(0), testing::Le(1))) << what;
+        EXPECT_THAT(list.VerticalNormalizedPosition(), testing::AllOf(testing::Ge(0), testing::Le(1)))
+            << what;
     }
 }
 
