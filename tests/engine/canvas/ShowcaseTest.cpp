@@ -164,9 +164,13 @@ protected:
         for (int shown = 0; shown < 2; ++shown) {
             const auto left = static_cast<float>(shown - page);
             Object(fmt::format("Page{}", shown)).rectTransform().SetAnchors({left, 0}, {left + 1, 1});
-            Object(fmt::format("Tab{}", shown))
-                .RequireComponent<Image>()
-                .SetColor(*Color::Parse(shown == page ? "#1f6be0" : "#ffffff"));
+            // The chosen tab is blue, and the drawn icons on it white.
+            const std::vector<Image*> tab =
+                Object(fmt::format("Tab{}", shown)).GetComponentsInChildren<Image>();
+            tab[0]->SetColor(*Color::Parse(shown == page ? "#1f6be0" : "#ffffff"));
+            if (shown > 0) {
+                tab[1]->SetColor(*Color::Parse(shown == page ? "#ffffff" : "#6a45e0"));
+            }
         }
     }
 
