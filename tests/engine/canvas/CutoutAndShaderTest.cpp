@@ -4,6 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Screen.h"
 #include "platform/Window.h"
@@ -123,6 +124,7 @@ TEST_F(CanvasDrawingTest, ThePuzzleShaderDrawsItsOwnTextureAndIsCutOnlyWhenItsSt
     Show(R"(<Rect anchor="fill"><Image Sprite="Disc" Color="#ffffff00"/><ImageMask/>
         <Rect name="Piece" anchor="fill"><Image Sprite="Dark"/></Rect></Rect>)");
     Material& piece = Piece("Piece");
+    piece.SetTexture("_MainTex", Object("Piece").RequireComponent<Image>().GetSprite()->Page());
     EXPECT_NEAR(RedAt<1>({{{2, 2}}})[0], 0.5F, 0.02F);
     piece.SetFloat("_Stencil", 1);
     EXPECT_EQ(RedAt<1>({{{2, 2}}})[0], 0);
