@@ -70,7 +70,6 @@ struct Material {
         const float* value = found == Properties.end() ? nullptr : std::get_if<float>(&found->second);
         return value ? *value : 0;
     }
-    void SetFloat(const std::string& name, float value) { Properties[name] = value; }
 
     ENGINE_FIELDS(Style, BaseColor, ShadeColor, BaseMap, Greyscale, Gloss, Sharpness, Metal, RimLight,
                   MatteWhenDark, Roundness, EdgeOpacity, ShadowColor, ShadowOffset, ShadowBlur, Shader,
