@@ -64,13 +64,6 @@ struct Material {
     void EnableKeyword(const std::string& keyword) { Keywords.insert(keyword); }
     void DisableKeyword(const std::string& keyword) { Keywords.erase(keyword); }
 
-    /// A number of `Properties`; 0 while it has none.
-    float Float(const std::string& name) const {
-        const auto found = Properties.find(name);
-        const float* value = found == Properties.end() ? nullptr : std::get_if<float>(&found->second);
-        return value ? *value : 0;
-    }
-
     ENGINE_FIELDS(Style, BaseColor, ShadeColor, BaseMap, Greyscale, Gloss, Sharpness, Metal, RimLight,
                   MatteWhenDark, Roundness, EdgeOpacity, ShadowColor, ShadowOffset, ShadowBlur, Shader,
                   Keywords)

@@ -268,7 +268,7 @@ Tween MaterialValue(Owner owner, std::shared_ptr<Material> material, std::string
         throw Error("There is no material whose \"{}\" could be tweened", name);
     }
     return To(
-        owner, [material, name] { return material->Float(name); },
+        owner, [material, name] { return material->GetFloat(name); },
         [material, name](float value) { material->SetFloat(name, value); }, to, seconds);
 }
 

@@ -272,7 +272,7 @@ TEST_F(TweenTest, SlidersMaterialsAndPivotsTakeTheirValues) {
     Run(0.5F);
     EXPECT_EQ(slider.Value(), 0.5F);
     ASSERT_FALSE(kept.expired()) << "the tween keeps its material";
-    EXPECT_EQ(kept.lock()->Float("_ShineLocation"), 0.5F);
+    EXPECT_EQ(kept.lock()->GetFloat("_ShineLocation"), 0.5F);
     EXPECT_EQ(object.gameObject().rectTransform().Pivot(), Vec2(0.5F, 1));
     lift.Complete();
     Run(1);
