@@ -27,9 +27,10 @@ IdleTest::IdleTest() {
         "EnableIdleMultipliers": true, "IdleTimerIncomeMultiplier": 1.5, "MinLevelForIdleMultipliers": 1,
         "Day0UpgradeRequirement": 3, "UseChestSystem": false})";
     Configure("Idle Config", _world);
-    for (const char* name :
-         {"Idle World Scene", "IdleUi", "IdleBuildUi", "IdleLevelUi", "IdleGiftProgressUi", "IdleBoxPopUp"}) {
-        assets.Write(fmt::format("templates/{}.xml", name), "<Object/>");
+    assets.Write("templates/Idle World Scene.xml", "<Object/>");
+    assets.Write("templates/IdleBoxPopUp.xml", R"(<Rect extends="Ui/Popup"><ModalUiPopup/></Rect>)");
+    for (const char* name : {"IdleUi", "IdleBuildUi", "IdleLevelUi", "IdleGiftProgressUi"}) {
+        assets.Write(fmt::format("templates/{}.xml", name), "<Rect><UnityView/></Rect>");
     }
 }
 

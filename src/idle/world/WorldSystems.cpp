@@ -19,7 +19,8 @@ namespace Tolvane {
 namespace {
 
 constexpr const char* StatusScreen = "IdleUi";
-/// The screens that open with the world, the status screen first; the third depends on the chest mode.
+/// The screens that open with the world, the status screen first; the third depends on the chest mode. They
+/// show together, so they are plain views and not on the stack of screens, which shows only the newest.
 constexpr std::array<const char*, 5> WorldScreens{StatusScreen, "IdleBuildUi", "IdleLevelUi",
                                                   "IdleGiftProgressUi", "IdleGoldRushUi"};
 constexpr const char* PipelineName = "Idle RenderPipelineAsset";
@@ -123,7 +124,7 @@ void IdleOpenWorldSystem::Execute(const Entities&) {
     const bool inChests = _contexts.config.idle().UseChestSystem();
     for (const char* screen :
          {WorldScreens[0], WorldScreens[1], inChests ? WorldScreens[3] : WorldScreens[2]}) {
-        ViewGameContextExtension::CreateAppScreen(game, screen, true);
+        ViewGameContextExtension::CreateAppCanvasView(game, screen, true);
     }
     pipeline = *Assets::Require<engine::RenderPipelineAsset>(true, PipelineName);
     TrackingService::Instance().TrackOpenIdleWorld();
