@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/storage/UserData.h"
-#include "engine/core/Task.h"
+#include "engine/scene/SceneHandle.h"
 #include "model/Systems.h"
 
 namespace Tolvane {
@@ -19,25 +19,19 @@ class IdleWorldScene : public engine::Tracked {
 public:
     static constexpr const char* SceneName = "Idle World Scene";
 
-    explicit IdleWorldScene(Contexts& contexts) : _contexts(contexts) {}
+    /// Hears of every scene that loads or unloads, for as long as it lives.
+    explicit IdleWorldScene(Contexts& contexts);
 
-    bool IsLoadedOrLoading() const { return _isLoading || _scene; }
+    bool IsLoadedOrLoading() const;
     void Load();
     /// After a load under way has ended, if one is.
     void Unload();
 
 private:
-    engine::Task<> LoadAsync();
-    engine::Task<> UnloadAsync();
-    void OnLoaded();
-    void OnUnloaded();
+    void OnLoaded(engine::SceneHandle scene);
+    void OnUnloaded(engine::SceneHandle scene);
 
     Contexts& _contexts;
-    engine::Ref<engine::GameObject> _scene;
-    bool _isLoading = false;
-    bool _isUnloadWaiting = false;
-    engine::Task<> _loading;
-    engine::Task<> _unloading;
 };
 
 /// Opens the world: saves what closing restores, loads the scene, pauses the game and opens the screens.
