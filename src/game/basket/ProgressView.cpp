@@ -39,6 +39,7 @@ void ProgressView::Link(Contexts& contexts, GameEntity entity) {
     UnityView::Link(contexts, entity);
     ShowCheckMark(false);
     entity.AddBrevanorAnyMinRingCountListener(this);
+    entity.AddAnyLevelCompleteListener(this);
     entity.isCleanUpWithLevel(true);
     CanvasGroup->SetAlpha(1);
     // A new theme brings a new cup, perhaps after the win.

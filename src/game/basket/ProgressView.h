@@ -12,8 +12,12 @@ class Text;
 
 namespace Tolvane::Brevanor {
 
-/// Shows how many of the balls have been counted, and wins the level when all have.
-class ProgressView final : public UnityView, public IBrevanorAnyMinRingCountListener {
+/// Shows how many of the balls have been counted, and wins the level when all have. A level that is won
+/// otherwise, by a skip, puts the check mark on the cup too, so that no lonely percentage shows through the
+/// popup.
+class ProgressView final : public UnityView,
+                           public IBrevanorAnyMinRingCountListener,
+                           public IAnyLevelCompleteListener {
 public:
     engine::Ref<engine::Text> CountLabel;
     engine::Ref<engine::Image> CheckMark;
@@ -23,6 +27,7 @@ public:
 
     void Link(Contexts& contexts, GameEntity entity) override;
     void OnBrevanorAnyMinRingCount(GameEntity entity, int current, int max) override;
+    void OnAnyLevelComplete(GameEntity) override { Disable(); }
 
     /// Swaps the number for a check mark, which then fades.
     void Disable();
