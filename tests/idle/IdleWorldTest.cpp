@@ -267,16 +267,16 @@ TEST_F(IdleWorldTest, NothingIsLostOrPaidTwiceWhenTheGameIsKilledOrQuits) {
     Kill();
     LaunchToLevel();
     player->Wait(0.1F);
-    // Either both the coins and the new cooldown were kept, or neither.
-    const int coins = Game().currency().Value;
-    EXPECT_THAT(coins, AnyOf(480, 490));
-    EXPECT_EQ(coins == 490, !Area(0, 0).isIdleAreaReadyToCollect());
+    // The coins and the new cooldown were stored together, at the end of the collect's frame.
+    EXPECT_EQ(Game().currency().Value, 490);
+    EXPECT_FALSE(Area(0, 0).isIdleAreaReadyToCollect());
+    EXPECT_EQ(Contexts::sharedInstance().gameState.totalIdleCollect().Value, 10);
 
     Buy(Building(0, 0, 0));
     Quit();
     LaunchToLevel();
     EXPECT_EQ(LevelOf(Building(0, 0, 0)), 2);
-    EXPECT_EQ(Game().currency().Value, coins - 35);
+    EXPECT_EQ(Game().currency().Value, 455);
 }
 
 TEST_F(IdleWorldTest, AKilledChestModeCollectOrChestKeepsItsStarsAndItsCooldownTogether) {

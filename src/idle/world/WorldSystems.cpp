@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Engine.h"
-#include "engine/scene/Routines.h"
+#include "engine/scene/LoadedScenes.h"
 #include "idle/IdleWorldConfig.h"
 #include "model/config/IdleConfig.h"
 #include "ui/views/IView.h"
@@ -54,55 +54,52 @@ bool IdleWorldState::IsOpen(Contexts& contexts) {
     return false;
 }
 
+IdleWorldScene::IdleWorldScene(Contexts& contexts) : _contexts(contexts) {
+    auto& scenes = engine::Engine::Get<engine::LoadedScenes>();
+    scenes.Loaded.Add({this, &IdleWorldScene::OnLoaded});
+    scenes.Unloaded.Add({this, &IdleWorldScene::OnUnloaded});
+}
+
+bool IdleWorldScene::IsLoadedOrLoading() const {
+    return engine::Engine::Get<engine::LoadedScenes>().Find(SceneName).IsValid();
+}
+
 void IdleWorldScene::Load() {
-    _isLoading = true;
     _contexts.app.isAsyncLoading(true);
-    _loading = LoadAsync();
-}
-
-engine::Task<> IdleWorldScene::LoadAsync() {
-    co_await engine::NextFrame();
-    _scene = Assets::Instantiate(false, SceneName);
-    OnLoaded();
-}
-
-void IdleWorldScene::OnLoaded() {
-    _isLoading = false;
-    ShowGameWorld(_contexts, false);
-    _contexts.app.isAsyncLoading(false);
-    if (std::exchange(_isUnloadWaiting, false)) {
-        Unload();
-    }
+    engine::Engine::Get<engine::LoadedScenes>().LoadAdditive(SceneName);
 }
 
 void IdleWorldScene::Unload() {
-    if (_isLoading) {
-        _isUnloadWaiting = true;
-        return;
+    auto& scenes = engine::Engine::Get<engine::LoadedScenes>();
+    if (const engine::SceneHandle scene = scenes.Find(SceneName); scene.IsValid()) {
+        _contexts.app.isAsyncLoading(true);
+        scenes.Unload(scene);
     }
-    if (!_scene) {
-        return;
-    }
-    _contexts.app.isAsyncLoading(true);
-    _scene->Destroy();
-    _scene = {};
-    _unloading = UnloadAsync();
 }
 
-engine::Task<> IdleWorldScene::UnloadAsync() {
-    co_await engine::NextFrame();
-    OnUnloaded();
+void IdleWorldScene::OnLoaded(engine::SceneHandle scene) {
+    if (scene.Name() != SceneName) {
+        return;
+    }
+    ShowGameWorld(_contexts, false);
+    // The world's own light and air come into force, and the islands are made in its scene.
+    engine::Engine::Get<engine::LoadedScenes>().SetActive(scene);
+    _contexts.app.isAsyncLoading(false);
 }
 
-void IdleWorldScene::OnUnloaded() {
+void IdleWorldScene::OnUnloaded(engine::SceneHandle scene) {
     GameContext& game = _contexts.game;
-    if (!game.hasIdleRevertProperties()) {
+    if (scene.Name() != SceneName || !game.hasIdleRevertProperties()) {
         return;
     }
-    if (const auto& pipeline = game.idleRevertProperties().RenderPipelineAsset) {
-        engine::Engine::Get<engine::RenderSettings>().Pipeline = *pipeline;
+    const auto& saved = game.idleRevertProperties();
+    if (saved.RenderPipelineAsset) {
+        engine::Engine::Get<engine::RenderSettings>().Pipeline = *saved.RenderPipelineAsset;
     }
     ShowGameWorld(_contexts, true);
+    if (saved.Scene.IsLoaded()) {
+        engine::Engine::Get<engine::LoadedScenes>().SetActive(saved.Scene);
+    }
     _contexts.app.isAsyncLoading(false);
     game.RemoveIdleRevertProperties();
 }
@@ -114,7 +111,8 @@ void IdleOpenWorldSystem::Execute(const Entities&) {
     GameContext& game = _contexts.game;
     auto& pipeline = engine::Engine::Get<engine::RenderSettings>().Pipeline;
     if (!game.hasIdleRevertProperties()) {
-        game.SetIdleRevertProperties({}, std::make_shared<const engine::RenderPipelineAsset>(pipeline));
+        game.SetIdleRevertProperties(engine::Engine::Get<engine::LoadedScenes>().Active(),
+                                     std::make_shared<const engine::RenderPipelineAsset>(pipeline));
     }
     // A second request while the scene still loads must not load it again.
     if (!_scene->IsLoadedOrLoading()) {

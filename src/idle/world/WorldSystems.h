@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/storage/UserData.h"
-#include "engine/core/Task.h"
 #include "model/Systems.h"
 
 namespace Tolvane {
@@ -14,30 +13,24 @@ bool IsOpen(Contexts& contexts);
 
 } // namespace IdleWorldState
 
-/// The scene of the idle world, loaded over the game's. A request while it loads waits for the load.
+/// The scene of the idle world, loaded over the game's, and what its coming and going changes in the game's.
 class IdleWorldScene : public engine::Tracked {
 public:
     static constexpr const char* SceneName = "Idle World Scene";
 
-    explicit IdleWorldScene(Contexts& contexts) : _contexts(contexts) {}
+    explicit IdleWorldScene(Contexts& contexts);
 
-    bool IsLoadedOrLoading() const { return _isLoading || _scene; }
+    /// A scene that is still loading counts as loaded, so that a second request does not load it again.
+    bool IsLoadedOrLoading() const;
     void Load();
-    /// After a load under way has ended, if one is.
+    /// A load under way finishes first, so that the world's views are made before they go.
     void Unload();
 
 private:
-    engine::Task<> LoadAsync();
-    engine::Task<> UnloadAsync();
-    void OnLoaded();
-    void OnUnloaded();
+    void OnLoaded(engine::SceneHandle scene);
+    void OnUnloaded(engine::SceneHandle scene);
 
     Contexts& _contexts;
-    engine::Ref<engine::GameObject> _scene;
-    bool _isLoading = false;
-    bool _isUnloadWaiting = false;
-    engine::Task<> _loading;
-    engine::Task<> _unloading;
 };
 
 /// Opens the world: saves what closing restores, loads the scene, pauses the game and opens the screens.
