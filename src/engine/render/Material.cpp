@@ -8,6 +8,12 @@ std::shared_ptr<Material> Material::WithShader(Asset<engine::Shader> shader) {
     return material;
 }
 
+float Material::GetFloat(const std::string& name) const {
+    const auto found = Properties.find(name);
+    const float* const value = found == Properties.end() ? nullptr : std::get_if<float>(&found->second);
+    return value ? *value : 0;
+}
+
 Asset<Texture> Material::GetTexture(const std::string& name) const {
     const auto found = Properties.find(name);
     const Asset<Texture>* const value =

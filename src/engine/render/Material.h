@@ -52,6 +52,9 @@ struct Material {
     /// A material of its own for every picture that changes its values, so that they reach no other.
     static std::shared_ptr<Material> WithShader(Asset<engine::Shader> shader);
 
+    /// Zero for a value that was never set.
+    float GetFloat(const std::string& name) const;
+    void SetFloat(const std::string& name, float value) { Properties[name] = value; }
     /// "_MainTex" is the picture that a shader draws, in place of its image's sprite.
     Asset<Texture> GetTexture(const std::string& name) const;
     void SetTexture(const std::string& name, Asset<Texture> texture) {
