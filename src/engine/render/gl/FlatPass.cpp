@@ -1,5 +1,7 @@
 #include "engine/render/gl/FlatPass.h"
 
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 
@@ -7,6 +9,8 @@
 
 namespace engine::gl {
 namespace {
+
+constexpr Logger Log("Renderer");
 
 /// Keeps a wild rectangle within what converts to an integer.
 constexpr float LargestScreen = 32768;
@@ -65,15 +69,20 @@ const FlatPass::Variant& FlatPass::VariantFor(const Material* effect, bool isCut
         _key += ' ';
         _key += keyword;
     }
-    std::unique_ptr<Variant>& variant = _effects[_key];
-    if (!variant) {
+    const auto [found, isNew] = _effects.try_emplace(_key);
+    if (isNew) {
         std::string defines = isCutOut ? CutOutDefine : "";
         for (const std::string& keyword : effect->Keywords) {
             defines += "#define " + keyword + "\n";
         }
-        variant = std::make_unique<Variant>(effect->Shader->Name(), defines);
+        try {
+            found->second = std::make_unique<Variant>(effect->Shader->Name(), defines);
+        } catch (const Error& error) {
+            // Said once; the pictures still show, only without what the shader adds.
+            Log.Error("{}. What uses it is drawn plainly", error.what());
+        }
     }
-    return *variant;
+    return found->second ? *found->second : VariantFor(nullptr, isCutOut);
 }
 
 void FlatPass::SetValues(const Variant& variant, const Material& effect, Vec2 min, Vec2 max) {

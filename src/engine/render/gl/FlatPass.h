@@ -43,6 +43,7 @@ private:
     Variant _flat;
     /// Made when something is first cut out.
     std::unique_ptr<Variant> _flatCutOut;
+    /// Null for a program that does not build.
     std::map<std::string, std::unique_ptr<Variant>, std::less<>> _effects;
     std::string _key;
     VertexArray _layout;
