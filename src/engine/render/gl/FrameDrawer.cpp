@@ -85,6 +85,7 @@ int FrameDrawer::DrawWorld(const Camera& camera) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     calls += _meshes.DrawShadows();
+    calls += _meshes.DrawSpheres(_queue.Spheres(), {_targets->Width(), _targets->Height()});
     return calls + DrawSeeThrough(camera);
 }
 
