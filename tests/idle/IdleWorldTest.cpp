@@ -218,6 +218,16 @@ TEST_F(IdleWorldTest, EnoughUpgradesOnTheFirstDayEarnTheMultiplier) {
     EXPECT_EQ(Game().idleDay0UpgradeTimes().Value, 4);
 }
 
+TEST_F(IdleWorldTest, ADamagedFirstDayIsNamedAndCountsAsPassed) {
+    stored["Brevanor.Idle.D0.DateTime"] = std::string("yesterday");
+    stored["Brevanor.Idle.D0.Upgrade"] = std::int64_t{2};
+    LaunchWith(5000);
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Brevanor.Idle.D0.DateTime")));
+    Buy(Building(0, 0, 0));
+    EXPECT_EQ(Game().idleDay0UpgradeTimes().Value, 2);
+    EXPECT_EQ(Prefs().GetString("Brevanor.Idle.D0.DateTime"), "2000-01-01");
+}
+
 TEST_F(IdleWorldTest, ARemoteMultiplierThatIsNoNumberAboveZeroKeepsTheDesignersValue) {
     UseDataFolder();
     for (const char* value : {"\"nan\"", "\"inf\"", "0", "-2", "\"1e300\""}) {
@@ -267,16 +277,16 @@ TEST_F(IdleWorldTest, NothingIsLostOrPaidTwiceWhenTheGameIsKilledOrQuits) {
     Kill();
     LaunchToLevel();
     player->Wait(0.1F);
-    // Either both the coins and the new cooldown were kept, or neither.
-    const int coins = Game().currency().Value;
-    EXPECT_THAT(coins, AnyOf(480, 490));
-    EXPECT_EQ(coins == 490, !Area(0, 0).isIdleAreaReadyToCollect());
+    // The coins and the new cooldown were stored together, at the end of the collect's frame.
+    EXPECT_EQ(Game().currency().Value, 490);
+    EXPECT_FALSE(Area(0, 0).isIdleAreaReadyToCollect());
+    EXPECT_EQ(Contexts::sharedInstance().gameState.totalIdleCollect().Value, 10);
 
     Buy(Building(0, 0, 0));
     Quit();
     LaunchToLevel();
     EXPECT_EQ(LevelOf(Building(0, 0, 0)), 2);
-    EXPECT_EQ(Game().currency().Value, coins - 35);
+    EXPECT_EQ(Game().currency().Value, 455);
 }
 
 TEST_F(IdleWorldTest, AKilledChestModeCollectOrChestKeepsItsStarsAndItsCooldownTogether) {

@@ -50,9 +50,9 @@ public:
     explicit IdleAreaLastCollectedUserDataSystem(Contexts& contexts);
 
     void Initialize() override;
-    /// In chest mode a collect pays stars that are stored in its own frame, and so must its moment be; coins
-    /// reach the balance a frame later, and the moment is written with them.
-    void Cleanup() override;
+    /// A collect's payment is stored at the end of its frame, coins and stars alike, and so is its moment:
+    /// a kill then loses both or neither.
+    void Cleanup() override { Step(); }
 
     static std::string KeyOf(int islandIndex, int areaIndex);
 

@@ -17,13 +17,13 @@ private:
     void Execute(const Entities& areas) override;
 };
 
-/// Everything ever collected, coins or stars. Written at the end of the frame in chest mode, with the stars.
+/// Everything ever collected, coins or stars; written also at the end of the frame, with what was collected.
 class TotalIdleCollectUserDataSystem : public StoredValueSystem<TotalIdleCollectComponent> {
 public:
     explicit TotalIdleCollectUserDataSystem(Contexts& contexts)
         : StoredValueSystem(contexts, "Game.TotalIdleCollect", 0) {}
 
-    void Cleanup() override;
+    void Cleanup() override { Step(); }
 };
 
 /// The star balance and the chests claimed, written together.

@@ -82,7 +82,7 @@ void IdleWorldScene::OnLoaded(engine::SceneHandle scene) {
         return;
     }
     ShowGameWorld(_contexts, false);
-    // The world's own ambient light and fog come with it.
+    // The world's own light and air come into force, and the islands are made in its scene.
     engine::Engine::Get<engine::LoadedScenes>().SetActive(scene);
     _contexts.app.isAsyncLoading(false);
 }
@@ -92,7 +92,7 @@ void IdleWorldScene::OnUnloaded(engine::SceneHandle scene) {
     if (scene.Name() != SceneName || !game.hasIdleRevertProperties()) {
         return;
     }
-    const IdleRevertPropertiesComponent& saved = game.idleRevertProperties();
+    const auto& saved = game.idleRevertProperties();
     if (saved.RenderPipelineAsset) {
         engine::Engine::Get<engine::RenderSettings>().Pipeline = *saved.RenderPipelineAsset;
     }

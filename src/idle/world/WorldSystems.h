@@ -2,7 +2,6 @@
 #pragma once
 
 #include "app/storage/UserData.h"
-#include "engine/scene/SceneHandle.h"
 #include "model/Systems.h"
 
 namespace Tolvane {
@@ -14,17 +13,17 @@ bool IsOpen(Contexts& contexts);
 
 } // namespace IdleWorldState
 
-/// The scene of the idle world, loaded over the game's. A request while it loads waits for the load.
+/// The scene of the idle world, loaded over the game's, and what its coming and going changes in the game's.
 class IdleWorldScene : public engine::Tracked {
 public:
     static constexpr const char* SceneName = "Idle World Scene";
 
-    /// Hears of every scene that loads or unloads, for as long as it lives.
     explicit IdleWorldScene(Contexts& contexts);
 
+    /// A scene that is still loading counts as loaded, so that a second request does not load it again.
     bool IsLoadedOrLoading() const;
     void Load();
-    /// After a load under way has ended, if one is.
+    /// A load under way finishes first, so that the world's views are made before they go.
     void Unload();
 
 private:
