@@ -218,6 +218,16 @@ TEST_F(IdleWorldTest, EnoughUpgradesOnTheFirstDayEarnTheMultiplier) {
     EXPECT_EQ(Game().idleDay0UpgradeTimes().Value, 4);
 }
 
+TEST_F(IdleWorldTest, ADamagedFirstDayIsNamedAndCountsAsPassed) {
+    stored["Brevanor.Idle.D0.DateTime"] = std::string("yesterday");
+    stored["Brevanor.Idle.D0.Upgrade"] = std::int64_t{2};
+    LaunchWith(5000);
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Brevanor.Idle.D0.DateTime")));
+    Buy(Building(0, 0, 0));
+    EXPECT_EQ(Game().idleDay0UpgradeTimes().Value, 2);
+    EXPECT_EQ(Prefs().GetString("Brevanor.Idle.D0.DateTime"), "2000-01-01");
+}
+
 TEST_F(IdleWorldTest, ARemoteMultiplierThatIsNoNumberAboveZeroKeepsTheDesignersValue) {
     UseDataFolder();
     for (const char* value : {"\"nan\"", "\"inf\"", "0", "-2", "\"1e300\""}) {

@@ -135,6 +135,19 @@ TEST_F(CanvasDrawingTest, ThePuzzleShaderDrawsItsOwnTextureAndIsCutOnlyWhenItsSt
     EXPECT_EQ(RedAt<1>({{{32, 32}}})[0], 0);
 }
 
+TEST_F(CanvasDrawingTest, AShaderThatDoesNotBuildIsNamedOnceAndItsPictureDrawnPlainly) {
+    assets.Write("shaders/Broken.vert", "void main() { gl_Position = vec4(0.0); }");
+    assets.Write("shaders/Broken.frag", "out vec4 pixel; void main() { pixel = vec4(1.0) }");
+    Show(R"(<Rect name="Piece" anchor="fill"><Image Sprite="Dark"/></Rect>)");
+    Object("Piece").RequireComponent<Image>().SetMaterial(Material::WithShader(Shader::Find("Broken")));
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F);
+    }
+    const std::vector<std::string> errors = log.Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0], testing::HasSubstr("shaders/Broken.frag does not compile"));
+}
+
 TEST_F(CanvasDrawingTest, AMaterialNamesItsShaderAndKeywords) {
     assets.Write("materials/Shine.json",
                  R"({"Shader": "PuzzleShader", "Keywords": ["SHINE_ON", "SHINE_ON"]})");

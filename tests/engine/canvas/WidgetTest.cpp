@@ -196,6 +196,27 @@ TEST_F(RowListTest, RowsRebuiltInTheMiddleOfAScrollBringItToRestWithinThem) {
     }
 }
 
+TEST_F(RowListTest, AListPooledInMidGlideComesBackAtRestAndScrollsAgain) {
+    Rebuild(20);
+    Press({100, 100});
+    MoveTo({100, 250}, 4);
+    Lift();
+    RunFrames();
+    GameObject& view = list.gameObject();
+    view.SetActive(false);
+    RunSeconds(1);
+    view.SetActive(true);
+    const float pooledAt = list.Content().AnchoredPosition().y;
+    RunSeconds(1);
+    EXPECT_EQ(list.Content().AnchoredPosition().y, pooledAt);
+
+    Press({100, 100});
+    MoveTo({100, 150}, 5);
+    RunSeconds(0.2F);
+    Lift();
+    EXPECT_GT(list.Content().AnchoredPosition().y, pooledAt + 30);
+}
+
 class InputFieldTest : public CanvasTest {
 protected:
     void Type(std::string text, std::initializer_list<Key> thenKeys = {}) {

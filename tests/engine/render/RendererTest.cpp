@@ -97,6 +97,17 @@ TEST_F(RendererTest, WithoutAntiAliasingEdgesAreHardAndNearThingsStillCoverFarOn
     EXPECT_THAT(At(8, 8), Shows(Red));
 }
 
+TEST_F(RendererTest, ABackdropFillsTheViewFromTopToBottomBehindEverything) {
+    Add(R"(<Object><MeshFilter Mesh="Quad"/>
+        <MeshRenderer><Material Style="Backdrop" BaseColor="#ff0000" ShadeColor="#0000ff"/></MeshRenderer></Object>)");
+    AddSolid("Quad", R"(position="32 32 50" scale="8")", R"(BaseColor="#00ff00")");
+    Camera::All().front()->BackgroundColor = Color::White();
+
+    EXPECT_THAT(At(0, Side - 1), Shows(Red));
+    EXPECT_THAT(At(Side - 1, 0), Shows(Blue));
+    EXPECT_THAT(At(32, 32), Shows(Green));
+}
+
 /// A sphere 33 pixels across whose outline runs through the middle of the pixels 15 to either side.
 TEST_F(RendererTest, SpheresAreRoundToTheirOutlineAndKeepTheirShapeAndPicture) {
     assets.Write("art/halves.svg", R"(<svg width="16" height="16"><rect width="8" height="16" fill="#f00"/>

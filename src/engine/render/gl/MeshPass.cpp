@@ -90,6 +90,9 @@ int MeshPass::DrawOpaque(std::span<const MeshBatch> batches) {
         PlanLook({batches.begin(), next});
         batches = {next, batches.end()};
     }
+    // A backdrop goes last, so that it is shaded only where nothing covers it.
+    std::ranges::stable_partition(_calls,
+                                  [](const Call& call) { return call.Surface->Style != Shading::Backdrop; });
     glEnable(GL_CULL_FACE);
     for (const Call& call : _calls) {
         Issue(call, false);
