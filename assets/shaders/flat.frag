@@ -23,4 +23,7 @@ void main() {
     }
     pixel = picture * color;
     pixel.rgb = Desaturate(pixel.rgb, effects.x);
+#ifdef CUT_OUT
+    pixel *= CutoutCoverage(gl_FragCoord.xy);
+#endif
 }

@@ -5,6 +5,7 @@
 #include "economy/balances/BalanceKinds.h"
 #include "engine/core/Numbers.h"
 #include "engine/render/Camera.h"
+#include "levels/PlayRecord.h"
 #include "model/config/CurrencyConfig.h"
 
 #include <algorithm>
@@ -21,21 +22,47 @@ public:
     void Initialize() override { this->Put(std::max(UserData::Read(this->Key(), 0), 0)); }
 
     /// Gains are collected after this system's turn, yet must reach the disk together with what earned them.
-    void Cleanup() override { this->Step(); }
+    void Cleanup() override {
+        this->Step();
+        if (IsRewardedNormalLevel(this->_contexts.game) && WithGains() != UserData::Read(this->Key(), 0)) {
+            Save();
+        }
+    }
 
-    /// No frame is left to collect in, so what is pending or promised goes straight into the store.
+    /// No frame is left to collect in, so what is pending or promised goes into the balance.
     void TearDown() override {
-        int balance = this->Current();
-        for (const GameEntity gain : this->_contexts.game.GetGroup(ecs::MatcherOf<typename Kind::Amount>())) {
-            if (!gain.isDestroyed()) {
-                balance = engine::SaturatingAdd(balance, gain.Get<typename Kind::Amount>().Value);
-                gain.isDestroyed(true);
-            }
+        const int balance = WithGains();
+        for (const GameEntity gain : Gains()) {
+            gain.isDestroyed(true);
         }
         if (balance != UserData::Read(this->Key(), 0)) {
             this->Put(balance);
-            this->Save();
+            Save();
         }
+    }
+
+protected:
+    /// While a won level's reward waits to be paid, the balance is stored as if it were paid already.
+    void Save() override {
+        UserData::Write(this->Key(),
+                        IsRewardedNormalLevel(this->_contexts.game) ? WithGains() : this->Current());
+    }
+
+private:
+    std::vector<GameEntity> Gains() const {
+        std::vector<GameEntity> gains =
+            this->_contexts.game.GetGroup(ecs::MatcherOf<typename Kind::Amount>()).GetEntities();
+        std::erase_if(gains, [](GameEntity gain) { return gain.isDestroyed(); });
+        return gains;
+    }
+
+    /// The balance once every gain that is still to come is in.
+    int WithGains() const {
+        int balance = this->Current();
+        for (const GameEntity gain : Gains()) {
+            balance = engine::SaturatingAdd(balance, gain.Get<typename Kind::Amount>().Value);
+        }
+        return balance;
     }
 };
 

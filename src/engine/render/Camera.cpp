@@ -6,6 +6,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <ranges>
+
 namespace engine {
 
 ENGINE_COMPONENT(Camera);
@@ -14,6 +16,15 @@ ENGINE_COMPONENT(DirectionalLight);
 const std::vector<Camera*>& Camera::All() {
     Roster<Camera>::SortBy(&Camera::Depth);
     return Roster<Camera>::Members();
+}
+
+const Camera* Camera::FrontmostSeeing(int layer) {
+    for (const Camera* camera : All() | std::views::reverse) {
+        if (camera->CullingMask.Contains(layer)) {
+            return camera;
+        }
+    }
+    return nullptr;
 }
 
 float Camera::Aspect() const {
@@ -40,6 +51,11 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     const Vec2 unit = Vec2(screen) / Screen::Size() * 2.0f - 1.0f;
     return transform().Position() + transform().Rotation() * Vec3(unit * HalfView(screen.z), screen.z);
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Vec3 screen = WorldToScreenPoint(world);
+    return {Vec2(screen) / Screen::Size(), screen.z};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {

@@ -14,6 +14,8 @@ class Camera : public Component {
 public:
     /// The cameras that are active and enabled, in drawing order.
     static const std::vector<Camera*>& All();
+    /// The frontmost of them that sees the layer, or null.
+    static const Camera* FrontmostSeeing(int layer);
 
     float FieldOfView = 60; ///< vertical, in degrees
     bool Orthographic = false;
@@ -35,6 +37,8 @@ public:
     /// A screen point's z is its distance in front of the camera.
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    /// As WorldToScreenPoint, with x and y from 0 to 1 across what the camera shows.
+    Vec3 WorldToViewportPoint(Vec3 world) const;
 
     /// From the near plane away through a pixel.
     Ray ScreenPointToRay(Vec2 screen) const;

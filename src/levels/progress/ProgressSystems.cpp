@@ -35,16 +35,6 @@ bool IsOnAWonNormalLevel(const GameContext& game) {
     return game.isLevelComplete() && IsNormalLevel(game);
 }
 
-/// The reward has been rolled, and nothing of it is still promised or on its way into a balance.
-bool IsOnAPaidNormalLevel(GameContext& game) {
-    if (!IsOnAWonNormalLevel(game) || !game.hasLevelEndCurrency()) {
-        return false;
-    }
-    const auto gains =
-        GameMatcher::AnyOf(GameMatcher::CollectableCurrency(), GameMatcher::CollectableHammer());
-    return game.GetGroup(gains.NoneOf(GameMatcher::Destroyed())).empty();
-}
-
 /// The bounds cross after a jump beyond the last file, which std::clamp does not allow.
 int ClampToFiles(int level, int lowest) {
     return level < lowest ? lowest : std::min(level, LevelService::LevelCount() - 1);
@@ -66,7 +56,7 @@ void HighestLevelUserDataSystem::Initialize() {
 void HighestLevelUserDataSystem::Cleanup() {
     // The value is raised after this system's turn, yet must reach the disk together with the level number.
     Step();
-    if (IsOnAPaidNormalLevel(_contexts.game)) {
+    if (IsRewardedNormalLevel(_contexts.game)) {
         WriteAhead();
     }
 }
@@ -89,7 +79,7 @@ void CompletedLevelsUserDataSystem::Initialize() {
 }
 
 void CompletedLevelsUserDataSystem::Cleanup() {
-    if (IsOnAPaidNormalLevel(_contexts.game)) {
+    if (IsRewardedNormalLevel(_contexts.game)) {
         WriteAhead();
     }
 }

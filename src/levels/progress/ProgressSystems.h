@@ -14,7 +14,7 @@ public:
 };
 
 // A won level changes the progress only when the player goes on. These two write ahead for a player who quits
-// instead, and as soon as the reward is paid: after a kill the level would otherwise pay again.
+// instead, and on a rewarded level also before, together with the balances (see IsRewardedNormalLevel).
 
 class HighestLevelUserDataSystem : public StoredValueSystem<HighestLevelComponent> {
 public:
