@@ -5,6 +5,7 @@
 #include "economy/balances/BalanceKinds.h"
 #include "engine/core/Numbers.h"
 #include "engine/render/Camera.h"
+#include "levels/PlayRecord.h"
 #include "model/config/CurrencyConfig.h"
 
 #include <algorithm>
@@ -21,11 +22,9 @@ public:
     void Initialize() override { this->Put(std::max(UserData::Read(this->Key(), 0), 0)); }
 
     /// Gains are collected after this system's turn, yet must reach the disk together with what earned them.
-    /// What is pending or promised is stored as if it were in already, so that a kill, which runs no
-    /// tear-down, loses none of it and the next start pays none of it again.
     void Cleanup() override {
         this->Step();
-        if (WithGains() != UserData::Read(this->Key(), 0)) {
+        if (IsRewardedNormalLevel(this->_contexts.game) && WithGains() != UserData::Read(this->Key(), 0)) {
             Save();
         }
     }
@@ -36,14 +35,18 @@ public:
         for (const GameEntity gain : Gains()) {
             gain.isDestroyed(true);
         }
-        if (balance != this->Current()) {
+        if (balance != UserData::Read(this->Key(), 0)) {
             this->Put(balance);
+            Save();
         }
-        Save();
     }
 
 protected:
-    void Save() override { UserData::Write(this->Key(), WithGains()); }
+    /// While a won level's reward waits to be paid, the balance is stored as if it were paid already.
+    void Save() override {
+        UserData::Write(this->Key(),
+                        IsRewardedNormalLevel(this->_contexts.game) ? WithGains() : this->Current());
+    }
 
 private:
     std::vector<GameEntity> Gains() const {

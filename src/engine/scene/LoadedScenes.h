@@ -50,7 +50,7 @@ public:
                         FogEndDistance)
 };
 
-/// `Engine::Get<LoadedScenes>()`. A scene is a template. Loading one makes its objects over the next frames
+/// `Engine::Get<LoadedScenes>()`. A scene is a template. Loading one makes its objects in the next frame
 /// beside those already there; unloading destroys them, together with every top object that was made while
 /// it was the active scene. The run starts in a first scene, which has no name and is never unloaded.
 ///
@@ -61,7 +61,7 @@ class LoadedScenes final : public Tracked {
 public:
     LoadedScenes();
 
-    /// Raised the frame after the scene's objects woke.
+    /// Raised as soon as the scene's objects have woken and been enabled, before any of them starts.
     Signal<SceneHandle> Loaded;
     /// Raised the frame after its objects were destroyed.
     Signal<SceneHandle> Unloaded;
@@ -92,7 +92,7 @@ private:
 
     static constexpr int FirstId = 0;
 
-    enum class Stage { Requested, Woken, Loaded, Unloading, Unloaded };
+    enum class Stage { Requested, Loaded, Unloading, Unloaded };
 
     struct Entry {
         int Id;
@@ -109,7 +109,8 @@ private:
     Entry& Require(SceneHandle scene, std::string_view doing);
     void Step();
     void Advance(int id);
-    void Wake(Entry& entry);
+    /// Whether it worked.
+    bool Wake(Entry& entry);
     void DestroyObjects(const Entry& entry);
 
     std::vector<Entry> _entries;

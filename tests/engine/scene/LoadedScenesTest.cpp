@@ -27,7 +27,7 @@ protected:
     /// Loads and runs the frames until its Loaded.
     SceneHandle Load(const std::string& name) {
         const SceneHandle scene = scenes.LoadAdditive(name);
-        RunFrames(2);
+        RunFrames();
         EXPECT_THAT(TakeEvents(), testing::ElementsAre("loaded " + name));
         return scene;
     }
@@ -47,8 +47,6 @@ TEST_F(LoadedScenesTest, LoadsBesideTheGameOverFramesAndUnloadsWithCallbacksInLa
 
     RunFrames();
     EXPECT_NE(Scene::Current().Find("Isle/Hill"), nullptr);
-    EXPECT_THAT(TakeEvents(), testing::IsEmpty());
-    RunFrames();
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("loaded Isle"));
     EXPECT_TRUE(isle.IsLoaded());
     EXPECT_EQ(scenes.Find("Isle"), isle);
@@ -117,23 +115,22 @@ TEST_F(LoadedScenesTest, AnEnvironmentlessSceneKeepsTheLightThatWasInForce) {
 TEST_F(LoadedScenesTest, RequestsInTheMiddleOfALoadEndInPairedCallbacks) {
     const SceneHandle isle = scenes.LoadAdditive("Isle");
     EXPECT_EQ(scenes.LoadAdditive("Isle"), isle) << "a second load while loading";
-    RunFrames();
-    EXPECT_EQ(scenes.LoadAdditive("Isle"), isle);
     scenes.Unload(isle);
     scenes.Unload(isle);
     EXPECT_EQ(scenes.Find("Isle"), SceneHandle());
 
-    RunFrames(4);
+    RunFrames(3);
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("loaded Isle", "unloaded Isle"));
     EXPECT_EQ(Scene::Current().ObjectCount(), objectsBefore);
 
     // A load asked for while the last copy goes makes a fresh one.
     const SceneHandle first = Load("Isle");
+    EXPECT_EQ(scenes.LoadAdditive("Isle"), first) << "a second load once loaded";
     scenes.Unload(first);
     const SceneHandle second = scenes.LoadAdditive("Isle");
     EXPECT_NE(second, first);
     RunFrames(2);
-    EXPECT_THAT(TakeEvents(), testing::ElementsAre("unloaded Isle", "loaded Isle"));
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("loaded Isle", "unloaded Isle"));
     EXPECT_TRUE(second.IsLoaded());
     EXPECT_EQ(scenes.Roots(second).size(), 1U);
 }
