@@ -27,7 +27,7 @@ flat out vec3 objectUp;
 
 // That of the round mesh, and how far beyond its outline the card reaches for the smooth edge.
 const float SphereRadius = 0.5;
-const float EdgePixels = 1.5;
+const float EdgePixels = 1.0;
 #endif
 
 float Fog(float depth) {

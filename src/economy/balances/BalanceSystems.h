@@ -5,7 +5,6 @@
 #include "economy/balances/BalanceKinds.h"
 #include "engine/core/Numbers.h"
 #include "engine/render/Camera.h"
-#include "levels/PlayRecord.h"
 #include "model/config/CurrencyConfig.h"
 
 #include <algorithm>
@@ -24,7 +23,7 @@ public:
     /// Gains are collected after this system's turn, yet must reach the disk together with what earned them.
     void Cleanup() override {
         this->Step();
-        if (IsRewardedNormalLevel(this->_contexts.game) && WithGains() != UserData::Read(this->Key(), 0)) {
+        if (WithGains() != UserData::Read(this->Key(), 0)) {
             Save();
         }
     }
@@ -35,18 +34,17 @@ public:
         for (const GameEntity gain : Gains()) {
             gain.isDestroyed(true);
         }
-        if (balance != UserData::Read(this->Key(), 0)) {
+        if (balance != this->Current()) {
             this->Put(balance);
-            Save();
         }
+        Save();
     }
 
 protected:
-    /// While a won level's reward waits to be paid, the balance is stored as if it were paid already.
-    void Save() override {
-        UserData::Write(this->Key(),
-                        IsRewardedNormalLevel(this->_contexts.game) ? WithGains() : this->Current());
-    }
+    /// What is pending or promised is stored as if it were in already, so that a kill, which runs no
+    /// tear-down, loses none of it and the next start pays none of it again. A won level's reward is such a
+    /// promise from its roll on, and is stored together with the progress (see IsRewardedNormalLevel).
+    void Save() override { UserData::Write(this->Key(), WithGains()); }
 
 private:
     std::vector<GameEntity> Gains() const {

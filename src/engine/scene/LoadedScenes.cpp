@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ SceneHandle LoadedScenes::LoadAdditive(const std::string& name) {
     }
     // Asked now, so that a misspelt name fails where it was written.
     Resources::Current().Require<Template>(name);
-    _entries.push_back({.Id = _nextId++, .Name = name});
+    _entries.push_back({.Id = _nextId++, .Name = name, .RequestFrame = Time::FrameCount()});
     return SceneHandle(_entries.back().Id);
 }
 
@@ -143,7 +144,7 @@ void LoadedScenes::Advance(int id) {
     }
     switch (entry->At) {
     case Stage::Requested:
-        if (Wake(*entry)) {
+        if (Time::FrameCount() > entry->RequestFrame && Wake(*entry)) {
             // Before any of its objects has started, as the scene that will be active when they do.
             Loaded(SceneHandle(id));
         }

@@ -163,11 +163,10 @@ std::vector<Vec3> GetShapePositions(float borderWidth, float borderDepth) {
 std::shared_ptr<const engine::Mesh> GetTubeMesh(Line points, float borderWidth, float borderDepth) {
     RequireLine(points);
     MeshData mesh;
-    // Only the width is mitred: a deeper joint would stand out of the wall towards the camera, and cast a
-    // spike of shadow at every sharp bend.
     const auto addRing = [&](std::size_t index) {
-        return AddSection(mesh, points[index], Tangent(points, index),
-                          borderWidth * MiterScale(points, index), borderDepth);
+        const float miter = MiterScale(points, index);
+        return AddSection(mesh, points[index], Tangent(points, index), borderWidth * miter,
+                          borderDepth * miter);
     };
     // Both end rings are there twice, so that a bevel has normals of its own.
     const Index first = addRing(0);

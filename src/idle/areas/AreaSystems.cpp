@@ -117,7 +117,8 @@ IdleReadyToCollectSystem::IdleReadyToCollectSystem(Contexts& contexts)
 
 void IdleReadyToCollectSystem::Execute() {
     const engine::DateTime now = UtcNow();
-    for (const GameEntity area : _areas.GetEntities()) {
+    // Setting the flag leaves the group as it is, so it is walked without a copy.
+    for (const GameEntity area : _areas) {
         const bool earns = area.hasIdleAreaCurrencyGain() && area.idleAreaCurrencyGain().Value >= 1;
         area.isIdleAreaReadyToCollect(earns && area.idleCollectTime().Value < now);
     }

@@ -1,6 +1,7 @@
 #include "engine/scene/LoadedScenes.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -63,6 +64,40 @@ TEST_F(LoadedScenesTest, LoadsBesideTheGameOverFramesAndUnloadsWithCallbacksInLa
     EXPECT_FALSE(isle.IsValid());
     EXPECT_EQ(Scene::Current().ObjectCount(), objectsBefore + 1);
     EXPECT_FALSE(game.IsBeingDestroyed());
+}
+
+/// Runs a test's code in its next Update.
+class Asker : public Component {
+public:
+    std::function<void()> Ask;
+
+private:
+    void Update() override {
+        if (Ask) {
+            std::exchange(Ask, {})();
+        }
+    }
+};
+
+TEST_F(LoadedScenesTest, AskedForInsideAFrameASceneLoadsInTheNextAndUnloadsAFrameLater) {
+    std::vector<std::int64_t> frames;
+    scenes.Loaded.Add({this, [&](SceneHandle) { frames.push_back(Time::FrameCount()); }});
+    scenes.Unloaded.Add({this, [&](SceneHandle) { frames.push_back(Time::FrameCount()); }});
+    auto& asker = GameObject::Create("Asker").AddComponent<Asker>();
+    SceneHandle isle;
+    asker.Ask = [&] {
+        frames.push_back(Time::FrameCount());
+        isle = scenes.LoadAdditive("Isle");
+    };
+    RunFrames(3);
+    asker.Ask = [&] {
+        frames.push_back(Time::FrameCount());
+        scenes.Unload(isle);
+    };
+    RunFrames(3);
+    ASSERT_EQ(frames.size(), 4U);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+    EXPECT_EQ(frames[3], frames[2] + 1);
 }
 
 TEST_F(LoadedScenesTest, TheActiveSceneOwnsNewObjectsAndBringsItsLightAndAir) {
