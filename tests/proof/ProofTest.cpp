@@ -94,6 +94,17 @@ TEST_F(ProofTest, TellsWhichHabitsWinAndWhenTheHintsAreOne) {
     EXPECT_THAT(report.str(), HasSubstr("ok     breather, easy on purpose: top-down colour-first,"));
 }
 
+TEST_F(ProofTest, WatchesALongLevelsCameraForARingThatItNeverShows) {
+    json level = json::parse(std::ifstream(testAssets / "BrevanorLevels/Fixtures/Long.json"));
+    // High above the balls, which the camera follows down, so that it is never in view.
+    level["Sticks"].push_back(Pin(3, 30));
+    level["TutorialData"].push_back(Line(11.7F, 30, 15.7F, 30));
+    EXPECT_FALSE(Passes(level));
+    EXPECT_THAT(report.str(),
+                ContainsRegex("framed at 540x1260: with the camera at [-.0-9]+, the ring of pin 3 is "
+                              "off the screen"));
+}
+
 TEST_F(ProofTest, NoticesABallThatCrossesAWall) {
     Drive::LevelSession session(selection.Game, "Fixtures/TwoPins");
     // The game's walls hold, so the referee is told of one that the game does not have.

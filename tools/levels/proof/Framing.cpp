@@ -112,6 +112,7 @@ void CameraWatch::Watch() {
     // On its way back up from the overview the camera passes the pins before it shows them.
     const bool rises = target > height;
     const bool follows = game.hasLevelOverviewStart() && game.levelOverviewStart().Value;
+    // The overview aims at exactly these heights, so they tell its stages apart.
     const float overviewFoot = _level.Basket.y - contexts.config.longLevel().OverviewStartCameraOffset();
 
     if (!follows && isStill && target == overviewFoot) {

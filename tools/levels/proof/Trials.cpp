@@ -101,7 +101,7 @@ void CheckForm(const LevelDataContainer& level) {
     }
 }
 
-/// Of a level whose camera stands still.
+/// Throws what hides the cup or a pin's ring, in a level whose camera stands still.
 void RejectHidden(const LevelDataContainer& level) {
     Reject(CupFault(level));
     for (const LineData& pin : level.Sticks) {
