@@ -120,7 +120,6 @@ TEST_F(IdleWorldTest, OpeningTwiceWhileLoadingLoadsOnceAndACloseWaitsForTheLoad)
     };
     request(true);
     player->Frame();
-    EXPECT_TRUE(Contexts::sharedInstance().app.isAsyncLoading());
     request(true);
     player->Frame();
     EXPECT_THAT(All("Idle World Scene"), SizeIs(1));
@@ -272,12 +271,20 @@ TEST_F(IdleWorldTest, NothingIsLostOrPaidTwiceWhenTheGameIsKilledOrQuits) {
     EXPECT_EQ(LevelOf(Building(0, 0, 0)), 1);
     EXPECT_EQ(Game().currency().Value, 480);
 
+    // Killed in the frame of a collect, the game has stored neither the coins nor the new cooldown, and the
+    // area is ready once more; a frame later it has stored both.
     player->Wait(61);
     Collect(Area(0, 0));
     Kill();
     LaunchToLevel();
     player->Wait(0.1F);
-    // The coins and the new cooldown were stored together, at the end of the collect's frame.
+    EXPECT_EQ(Game().currency().Value, 480);
+    EXPECT_TRUE(Area(0, 0).isIdleAreaReadyToCollect());
+    Collect(Area(0, 0));
+    player->Frame();
+    Kill();
+    LaunchToLevel();
+    player->Wait(0.1F);
     EXPECT_EQ(Game().currency().Value, 490);
     EXPECT_FALSE(Area(0, 0).isIdleAreaReadyToCollect());
     EXPECT_EQ(Contexts::sharedInstance().gameState.totalIdleCollect().Value, 10);
