@@ -271,17 +271,10 @@ TEST_F(IdleWorldTest, NothingIsLostOrPaidTwiceWhenTheGameIsKilledOrQuits) {
     EXPECT_EQ(LevelOf(Building(0, 0, 0)), 1);
     EXPECT_EQ(Game().currency().Value, 480);
 
-    // Killed in the frame of a collect, the game has stored neither the coins nor the new cooldown, and the
-    // area is ready once more; a frame later it has stored both.
+    // Killed right after the frame of a collect: the coins, still on their way to the counter, and the new
+    // cooldown were stored together at the end of that frame.
     player->Wait(61);
     Collect(Area(0, 0));
-    Kill();
-    LaunchToLevel();
-    player->Wait(0.1F);
-    EXPECT_EQ(Game().currency().Value, 480);
-    EXPECT_TRUE(Area(0, 0).isIdleAreaReadyToCollect());
-    Collect(Area(0, 0));
-    player->Frame();
     Kill();
     LaunchToLevel();
     player->Wait(0.1F);

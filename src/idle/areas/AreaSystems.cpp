@@ -154,12 +154,6 @@ void IdleAreaLastCollectedUserDataSystem::Initialize() {
     }
 }
 
-void IdleAreaLastCollectedUserDataSystem::Cleanup() {
-    if (_contexts.config.idle().UseChestSystem()) {
-        Step();
-    }
-}
-
 bool IdleAreaLastCollectedUserDataSystem::Filter(GameEntity entity) const {
     return entity.hasIdleLastCollected() && entity.hasIdleArea();
 }

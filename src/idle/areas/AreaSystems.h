@@ -50,9 +50,9 @@ public:
     explicit IdleAreaLastCollectedUserDataSystem(Contexts& contexts);
 
     void Initialize() override;
-    /// A collect's moment reaches the disk with what it paid, so that a kill loses both or neither: stars are
-    /// stored at the end of the collect's frame, coins reach the balance in the next one.
-    void Cleanup() override;
+    /// A collect's payment is stored at the end of its frame, coins and stars alike, and so is its moment:
+    /// a kill then loses both or neither.
+    void Cleanup() override { Step(); }
 
     static std::string KeyOf(int islandIndex, int areaIndex);
 

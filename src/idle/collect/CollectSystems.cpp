@@ -71,12 +71,6 @@ void IdleAreaCollectSystem::Execute(const Entities& areas) {
     }
 }
 
-void TotalIdleCollectUserDataSystem::Cleanup() {
-    if (_contexts.config.idle().UseChestSystem()) {
-        Step();
-    }
-}
-
 IdleStarsUserDataSystem::IdleStarsUserDataSystem(Contexts& contexts)
     : ReactiveSystem(contexts, GameMatcher::IdleStar().AddedOrRemoved(),
                      GameMatcher::IdleClaimedBoxCount().AddedOrRemoved()) {}

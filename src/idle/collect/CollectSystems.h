@@ -17,13 +17,13 @@ private:
     void Execute(const Entities& areas) override;
 };
 
-/// Everything ever collected, coins or stars; stored with what was collected, as the last collect is.
+/// Everything ever collected, coins or stars; written also at the end of the frame, with what was collected.
 class TotalIdleCollectUserDataSystem : public StoredValueSystem<TotalIdleCollectComponent> {
 public:
     explicit TotalIdleCollectUserDataSystem(Contexts& contexts)
         : StoredValueSystem(contexts, "Game.TotalIdleCollect", 0) {}
 
-    void Cleanup() override;
+    void Cleanup() override { Step(); }
 };
 
 /// The star balance and the chests claimed, written together.
