@@ -8,11 +8,11 @@ namespace engine::gl {
 namespace {
 
 bool HasColor(const Texture& texture) {
-    return texture.PixelFormat() == Texture::Format::Rgba;
+    return texture.PixelFormat() != Texture::Format::Coverage;
 }
 
 void Upload(const Texture& texture, Texture::Rows rows) {
-    if (rows.First >= rows.End) {
+    if (rows.First >= rows.End || texture.BytesPerPixel() == 0) {
         return;
     }
     const std::size_t offset = std::size_t(rows.First) * texture.Width() * texture.BytesPerPixel();
@@ -51,8 +51,12 @@ Textures::Textures() : _white(std::make_shared<Texture>(1, 1, Texture::Format::C
 
 void Textures::Bind(const Texture* texture) {
     const Texture& source = texture ? *texture : *_white;
-    glBindTexture(GL_TEXTURE_2D, _mirrors.Of(source).Name);
+    glBindTexture(GL_TEXTURE_2D, NameOf(source));
     Upload(source, source.TakeChangedRows());
+}
+
+GLuint Textures::NameOf(const Texture& texture) {
+    return _mirrors.Of(texture).Name;
 }
 
 } // namespace engine::gl
