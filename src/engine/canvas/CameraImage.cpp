@@ -1,5 +1,6 @@
 #include "engine/canvas/CameraImage.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
@@ -48,7 +49,12 @@ void CameraImage::LateUpdate() {
 }
 
 void CameraImage::Fit() {
-    const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(ScreenRect(rectTransform()).Size())), 1);
+    // At the canvas's scale but not at a popup's own, so that a popup that grows as it opens does not make a
+    // texture in every frame of it.
+    const Canvas* const canvas = gameObject().GetComponentInParent<Canvas>();
+    const Vec2 size = canvas ? rectTransform().LocalRect().Size() * canvas->ScaleFactor()
+                             : ScreenRect(rectTransform()).Size();
+    const glm::ivec2 pixels = glm::max(glm::ivec2(glm::round(size)), 1);
     if (!_texture || _texture->Width() != pixels.x || _texture->Height() != pixels.y) {
         _texture = std::make_shared<Texture>(pixels.x, pixels.y, Texture::Format::Drawn);
         gameObject().RequireComponent<RawImage>().SetTexture(_texture);

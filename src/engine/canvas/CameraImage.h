@@ -11,7 +11,7 @@ class Camera;
 class RawImage;
 class Texture;
 
-/// Has a camera draw into the `RawImage` on its object, at the size that the image has on the screen, so
+/// Has a camera draw into the `RawImage` on its object, at the size that the image has on its canvas, so
 /// that the picture moves, fades and is clipped with the interface around it. The camera belongs to the
 /// image: it draws only into it, and is switched on and off with it, so that a pooled popup costs nothing.
 /// Its culling mask should leave out what the screen's cameras see, and theirs what it sees.

@@ -2,6 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/Image.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
@@ -118,6 +119,13 @@ TEST_F(PopupShowcaseTest, DrawsEachSceneLitInsideItsPopupAndMovesAndFadesItWithT
     Object("Gift").RequireComponent<CanvasGroup>().SetAlpha(0.5F);
     RunFrames();
     EXPECT_LT(Share(Draw(), AreaOf("Gift/View"), LitWrapping), 0.001);
+
+    // A popup that grows as it opens draws into the same texture all the way.
+    const auto texture = [] { return Object("Gift/View").RequireComponent<RawImage>().GetTexture(); };
+    const Asset<Texture> atFullSize = texture();
+    Object("Gift").transform().SetLocalScale(Vec3(0.6F));
+    RunFrames();
+    EXPECT_EQ(texture(), atFullSize);
 }
 
 TEST_F(PopupShowcaseTest, TheBallsTumbleAndSettleTheSameWayOnEveryRun) {
