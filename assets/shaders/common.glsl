@@ -15,3 +15,33 @@ layout(std140) uniform Scene {
 vec3 Desaturate(vec3 color, float amount) {
     return mix(color, vec3(dot(color, vec3(0.299, 0.587, 0.114))), amount);
 }
+
+// The shape of a picture that a flat thing is cut to (see engine::Cutout): the picture's alpha, sampled in nine
+// slices whose lines lie at these pixels and texture coordinates.
+uniform bool isCutOut;
+uniform sampler2D cutoutImage;
+uniform vec4 cutoutPlacesX;
+uniform vec4 cutoutPlacesY;
+uniform vec4 cutoutUvsX;
+uniform vec4 cutoutUvsY;
+
+float Slice(float place, vec4 places, vec4 uvs) {
+    vec3 starts = places.xyz;
+    vec3 ends = places.yzw;
+    vec3 shares = clamp((vec3(place) - starts) / max(ends - starts, vec3(1e-4)), 0.0, 1.0);
+    int slice = place < places.y ? 0 : (place < places.z ? 1 : 2);
+    return mix(uvs[slice], uvs[slice + 1], shares[slice]);
+}
+
+// How much of the pixel at this place of the screen lies inside the cut-out, from 0 to 1.
+float CutoutCoverage(vec2 pixel) {
+    if (!isCutOut) {
+        return 1.0;
+    }
+    if (any(lessThan(pixel, vec2(cutoutPlacesX.x, cutoutPlacesY.x))) ||
+        any(greaterThan(pixel, vec2(cutoutPlacesX.w, cutoutPlacesY.w)))) {
+        return 0.0;
+    }
+    vec2 uv = vec2(Slice(pixel.x, cutoutPlacesX, cutoutUvsX), Slice(pixel.y, cutoutPlacesY, cutoutUvsY));
+    return texture(cutoutImage, uv).a;
+}

@@ -21,6 +21,6 @@ void main() {
     if (effects.y > 0.0) {
         picture = vec4(smoothstep(effects.y - blur, effects.y + blur, picture.a));
     }
-    pixel = picture * color;
+    pixel = picture * color * CutoutCoverage(gl_FragCoord.xy);
     pixel.rgb = Desaturate(pixel.rgb, effects.x);
 }

@@ -54,7 +54,10 @@ TEST_F(RewardPanelsTest, BeingCoveredOrAnUnfinishedVideoPaysNothingAndClosingPay
     for (int attempt = 0; attempt < 2; ++attempt) {
         Play("tap \"BonusButton\" \n wait 1 \n tap \"NoAdsPopup/OkButton\" \n wait 1");
     }
-    EXPECT_EQ(Saved(), "0 0 0");
+    EXPECT_THAT(Receipts(), IsEmpty());
+    EXPECT_EQ(Game().currency().Value, 0);
+    // Stored as if the player had gone on, so that a kill now loses nothing.
+    EXPECT_EQ(Saved(), "1 1 25");
     GoOn();
     EXPECT_EQ(Saved(), "1 1 25");
     EXPECT_THAT(Receipts(), ElementsAre("25 25 lvl_0 SoftCurrency"));
@@ -120,7 +123,10 @@ TEST_F(RewardPanelsTest, ThePanelWithoutAnOfferPaysOnceWhenItsPopupCloses) {
     WinWith<CustomBonusCurrencyView>("CustomBonusCurrency").Setup(Contexts::sharedInstance());
     CoverAndUncover();
     EXPECT_EQ(Drive::TextOf("Panel"), "+25");
-    EXPECT_EQ(Saved(), "0 0 0");
+    EXPECT_THAT(Receipts(), IsEmpty());
+    EXPECT_EQ(Game().currency().Value, 0);
+    // Stored as if the player had gone on, so that a kill now loses nothing.
+    EXPECT_EQ(Saved(), "1 1 25");
     GoOn();
     EXPECT_EQ(Saved(), "1 1 25");
     EXPECT_THAT(Receipts(), ElementsAre("25 25 quest_completed SoftCurrency"));
@@ -132,7 +138,10 @@ TEST_F(RewardPanelsTest, TheChoiceStaysOpenAfterAnUnfinishedVideoAndContinuesOnc
     CloseVideo();
     player->Wait(3);
     EXPECT_THAT(continued, IsEmpty());
-    EXPECT_EQ(Saved(), "0 0 0");
+    EXPECT_THAT(Receipts(), IsEmpty());
+    EXPECT_EQ(Game().currency().Value, 0);
+    // Stored as if the player had gone on, so that a kill now loses nothing.
+    EXPECT_EQ(Saved(), "1 1 25");
 
     DoubleTap("GetBonusRewardButton");
     WatchVideo();

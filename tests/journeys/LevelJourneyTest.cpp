@@ -28,7 +28,8 @@ TEST_F(LevelJourneyTest, EachWinPaysWhatItsPopupShowsAndTheNextStartFindsItAll) 
         const int shown = std::stoi(Drive::TextOf("BonusCurrency"));
         EXPECT_THAT(shown, AllOf(Ge(20), Le(40)));
         EXPECT_EQ(Drive::IsShown("BonusButton"), level == 3);
-        EXPECT_EQ(Saved(), fmt::format("{0} {0} {1}", level, coins));
+        EXPECT_EQ(Game().currency().Value, coins);
+        EXPECT_EQ(Saved(), fmt::format("{0} {0} {1}", level + 1, coins + shown));
 
         GoOn();
         coins += shown;
@@ -150,8 +151,8 @@ TEST_F(LevelJourneyTest, ASkipBoughtBeforeTheBarExistsSkipsThatLevelAndNoOther) 
 }
 
 TEST_F(LevelJourneyTest, TheFadingBarSellsNothingOnAWonLevel) {
-    StoreProgress(4, 4);
     for (const char* button : {"HintButton", "SkipButton"}) {
+        StoreProgress(4, 4);
         LaunchToLevel();
         Play("tap \"RestartButton\" \n wait 1");
         Game().isLevelComplete(true);
@@ -164,23 +165,27 @@ TEST_F(LevelJourneyTest, TheFadingBarSellsNothingOnAWonLevel) {
 }
 
 TEST_F(LevelJourneyTest, TheNextStartFindsTheLevelAndItsCoinsTogetherWhereverTheGameStopped) {
+    // A phone kills an app in the background without warning, so a kill must leave what a quit leaves.
     struct Stage {
         const char* Script;
-        const char* AfterQuit;
-        const char* AfterKill;
+        const char* Resumes;
     };
     const Stage stages[] = {
-        {"pull 1", "2 2 100", "2 2 100"},
-        {"pull 2 \n until \"HintNextLevelButton\"", "2 2 100", "2 2 100"},
-        {"solve \n wait 0.2", "3 3 125", "2 2 100"},
-        {"solve \n until \"BonusButton\"", "3 3 125", "2 2 100"},
-        {"solve \n until \"BonusButton\" \n pause", "3 3 125", "2 2 100"},
-        {"solve \n tap \"BonusButton\" \n until \"RewardedPlaceholder\"", "3 3 125", "2 2 100"},
-        {"solve \n tap \"BonusButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n wait 0.2", "3 3 175",
-         "3 3 175"},
-        {"clock 999 \n solve \n tap \"ContinueButton\" \n until \"InterstitialPlaceholder\"", "3 3 125",
-         "2 2 100"},
-        {"solve \n tap \"ContinueButton\" \n wait 0.1", "3 3 125", "3 3 125"}};
+        {"pull 1", "2 2 100"},
+        {"pull 2 \n until \"HintNextLevelButton\"", "2 2 100"},
+        {"solve \n wait 0.2", "3 3 125"},
+        {"solve \n until \"BonusButton\"", "3 3 125"},
+        {"solve \n until \"BonusButton\" \n pause", "3 3 125"},
+        {"solve \n tap \"BonusButton\" \n until \"RewardedPlaceholder\"", "3 3 125"},
+        {"solve \n tap \"BonusButton\" \n until \"RewardedPlaceholder\" \n pause", "3 3 125"},
+        {"solve \n tap \"BonusButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n wait 0.2", "3 3 175"},
+        {"solve \n tap \"BonusButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n pause", "3 3 175"},
+        {"clock 999 \n solve \n tap \"ContinueButton\"", "3 3 125"},
+        {"clock 999 \n solve \n tap \"ContinueButton\" \n until \"InterstitialPlaceholder\"", "3 3 125"},
+        {"clock 999 \n solve \n tap \"ContinueButton\" \n until \"InterstitialPlaceholder\" \n pause",
+         "3 3 125"},
+        {"solve \n tap \"ContinueButton\" \n wait 0.1", "3 3 125"},
+        {"solve \n tap \"ContinueButton\" \n wait 0.1 \n pause", "3 3 125"}};
 
     UseFixedReward();
     Configure("Brevanor LevelConfig", R"({"MinLevelForAds": 1})");
@@ -193,11 +198,51 @@ TEST_F(LevelJourneyTest, TheNextStartFindsTheLevelAndItsCoinsTogetherWhereverThe
             Play(stage.Script);
             isKilled ? Kill() : Quit();
 
-            LaunchToMenu();
-            EXPECT_EQ(Saved(), isKilled ? stage.AfterKill : stage.AfterQuit);
+            LaunchToLevel();
+            EXPECT_EQ(Saved(), stage.Resumes);
             EXPECT_EQ(LevelService::CurrentLevel(), LevelService::CompletedLevels());
+            EXPECT_EQ(Drive::TextOf("Coins"), std::to_string(Prefs().GetInt("Game.Currency")));
             Kill();
         }
+    }
+}
+
+TEST_F(LevelJourneyTest, AQuickSecondTapNeverClicksTheAdThatTheFirstOpened) {
+    // Restart, Try again on the fail popup and Continue on the win popup each open an interstitial.
+    struct Case {
+        const char* Before;
+        const char* Button;
+    };
+    const Case cases[] = {{"wait 2", "RestartButton"},
+                          {"pull 2 \n until \"ContinueButton\" \n wait 2", "ContinueButton"},
+                          {"solve \n until \"ContinueButton\" \n wait 2", "ContinueButton"}};
+    using Kind = platform::WindowEvent::Kind;
+    Configure("Brevanor LevelConfig", R"({"MinLevelForAds": 1})");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Button);
+        StoreProgress(2, 2);
+        LaunchToLevel();
+        player->MoveClock(999);
+        Play(test.Before);
+        const engine::Vec2 button = Drive::WindowRect(player->Until(test.Button)).Center();
+        player->TapAt(button);
+        player->Until("InterstitialPlaceholder");
+
+        // At once, a little later, and a press that the ad's first moment saw but that lifts after it.
+        player->TapAt(button);
+        Play("wait 0.2");
+        player->TapAt(button);
+        player->Send({.Type = Kind::PointerDown, .X = button.x, .Y = button.y});
+        Play("wait 0.5");
+        player->Send({.Type = Kind::PointerUp, .X = button.x, .Y = button.y});
+        Play("wait 0.1");
+        EXPECT_THAT(Events("firebase", "ad_clicked"), IsEmpty());
+        EXPECT_TRUE(Drive::IsShown("InterstitialPlaceholder"));
+
+        player->TapAt(Drive::WindowRect(player->Until("InterstitialPlaceholder/Picture")).Center());
+        Play("wait 0.1");
+        EXPECT_THAT(Events("firebase", "ad_clicked"), SizeIs(1));
+        Kill();
     }
 }
 
@@ -216,7 +261,7 @@ TEST_F(LevelJourneyTest, NoFrameAroundContinueStoresHalfAStep) {
         player->Frame();
         seen.insert(Saved());
     }
-    EXPECT_THAT(seen, ElementsAre("0 0 0", "1 1 25"));
+    EXPECT_THAT(seen, ElementsAre("1 1 25"));
 }
 
 TEST_F(LevelJourneyTest, AfterTheLastLevelTheUpperOnesRepeatInTheSameOrderOnEveryRun) {

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -97,6 +98,17 @@ TEST(RunningOrder, NamesLevelsByPositionAndABadLineByItsNumber) {
 
     std::istringstream bad("Rain 2 7\nTwins 0\n");
     EXPECT_THAT([&] { ReadRunningOrder(bad); }, ThrowsMessage<engine::Error>(HasSubstr("Line 2")));
+}
+
+TEST(LevelSet, LeavesOutALevelThatRepeatsTheWallsAndPinsOfAnother) {
+    const std::filesystem::path assets = std::filesystem::temp_directory_path() / "brevanor-level-set-test";
+    const std::vector<Recipe> recipes{
+        {"First", "Keepsake", 0, 1}, {"Other", "Keepsake", 1, 1}, {"Recoloured", "Keepsake", 0, 2}};
+    EXPECT_THAT(WriteLevels(recipes, assets),
+                testing::ElementsAre("Recoloured has the walls and pins of First"));
+    EXPECT_TRUE(std::filesystem::exists(assets / "BrevanorLevels/Other.json"));
+    EXPECT_FALSE(std::filesystem::exists(assets / "BrevanorLevels/Recoloured.json"));
+    std::filesystem::remove_all(assets);
 }
 
 } // namespace

@@ -16,6 +16,7 @@ using namespace Tolvane;
 using nlohmann::json;
 using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -77,6 +78,20 @@ TEST_F(ProofTest, RejectsABrokenLevelAndSaysWhy) {
         EXPECT_FALSE(Passes(level)) << reason;
         EXPECT_THAT(report.str(), HasSubstr(reason));
     }
+}
+
+TEST_F(ProofTest, TellsWhichHabitsWinAndWhenTheHintsAreOne) {
+    EXPECT_TRUE(Passes(sound)) << report.str();
+    // Pulling the pin next to the cup first drops the grey balls into it; there is no bomb to leave.
+    EXPECT_THAT(report.str(),
+                HasSubstr("ok     top-down colour-first, and the hints are top-down, and the hints are "
+                          "colour-first\n"));
+    // A level that is not in the index has no place in the curve.
+    EXPECT_THAT(report.str(), Not(HasSubstr(" wins ")));
+
+    selection.Breathers = {"Candidate"};
+    EXPECT_TRUE(Passes(sound)) << report.str();
+    EXPECT_THAT(report.str(), HasSubstr("ok     breather, easy on purpose: top-down colour-first,"));
 }
 
 TEST_F(ProofTest, NoticesABallThatCrossesAWall) {

@@ -1,11 +1,14 @@
 // The scenarios on a level that is made for measuring.
+#include "bench/BareSpheres.h"
 #include "bench/Meter.h"
 #include "bench/Scenarios.h"
 #include "drive/LevelSession.h"
 #include "drive/Puzzle.h"
 #include "engine/core/Error.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 #include "levels/kit/Blueprint.h"
 #include "support/Allocations.h"
 #include "ui/views/IView.h"
@@ -29,6 +32,8 @@ constexpr int IdleFrames = 600;
 /// At 60 frames a second, this many frames hold that many steps of 0.02 s.
 constexpr int FramesPerBeat = 6;
 constexpr int StepsPerBeat = 5;
+/// That of the built-in sphere, which is one unit across.
+constexpr float BallRadius = 0.5F;
 
 /// An hourglass, each half of which holds the largest number of balls.
 std::string DrawLevel(int balls) {
@@ -155,25 +160,49 @@ Figures MeasurePours() {
     return figures;
 }
 
+/// Where the balls are, as the bare scene draws them.
+std::vector<Vec4> BallSpheres() {
+    std::vector<Vec4> spheres;
+    for (const GameEntity ball : Contexts::sharedInstance().game.GetGroup(GameMatcher::BrevanorBallData())) {
+        const engine::Transform& place = ball.view().Value->gameObject().transform();
+        spheres.emplace_back(place.Position(), place.LossyScale().x * BallRadius);
+    }
+    return spheres;
+}
+
 Figures MeasureDrawing() {
     Hourglass level(UsualBalls);
     Driver& player = level.Player();
     const engine::Renderer& renderer = engine::Engine::Get<engine::Renderer>();
+    std::optional<BareSpheres> bare;
     std::vector<double> times;
+    std::vector<double> bareTimes;
     double start = 0;
     int drawCalls = 0;
     player.BeforeFrame.Add({&player, [&] { start = WallMilliseconds(); }});
     player.AfterFrame.Add({&player, [&] {
                                player.Draw();
-                               // OpenGL only queues its work; asking for the picture waits until that is
-                               // done.
-                               renderer.ReadPixels();
+                               // OpenGL only queues its work; this waits until it is done.
+                               glFinish();
                                times.push_back(WallMilliseconds() - start);
                                drawCalls = std::max(drawCalls, renderer.DrawCalls());
+
+                               const engine::Camera& camera = *Contexts::sharedInstance().game.camera().Value;
+                               const Vec2 size = engine::Screen::Size();
+                               if (!bare) {
+                                   bare.emplace(int(size.x), int(size.y));
+                               }
+                               const Mat4 viewProjection = camera.Projection() * glm::inverse(camera.Pose());
+                               bareTimes.push_back(bare->Draw(BallSpheres(), viewProjection));
                            }});
     level.PourThroughWaist();
     level.PourIntoCup();
-    return {{"drawn_frame_ms", Median(times)}, {"draw_calls", drawCalls}};
+    const double drawn = Median(times);
+    const double bareFrame = Median(bareTimes);
+    return {{"drawn_frame_ms", drawn},
+            {"bare_frame_ms", bareFrame},
+            {"drawn_frame_over_bare", drawn / bareFrame},
+            {"draw_calls", drawCalls}};
 }
 
 } // namespace Tolvane::Bench

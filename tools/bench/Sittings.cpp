@@ -8,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/render/Renderer.h"
 
+#include <GLES3/gl3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -91,7 +92,8 @@ void StartInRealTime() {
                                frameStart = std::chrono::steady_clock::now();
                            }});
     Drive::AwaitMenu(player);
-    engine::Engine::Get<engine::Renderer>().ReadPixels();
+    // The menu is shown once the GPU has drawn it.
+    glFinish();
     fmt::print("The main menu is shown\n");
     std::fflush(stdout);
 }

@@ -2,6 +2,7 @@
 #include "levels/Generate.h"
 
 #include "engine/core/Error.h"
+#include "levels/kit/Family.h"
 #include "levels/kit/LevelSet.h"
 
 #include <fstream>
@@ -27,6 +28,16 @@ std::vector<Recipe> Recipes(const GenerateOptions& options) {
 }
 
 } // namespace
+
+std::vector<std::string> Breathers(const GenerateOptions& options) {
+    std::vector<std::string> names;
+    for (const Recipe& recipe : Recipes(options)) {
+        if (Family::Named(recipe.FamilyName).isBreather()) {
+            names.push_back(recipe.LevelName);
+        }
+    }
+    return names;
+}
 
 bool Generate(const GenerateOptions& options) {
     if (options.Assets.empty() && !options.Families.empty()) {

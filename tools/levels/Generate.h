@@ -15,6 +15,9 @@ struct GenerateOptions {
     std::string Assets;
 };
 
+/// The levels of the running order that let the player rest, by name.
+std::vector<std::string> Breathers(const GenerateOptions& options);
+
 /// Prints the flaws of the levels that it had to leave out, and returns whether there were none.
 bool Generate(const GenerateOptions& options);
 

@@ -66,6 +66,7 @@ int main(int argc, char** argv) try {
         return Generate(drawing) ? 0 : 1;
     }
     if (verify) {
+        selection.Breathers = Breathers(drawing);
         return Verify(selection, runs, std::cout) ? 0 : 1;
     }
     DrawSheet(selection, picture);

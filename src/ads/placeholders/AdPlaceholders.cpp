@@ -33,10 +33,17 @@ protected:
 
 /// Covers the game and stops its time. It can be closed at any moment, but has been watched only when its
 /// countdown has run out.
-class FullScreenAdPlaceholder : public AdPlaceholder {
+///
+/// It opens where the player was just tapping. So for a moment it takes no tap, its buttons hidden under
+/// `TapGuard`, and a click counts only when its press came after that moment. A press that began before the
+/// ad was shown belongs to what was under the finger then, and never clicks the ad.
+class FullScreenAdPlaceholder : public AdPlaceholder, public engine::IPointerDownHandler {
 public:
     void Play(AdResponses responses) {
         _responses = std::move(responses);
+        _isPressOpen = false;
+        TapGuard->SetActive(true);
+        engine::tween::DelayedCall(this, TapGuardSeconds, [this] { TapGuard->SetActive(false); }).Unscaled();
         engine::Time::FreezeWhile(this);
         CloseButton->AddClickListener({this, &FullScreenAdPlaceholder::Close});
         ContinueButton->AddClickListener({this, &FullScreenAdPlaceholder::Close});
@@ -48,6 +55,13 @@ public:
         }
     }
 
+    void OnPointerDown(const engine::PointerEvent&) override { _isPressOpen = !TapGuard->ActiveSelf(); }
+    void OnPointerClick(const engine::PointerEvent& eventData) override {
+        if (std::exchange(_isPressOpen, false)) {
+            AdPlaceholder::OnPointerClick(eventData);
+        }
+    }
+
     float Seconds = 0;
     Ref<UiImageButton> CloseButton;
     Ref<UiButton> ContinueButton;
@@ -56,11 +70,16 @@ public:
     Ref<GameObject> Finished;
     Ref<engine::Text> Countdown;
     Ref<engine::Slider> Progress;
+    /// Over everything while the ad takes no tap.
+    Ref<GameObject> TapGuard;
 
     ENGINE_FIELDS_AFTER(Component, Seconds, CloseButton, ContinueButton, Playing, Finished, Countdown,
-                        Progress)
+                        Progress, TapGuard)
 
 private:
+    /// Longer than the gap between the two taps of a quick double tap.
+    static constexpr float TapGuardSeconds = 0.5F;
+
     void Update() override {
         if (engine::Input::GetKeyDown(engine::Key::Escape)) {
             Close();
@@ -83,6 +102,7 @@ private:
     }
 
     bool _wasWatched = false;
+    bool _isPressOpen = false;
 };
 
 /// A strip along one edge of the screen, over the inset there and the room that `UiBanner` leaves.

@@ -18,20 +18,16 @@ public:
     AdjustTracker(Contexts& contexts, platform::IAdjust& adjust, std::shared_ptr<const IServiceConfig> config)
         : _contexts(contexts), _adjust(adjust), _config(std::move(config)) {}
 
-    void TrackLevelComplete(int level, int shownLevel, bool reused, const LevelMetaData& metaData) override;
-    void TrackSkinUnlocked(const std::string& skinType, const std::string& skinId, int level,
-                           const std::string& details, const std::string& unlockType) override;
-    void TrackSkinSelected(const std::string& skinType, const std::string& skinId, int level) override;
-    void TrackIdleUpgradeBuilding(int island, int area, int building, int level,
-                                  const std::string& currencyType) override;
-    void TrackIdleUpgradeDecoration(int island, int area, int decoration, int level) override;
-    void TrackIdleUpgradeIsland(int island, int area, int islandUpgrade, int level) override;
-    void TrackAggregatedAdRevenue(float revenue) override;
-    void TrackTopInterstitial(InterstitialTier tier) override;
-    void TrackConversionValue(const LtvPredictionResponse& prediction, bool updateConversionValue,
-                              int timeSinceInstall, const std::string& countryCode,
-                              const std::string& apiVersion) override;
-    void TrackNotificationPermission(bool granted) override;
+    TRACKS(TrackLevelComplete);
+    TRACKS(TrackSkinUnlocked);
+    TRACKS(TrackSkinSelected);
+    TRACKS(TrackIdleUpgradeBuilding);
+    TRACKS(TrackIdleUpgradeDecoration);
+    TRACKS(TrackIdleUpgradeIsland);
+    TRACKS(TrackAggregatedAdRevenue);
+    TRACKS(TrackTopInterstitial);
+    TRACKS(TrackConversionValue);
+    TRACKS(TrackNotificationPermission);
 
     /// No token is set aside for this event.
     void TrackConsentAlertInfoShow() {}

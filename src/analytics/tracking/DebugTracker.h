@@ -16,108 +16,83 @@ class DebugTracker : public ITracker {
 public:
     explicit DebugTracker(Contexts& contexts) : _contexts(contexts) {}
 
-    void TrackLevelStart(int level, int shownLevel, bool reused, const std::string& levelType,
-                         const std::string& unlockType) override;
-    void TrackLevelComplete(int level, int shownLevel, bool reused, const LevelMetaData& metaData) override;
-    void TrackLevelRetry(int level, int shownLevel, bool reused, const LevelMetaData& metaData) override;
-    void TrackLevelFail(int level, int shownLevel, bool reused, const LevelMetaData& metaData) override;
-    void TrackLevelHint(int level, int shownLevel, bool reused) override;
-    void TrackLevelSkip(int level, int shownLevel, bool reused, const LevelMetaData& metaData) override;
-    void TrackCompleteAllLevels(int level, bool reused) override;
-    void TrackTutorialComplete(int level) override;
-    void TrackChallengeLevelComplete(int level, const LevelMetaData& metaData) override;
-    void TrackChallengeLevelFail(int level, const LevelMetaData& metaData) override;
-    void TrackChallengeLevelRetry(int level, const LevelMetaData& metaData) override;
-    void TrackChallengeLevelRestart(int level, const LevelMetaData& metaData) override;
-    void TrackChallengeLevelUnlock(int level) override;
-    void TrackEventLevelRetry(int level, const LevelMetaData& metaData) override;
-    void TrackCurrencyReceived(const std::string& trigger, int amount, int balance,
-                               const std::string& details, const std::string& currencyType) override;
-    void TrackCurrencySpend(const std::string& trigger, int amount, int balance, const std::string& details,
-                            const std::string& currencyType) override;
-    void TrackGiftBox(const std::string& rewardType, const std::string& rewardId,
-                      const std::string& progression, int amount, int level,
-                      const std::string& result) override;
-    void TrackStarLevelGift(int currentMilestone, int totalMilestone) override;
-    void TrackPuzzleUnlock(const std::string& packName, const std::string& puzzleName, int totalPieces,
-                           int currentPieces, const std::string& unlockLocation,
-                           const std::string& unlockMethod, int totalLevels) override;
-    void TrackSkinUnlocked(const std::string& skinType, const std::string& skinId, int level,
-                           const std::string& details, const std::string& unlockType) override;
-    void TrackSkinSelected(const std::string& skinType, const std::string& skinId, int level) override;
-    void TrackSkinSelectorButton() override;
-    void TrackInstagramSkin() override;
-    void TrackOpenIdleWorld() override;
-    void TrackIdleUpgradeBuilding(int island, int area, int building, int level,
-                                  const std::string& currencyType) override;
-    void TrackIdleUpgradeDecoration(int island, int area, int decoration, int level) override;
-    void TrackIdleUpgradeIsland(int island, int area, int islandUpgrade, int level) override;
-    void TrackIdleLevelUp(int level) override;
-    void TrackIdleGoldRushEnd(int bubblesShowed, int bubblesCollected, int coinsCollected,
-                              int totalSeconds) override;
-    void TrackIdleTutorialComplete(const std::string& step) override;
-    void TrackQuestComplete(int categoryIndex, int goalIndex, const std::string& questType) override;
-    void TrackQuestSkip(int categoryIndex, int goalIndex, const std::string& questType) override;
-    void TrackBannerClick(const std::string& trigger, const std::string& funnel) override;
-    void TrackBannerRevenue(double revenue, const std::string& country, const std::string& network,
-                            const std::string& adUnitId) override;
-    void TrackInterstitials10() override;
-    void TrackInterstitial25() override;
-    void TrackInterstitial50() override;
-    void TrackInterstitial75() override;
-    void TrackInterstitials100() override;
-    void TrackInterstitialShow(const std::string& trigger, int total, const std::string& funnel,
-                               const std::string& country, const std::string& network,
-                               const std::string& adUnitId) override;
-    void TrackInterstitialClick(const std::string& trigger, const std::string& funnel) override;
-    void TrackInterstitialFail(const std::string& trigger, const std::string& errorCode,
-                               const std::string& funnel) override;
-    void TrackInterstitialRevenue(const std::string& trigger, const std::string& funnel, double revenue,
-                                  const std::string& country, const std::string& network,
-                                  const std::string& adUnitId) override;
-    void TrackRewardedVideoShow(const AdCallParameters& parameters, const std::string& funnel) override;
-    void TrackRewardedVideoComplete(const AdCallParameters& parameters, int total, const std::string& funnel,
-                                    const std::string& country, const std::string& network,
-                                    const std::string& adUnitId) override;
-    void TrackRewardedVideoClick(const AdCallParameters& parameters, const std::string& funnel) override;
-    void TrackRewardedVideoFail(const AdCallParameters& parameters, const std::string& errorCode,
-                                const std::string& funnel) override;
-    void TrackRewardedVideoRevenue(const AdCallParameters& parameters, const std::string& funnel,
-                                   double revenue, const std::string& country, const std::string& network,
-                                   const std::string& adUnitId) override;
-    void TrackAggregatedAdRevenue(float revenue) override;
-    void TrackLtv(double ltv) override;
-    void TrackTopInterstitial(InterstitialTier tier) override;
-    void TrackEcpmRecord(const std::string& adType, int totalImpression, float totalRevenue,
-                         float ecpmUnit) override;
-    void TrackXpromo(const XpromoEntry& entry) override;
-    void TrackConsentAlertConfig() override;
-    void TrackPreConsentAlertShow(const std::string& trigger) override;
-    void TrackPreConsentAlertOk(const std::string& trigger) override;
-    void TrackPreConsentAlertCancel(const std::string& trigger) override;
-    void TrackPreConsentAlertLater(const std::string& trigger) override;
-    void TrackConsentAlertShow(const std::string& trigger) override;
-    void TrackConsentAlertOk(const std::string& trigger) override;
-    void TrackConsentAlertCancel(const std::string& trigger) override;
-    void TrackGdprOptOut(bool advertising, bool analytics) override;
-    void TrackTrackingAuthorizationStatus(TrackingAuthorizationStatus status) override;
-    void TrackDeeplinkOpen(const std::string& linkId) override;
-    void TrackFirebaseInstallationsId(const std::string& id, const OptionalText& token) override;
-    void TrackNotificationOpen(const std::string& messageId) override;
-    void TrackAbTestStart(const std::string& id, const std::string& group) override;
-    void TrackAbTestEnd(const std::string& id, const std::string& group) override;
-    void TrackRemoteConfigChanged(const std::string& name, const std::string& value,
-                                  const std::string& previousValue, bool changed) override;
-    void TrackConversionValue(const LtvPredictionResponse& prediction, bool updateConversionValue,
-                              int timeSinceInstall, const std::string& countryCode,
-                              const std::string& apiVersion) override;
-    void TrackSessionStart() override;
-    void TrackSessionEnd(int duration) override;
-    void TrackScreen(const OptionalText& game, const std::string& screen) override;
-    void TrackButtonClicked(const std::string& button, const OptionalText& value) override;
-    void TrackRate(const std::string& trigger) override;
-    void TrackNotificationPermission(bool granted) override;
-    void TrackNetworkStatus(platform::NetworkReachability status) override;
+    TRACKS(TrackLevelStart);
+    TRACKS(TrackLevelComplete);
+    TRACKS(TrackLevelRetry);
+    TRACKS(TrackLevelFail);
+    TRACKS(TrackLevelHint);
+    TRACKS(TrackLevelSkip);
+    TRACKS(TrackCompleteAllLevels);
+    TRACKS(TrackTutorialComplete);
+    TRACKS(TrackChallengeLevelComplete);
+    TRACKS(TrackChallengeLevelFail);
+    TRACKS(TrackChallengeLevelRetry);
+    TRACKS(TrackChallengeLevelRestart);
+    TRACKS(TrackChallengeLevelUnlock);
+    TRACKS(TrackEventLevelRetry);
+    TRACKS(TrackCurrencyReceived);
+    TRACKS(TrackCurrencySpend);
+    TRACKS(TrackGiftBox);
+    TRACKS(TrackStarLevelGift);
+    TRACKS(TrackPuzzleUnlock);
+    TRACKS(TrackSkinUnlocked);
+    TRACKS(TrackSkinSelected);
+    TRACKS(TrackSkinSelectorButton);
+    TRACKS(TrackInstagramSkin);
+    TRACKS(TrackOpenIdleWorld);
+    TRACKS(TrackIdleUpgradeBuilding);
+    TRACKS(TrackIdleUpgradeDecoration);
+    TRACKS(TrackIdleUpgradeIsland);
+    TRACKS(TrackIdleLevelUp);
+    TRACKS(TrackIdleGoldRushEnd);
+    TRACKS(TrackIdleTutorialComplete);
+    TRACKS(TrackQuestComplete);
+    TRACKS(TrackQuestSkip);
+    TRACKS(TrackBannerClick);
+    TRACKS(TrackBannerRevenue);
+    TRACKS(TrackInterstitials10);
+    TRACKS(TrackInterstitial25);
+    TRACKS(TrackInterstitial50);
+    TRACKS(TrackInterstitial75);
+    TRACKS(TrackInterstitials100);
+    TRACKS(TrackInterstitialShow);
+    TRACKS(TrackInterstitialClick);
+    TRACKS(TrackInterstitialFail);
+    TRACKS(TrackInterstitialRevenue);
+    TRACKS(TrackRewardedVideoShow);
+    TRACKS(TrackRewardedVideoComplete);
+    TRACKS(TrackRewardedVideoClick);
+    TRACKS(TrackRewardedVideoFail);
+    TRACKS(TrackRewardedVideoRevenue);
+    TRACKS(TrackAggregatedAdRevenue);
+    TRACKS(TrackLtv);
+    TRACKS(TrackTopInterstitial);
+    TRACKS(TrackEcpmRecord);
+    TRACKS(TrackXpromo);
+    TRACKS(TrackConsentAlertConfig);
+    TRACKS(TrackPreConsentAlertShow);
+    TRACKS(TrackPreConsentAlertOk);
+    TRACKS(TrackPreConsentAlertCancel);
+    TRACKS(TrackPreConsentAlertLater);
+    TRACKS(TrackConsentAlertShow);
+    TRACKS(TrackConsentAlertOk);
+    TRACKS(TrackConsentAlertCancel);
+    TRACKS(TrackGdprOptOut);
+    TRACKS(TrackTrackingAuthorizationStatus);
+    TRACKS(TrackDeeplinkOpen);
+    TRACKS(TrackFirebaseInstallationsId);
+    TRACKS(TrackNotificationOpen);
+    TRACKS(TrackAbTestStart);
+    TRACKS(TrackAbTestEnd);
+    TRACKS(TrackRemoteConfigChanged);
+    TRACKS(TrackConversionValue);
+    TRACKS(TrackSessionStart);
+    TRACKS(TrackSessionEnd);
+    TRACKS(TrackScreen);
+    TRACKS(TrackButtonClicked);
+    TRACKS(TrackRate);
+    TRACKS(TrackNotificationPermission);
+    TRACKS(TrackNetworkStatus);
 
 private:
     template <class>

@@ -16,23 +16,17 @@ class UnityTracker : public ITracker {
 public:
     explicit UnityTracker(platform::IEngineAnalytics& analytics) : _analytics(analytics) {}
 
-    void TrackLevelStart(int level, int shownLevel, bool reused, const std::string& levelType,
-                         const std::string& unlockType) override;
-    void TrackLevelComplete(int level, int shownLevel, bool reused, const LevelMetaData& metaData) override;
-    void TrackLevelRetry(int level, int shownLevel, bool reused, const LevelMetaData& metaData) override;
-    void TrackLevelFail(int level, int shownLevel, bool reused, const LevelMetaData& metaData) override;
-    void TrackLevelHint(int level, int shownLevel, bool reused) override;
-    void TrackLevelSkip(int level, int shownLevel, bool reused, const LevelMetaData& metaData) override;
-    void TrackCompleteAllLevels(int level, bool reused) override;
-    void TrackBannerRevenue(double revenue, const std::string& country, const std::string& network,
-                            const std::string& adUnitId) override;
-    void TrackInterstitialRevenue(const std::string& trigger, const std::string& funnel, double revenue,
-                                  const std::string& country, const std::string& network,
-                                  const std::string& adUnitId) override;
-    void TrackRewardedVideoRevenue(const AdCallParameters& parameters, const std::string& funnel,
-                                   double revenue, const std::string& country, const std::string& network,
-                                   const std::string& adUnitId) override;
-    void TrackNotificationPermission(bool granted) override;
+    TRACKS(TrackLevelStart);
+    TRACKS(TrackLevelComplete);
+    TRACKS(TrackLevelRetry);
+    TRACKS(TrackLevelFail);
+    TRACKS(TrackLevelHint);
+    TRACKS(TrackLevelSkip);
+    TRACKS(TrackCompleteAllLevels);
+    TRACKS(TrackBannerRevenue);
+    TRACKS(TrackInterstitialRevenue);
+    TRACKS(TrackRewardedVideoRevenue);
+    TRACKS(TrackNotificationPermission);
 
     /// The service has no event for this.
     void TrackIdleCollect() {}

@@ -1,6 +1,7 @@
 #include "app/scenes/SceneLoader.h"
 
 #include "app/assets/Assets.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Routines.h"
 
 namespace Tolvane {
@@ -26,16 +27,22 @@ std::shared_ptr<AsyncOperation> SceneLoader::LoadAsync(int buildIndex, LoadScene
 }
 
 engine::Task<engine::Ref<engine::GameObject>> SceneLoader::Load(int buildIndex, LoadSceneMode mode) {
-    co_await engine::NextFrame();
-    engine::GameObject& scene = Assets::Instantiate(false, SceneName(buildIndex));
+    auto& scenes = engine::Engine::Get<engine::LoadedScenes>();
+    const std::string name = SceneName(buildIndex);
     if (mode == LoadSceneMode::Single) {
-        for (const auto& open : std::exchange(_openScenes, {})) {
-            if (open) {
-                open->Destroy();
+        for (const engine::SceneHandle open : std::exchange(_openScenes, {})) {
+            if (open.IsValid()) {
+                scenes.Unload(open);
             }
         }
     }
-    co_return _openScenes.emplace_back(scene);
+    const engine::SceneHandle scene = scenes.LoadAdditive(name);
+    co_await engine::WaitUntil(this, [scene] { return scene.IsLoaded() || !scene.IsValid(); });
+    if (!scene.IsLoaded()) {
+        throw engine::Error("Scene '{}' did not load", name);
+    }
+    _openScenes.push_back(scene);
+    co_return scenes.Roots(scene).front();
 }
 
 } // namespace Tolvane

@@ -3,6 +3,7 @@
 
 #include "engine/core/Task.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LoadedScenes.h"
 
 #include <memory>
 #include <vector>
@@ -24,8 +25,9 @@ private:
     engine::Task<engine::Ref<engine::GameObject>> _load;
 };
 
-/// A scene is a template, and the record "Build Scenes" numbers them. A load in Single mode replaces the
-/// scenes that were loaded here; the first scene, which holds the AppController, stays for the whole run.
+/// The record "Build Scenes" numbers the scenes by which the boot sequence loads them (LoadedScenes does the
+/// loading). A load in Single mode replaces the scenes that were loaded here; the first scene, which holds
+/// the AppController, stays for the whole run.
 class SceneLoader : public engine::Tracked {
 public:
     std::shared_ptr<AsyncOperation> LoadAsync(int buildIndex, LoadSceneMode mode);
@@ -33,7 +35,7 @@ public:
 private:
     engine::Task<engine::Ref<engine::GameObject>> Load(int buildIndex, LoadSceneMode mode);
 
-    std::vector<engine::Ref<engine::GameObject>> _openScenes;
+    std::vector<engine::SceneHandle> _openScenes;
 };
 
 } // namespace Tolvane

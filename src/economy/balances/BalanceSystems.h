@@ -21,21 +21,45 @@ public:
     void Initialize() override { this->Put(std::max(UserData::Read(this->Key(), 0), 0)); }
 
     /// Gains are collected after this system's turn, yet must reach the disk together with what earned them.
-    void Cleanup() override { this->Step(); }
+    /// What is pending or promised is stored as if it were in already, so that a kill, which runs no
+    /// tear-down, loses none of it and the next start pays none of it again.
+    void Cleanup() override {
+        this->Step();
+        if (WithGains() != UserData::Read(this->Key(), 0)) {
+            Save();
+        }
+    }
 
-    /// No frame is left to collect in, so what is pending or promised goes straight into the store.
+    /// No frame is left to collect in, so what is pending or promised goes into the balance.
     void TearDown() override {
-        int balance = this->Current();
-        for (const GameEntity gain : this->_contexts.game.GetGroup(ecs::MatcherOf<typename Kind::Amount>())) {
-            if (!gain.isDestroyed()) {
-                balance = engine::SaturatingAdd(balance, gain.Get<typename Kind::Amount>().Value);
-                gain.isDestroyed(true);
-            }
+        const int balance = WithGains();
+        for (const GameEntity gain : Gains()) {
+            gain.isDestroyed(true);
         }
-        if (balance != UserData::Read(this->Key(), 0)) {
+        if (balance != this->Current()) {
             this->Put(balance);
-            this->Save();
         }
+        Save();
+    }
+
+protected:
+    void Save() override { UserData::Write(this->Key(), WithGains()); }
+
+private:
+    std::vector<GameEntity> Gains() const {
+        std::vector<GameEntity> gains =
+            this->_contexts.game.GetGroup(ecs::MatcherOf<typename Kind::Amount>()).GetEntities();
+        std::erase_if(gains, [](GameEntity gain) { return gain.isDestroyed(); });
+        return gains;
+    }
+
+    /// The balance once every gain that is still to come is in.
+    int WithGains() const {
+        int balance = this->Current();
+        for (const GameEntity gain : Gains()) {
+            balance = engine::SaturatingAdd(balance, gain.Get<typename Kind::Amount>().Value);
+        }
+        return balance;
     }
 };
 

@@ -36,11 +36,17 @@ int RollHammers(GameContext& game, const IBrevanorConfig& config) {
     return std::max(isFirstTime ? config.HammerAmountFirstTime() : drawn, 0);
 }
 
-void WithdrawPromise(GameContext& game) {
+std::vector<GameEntity> Promises(GameContext& game) {
     const auto promises =
         GameMatcher::AnyOf(GameMatcher::CollectableCurrency(), GameMatcher::CollectableHammer())
             .NoneOf(GameMatcher::CurrencyCollected(), GameMatcher::HammerCollected());
-    for (const GameEntity promise : game.GetGroup(promises)) {
+    std::vector<GameEntity> live = game.GetGroup(promises).GetEntities();
+    std::erase_if(live, [](GameEntity promise) { return promise.isDestroyed(); });
+    return live;
+}
+
+void WithdrawPromise(GameContext& game) {
+    for (const GameEntity promise : Promises(game)) {
         promise.isDestroyed(true);
     }
 }
@@ -123,6 +129,11 @@ void LevelEndReward::Pay(int amount, const std::string& details, std::optional<e
         return;
     }
     GameContext& game = Contexts::sharedInstance().game;
+    // On a normal level the promise stands until the reward is paid. Without it, a tear-down has already
+    // put the reward into the balance, and the popup that closes after it must not pay once more.
+    if (IsNormalLevel(game) && !_isForfeit && Promises(game).empty()) {
+        return;
+    }
     WithdrawPromise(game);
     if (_isHammers) {
         source ? CollectHammerAt(game, *source, amount) : CollectHammer(game, amount);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -149,6 +150,14 @@ void ReadField(const Field& field, std::vector<T>& values) {
         ReadField(Field(item, field), value);
         values.push_back(std::move(value));
     }
+}
+
+/// Written as a list; a value given twice is there once.
+template <class T>
+void ReadField(const Field& field, std::set<T>& values) {
+    std::vector<T> items;
+    ReadField(field, items);
+    values = {items.begin(), items.end()};
 }
 
 } // namespace engine

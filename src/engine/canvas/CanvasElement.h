@@ -47,4 +47,14 @@ public:
     bool AdmitsPress(bool isInsideRect) const override { return isInsideRect; }
 };
 
+/// Cuts what lies below it to the shape of the object's Image, with an edge as smooth as the picture's: a
+/// card with rounded corners, or a frame. The finger is cut to the rectangle. The rectangle must stand
+/// upright on the screen, and within another such mask only the inner one cuts. Without an Image it cuts to
+/// the rectangle.
+class ImageMask : public CanvasElement {
+public:
+    void Restyle(DrawStyle& style, const Camera* camera) const override;
+    bool AdmitsPress(bool isInsideRect) const override { return isInsideRect; }
+};
+
 } // namespace engine

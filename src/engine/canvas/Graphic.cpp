@@ -7,7 +7,12 @@
 
 namespace engine {
 
-void Graphic::Paint(DrawList& list, const DrawStyle& style) {
+void Graphic::Paint(DrawList& list, const DrawStyle& inherited) {
+    DrawStyle style = inherited;
+    if (!_maskable) {
+        style.Clip.reset();
+        style.Cutout.reset();
+    }
     // Most of a long list is scrolled out of sight.
     if (_color.a <= 0 || (style.Clip && style.Clip->Intersection(ScreenRect(rectTransform())).IsEmpty())) {
         return;

@@ -12,13 +12,16 @@ public:
     /// Whether the rectangle takes presses, which it then does even when it is clear.
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool isTarget) { _raycastTarget = isTarget; }
+    /// Whether the masks above cut it off; one that is not shows whole, as something that flies in does.
+    bool Maskable() const { return _maskable; }
+    void SetMaskable(bool maskable) { _maskable = maskable; }
 
     virtual float PreferredSize(Axis axis) const = 0;
 
     bool TakesPress() const override { return _raycastTarget; }
-    void Paint(DrawList& list, const DrawStyle& style) final;
+    void Paint(DrawList& list, const DrawStyle& inherited) final;
 
-    ENGINE_FIELDS_AFTER(Component, _color, _raycastTarget)
+    ENGINE_FIELDS_AFTER(Component, _color, _raycastTarget, _maskable)
 
 protected:
     explicit Graphic(bool isRaycastTarget) : _raycastTarget(isRaycastTarget) {}
@@ -32,6 +35,7 @@ protected:
 private:
     Color _color = Color::White();
     bool _raycastTarget;
+    bool _maskable = true;
     bool _isBuilt = false;
 };
 

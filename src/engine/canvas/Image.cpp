@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -18,11 +19,14 @@ namespace {
 /// The four lines each way that cut a rectangle into nine.
 using Cuts = std::array<Vec2, 4>;
 
+/// The texture of a material that is the picture itself.
+const std::string PictureProperty = "_MainTex";
+
 Cuts Cut(const Rect& area, Vec2 lowBorder, Vec2 highBorder) {
     return {area.Min, area.Min + lowBorder, area.Max - highBorder, area.Max};
 }
 
-Rect Slice(const Cuts& cuts, int column, int row) {
+Rect SliceAt(const Cuts& cuts, int column, int row) {
     return {{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
 }
 
@@ -70,12 +74,11 @@ Rect Image::FilledPart(Rect area) const {
     return area;
 }
 
-void Image::Build() {
-    _quads.clear();
+std::optional<Image::Slices> Image::Slice() const {
     const Sprite& sprite = _sprite ? *_sprite : Sprite::White();
     Rect area = rectTransform().LocalRect();
     if (area.IsEmpty()) {
-        return;
+        return std::nullopt;
     }
     if (_preserveAspect) {
         area = FitInside(area, sprite.Size());
@@ -83,15 +86,24 @@ void Image::Build() {
     const Vec2 low = LowBorder(sprite);
     const Vec2 high = HighBorder(sprite);
     const float scale = FittingBorderScale(low + high, area.Size(), _borderScale);
-    const Cuts places = Cut(area, low * scale, high * scale);
     const Cuts sources = Cut({Vec2(0), Vec2(1)}, low / sprite.Size(), high / sprite.Size());
-    const Rect filled = FilledPart(area);
+    Slices slices{Cut(area, low * scale, high * scale), {}};
+    std::ranges::transform(sources, slices.Uvs.begin(), [&](Vec2 source) { return sprite.Uv(source); });
+    return slices;
+}
 
+void Image::Build() {
+    _quads.clear();
+    const std::optional<Slices> slices = Slice();
+    if (!slices) {
+        return;
+    }
+    const Rect filled = FilledPart({slices->Places[0], slices->Places[3]});
     for (int slice = 0; slice < 9; ++slice) {
-        const Rect place = Slice(places, slice % 3, slice / 3);
-        const Rect source = Slice(sources, slice % 3, slice / 3);
+        const Rect place = SliceAt(slices->Places, slice % 3, slice / 3);
+        const Rect source = SliceAt(slices->Uvs, slice % 3, slice / 3);
         const auto uvAt = [&](Vec2 point) {
-            return sprite.Uv(source.Min + source.Size() * (point - place.Min) / place.Size());
+            return source.Min + source.Size() * (point - place.Min) / place.Size();
         };
         if (const Rect shown = place.Intersection(filled); !shown.IsEmpty()) {
             AppendQuad(_quads, shown, uvAt(shown.Min), uvAt(shown.Max));
@@ -105,6 +117,12 @@ void Image::Draw(DrawList& list, DrawStyle style) const {
     if (_material) {
         style.Tint = style.Tint * _material->BaseColor;
         style.Greyscale = _material->Greyscale;
+        if (_material->Shader) {
+            style.Effect = _material.get();
+            if (const Asset<Texture> picture = _material->GetTexture(PictureProperty)) {
+                style.Image = picture.get();
+            }
+        }
     }
     list.AddQuads(_quads, style, transform().LocalToWorld());
 }

@@ -4,6 +4,7 @@
 #include "engine/canvas/Graphic.h"
 #include "engine/render/DrawList.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -22,7 +23,8 @@ public:
 
     const Asset<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(const Asset<Sprite>& sprite) { Change(_sprite, sprite); }
-    /// Its colour and its greyscale apply.
+    /// Its colour and its greyscale apply. One with a shader draws the image, and its texture "_MainTex", if
+    /// it has one, takes the place of the sprite's.
     const Asset<Material>& GetMaterial() const { return _material; }
     void SetMaterial(Asset<Material> material) { _material = std::move(material); }
 
@@ -34,6 +36,15 @@ public:
     void SetNativeSize();
 
     float PreferredSize(Axis axis) const override;
+
+    /// The four lines each way that cut the picture into nine, in the object's space, and the texture
+    /// coordinates on them. Both run from the bottom left.
+    struct Slices {
+        std::array<Vec2, 4> Places;
+        std::array<Vec2, 4> Uvs;
+    };
+    /// None while the rectangle is empty.
+    std::optional<Slices> Slice() const;
 
     ENGINE_FIELDS_AFTER(Graphic, _sprite, _material, _fillAmount, _fillOrigin, _preserveAspect, _borderScale)
 

@@ -82,12 +82,23 @@ void ScrollRect::OnDragPossible(const PointerEvent& /*eventData*/) {
     _velocity = Vec2(0);
 }
 
+void ScrollRect::SetScrolls(Axis axis, bool scrolls) {
+    (axis == AxisX ? _horizontal : _vertical) = scrolls;
+    if (!scrolls && _isDragging && !_isHeld[axis]) {
+        _isHeld[axis] = true;
+        _velocity[axis] = 0;
+        SetOffset(axis, _dragStart[axis]);
+    }
+}
+
 void ScrollRect::OnBeginDrag(const PointerEvent& eventData) {
     _isDragging = true;
+    _isHeld = glm::bvec2(false);
     _grabPoint = InViewport(eventData.Position);
     for (const Axis axis : {AxisX, AxisY}) {
         // Content that is caught while it springs back must not jump.
         const Travel travel = TravelAlong(axis);
+        _dragStart[axis] = travel.Offset;
         const float stretch = travel.Overshoot(travel.Offset);
         _grabOffset[axis] = travel.Offset - stretch + PullFor(stretch, travel.View);
     }
@@ -96,7 +107,7 @@ void ScrollRect::OnBeginDrag(const PointerEvent& eventData) {
 void ScrollRect::OnDrag(const PointerEvent& eventData) {
     const Vec2 wanted = _grabOffset + _grabPoint - InViewport(eventData.Position);
     for (const Axis axis : {AxisX, AxisY}) {
-        if (_isDragging && Scrolls(axis)) {
+        if (_isDragging && Scrolls(axis) && !_isHeld[axis]) {
             const Travel travel = TravelAlong(axis);
             const float pull = travel.Overshoot(wanted[axis]);
             SetOffset(axis, wanted[axis] - pull + Stretch(pull, travel.View));
@@ -109,7 +120,8 @@ void ScrollRect::OnEndDrag(const PointerEvent& eventData) {
     const Vec2 flick = InViewport(eventData.Position) - InViewport(eventData.Position + eventData.Velocity);
     for (const Axis axis : {AxisX, AxisY}) {
         const Travel travel = TravelAlong(axis);
-        _velocity[axis] = Scrolls(axis) && travel.Overshoot(travel.Offset) == 0 ? flick[axis] : 0;
+        const bool glides = Scrolls(axis) && !_isHeld[axis] && travel.Overshoot(travel.Offset) == 0;
+        _velocity[axis] = glides ? flick[axis] : 0;
     }
 }
 

@@ -13,8 +13,10 @@ public:
     RectTransform& Content() const { return *_content; }
     bool Horizontal() const { return _horizontal; }
     bool Vertical() const { return _vertical; }
-    void SetHorizontal(bool scrolls) { _horizontal = scrolls; }
-    void SetVertical(bool scrolls) { _vertical = scrolls; }
+    /// Switched off during a drag, an axis goes back to where the drag took it from, and stays there and
+    /// still until the drag has ended.
+    void SetHorizontal(bool scrolls) { SetScrolls(AxisX, scrolls); }
+    void SetVertical(bool scrolls) { SetScrolls(AxisY, scrolls); }
 
     /// (0, 0) shows the content's bottom left, (1, 1) its top right. Setting it ends any gliding.
     Vec2 NormalizedPosition() const;
@@ -47,6 +49,7 @@ private:
 
     RectTransform& Viewport() const;
     bool Scrolls(Axis axis) const { return axis == AxisX ? _horizontal : _vertical; }
+    void SetScrolls(Axis axis, bool scrolls);
     Travel TravelAlong(Axis axis) const;
     void SetOffset(Axis axis, float offset);
     void JumpTo(Axis axis, float normalized);
@@ -65,6 +68,9 @@ private:
     bool _isDragging = false;
     Vec2 _grabPoint{0};
     Vec2 _grabOffset{0};
+    /// Where the drag found the content, and the axes that were switched off while it lasted.
+    Vec2 _dragStart{0};
+    glm::bvec2 _isHeld{false};
     /// Of the offset, in units a second.
     Vec2 _velocity{0};
 };

@@ -5,19 +5,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 
-#include <ranges>
-
 namespace engine {
 
 ENGINE_COMPONENT(WorldCanvas);
 
 const Camera* WorldCanvas::EventCamera() const {
-    for (const Camera* camera : Camera::All() | std::views::reverse) {
-        if (camera->CullingMask.Contains(gameObject().Layer())) {
-            return camera;
-        }
-    }
-    return nullptr;
+    return Camera::FrontmostSeeing(gameObject().Layer());
 }
 
 void WorldCanvas::Paint(DrawList& list, const Camera& camera) {

@@ -78,4 +78,13 @@ std::optional<Color> Color::Parse(std::string_view text) {
     return FromVec4(channels);
 }
 
+std::optional<float> Plane::Raycast(const Ray& ray) const {
+    const float approach = glm::dot(Normal, ray.Direction);
+    if (approach == 0) {
+        return std::nullopt;
+    }
+    const float distance = (Offset - glm::dot(Normal, ray.Origin)) / approach;
+    return distance >= 0 ? std::optional(distance) : std::nullopt;
+}
+
 } // namespace engine

@@ -121,4 +121,19 @@ struct Ray {
     Vec3 PointAt(float distance) const { return Origin + Direction * distance; }
 };
 
+/// The points p with dot(Normal, p) == Offset.
+struct Plane {
+    /// A unit vector.
+    Vec3 Normal = Up;
+    float Offset = 0;
+
+    static Plane Through(Vec3 point, Vec3 normal) {
+        const Vec3 unit = Normalized(normal);
+        return {unit, glm::dot(unit, point)};
+    }
+
+    /// How far along the ray it meets the plane; none if it runs alongside or away from it.
+    std::optional<float> Raycast(const Ray& ray) const;
+};
+
 } // namespace engine

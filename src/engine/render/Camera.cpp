@@ -8,6 +8,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <ranges>
+
 namespace engine {
 
 ENGINE_COMPONENT(Camera);
@@ -31,6 +33,15 @@ const std::vector<Camera*>& Camera::IntoTextures() {
     return Engine::Get<TextureCameras>().Members;
 }
 
+const Camera* Camera::FrontmostSeeing(int layer) {
+    for (const Camera* camera : All() | std::views::reverse) {
+        if (camera->CullingMask.Contains(layer)) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
 float Camera::Aspect() const {
     const Vec2 size = PictureSize();
     return size.x / size.y;
@@ -42,7 +53,7 @@ void Camera::SetTargetTexture(std::shared_ptr<Texture> texture) {
     }
     const bool isListed = IsActiveAndEnabled();
     if (isListed) {
-        OnDisable();
+        LeaveRoster();
     }
     _targetTexture = std::move(texture);
     if (isListed) {
@@ -72,6 +83,11 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     return transform().Position() + transform().Rotation() * Vec3(unit * HalfView(screen.z), screen.z);
 }
 
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+    const Vec3 screen = WorldToScreenPoint(world);
+    return {Vec2(screen) / PictureSize(), screen.z};
+}
+
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
     const Vec3 origin = ScreenToWorldPoint({screen, NearClip});
     return {origin, Normalized(ScreenToWorldPoint({screen, FarClip}) - origin)};
@@ -82,8 +98,7 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
-    Roster<Camera>::Leave(*this);
-    std::erase(Engine::Get<TextureCameras>().Members, this);
+    LeaveRoster();
 }
 
 void Camera::JoinRoster() {
@@ -97,6 +112,11 @@ void Camera::JoinRoster() {
 Vec2 Camera::HalfView(float distance) const {
     const float height = Orthographic ? OrthographicSize : distance * std::tan(glm::radians(FieldOfView) / 2);
     return {height * Aspect(), height};
+}
+
+void Camera::LeaveRoster() {
+    Roster<Camera>::Leave(*this);
+    std::erase(Engine::Get<TextureCameras>().Members, this);
 }
 
 Vec2 Camera::PictureSize() const {

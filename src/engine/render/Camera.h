@@ -20,6 +20,8 @@ public:
     static const std::vector<Camera*>& All();
     /// Those that draw into their target textures, which the renderer draws before the screen.
     static const std::vector<Camera*>& IntoTextures();
+    /// The frontmost of them that sees the layer, or null.
+    static const Camera* FrontmostSeeing(int layer);
 
     float FieldOfView = 60; ///< vertical, in degrees
     bool Orthographic = false;
@@ -46,6 +48,8 @@ public:
     /// A screen point's z is its distance in front of the camera. With a target its pixels are the screen.
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    /// As WorldToScreenPoint, with x and y from 0 to 1 across what the camera shows.
+    Vec3 WorldToViewportPoint(Vec3 world) const;
 
     /// From the near plane away through a pixel.
     Ray ScreenPointToRay(Vec2 screen) const;
@@ -62,6 +66,7 @@ private:
     Vec2 HalfView(float distance) const;
     Vec2 PictureSize() const;
     void JoinRoster();
+    void LeaveRoster();
 
     std::shared_ptr<Texture> _targetTexture;
 };

@@ -71,7 +71,8 @@ DrawList::Batch& DrawList::BatchFor(const DrawStyle& style, Vec2 min, Vec2 max) 
     // New triangles may sink below the batches that they do not touch.
     for (std::size_t index = _batchCount; index-- > 0;) {
         Batch& batch = _batches[index];
-        if (batch.Image == style.Image && batch.Clip == style.Clip) {
+        if (batch.Image == style.Image && batch.Clip == style.Clip && batch.Cutout == style.Cutout &&
+            batch.Effect == style.Effect) {
             return batch;
         }
         if (_space == Space::World || Overlaps(batch, min, max)) {
@@ -84,6 +85,8 @@ DrawList::Batch& DrawList::BatchFor(const DrawStyle& style, Vec2 min, Vec2 max) 
     Batch& batch = _batches[_batchCount++];
     batch.Image = style.Image;
     batch.Clip = style.Clip;
+    batch.Cutout = style.Cutout;
+    batch.Effect = style.Effect;
     batch.Indices.clear();
     batch.Min = min;
     batch.Max = max;

@@ -11,11 +11,25 @@
 namespace engine {
 
 class Texture;
+struct Material;
 
 struct DrawVertex {
     Vec3 Position{};
     Vec2 Uv{};
     Color Tint = Color::White(); ///< not premultiplied
+};
+
+/// The shape that a picture cuts what is drawn over it to: its alpha, with the picture in nine slices over an
+/// upright rectangle of the screen. Its edge is as smooth as the picture's.
+struct Cutout {
+    const Texture* Image = nullptr;
+    /// The four lines each way that slice it, in screen pixels, and the texture coordinates on them.
+    Vec4 PlacesX{0};
+    Vec4 PlacesY{0};
+    Vec4 UvsX{0};
+    Vec4 UvsY{0};
+
+    bool operator==(const Cutout&) const = default;
 };
 
 /// What a run of triangles is drawn with.
@@ -31,11 +45,15 @@ struct DrawStyle {
     /// Above 0, `Image` is a distance field and is drawn where it exceeds this value.
     float FieldEdge = 0;
     float FieldSoftness = 0; ///< widens the edge of a distance field
+
+    std::optional<engine::Cutout> Cutout;
+    /// Draws with the material's shader and values; must live until the frame is drawn.
+    const Material* Effect = nullptr;
 };
 
 /// Later triangles cover earlier ones. Positions are screen pixels (from the bottom left) in the overlay's
-/// list and world units in a camera's. Only a change of texture or clip can cost a draw call, and on the
-/// overlay not even that where nothing in between overlaps.
+/// list and world units in a camera's. Only a change of texture, clip, cut-out or effect can cost a draw
+/// call, and on the overlay not even that where nothing in between overlaps.
 class DrawList {
 public:
     /// Adds quads of four vertices each, in order round the edge, moved by `transform`.
@@ -57,7 +75,10 @@ public:
     struct Batch {
         const Texture* Image = nullptr;
         std::optional<Rect> Clip;
+        std::optional<engine::Cutout> Cutout;
+        const Material* Effect = nullptr;
         std::vector<std::uint32_t> Indices;
+        /// The bounds of its vertices, in the list's space.
         Vec2 Min{};
         Vec2 Max{};
     };

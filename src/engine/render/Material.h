@@ -4,9 +4,11 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/DesignerFields.h"
 #include "engine/core/Math.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -39,11 +41,32 @@ struct Material {
     Vec3 ShadowOffset{0};
     float ShadowBlur = 0;
 
-    /// Named values that code attaches for a style of its own; the built-in styles read none.
-    std::map<std::string, std::variant<int, float, Color>> Properties;
+    /// Draws a picture on a canvas in place of the built-in flat program; meshes ignore it.
+    Asset<engine::Shader> Shader;
+    /// Named values that code attaches for a style of its own, and the uniforms of `Shader`; the built-in
+    /// styles read none.
+    std::map<std::string, std::variant<int, float, Color, Asset<Texture>>> Properties;
+    /// What is defined for `Shader`.
+    std::set<std::string> Keywords;
+
+    /// A material of its own for every picture that changes its values, so that they reach no other.
+    static std::shared_ptr<Material> WithShader(Asset<engine::Shader> shader);
+
+    /// Zero for a value that was never set.
+    float GetFloat(const std::string& name) const;
+    void SetFloat(const std::string& name, float value) { Properties[name] = value; }
+    /// "_MainTex" is the picture that a shader draws, in place of its image's sprite.
+    Asset<Texture> GetTexture(const std::string& name) const;
+    void SetTexture(const std::string& name, Asset<Texture> texture) {
+        Properties[name] = std::move(texture);
+    }
+    bool IsKeywordEnabled(const std::string& keyword) const { return Keywords.contains(keyword); }
+    void EnableKeyword(const std::string& keyword) { Keywords.insert(keyword); }
+    void DisableKeyword(const std::string& keyword) { Keywords.erase(keyword); }
 
     ENGINE_FIELDS(Style, BaseColor, ShadeColor, BaseMap, Greyscale, Gloss, Sharpness, Metal, RimLight,
-                  MatteWhenDark, Roundness, EdgeOpacity, ShadowColor, ShadowOffset, ShadowBlur)
+                  MatteWhenDark, Roundness, EdgeOpacity, ShadowColor, ShadowOffset, ShadowBlur, Shader,
+                  Keywords)
 };
 
 } // namespace engine

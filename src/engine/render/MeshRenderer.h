@@ -35,6 +35,9 @@ public:
 
     void Submit(RenderQueue& queue) override;
 
+    /// The box in the world around its mesh as placed; without a mesh, a point at its object's position.
+    Bounds WorldBounds() const;
+
     ENGINE_FIELDS_AFTER(Drawable, _material)
 
 private:

@@ -50,6 +50,14 @@ std::string GameObject::Path() const {
     return parent ? parent->gameObject().Path() + "/" + _name : _name;
 }
 
+int GameObject::SceneId() const {
+    const Transform* top = _transform.get();
+    while (top->Parent()) {
+        top = top->Parent();
+    }
+    return top->gameObject()._sceneId;
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer >= LayerCount) {
         throw Error("'{}' cannot be on layer {}", Path(), layer);

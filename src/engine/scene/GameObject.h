@@ -36,6 +36,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     /// The names from the top of the scene down to this object, joined with slashes.
     std::string Path() const;
+    /// The loaded scene that the object's top object belongs to; see LoadedScenes.
+    int SceneId() const;
 
     /// From 0 to 31. Cameras and physics select objects by a mask of layers.
     int Layer() const { return _layer; }
@@ -129,6 +131,8 @@ private:
     std::unique_ptr<Transform> _transform;
     std::vector<std::unique_ptr<Component>> _components;
     std::size_t _sceneIndex = 0;
+    /// Only a top object's counts: the rest belong to the scene of theirs.
+    int _sceneId = 0;
     int _layer = 0;
     bool _isActiveSelf = false;
     bool _isActiveInHierarchy = false;

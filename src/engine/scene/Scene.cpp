@@ -12,6 +12,7 @@ Scene& Scene::Current() {
 GameObject& Scene::CreateInactive(std::string name, bool isRect, Transform* parent) {
     _objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), isRect, parent)));
     _objects.back()->_sceneIndex = _objects.size() - 1;
+    _objects.back()->_sceneId = _activeSceneId;
     return *_objects.back();
 }
 

@@ -17,6 +17,9 @@ public:
     const std::vector<Transform*>& Roots() const { return _roots; }
     std::size_t ObjectCount() const { return _objects.size(); }
 
+    /// The loaded scene that new top objects join; see LoadedScenes.
+    int ActiveSceneId() const { return _activeSceneId; }
+
     /// Searches the whole scene; see GameObject::Find.
     GameObject* Find(std::string_view path, const std::function<bool(GameObject&)>& accept = {}) const {
         return FindAmong(_roots, path, accept);
@@ -39,6 +42,7 @@ private:
     friend class Component;
     friend class Engine;
     friend class GameObject;
+    friend class LoadedScenes;
     friend class Template;
     friend class Transform;
 
@@ -73,6 +77,7 @@ private:
     TickList _fixedUpdates{Component::FixedTick, &Component::FixedUpdate};
     TickList _updates{Component::UpdateTick, &Component::Update};
     TickList _lateUpdates{Component::LateTick, &Component::LateUpdate};
+    int _activeSceneId = 0;
 };
 
 } // namespace engine

@@ -31,6 +31,10 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
     const Quat rotation = Rotation();
     const Vec3 scale = LossyScale();
     const Transform* const formerParent = _parent;
+    if (!parent) {
+        // An object taken to the top stays in the scene that it was in.
+        _gameObject._sceneId = _gameObject.SceneId();
+    }
 
     Detach();
     Attach(parent);

@@ -157,8 +157,11 @@ Tween Tween::Pause() const {
     return Edit([](Animation& animation) { animation.IsPaused = true; });
 }
 
-Tween Tween::GoTo(float seconds) const {
-    return Pause().Edit([&](Animation& animation) { animation.Scrub(seconds); });
+Tween Tween::GoTo(float seconds, bool thenPlay) const {
+    return Edit([&](Animation& animation) {
+        animation.Scrub(seconds);
+        animation.IsPaused = !thenPlay;
+    });
 }
 
 void Tween::Complete() const {

@@ -63,8 +63,8 @@ public:
 
     Tween Play() const;
     Tween Pause() const;
-    /// Shows the state at a time after the delay, without calling back, and pauses there.
-    Tween GoTo(float seconds) const;
+    /// Shows the state at a time after the delay, without calling back, and pauses there or plays on from it.
+    Tween GoTo(float seconds, bool thenPlay = false) const;
     /// Jumps to the end and runs the callbacks on the way. An endless loop has no end and goes on.
     void Complete() const;
     /// Stops where it stands.

@@ -1,7 +1,9 @@
 // The tweens of transforms.
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Random.h"
+#include "engine/render/Material.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +74,7 @@ constexpr Channel<Transform, Quat> WorldRotation{&Transform::Rotation, &Transfor
 constexpr Channel<Transform, Quat> LocalRotation{&Transform::LocalRotation, &Transform::SetLocalRotation};
 constexpr Channel<RectTransform, Vec2> AnchoredPosition{&RectTransform::AnchoredPosition,
                                                         &RectTransform::SetAnchoredPosition};
+constexpr Channel<RectTransform, Vec2> RectPivot{&RectTransform::Pivot, &RectTransform::SetPivot};
 
 /// An offset by the share of the time: it leaves zero for each of `offset(0)`, `offset(1)`... in turn, ever
 /// less far, and ends on zero again.
@@ -140,6 +143,19 @@ Tween Follow(const Target& target, VectorChannel channel, std::vector<Vec3> poin
     });
 }
 
+/// Goes straight to `to` at an even pace, while each jump rises and falls as a thrown stone would.
+Tween Leap(const Target& target, VectorChannel channel, Vec3 to, float height, float seconds, int jumps) {
+    const auto count = static_cast<float>(std::max(jumps, 1));
+    const auto plan = [=](Vec3 from) {
+        return [=](float share) {
+            const float along = share * count;
+            const float jump = along - std::min(std::floor(along), count - 1);
+            return glm::mix(from, to, share) + Up * (4 * height * jump * (1 - jump));
+        };
+    };
+    return channel.Animate(target, seconds, plan).WithEase(Ease::Linear);
+}
+
 } // namespace
 
 Tween Move(Target target, Vec3 to, float seconds) {
@@ -199,6 +215,14 @@ Tween Anchors(Target target, Vec2 min, Vec2 max, float seconds) {
     return To(target.GetOwner(), get, set, Vec4(min, max), seconds);
 }
 
+Tween Pivot(Target target, Vec2 to, float seconds) {
+    return RectPivot.To(target, to, seconds);
+}
+
+Tween PivotY(Target target, float to, float seconds) {
+    return RectPivot.AxisTo(target, AxisY, to, seconds);
+}
+
 Tween PunchScale(Target target, Vec3 punch, float seconds, int vibrato, float elasticity) {
     const auto swing = Swing(
         seconds, vibrato, [&](int swing) { return swing % 2 == 0 ? punch : -punch * Clamp01(elasticity); });
@@ -222,12 +246,12 @@ Tween ShakePosition(Target target, float seconds, Vec3 strength, int vibrato, fl
     return Start(target.GetOwner(), seconds, [shake] { return shake; }).WithEase(Ease::Linear);
 }
 
-Tween Jump(Target target, Vec3 to, float height, float seconds) {
-    const auto plan = [=](Vec3 from) {
-        return
-            [=](float share) { return glm::mix(from, to, share) + Up * (4 * height * share * (1 - share)); };
-    };
-    return WorldPosition.Animate(target, seconds, plan).WithEase(Ease::Linear);
+Tween Jump(Target target, Vec3 to, float height, float seconds, int jumps) {
+    return Leap(target, WorldPosition, to, height, seconds, jumps);
+}
+
+Tween LocalJump(Target target, Vec3 to, float height, float seconds, int jumps) {
+    return Leap(target, LocalPosition, to, height, seconds, jumps);
 }
 
 Tween Path(Target target, std::vector<Vec3> points, float seconds, PathType type) {
@@ -236,6 +260,16 @@ Tween Path(Target target, std::vector<Vec3> points, float seconds, PathType type
 
 Tween LocalPath(Target target, std::vector<Vec3> points, float seconds, PathType type) {
     return Follow(target, LocalPosition, std::move(points), seconds, type);
+}
+
+Tween MaterialValue(Owner owner, std::shared_ptr<Material> material, std::string name, float to,
+                    float seconds) {
+    if (!material) {
+        throw Error("There is no material whose \"{}\" could be tweened", name);
+    }
+    return To(
+        owner, [material, name] { return material->GetFloat(name); },
+        [material, name](float value) { material->SetFloat(name, value); }, to, seconds);
 }
 
 } // namespace engine::tween

@@ -8,6 +8,10 @@
 
 #include <vector>
 
+namespace engine {
+struct Material;
+} // namespace engine
+
 namespace engine::tween {
 
 /// What a transform tween moves, and its owner: a component, an object, a transform, or a Ref to one of them.
@@ -90,6 +94,8 @@ Tween AnchoredMove(Target target, Vec2 to, float seconds);
 Tween AnchoredMoveX(Target target, float to, float seconds);
 Tween AnchoredMoveY(Target target, float to, float seconds);
 Tween Anchors(Target target, Vec2 min, Vec2 max, float seconds);
+Tween Pivot(Target target, Vec2 to, float seconds);
+Tween PivotY(Target target, float to, float seconds);
 
 /// Swings the scale out by `punch` and back, `vibrato` swings a second and at least two. `elasticity` is how
 /// far it swings to the other side, from 0 to 1.
@@ -97,13 +103,19 @@ Tween PunchScale(Target target, Vec3 punch, float seconds, int vibrato = 10, flo
 /// Jolts the local position `vibrato` times a second, ever less, and returns to where it was. Each jolt goes
 /// the opposite way, give or take `randomness` degrees.
 Tween ShakePosition(Target target, float seconds, Vec3 strength, int vibrato = 10, float randomness = 90);
-/// Moves to a world position in one arc, `height` above the straight line.
-Tween Jump(Target target, Vec3 to, float height, float seconds);
+/// Moves to a world position in `jumps` arcs of equal time, each `height` above the straight line.
+Tween Jump(Target target, Vec3 to, float height, float seconds, int jumps = 1);
+Tween LocalJump(Target target, Vec3 to, float height, float seconds, int jumps = 1);
 
 ENGINE_ENUM(PathType, Linear, CatmullRom);
 
 /// Moves from where the target is through the points, at an even pace before easing.
 Tween Path(Target target, std::vector<Vec3> points, float seconds, PathType type = PathType::Linear);
 Tween LocalPath(Target target, std::vector<Vec3> points, float seconds, PathType type = PathType::Linear);
+
+/// A number of a material that was made for its user, such as a sweep of light across one picture. The tween
+/// keeps the material.
+Tween MaterialValue(Owner owner, std::shared_ptr<Material> material, std::string name, float to,
+                    float seconds);
 
 } // namespace engine::tween

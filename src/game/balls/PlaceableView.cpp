@@ -46,6 +46,9 @@ PlaceableView* PlaceableView::GetPlaceable(const engine::GameObject& object) {
 }
 
 engine::Color PlaceableView::OwnColor() const {
+    if (_caughtColor) {
+        return *_caughtColor;
+    }
     return _linkedEntity.hasBrevanorBoxData() ? _linkedEntity.brevanorBoxData().Value->Color
                                               : _linkedEntity.brevanorBallData().Value->Color;
 }
@@ -169,6 +172,7 @@ void PlaceableView::OnContact(engine::Collider& other) {
     GameContext& game = _contexts.game;
     game.ReplaceBrevanorBallsColored(game.hasBrevanorBallsColored() ? game.brevanorBallsColored().Value + 1
                                                                     : 1);
+    _caughtColor = neighbour->OwnColor();
     _colorSequence =
         engine::tween::DelayedCall(this, ColoringDelay, [this] { SetPlaceableActive(); }).Unscaled();
     Activate();

@@ -35,14 +35,11 @@ bool IsOnAWonNormalLevel(const GameContext& game) {
     return game.isLevelComplete() && IsNormalLevel(game);
 }
 
-/// The reward has been rolled, and nothing of it is still promised or on its way into a balance.
-bool IsOnAPaidNormalLevel(GameContext& game) {
-    if (!IsOnAWonNormalLevel(game) || !game.hasLevelEndCurrency()) {
-        return false;
-    }
-    const auto gains =
-        GameMatcher::AnyOf(GameMatcher::CollectableCurrency(), GameMatcher::CollectableHammer());
-    return game.GetGroup(gains.NoneOf(GameMatcher::Destroyed())).empty();
+/// From the frame in which the reward is rolled on, the balances store it as if paid (see BalanceSystems.h),
+/// and the progress is stored as if the player had gone on. A kill then resumes on the next level with the
+/// reward paid once, as a quit does.
+bool IsOnARewardedNormalLevel(const GameContext& game) {
+    return IsOnAWonNormalLevel(game) && game.hasLevelEndCurrency();
 }
 
 /// The bounds cross after a jump beyond the last file, which std::clamp does not allow.
@@ -66,7 +63,7 @@ void HighestLevelUserDataSystem::Initialize() {
 void HighestLevelUserDataSystem::Cleanup() {
     // The value is raised after this system's turn, yet must reach the disk together with the level number.
     Step();
-    if (IsOnAPaidNormalLevel(_contexts.game)) {
+    if (IsOnARewardedNormalLevel(_contexts.game)) {
         WriteAhead();
     }
 }
@@ -89,7 +86,7 @@ void CompletedLevelsUserDataSystem::Initialize() {
 }
 
 void CompletedLevelsUserDataSystem::Cleanup() {
-    if (IsOnAPaidNormalLevel(_contexts.game)) {
+    if (IsOnARewardedNormalLevel(_contexts.game)) {
         WriteAhead();
     }
 }

@@ -14,7 +14,8 @@ public:
 };
 
 // A won level changes the progress only when the player goes on. These two write ahead for a player who quits
-// instead, and as soon as the reward is paid: after a kill the level would otherwise pay again.
+// instead, and from the moment the reward is rolled, together with the balances: a phone kills an app in the
+// background without a tear-down, and the win must survive that with its reward paid exactly once.
 
 class HighestLevelUserDataSystem : public StoredValueSystem<HighestLevelComponent> {
 public:

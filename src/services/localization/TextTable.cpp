@@ -92,7 +92,7 @@ std::optional<std::string> TextTable::Find(std::string_view key) const {
 void TextTable::Define(std::string_view line, int number) {
     const std::size_t separator = line.find('=');
     if (separator == std::string_view::npos) {
-        throw engine::Error("line {}: \"{}\" is no text, since it has no '=' after its key", number, line);
+        throw engine::Error("line {}: Invalid key: {}", number, line);
     }
     const std::string key(Trim(line.substr(0, separator)));
     const std::string_view value = Trim(line.substr(separator + 1));

@@ -1,4 +1,5 @@
-// Small 3D scenes in popups, really drawn. It leaves popup-showcase.png beside the test program, for a look.
+// Small 3D scenes in popups, really drawn. They leave popup-showcase.png and popup-tumbling.png beside the
+// test program, for a look.
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/canvas/CanvasElement.h"
@@ -177,6 +178,7 @@ TEST_F(PopupShowcaseTest, APopupPooledInMidAnimationCostsNothingAndReturnsAsNew)
 TEST_F(PopupShowcaseTest, AViewDestroyedWhileItsPhysicsRunsTakesItsSceneAlong) {
     Object("GumballScene/Machine").RequireComponent<Animator>().SetBool("Activate", true);
     Swirl(0.5F);
+    Draw().SavePng(Resources::ProgramFolder() / "popup-tumbling.png");
     Object("Gumballs").Destroy();
     Step();
     EXPECT_EQ(Scene::Current().Find("GumballScene"), nullptr);

@@ -1,7 +1,9 @@
 // The parts of drawing that need no OpenGL context.
 #include "engine/assets/Resources.h"
+#include "engine/canvas/FaceCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Shapes.h"
@@ -95,6 +97,39 @@ TEST_F(Drawing, ScreenPointsRaysAndTheProjectionAgree) {
         const Ray ray = camera.ScreenPointToRay(screen);
         EXPECT_LT(glm::distance(ray.PointAt(glm::distance(ray.Origin, point)), point), 0.001);
     }
+}
+
+TEST_F(Drawing, AFingerOnTheScreenFindsTheGroundAndWhatStandsOnIt) {
+    assets.Write("templates/Touch.xml", R"(<Object>
+        <Object name="Camera" position="0 12 -20" rotation="30 0 0"><Camera FieldOfView="70"/></Object>
+        <Object name="House" position="4 1 6" rotation="0 45 0" scale="2 2 2">
+            <MeshFilter Mesh="Cube"/><MeshRenderer/>
+            <Object name="Badge" position="0 1 0"><FaceCamera/></Object></Object></Object>)");
+    GameObject& world = Instantiate("Touch");
+    const auto& camera = world.Find("Camera")->RequireComponent<Camera>();
+
+    const Vec3 ahead = camera.transform().Position() + 10.0F * Vec3(0, -0.5F, std::sqrt(0.75F));
+    const Vec3 centre = camera.WorldToViewportPoint(ahead);
+    EXPECT_LT(glm::distance(centre, Vec3(0.5F, 0.5F, 10)), 1e-3F);
+    const Plane ground = Plane::Through({0, 0, 0}, Up);
+    for (const Vec2 pixel : {Vec2(270, 480), Vec2(10, 600), Vec2(530, 5)}) {
+        const Ray ray = camera.ScreenPointToRay(pixel);
+        const std::optional<float> along = ground.Raycast(ray);
+        ASSERT_TRUE(along);
+        const Vec3 hit = ray.PointAt(*along);
+        EXPECT_NEAR(hit.y, 0, 1e-3F);
+        EXPECT_LT(glm::distance(Vec2(camera.WorldToScreenPoint(hit)), pixel), 0.05F);
+    }
+    EXPECT_FALSE(ground.Raycast(camera.ScreenPointToRay({270, 960 * 0.99F}))) << "above the horizon";
+
+    const Bounds house = world.Find("House")->RequireComponent<MeshRenderer>().WorldBounds();
+    EXPECT_LT(glm::distance(house.Min, Vec3(4 - std::sqrt(2.0F), 0, 6 - std::sqrt(2.0F))), 1e-4F);
+    EXPECT_LT(glm::distance(house.Max, Vec3(4 + std::sqrt(2.0F), 2, 6 + std::sqrt(2.0F))), 1e-4F);
+
+    RunFrames();
+    const Quat badge = world.Find("Badge")->transform().Rotation();
+    EXPECT_LT(glm::distance(badge * Forward, camera.transform().Rotation() * Forward), 1e-5F);
+    EXPECT_LT(glm::distance(badge * Up, camera.transform().Rotation() * Up), 1e-5F);
 }
 
 TEST_F(Drawing, PlayingEmitsTheBurstAndTheRateInSystemsBelowToo) {

@@ -1,5 +1,8 @@
 // The timing, ordering and lifetime rules of tweens and sequences.
 #include "engine/assets/Field.h"
+#include "engine/canvas/Slider.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Curve.h"
 #include "engine/tween/TweenPlayer.h"
@@ -33,6 +36,15 @@ protected:
     float value = 0;
     std::string calls;
     Transform& object = GameObject::CreateRect("Object").transform();
+};
+
+/// Kills its tween when it goes, as views do.
+class Spinner : public Component {
+public:
+    Tween Spin;
+
+private:
+    void OnDestroy() override { Spin.Kill(); }
 };
 
 MATCHER_P(IsNear, expected, "") {
@@ -228,6 +240,72 @@ TEST_F(TweenTest, RotationsPathsAndJumpsPassThroughTheirMiddles) {
     arch.Complete();
     Jump(object, {5, 1, 0}, 3, 1).GoTo(0.5F);
     EXPECT_THAT(object.Position(), IsNear(Vec3(4, 4, 0)));
+}
+
+TEST_F(TweenTest, JumpsRiseAndLandAtEvenTimes) {
+    object.SetLocalPosition({0, 0, 0});
+    const Tween hops = LocalJump(object, {4, 0, 0}, 2, 1, 2);
+    for (const auto& [time, expected] : {std::pair{0.125F, Vec3(0.5F, 1.5F, 0)},
+                                         {0.25F, Vec3(1, 2, 0)},
+                                         {0.5F, Vec3(2, 0, 0)},
+                                         {0.75F, Vec3(3, 2, 0)},
+                                         {1.0F, Vec3(4, 0, 0)}}) {
+        hops.GoTo(time);
+        EXPECT_THAT(object.LocalPosition(), IsNear(expected)) << time;
+    }
+    Transform& raised = GameObject::Create("Raised").transform();
+    raised.SetPosition({0, 10, 0});
+    object.SetParent(&raised, false);
+    object.SetLocalPosition({0, 0, 0});
+    Jump(object, {4, 10, 0}, 1, 1, 0).GoTo(0.5F);
+    EXPECT_THAT(object.Position(), IsNear(Vec3(2, 11, 0))) << "a count below one is one jump";
+}
+
+TEST_F(TweenTest, SlidersMaterialsAndPivotsTakeTheirValues) {
+    assets.Write("templates/Bar.xml", R"(<Rect><Slider/><Rect name="Fill"/></Rect>)");
+    auto& slider = Instantiate("Bar").RequireComponent<Slider>();
+    Property(slider, &Slider::Value, &Slider::SetValue, 1, 1).WithEase(Ease::Linear);
+    auto shine = std::make_shared<Material>();
+    MaterialValue(this, shine, "_ShineLocation", 1, 1).WithEase(Ease::Linear);
+    const Tween lift = PivotY(object, 1.5F, 1).WithEase(Ease::Linear);
+    const std::weak_ptr<Material> kept = std::exchange(shine, nullptr);
+    Run(0.5F);
+    EXPECT_EQ(slider.Value(), 0.5F);
+    ASSERT_FALSE(kept.expired()) << "the tween keeps its material";
+    EXPECT_EQ(kept.lock()->GetFloat("_ShineLocation"), 0.5F);
+    EXPECT_EQ(object.gameObject().rectTransform().Pivot(), Vec2(0.5F, 1));
+    lift.Complete();
+    Run(1);
+    EXPECT_TRUE(kept.expired()) << "and lets go of it at the end";
+    EXPECT_EQ(object.gameObject().rectTransform().Pivot(), Vec2(0.5F, 1.5F));
+    EXPECT_ERROR(MaterialValue(this, nullptr, "_ShineLocation", 1, 1), "_ShineLocation");
+}
+
+TEST_F(TweenTest, ASequenceEaseBendsTheTimeOfAllItsSteps) {
+    const Tween sequence = Sequence(this).Append(Slide(4, 1)).Append(Slide(8, 1)).WithEase(Ease::InQuad);
+    Run(1);
+    EXPECT_EQ(value, 2) << "a quarter of the sequence's time: half of the first step";
+    sequence.GoTo(1.5F, true).OnComplete(Note('c'));
+    EXPECT_FLOAT_EQ(value, 4 + 4 * (1.125F - 1));
+    Run(0.25F);
+    EXPECT_TRUE(sequence.IsPlaying()) << "it plays on from where it was set";
+    Run(0.25F);
+    EXPECT_EQ(value, 8);
+    EXPECT_EQ(calls, "c");
+}
+
+TEST_F(TweenTest, KillingFromOnDestroyCallsBackButAnOwnerThatGoesEndsSilently) {
+    GameObject& kept = GameObject::Create("Kept");
+    GameObject& dropped = GameObject::Create("Dropped");
+    kept.AddComponent<Spinner>().Spin =
+        LocalRotateBy(kept, {0, 0, 720}, 1).WithEase(Ease::Linear).OnKill(Note('k')).OnComplete(Note('c'));
+    LocalRotateBy(dropped, {0, 0, 720}, 1).OnKill(Note('x')).OnComplete(Note('x'));
+    Run(0.25F);
+    EXPECT_THAT(kept.transform().LocalRotation() * Right, IsNear(-Right)) << "half a turn of two";
+    kept.Destroy();
+    dropped.Destroy();
+    Run(1);
+    EXPECT_EQ(calls, "k");
 }
 
 } // namespace

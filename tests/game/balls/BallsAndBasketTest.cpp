@@ -17,11 +17,12 @@ protected:
         return Game().hasBrevanorBallsColored() ? Game().brevanorBallsColored().Value : 0;
     }
 
-    static int BallsThatLookTheirOwnColor() {
+    /// A grey ball takes the colour of the ball that colours it, whatever its own in the level's file.
+    static int BallsThatLookLikeTheFirstColoured() {
+        const auto first = std::ranges::find_if(Level().Balls, &Tolvane::Ball::Enabled);
         int count = 0;
-        for (std::size_t i = 0; i < Level().Balls.size(); ++i) {
-            count += All("Brevanor Ball")[i]->GetComponent<engine::MeshRenderer>()->GetColor() ==
-                     Level().Balls[i].Color;
+        for (engine::GameObject* ball : All("Brevanor Ball")) {
+            count += ball->GetComponent<engine::MeshRenderer>()->GetColor() == first->Color;
         }
         return count;
     }
@@ -45,10 +46,10 @@ TEST_F(BallsAndBasketTest, TheLevelIsWonWhenEveryBallIsInTheCupColoured) {
     Play(R"(until "Brevanor LevelCompletePopup")");
 }
 
-TEST_F(BallsAndBasketTest, ColourSpreadsThroughASleepingPileAFewBallsAFrame) {
+TEST_F(BallsAndBasketTest, ColourSpreadsThroughASleepingPileAFewBallsAFrameInItsOwnHue) {
     Open("GreyPile");
     Play("wait 4");
-    EXPECT_EQ(BallsThatLookTheirOwnColor(), 1);
+    EXPECT_EQ(BallsThatLookLikeTheFirstColoured(), 1);
     Play("pull 1");
     int mostInAFrame = 0;
     for (int frame = 0; frame < 180; ++frame) {
@@ -59,7 +60,7 @@ TEST_F(BallsAndBasketTest, ColourSpreadsThroughASleepingPileAFewBallsAFrame) {
     EXPECT_EQ(mostInAFrame, 5);
     // A ball in a corner may touch no other until the pile pours.
     EXPECT_GE(Colored(), 34);
-    EXPECT_EQ(BallsThatLookTheirOwnColor(), Colored() + 1);
+    EXPECT_EQ(BallsThatLookLikeTheFirstColoured(), Colored() + 1);
     PullAndSettle({2});
     EXPECT_EQ(Outcome(), "won");
 }

@@ -46,14 +46,14 @@ TEST_F(LocalizationFeatureTest, ADamagedTranslationIsReportedAndTheBaseTextsServ
 
     EXPECT_EQ(PlayText(), "Play");
     EXPECT_THAT(log.Lines(engine::LogLevel::Error),
-                ElementsAre(StartsWith("texts/German.txt: line 2: \"kaputt\" is no text")));
+                ElementsAre(StartsWith("texts/German.txt: line 2: Invalid key: kaputt (")));
 }
 
 TEST_F(LocalizationFeatureTest, DamagedBaseTextsStopTheStartWithTheirLineAndLaterKeepTheShownTexts) {
     assets.Write("texts/base.txt", "MainMenu.PlayButton = Play\n\nbroken");
     systems.Add<LocalizationFeature>(contexts);
     systems.Initialize();
-    EXPECT_ERROR(Step(), "texts/base.txt: line 3: \"broken\"");
+    EXPECT_ERROR(Step(), "texts/base.txt: line 3: Invalid key: broken");
     EXPECT_THAT(StartupFailure::Message(), Optional(HasSubstr("texts/base.txt: line 3")));
 
     assets.Write("texts/base.txt", "MainMenu.PlayButton = Play");
@@ -64,7 +64,7 @@ TEST_F(LocalizationFeatureTest, DamagedBaseTextsStopTheStartWithTheirLineAndLate
     Step();
     EXPECT_EQ(PlayText(), "Spielen");
     EXPECT_THAT(log.Lines(engine::LogLevel::Error),
-                Contains(StartsWith("texts/base.txt: line 1: \"still broken\"")));
+                Contains(StartsWith("texts/base.txt: line 1: Invalid key: still broken")));
 }
 
 std::set<std::string> PlaceholdersOf(const std::string& text) {

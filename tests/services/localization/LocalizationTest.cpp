@@ -29,8 +29,7 @@ TEST(TextTable, ReadsTheValueOfAKey) {
 
 TEST(TextTable, NamesALineThatIsNoPair) {
     EXPECT_THAT([] { TextTable("a = 1\n# note\n\n  no \\\n pair"); },
-                ThrowsMessage<engine::Error>(
-                    StrEq("line 4: \"no pair\" is no text, since it has no '=' after its key")));
+                ThrowsMessage<engine::Error>(StrEq("line 4: Invalid key: no pair")));
 }
 
 TEST(Localization, FallsBackFromLanguageToBaseToKey) {

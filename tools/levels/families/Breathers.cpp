@@ -99,9 +99,9 @@ void DrawTwins(Blueprint& level, Random& /*random*/, int variant) {
     }
 }
 
-const Family keepsake("Keepsake", 4, DrawKeepsake);
-const Family rain("Rain", 4, DrawRain);
-const Family twins("Twins", 4, DrawTwins);
+const Family keepsake("Keepsake", 4, DrawKeepsake, Pace::Breather);
+const Family rain("Rain", 4, DrawRain, Pace::Breather);
+const Family twins("Twins", 4, DrawTwins, Pace::Breather);
 
 } // namespace
 

@@ -18,8 +18,8 @@ std::multimap<std::string, const Family*>& Families() {
 
 } // namespace
 
-Family::Family(const std::string& name, int variants, Drawing drawing)
-    : _name(name), _variants(variants), _drawing(drawing) {
+Family::Family(const std::string& name, int variants, Drawing drawing, Pace pace)
+    : _name(name), _variants(variants), _drawing(drawing), _pace(pace) {
     Families().emplace(name, this);
 }
 

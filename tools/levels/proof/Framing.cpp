@@ -2,8 +2,11 @@
 
 #include "drive/Puzzle.h"
 #include "drive/Sight.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "model/Contexts.h"
+#include "model/config/LongLevelConfig.h"
 
 #include <array>
 
@@ -34,6 +37,23 @@ std::vector<engine::GameObject*> Interface() {
     return parts;
 }
 
+/// How far down the picture reaches, in pixels from the top: to the banner, if one is shown.
+float FootOfPicture() {
+    if (engine::GameObject* const banner = Drive::FindShown("BannerSpace")) {
+        return Drive::WindowRect(*banner).Min.y;
+    }
+    return engine::Screen::Size().y;
+}
+
+std::array<Vec3, RingPlaces.size()> RingPoints(const LineData& pin) {
+    const Vec3 centre =
+        pin.Points.back() + RingOffset * engine::Normalized(pin.Points.back() - pin.Points.front());
+    std::array<Vec3, RingPlaces.size()> points;
+    std::ranges::transform(RingPlaces, points.begin(),
+                           [&](Vec2 place) { return centre + RingRadius * Vec3(place, 0); });
+    return points;
+}
+
 std::optional<std::string> WhatHides(Vec3 point, const std::vector<engine::GameObject*>& interface) {
     const Vec2 pixel = Drive::WindowPoint(point);
     if (!engine::Rect{Vec2(0), engine::Screen::Size()}.Contains(pixel)) {
@@ -50,11 +70,8 @@ std::optional<std::string> WhatHides(Vec3 point, const std::vector<engine::GameO
 } // namespace
 
 std::optional<std::string> RingFault(const LineData& pin) {
-    const Vec3 centre =
-        pin.Points.back() + RingOffset * engine::Normalized(pin.Points.back() - pin.Points.front());
     const auto interface = Interface();
-    for (const Vec2 place : RingPlaces) {
-        const Vec3 point = centre + RingRadius * Vec3(place, 0);
+    for (const Vec3 point : RingPoints(pin)) {
         if (const auto hidden = WhatHides(point, interface)) {
             return fmt::format("the ring of pin {} is {}", pin.Id, *hidden);
         }
@@ -76,6 +93,52 @@ std::optional<std::string> CupFault(const LevelDataContainer& level) {
         }
     }
     return std::nullopt;
+}
+
+CameraWatch::CameraWatch(Drive::Driver& player, const LevelDataContainer& level)
+    : _level(level), _height(Contexts::sharedInstance().game.camera().Value->transform().Position().y) {
+    player.AfterFrame.Add({this, &CameraWatch::Watch});
+}
+
+void CameraWatch::Watch() {
+    Contexts& contexts = Contexts::sharedInstance();
+    const GameContext& game = contexts.game;
+    if (_fault || !game.hasCamera() || !game.hasCameraTargetPosY()) {
+        return;
+    }
+    const float height = game.camera().Value->transform().Position().y;
+    const bool isStill = std::exchange(_height, height) == height;
+    const float target = game.cameraTargetPosY().Value;
+    // On its way back up from the overview the camera passes the pins before it shows them.
+    const bool rises = target > height;
+    const bool follows = game.hasLevelOverviewStart() && game.levelOverviewStart().Value;
+    const float overviewFoot = _level.Basket.y - contexts.config.longLevel().OverviewStartCameraOffset();
+
+    if (!follows && isStill && target == overviewFoot) {
+        if (const auto hidden = CupFault(_level)) {
+            _fault = "where the overview rests, " + *hidden;
+        }
+    }
+    if (follows ? rises : !(isStill && target == 0)) {
+        return;
+    }
+    const auto interface = Interface();
+    const float foot = FootOfPicture();
+    for (const LineData& pin : _level.Sticks) {
+        const auto points = RingPoints(pin);
+        const bool hasRisen =
+            std::ranges::all_of(points, [foot](Vec3 point) { return Drive::WindowPoint(point).y < foot; });
+        if (_pulled.contains(pin.Id) || pin.Id > std::ssize(_level.TutorialData) || !hasRisen) {
+            continue;
+        }
+        for (const Vec3 point : points) {
+            if (const auto hidden = WhatHides(point, interface)) {
+                _fault = fmt::format("with the camera at {:.1f}, the ring of pin {} is {}", height, pin.Id,
+                                     *hidden);
+                return;
+            }
+        }
+    }
 }
 
 } // namespace Tolvane::Workshop

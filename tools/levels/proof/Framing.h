@@ -1,9 +1,11 @@
 // Whether the player can see the level and get at its pins.
 #pragma once
 
+#include "drive/Driver.h"
 #include "game/level/LevelData.h"
 
 #include <optional>
+#include <set>
 
 namespace Tolvane::Workshop {
 
@@ -12,5 +14,26 @@ std::optional<std::string> RingFault(const LineData& pin);
 
 /// Likewise, what hides the cup.
 std::optional<std::string> CupFault(const LevelDataContainer& level);
+
+/// Watches a long level's moving camera at every frame, from the next on. Before it first moves, and while it
+/// follows the balls down, each pin still to pull whose ring has risen above the foot of the picture must be
+/// whole in view, clear of the edges and of the interface; and where the overview rests at the bottom, so
+/// must the cup.
+class CameraWatch : public engine::Tracked {
+public:
+    CameraWatch(Drive::Driver& player, const LevelDataContainer& level);
+
+    void Pulled(int id) { _pulled.insert(id); }
+    /// The first thing that was out of sight, if anything was.
+    const std::optional<std::string>& Fault() const { return _fault; }
+
+private:
+    void Watch();
+
+    const LevelDataContainer& _level;
+    std::set<int> _pulled;
+    float _height;
+    std::optional<std::string> _fault;
+};
 
 } // namespace Tolvane::Workshop

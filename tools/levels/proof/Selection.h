@@ -20,6 +20,8 @@ struct Selection {
     /// None means all the normal levels of the index.
     std::vector<std::string> Names;
     int Workers = Drive::CoreCount();
+    /// The levels that are easy on purpose, to rest after a hard one.
+    std::vector<std::string> Breathers;
 
     /// Throws for a file that is missing or damaged.
     std::vector<NamedLevel> Read() const;

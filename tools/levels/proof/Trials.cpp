@@ -27,7 +27,7 @@ namespace {
 constexpr std::size_t MostBalls = 300;
 constexpr float AloneSeconds = 30;
 constexpr std::array FrameRates{60, 30, 120};
-constexpr std::array<glm::ivec2, 3> Screens{{{540, 960}, {540, 1260}, {768, 1024}}};
+constexpr std::array<glm::ivec2, 3> Screens{{WindowShapes[3], WindowShapes.front(), WindowShapes.back()}};
 /// Where the frame rate is not under test, fewer frames are cheaper; the physics steps stay the same.
 constexpr int ThriftyFrameRate = 30;
 constexpr float LongestHesitation = 3;
@@ -98,6 +98,14 @@ void CheckForm(const LevelDataContainer& level) {
     const Order ids = PinIds(level);
     if (const auto twice = std::ranges::adjacent_find(ids); twice != ids.end()) {
         throw Error("two pins have the id {}", *twice);
+    }
+}
+
+/// Of a level whose camera stands still.
+void RejectHidden(const LevelDataContainer& level) {
+    Reject(CupFault(level));
+    for (const LineData& pin : level.Sticks) {
+        Reject(RingFault(pin));
     }
 }
 
@@ -190,6 +198,18 @@ void LeaveAlone(const DriverOptions& game, const NamedLevel& level) {
     Reject(referee.Breach());
 }
 
+void CheckFraming(DriverOptions game, const NamedLevel& level, glm::ivec2 screen) {
+    game.Width = screen.x;
+    game.Height = screen.y;
+    if (level.Data->isLongLevel) {
+        FollowHints(Thrifty(game), level);
+        return;
+    }
+    Drive::LevelSession session(Thrifty(game), level.Name);
+    AwaitCalm(session);
+    RejectHidden(session.Level());
+}
+
 DriverOptions VaryForRun(DriverOptions game, int run) {
     const auto index = static_cast<std::size_t>(run);
     const glm::ivec2 screen = Screens[(index + index / FrameRates.size()) % Screens.size()];
@@ -205,11 +225,9 @@ void FollowHints(const DriverOptions& game, const NamedLevel& level) {
     Driver& player = session.Player();
     const LevelDataContainer& data = session.Level();
     const Referee referee(player, data);
+    CameraWatch camera(player, data);
     if (!data.isLongLevel) {
-        Reject(CupFault(data));
-        for (const LineData& pin : data.Sticks) {
-            Reject(RingFault(pin));
-        }
+        RejectHidden(data);
     }
 
     engine::Random random(game.Seed);
@@ -218,9 +236,11 @@ void FollowHints(const DriverOptions& game, const NamedLevel& level) {
     while (pulled < std::ssize(data.TutorialData) &&
            !player.RunUntil(HasEnded, random.Range(0.0F, LongestHesitation))) {
         FollowHint(session, ++pulled, game.Seed % 2 == 0);
+        camera.Pulled(pulled);
         AwaitCalm(session);
     }
     player.RunUntil(HasEnded, Patience);
+    Reject(camera.Fault());
 
     Reject(referee.Breach());
     if (!Referee::IsWon()) {
@@ -229,7 +249,7 @@ void FollowHints(const DriverOptions& game, const NamedLevel& level) {
     RequireInTime(player, [&] { return CupFault(data); });
 }
 
-OrderCount SampleOrders(const DriverOptions& game, const NamedLevel& level, int samples) {
+Difficulty MeasureDifficulty(const DriverOptions& game, const NamedLevel& level, int samples) {
     CheckForm(*level.Data);
     Order order = PinIds(*level.Data);
     const int pins = static_cast<int>(order.size());
@@ -247,7 +267,13 @@ OrderCount SampleOrders(const DriverOptions& game, const NamedLevel& level, int 
             count.Won += judge.Wins(order) ? 1 : 0;
         }
     }
-    return count;
+    Difficulty difficulty{.Orders = count};
+    for (const Habit habit : AllHabits) {
+        if (const auto habitual = OrderOf(habit, *level.Data); habitual && judge.Wins(*habitual)) {
+            difficulty.WinningHabits.push_back(habit);
+        }
+    }
+    return difficulty;
 }
 
 } // namespace Tolvane::Workshop

@@ -18,14 +18,19 @@ constexpr int FirstLosableLevel = 4;
 constexpr int FewestOrders = 6;
 constexpr int RunsPerOrder = 2;
 constexpr std::size_t MostFaultsShown = 3;
-constexpr std::string_view RowFormat = "{:<16} {:>4} {:>5} {:>9} {:>14}  {}\n";
+constexpr std::string_view RowFormat = "{:<16} {:>4} {:>5} {:>9} {:>14}  {:<5}  {}\n";
+/// From this level on, no habit should win more than a share of the levels that are not breathers...
+constexpr int FirstLevelThatHabitsMustNotWin = 20;
+constexpr int MostShareToOneHabit = 3;
+/// ... and in this many last levels, none should fall to more than one.
+constexpr int LastLevelsThatMustResistHabits = 50;
 
 /// What the trials of one level have shown so far.
 struct Proof {
     NamedLevel Level;
     int TrialsLeft = 0;
     int RunsWon = 0;
-    OrderCount Orders;
+    Difficulty Measured;
     /// By the trial's place in the queue, so that the report does not depend on which ended first.
     std::map<std::size_t, std::string> Faults;
 };
@@ -43,10 +48,12 @@ public:
     }
 
     bool Run() {
-        fmt::print(_report, RowFormat, "level", "pins", "balls", "hints win", "orders win", "verdict");
+        fmt::print(_report, RowFormat, "level", "pins", "balls", "hints win", "orders win", "verdict",
+                   "habits that win");
         Drive::RunJobs(_jobs, _selection.Workers);
         const auto passed = std::ranges::count_if(_proofs, [](const Proof& p) { return p.Faults.empty(); });
         fmt::print(_report, "{} of {} levels pass with {} runs each\n", passed, _proofs.size(), _runs);
+        ReportHabits();
         return passed == std::ssize(_proofs);
     }
 
@@ -57,14 +64,23 @@ private:
         Queue(
             proof, "orders",
             [this, &level] {
-                const OrderCount count =
-                    SampleOrders(_selection.Game, level, std::max(_runs / RunsPerOrder, FewestOrders));
-                return fmt::format("{} {}", count.Won, count.Tried);
+                const Difficulty measured =
+                    MeasureDifficulty(_selection.Game, level, std::max(_runs / RunsPerOrder, FewestOrders));
+                std::string text = fmt::format("{} {}", measured.Orders.Won, measured.Orders.Tried);
+                for (const Habit habit : measured.WinningHabits) {
+                    text += fmt::format(" {}", static_cast<int>(habit));
+                }
+                return text;
             },
             [&proof, place = _jobs.size()](const std::string& text) {
-                std::istringstream(text) >> proof.Orders.Won >> proof.Orders.Tried;
+                std::istringstream words(text);
+                OrderCount& orders = proof.Measured.Orders;
+                words >> orders.Won >> orders.Tried;
+                for (int habit = 0; words >> habit;) {
+                    proof.Measured.WinningHabits.push_back(static_cast<Habit>(habit));
+                }
                 const bool mustBeLosable = proof.Level.Number == 0 || proof.Level.Number >= FirstLosableLevel;
-                if (mustBeLosable && proof.Orders.Won == proof.Orders.Tried) {
+                if (mustBeLosable && orders.Won == orders.Tried) {
                     proof.Faults[place] = "orders: no order of pulls loses";
                 }
             });
@@ -72,6 +88,12 @@ private:
             LeaveAlone(_selection.Game, level);
             return "";
         });
+        for (const glm::ivec2 screen : WindowShapes) {
+            Queue(proof, fmt::format("framed at {}x{}", screen.x, screen.y), [this, &level, screen] {
+                CheckFraming(_selection.Game, level, screen);
+                return "";
+            });
+        }
         for (int run = 0; run < _runs; ++run) {
             const Drive::DriverOptions game = VaryForRun(_selection.Game, run);
             Queue(
@@ -118,12 +140,12 @@ private:
     }
 
     void PrintRow(const Proof& proof) const {
-        const auto [won, tried] = proof.Orders;
+        const auto [won, tried] = proof.Measured.Orders;
         const LevelDataContainer& level = *proof.Level.Data;
         fmt::print(_report, RowFormat, proof.Level.Name, level.Sticks.size(), level.Balls.size(),
                    fmt::format("{}/{}", proof.RunsWon, _runs),
                    fmt::format("{}/{} {:>3}%", won, tried, 100 * won / std::max(tried, 1)),
-                   proof.Faults.empty() ? "ok" : "FAILS");
+                   proof.Faults.empty() ? "ok" : "FAILS", HabitsCell(proof));
         std::size_t shown = 0;
         for (const auto& [place, fault] : proof.Faults) {
             if (shown++ == MostFaultsShown) {
@@ -132,6 +154,65 @@ private:
             }
             fmt::print(_report, "    {}\n", fault);
         }
+    }
+
+    bool IsBreather(const Proof& proof) const {
+        return std::ranges::find(_selection.Breathers, proof.Level.Name) != _selection.Breathers.end();
+    }
+
+    /// Which habits win, and whether the hints themselves are one.
+    std::string HabitsCell(const Proof& proof) const {
+        std::vector<std::string_view> names;
+        for (const Habit habit : proof.Measured.WinningHabits) {
+            names.push_back(NameOf(habit));
+        }
+        std::string cell = names.empty() ? "none" : fmt::format("{}", fmt::join(names, " "));
+        for (const Habit habit : AllHabits) {
+            if (HintsFollow(habit, *proof.Level.Data)) {
+                cell += fmt::format(", and the hints are {}", NameOf(habit));
+            }
+        }
+        return IsBreather(proof) ? "breather, easy on purpose: " + cell : cell;
+    }
+
+    /// How the set measures up to a curve that a person who does not look cannot simply walk through.
+    void ReportHabits() const {
+        const int listed =
+            std::ranges::max(_proofs, {}, [](const Proof& p) { return p.Level.Number; }).Level.Number;
+        std::vector<const Proof*> later;
+        for (const Proof& proof : _proofs) {
+            if (proof.Level.Number >= FirstLevelThatHabitsMustNotWin && !IsBreather(proof)) {
+                later.push_back(&proof);
+            }
+        }
+        if (later.empty()) {
+            return;
+        }
+        fmt::print(_report, "Of the {} levels from {} on that are not breathers (at most {} each):\n",
+                   later.size(), FirstLevelThatHabitsMustNotWin, later.size() / MostShareToOneHabit);
+        for (const Habit habit : AllHabits) {
+            const auto wins = std::ranges::count_if(later, [habit](const Proof* proof) {
+                return std::ranges::find(proof->Measured.WinningHabits, habit) !=
+                       proof->Measured.WinningHabits.end();
+            });
+            fmt::print(_report, "    {:<12} wins {:>3}\n", NameOf(habit), wins);
+        }
+        std::vector<std::string_view> several;
+        std::vector<std::string_view> hinted;
+        for (const Proof* proof : later) {
+            if (proof->Level.Number > listed - LastLevelsThatMustResistHabits &&
+                proof->Measured.WinningHabits.size() > 1) {
+                several.push_back(proof->Level.Name);
+            }
+            if (std::ranges::any_of(AllHabits,
+                                    [&](Habit habit) { return HintsFollow(habit, *proof->Level.Data); })) {
+                hinted.push_back(proof->Level.Name);
+            }
+        }
+        fmt::print(_report, "    of the last {}, more than one habit wins {}: {}\n",
+                   LastLevelsThatMustResistHabits, several.size(), fmt::join(several, " "));
+        fmt::print(_report, "    hints that a habit would pull anyway: {}: {}\n", hinted.size(),
+                   fmt::join(hinted, " "));
     }
 
     const Selection& _selection;

@@ -1,10 +1,15 @@
 // Draws a `DrawList`.
 #pragma once
 
+#include "engine/render/DrawList.h"
 #include "engine/render/gl/Textures.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 namespace engine {
-class DrawList;
+struct Material;
 }
 
 namespace engine::gl {
@@ -17,8 +22,27 @@ public:
     int Draw(const DrawList& list);
 
 private:
+    /// The built-in program, or a material's shader with one set of keywords.
+    struct Variant {
+        Variant(std::string_view name, std::string_view defines);
+
+        Program Code;
+        GLint IsCutOut;
+        GLint PlacesX;
+        GLint PlacesY;
+        GLint UvsX;
+        GLint UvsY;
+        GLint Area;
+    };
+
+    const Variant& VariantFor(const Material* effect);
+    void SetValues(const Variant& variant, const Material& effect, Vec2 min, Vec2 max);
+    void SetCutout(const Variant& variant, const std::optional<Cutout>& cutout);
+
     Textures& _textures;
-    Program _program;
+    Variant _flat;
+    std::map<std::string, std::unique_ptr<Variant>, std::less<>> _effects;
+    std::string _key;
     VertexArray _layout;
     Buffer _vertices;
     Buffer _indices;

@@ -1,0 +1,203 @@
+#include "engine/scene/LoadedScenes.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Error.h"
+#include "engine/core/Guarded.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ENGINE_COMPONENT(SceneEnvironment);
+
+namespace {
+
+const std::string noName;
+
+} // namespace
+
+bool SceneHandle::IsValid() const {
+    return Engine::Get<LoadedScenes>().Lookup(*this) != nullptr;
+}
+
+bool SceneHandle::IsLoaded() const {
+    const LoadedScenes::Entry* const entry = Engine::Get<LoadedScenes>().Lookup(*this);
+    return entry && entry->At == LoadedScenes::Stage::Loaded;
+}
+
+const std::string& SceneHandle::Name() const {
+    const LoadedScenes::Entry* const entry = Engine::Get<LoadedScenes>().Lookup(*this, true);
+    return entry ? entry->Name : noName;
+}
+
+LoadedScenes::LoadedScenes() {
+    _entries.push_back({.Id = FirstId, .Name = {}, .At = Stage::Loaded});
+    Engine::At(Phase::Routines).Add({this, &LoadedScenes::Step});
+}
+
+SceneHandle LoadedScenes::Active() const {
+    return SceneHandle(Scene::Current()._activeSceneId);
+}
+
+SceneHandle LoadedScenes::Find(std::string_view name) const {
+    const auto found = std::ranges::find_if(_entries, [name](const Entry& entry) {
+        return entry.Id != FirstId && entry.Name == name && !entry.isUnloadWanted &&
+               entry.At != Stage::Unloaded;
+    });
+    return found == _entries.end() ? SceneHandle() : SceneHandle(found->Id);
+}
+
+SceneHandle LoadedScenes::SceneOf(const GameObject& object) const {
+    const SceneHandle scene(object.SceneId());
+    return Lookup(scene) ? scene : SceneHandle();
+}
+
+SceneHandle LoadedScenes::LoadAdditive(const std::string& name) {
+    if (const SceneHandle there = Find(name); there.IsValid()) {
+        return there;
+    }
+    // Asked now, so that a misspelt name fails where it was written.
+    Resources::Current().Require<Template>(name);
+    _entries.push_back({.Id = _nextId++, .Name = name});
+    return SceneHandle(_entries.back().Id);
+}
+
+void LoadedScenes::Unload(SceneHandle scene) {
+    Entry& entry = Require(scene, "unload");
+    if (entry.Id == FirstId) {
+        throw Error("The first scene cannot be unloaded");
+    }
+    entry.isUnloadWanted = true;
+}
+
+void LoadedScenes::SetActive(SceneHandle scene) {
+    Entry& next = Require(scene, "make active");
+    if (next.At != Stage::Loaded) {
+        throw Error("Scene '{}' cannot be made active before it has loaded", next.Name);
+    }
+    Scene& objects = Scene::Current();
+    Entry* const previous = Lookup(SceneHandle(objects._activeSceneId));
+    if (previous == &next) {
+        return;
+    }
+    auto& settings = Engine::Get<RenderSettings>();
+    if (previous) {
+        previous->Environment = settings;
+    }
+    if (next.Environment) {
+        // The pipeline is the game's to choose, whichever scene is active.
+        const RenderPipelineAsset pipeline = settings.Pipeline;
+        settings = *next.Environment;
+        settings.Pipeline = pipeline;
+    }
+    objects._activeSceneId = next.Id;
+}
+
+std::vector<GameObject*> LoadedScenes::Roots(SceneHandle scene) const {
+    std::vector<GameObject*> roots;
+    for (const Transform* root : Scene::Current().Roots()) {
+        if (root->gameObject().SceneId() == scene._id) {
+            roots.push_back(&root->gameObject());
+        }
+    }
+    return roots;
+}
+
+LoadedScenes::Entry* LoadedScenes::Lookup(SceneHandle scene, bool includeGone) {
+    const auto found = std::ranges::find(_entries, scene._id, &Entry::Id);
+    return found == _entries.end() || (found->At == Stage::Unloaded && !includeGone) ? nullptr : &*found;
+}
+
+const LoadedScenes::Entry* LoadedScenes::Lookup(SceneHandle scene, bool includeGone) const {
+    return const_cast<LoadedScenes*>(this)->Lookup(scene, includeGone);
+}
+
+LoadedScenes::Entry& LoadedScenes::Require(SceneHandle scene, std::string_view doing) {
+    Entry* const entry = Lookup(scene);
+    if (!entry) {
+        throw Error("Cannot {} a scene that is not there", doing);
+    }
+    return *entry;
+}
+
+void LoadedScenes::Step() {
+    std::vector<int> ids;
+    ids.reserve(_entries.size());
+    for (const Entry& entry : _entries) {
+        ids.push_back(entry.Id);
+    }
+    // By id, because a signal's listener may load or unload more.
+    for (const int id : ids) {
+        Advance(id);
+    }
+}
+
+void LoadedScenes::Advance(int id) {
+    Entry* const entry = Lookup(SceneHandle(id), true);
+    if (!entry || entry->Id == FirstId) {
+        return;
+    }
+    switch (entry->At) {
+    case Stage::Requested:
+        return Wake(*entry);
+    case Stage::Woken:
+        entry->At = Stage::Loaded;
+        return Loaded(SceneHandle(id));
+    case Stage::Loaded:
+        if (entry->isUnloadWanted) {
+            DestroyObjects(*entry);
+            entry->At = Stage::Unloading;
+        }
+        return;
+    case Stage::Unloading:
+    case Stage::Unloaded:
+        // Kept through the signal, so that its listeners can still ask for the name.
+        entry->At = Stage::Unloaded;
+        Unloaded(SceneHandle(id));
+        std::erase_if(_entries, [id](const Entry& each) { return each.Id == id; });
+        return;
+    }
+}
+
+void LoadedScenes::Wake(Entry& entry) {
+    Scene& objects = Scene::Current();
+    const int active = std::exchange(objects._activeSceneId, entry.Id);
+    GameObject* top = nullptr;
+    try {
+        top = &Resources::Current().Require<Template>(entry.Name)->InstantiateInactive();
+    } catch (...) {
+        objects._activeSceneId = active;
+        // It ends as a scene that has gone, so that whoever waits for it can go on.
+        entry.At = Stage::Unloaded;
+        ReportUnhandled(std::current_exception());
+        return;
+    }
+    objects._activeSceneId = active;
+    if (const auto* const designed = top->GetComponent<SceneEnvironment>()) {
+        entry.Environment = RenderSettings{.AmbientLight = designed->AmbientLight,
+                                           .Fog = designed->Fog,
+                                           .FogColor = designed->FogColor,
+                                           .FogMode = designed->FogMode,
+                                           .FogDensity = designed->FogDensity,
+                                           .FogStartDistance = designed->FogStartDistance,
+                                           .FogEndDistance = designed->FogEndDistance};
+    }
+    entry.At = Stage::Woken;
+    // Its objects wake as part of the scene that is active, so what they make goes there.
+    top->SetActive(true);
+}
+
+void LoadedScenes::DestroyObjects(const Entry& entry) {
+    if (Scene::Current()._activeSceneId == entry.Id) {
+        SetActive(First());
+    }
+    for (GameObject* root : Roots(SceneHandle(entry.Id))) {
+        root->Destroy();
+    }
+}
+
+} // namespace engine

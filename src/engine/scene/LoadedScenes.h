@@ -1,0 +1,119 @@
+// Scenes loaded beside one another, and the one that new objects join.
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Names a scene that is loading or loaded; the default names none. It stays safe to keep and compare after
+/// the scene has gone, and a scene loaded again gets a new one.
+class SceneHandle {
+public:
+    SceneHandle() = default;
+
+    /// Loading or loaded, and not yet unloading.
+    bool IsValid() const;
+    /// Its objects are there and the Loaded signal has been raised.
+    bool IsLoaded() const;
+    /// The name of its template, also while its Unloaded is raised; empty for the first scene and for none.
+    const std::string& Name() const;
+
+    bool operator==(const SceneHandle&) const = default;
+
+private:
+    friend class LoadedScenes;
+    explicit SceneHandle(int id) : _id(id) {}
+
+    int _id = -1;
+};
+
+/// A scene's own light and air, on the top object of its template. While the scene is the active one they
+/// are in force. Without it a scene starts with the light and air of the scene that was active before.
+class SceneEnvironment : public Component {
+public:
+    Color AmbientLight{0.75F, 0.75F, 0.75F};
+    bool Fog = false;
+    Color FogColor = Color::Grey();
+    engine::FogMode FogMode = FogMode::ExponentialSquared;
+    float FogDensity = 0.01F;
+    float FogStartDistance = 0;
+    float FogEndDistance = 300;
+
+    ENGINE_FIELDS_AFTER(Component, AmbientLight, Fog, FogColor, FogMode, FogDensity, FogStartDistance,
+                        FogEndDistance)
+};
+
+/// `Engine::Get<LoadedScenes>()`. A scene is a template. Loading one makes its objects over the next frames
+/// beside those already there; unloading destroys them, together with every top object that was made while
+/// it was the active scene. The run starts in a first scene, which has no name and is never unloaded.
+///
+/// Loads and unloads finish in a later frame than their request, in the order they were asked for, and
+/// each ends with its signal: a scene that loads is unloaded only after its Loaded has been raised, so every
+/// Loaded is followed by one Unloaded.
+class LoadedScenes final : public Tracked {
+public:
+    LoadedScenes();
+
+    /// Raised the frame after the scene's objects woke.
+    Signal<SceneHandle> Loaded;
+    /// Raised the frame after its objects were destroyed.
+    Signal<SceneHandle> Unloaded;
+
+    SceneHandle First() const { return SceneHandle(FirstId); }
+    SceneHandle Active() const;
+    /// The scene of that name that is loading or loaded, or none.
+    SceneHandle Find(std::string_view name) const;
+    /// The loaded scene that an object belongs to.
+    SceneHandle SceneOf(const GameObject& object) const;
+
+    /// Starts to load the template of that name. A scene of that name that is loading or loaded is not
+    /// loaded twice: its handle comes back. A template that is missing or broken throws at once.
+    SceneHandle LoadAdditive(const std::string& name);
+    /// Starts to unload, or to unload once the load has finished; asking again changes nothing. The first
+    /// scene cannot be unloaded, and a handle of none or of a scene that went throws.
+    void Unload(SceneHandle scene);
+
+    /// New top objects join this scene, and its light and air come into force. Throws unless it is loaded.
+    /// Unloading the active scene makes the first one active.
+    void SetActive(SceneHandle scene);
+
+    /// Its top objects.
+    std::vector<GameObject*> Roots(SceneHandle scene) const;
+
+private:
+    friend class SceneHandle;
+
+    static constexpr int FirstId = 0;
+
+    enum class Stage { Requested, Woken, Loaded, Unloading, Unloaded };
+
+    struct Entry {
+        int Id;
+        std::string Name;
+        Stage At = Stage::Requested;
+        bool isUnloadWanted = false;
+        /// The light and air it had when it last stopped being active; until then its designed ones, if any.
+        std::optional<RenderSettings> Environment;
+    };
+
+    /// A scene that has gone counts only with `includeGone`, until its Unloaded has been raised.
+    Entry* Lookup(SceneHandle scene, bool includeGone = false);
+    const Entry* Lookup(SceneHandle scene, bool includeGone = false) const;
+    Entry& Require(SceneHandle scene, std::string_view doing);
+    void Step();
+    void Advance(int id);
+    void Wake(Entry& entry);
+    void DestroyObjects(const Entry& entry);
+
+    std::vector<Entry> _entries;
+    int _nextId = FirstId + 1;
+};
+
+} // namespace engine

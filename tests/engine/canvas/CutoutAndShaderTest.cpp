@@ -1,0 +1,150 @@
+// Pictures cut to the shape of another, and drawn by a shader of their own; with a real OpenGL context.
+#include "engine/assets/Resources.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/Error.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Screen.h"
+#include "platform/Window.h"
+#include "support/CanvasTest.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr int Side = 64;
+
+/// A base of its own, so that the context outlives the engine.
+struct WithContext {
+    platform::Window window{{.Width = Side, .Height = Side, .Offscreen = true}};
+};
+
+/// A canvas of 64 x 64 pixels over black.
+class CanvasDrawingTest : protected WithContext, public CanvasTest {
+protected:
+    CanvasDrawingTest() {
+        Screen::SetSize({Side, Side});
+        assets.Write("art/Disc.svg",
+                     R"(<svg width="64" height="64"><circle cx="32" cy="32" r="32" fill="#fff"/></svg>)");
+        // Rounded corners of 16 that keep their size.
+        assets.Write("art/Card.svg", R"(<svg width="48" height="48" data-border="16 16 16 16">
+            <rect width="48" height="48" rx="16" fill="#fff"/></svg>)");
+        assets.Write("art/Dark.svg",
+                     R"(<svg width="8" height="8"><rect width="8" height="8" fill="#800000"/></svg>)");
+    }
+
+    /// An image of half red, drawn by the puzzle's shader with a material of its own.
+    Material& Piece(std::string_view path) {
+        auto material = Material::WithShader(Shader::Find("PuzzleShader"));
+        Object(path).RequireComponent<Image>().SetMaterial(material);
+        return *material;
+    }
+
+    /// Draws a frame, and gives the red of each pixel asked for.
+    template <std::size_t N>
+    std::array<float, N> RedAt(const std::array<glm::ivec2, N>& points) {
+        renderer.Draw();
+        const Picture picture = renderer.ReadPixels();
+        std::array<float, N> reds{};
+        for (std::size_t i = 0; i < N; ++i) {
+            reds[i] = picture.Pixels[((picture.Height - 1 - points[i].y) * picture.Width + points[i].x) * 4] /
+                      255.0F;
+        }
+        return reds;
+    }
+
+    Renderer& renderer = Engine::Get<Renderer>();
+};
+
+TEST_F(CanvasDrawingTest, AnImageMaskCutsWhatLiesBelowToItsPictureWithASmoothEdge) {
+    const struct {
+        const char* Mask;
+        std::array<glm::ivec2, 4> Points;
+        std::array<float, 4> Reds;
+    } cases[] = {
+        // The middle, a corner, the edge of the circle where it is half covered, and the middle of a side.
+        {"Sprite='Disc'", {{{32, 32}, {3, 3}, {9, 9}, {1, 32}}}, {1, 0, 0.5F, 1}},
+        // Stretched, the card keeps corners of radius 16: a radius of 21 would leave (5, 5) out.
+        {"Sprite='Card'", {{{32, 32}, {3, 3}, {5, 5}, {32, 1}}}, {1, 0, 1, 1}},
+        {"", {{{32, 32}, {1, 1}, {62, 62}, {32, 1}}}, {1, 1, 1, 1}},
+    };
+    for (const auto& [mask, points, reds] : cases) {
+        GameObject& canvas = Show(fmt::format(R"(<Rect anchor="fill"><Image {} Color="#ffffff00"/><ImageMask/>
+            <Rect anchor="fill"><Image Color="#ff0000"/></Rect></Rect>)",
+                                              mask));
+        const std::array<float, 4> drawn = RedAt(points);
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_NEAR(drawn[i], reds[i], 0.25F) << mask << " at " << points[i].x << " " << points[i].y;
+        }
+        canvas.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(CanvasDrawingTest, WhatIsNotMaskableShowsWholeAndLaterMasksCutAgain) {
+    Show(R"(<Rect anchor="fill"><Image Sprite="Disc" Color="#ffffff00"/><ImageMask/>
+        <Rect name="Piece" anchor="fill"><Image Color="#ff0000" Maskable="false"/></Rect></Rect>)");
+    EXPECT_EQ(RedAt<1>({{{2, 2}}})[0], 1);
+    Object("Piece").RequireComponent<Image>().SetMaskable(true);
+    EXPECT_EQ(RedAt<1>({{{2, 2}}})[0], 0);
+}
+
+TEST_F(CanvasDrawingTest, ThePuzzleShaderSweepsItsShineOverOnePictureOnly) {
+    Show(R"(<Rect name="Left" anchor="0 0 0.5 1"><Image Sprite="Dark"/></Rect>
+        <Rect name="Right" anchor="0.5 0 1 1"><Image Sprite="Dark"/></Rect>)");
+    Material& left = Piece("Left");
+    Piece("Right");
+    // The middle and a corner of the left picture, and the middle of the right.
+    const std::array<glm::ivec2, 3> points{{{16, 32}, {1, 1}, {48, 32}}};
+    const struct {
+        const char* What;
+        bool Shines;
+        float Location;
+        std::array<float, 3> Reds;
+    } cases[] = {
+        {"without the keyword", false, 0.5F, {0.5F, 0.5F, 0.5F}},
+        {"at the middle", true, 0.5F, {1, 0.5F, 0.5F}},
+        {"before it starts", true, 0, {0.5F, 0.5F, 0.5F}},
+        {"at the corner", true, 0.1F, {0.5F, 0.9F, 0.5F}},
+    };
+    for (const auto& [what, shines, location, reds] : cases) {
+        shines ? left.EnableKeyword("SHINE_ON") : left.DisableKeyword("SHINE_ON");
+        left.SetFloat("_ShineLocation", location);
+        const std::array<float, 3> drawn = RedAt(points);
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_NEAR(drawn[i], reds[i], 0.1F) << what << " at " << points[i].x << " " << points[i].y;
+        }
+    }
+}
+
+TEST_F(CanvasDrawingTest, ThePuzzleShaderDrawsItsOwnTextureAndIsCutOnlyWhenItsStencilIsSet) {
+    Show(R"(<Rect anchor="fill"><Image Sprite="Disc" Color="#ffffff00"/><ImageMask/>
+        <Rect name="Piece" anchor="fill"><Image Sprite="Dark"/></Rect></Rect>)");
+    Material& piece = Piece("Piece");
+    EXPECT_NEAR(RedAt<1>({{{2, 2}}})[0], 0.5F, 0.02F);
+    piece.SetFloat("_Stencil", 1);
+    EXPECT_EQ(RedAt<1>({{{2, 2}}})[0], 0);
+
+    auto blue = std::make_shared<Texture>(1, 1, Texture::Format::Rgba);
+    blue->Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{0, 0, 255, 255});
+    piece.SetTexture("_MainTex", blue);
+    EXPECT_EQ(RedAt<1>({{{32, 32}}})[0], 0);
+}
+
+TEST_F(CanvasDrawingTest, AMaterialNamesItsShaderAndKeywords) {
+    assets.Write("materials/Shine.json",
+                 R"({"Shader": "PuzzleShader", "Keywords": ["SHINE_ON", "SHINE_ON"]})");
+    assets.Write("materials/Lost.json", R"({"Shader": "Nowhere"})");
+    const auto shine = Resources::Current().Load<Material>("Shine");
+    EXPECT_EQ(shine->Shader, Shader::Find("PuzzleShader"));
+    EXPECT_EQ(shine->Keywords, std::set<std::string>{"SHINE_ON"});
+    EXPECT_THAT([] { Resources::Current().Load<Material>("Lost"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("Nowhere")));
+    EXPECT_THAT([] { Shader::Find("Nowhere"); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("Nowhere")));
+}
+
+} // namespace
+} // namespace engine
