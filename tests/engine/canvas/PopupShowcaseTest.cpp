@@ -26,6 +26,28 @@ constexpr std::string_view ShadedWrapping = "#e35e7c";
 constexpr std::string_view Card = "#ffffff";
 constexpr std::string_view Sky = "#8fd0f5";
 
+/// How many of the rows of an area meet the first thing on them, coming from the left over the card, with a
+/// pixel that is only partly covered.
+int SoftEdges(const Picture& picture, const Rect& area, int rows) {
+    const auto colorAt = [&](int x, int y) {
+        const std::uint8_t* const pixel = &picture.Pixels[((picture.Height - 1 - y) * picture.Width + x) * 4];
+        return Vec3(pixel[0], pixel[1], pixel[2]);
+    };
+    const Vec3 card = colorAt(int(area.Min.x) + 1, int(area.Min.y) + 1);
+    int soft = 0;
+    for (int row = 0; row < rows; ++row) {
+        const int y = int(glm::mix(area.Min.y, area.Max.y, (row + 0.5F) / float(rows)));
+        for (int x = int(area.Min.x) + 1; x + 3 < int(area.Max.x); ++x) {
+            const float step = glm::distance(colorAt(x, y), card);
+            if (step > 10) {
+                soft += step < 0.7F * glm::distance(colorAt(x + 3, y), card) ? 1 : 0;
+                break;
+            }
+        }
+    }
+    return soft;
+}
+
 class PopupShowcaseTest : WithWindow, public CanvasTest {
 protected:
     PopupShowcaseTest() {
@@ -101,6 +123,9 @@ TEST_F(PopupShowcaseTest, DrawsEachSceneLitInsideItsPopupAndMovesAndFadesItWithT
     EXPECT_GT(Share(picture, gift, LitWrapping), 0.03);
     EXPECT_GT(Share(picture, gift, ShadedWrapping), 0.01);
     EXPECT_GT(Share(picture, {gift.Min, {gift.Max.x, gift.Min.y + 10}}, Card), 0.9);
+    // With several samples a pixel, the box's edges are smooth.
+    const Vec2 box = Centre(picture, gift, LitWrapping);
+    EXPECT_GE(SoftEdges(picture, {{gift.Min.x, box.y - 40}, {gift.Max.x, box.y + 40}}, 10), 3);
     // The screen's camera sees neither scene: between the popups there is only sky.
     EXPECT_GT(
         Share(picture, {{0, AreaOf("Gumballs").Max.y + 4}, {Screen::Width(), AreaOf("Gift").Min.y - 4}}, Sky),
