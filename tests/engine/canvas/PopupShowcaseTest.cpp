@@ -218,6 +218,20 @@ TEST_F(PopupShowcaseTest, AViewDestroyedWhileItsPhysicsRunsTakesItsSceneAlong) {
     EXPECT_THAT(Camera::IntoTextures(), testing::IsEmpty());
 }
 
+TEST_F(PopupShowcaseTest, AnImageWithoutItsCameraOrItsPictureSaysWhichIsMissing) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {R"(<Rect><Canvas/><Rect><RawImage/><CameraImage/></Rect></Rect>)", "Camera"},
+        {R"(<Rect><Canvas/><Rect><CameraImage/><Object name="Camera"><Camera/></Object></Rect></Rect>)",
+         "RawImage"},
+    };
+    for (const auto& [xml, missing] : cases) {
+        Make(xml);
+        const std::vector<std::string> errors = log.TakeUnhandledErrors();
+        ASSERT_FALSE(errors.empty()) << xml;
+        EXPECT_THAT(errors.front(), testing::HasSubstr(missing));
+    }
+}
+
 TEST_F(PopupShowcaseTest, OnlyATextureMadeForDrawingTakesACamera) {
     Camera& camera = Object("GiftScene/Camera").RequireComponent<Camera>();
     EXPECT_ERROR(camera.SetTargetTexture(std::make_shared<Texture>(4, 4, Texture::Format::Rgba)),
