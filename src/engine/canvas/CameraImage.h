@@ -8,7 +8,6 @@
 namespace engine {
 
 class Camera;
-class RawImage;
 class Texture;
 
 /// Has a camera draw into the `RawImage` on its object, at the size that the image has on its canvas, so
