@@ -28,7 +28,9 @@ void main() {
     pixel.rgb += Brightness * light * light * pixel.a; // premultiplied: light only where the picture is
 #endif
     pixel.rgb = Desaturate(pixel.rgb, effects.x);
+#ifdef CUT_OUT
     if (_Stencil > 0.5) {
         pixel *= CutoutCoverage(gl_FragCoord.xy);
     }
+#endif
 }

@@ -17,8 +17,8 @@ vec3 Desaturate(vec3 color, float amount) {
 }
 
 // The shape of a picture that a flat thing is cut to (see engine::Cutout): the picture's alpha, sampled in nine
-// slices whose lines lie at these pixels and texture coordinates.
-uniform bool isCutOut;
+// slices whose lines lie at these pixels and texture coordinates. Flat programs are built with CUT_OUT defined
+// for what lies below such a picture, and without it for everything else, which so pays nothing for it.
 uniform sampler2D cutoutImage;
 uniform vec4 cutoutPlacesX;
 uniform vec4 cutoutPlacesY;
@@ -35,9 +35,6 @@ float Slice(float place, vec4 places, vec4 uvs) {
 
 // How much of the pixel at this place of the screen lies inside the cut-out, from 0 to 1.
 float CutoutCoverage(vec2 pixel) {
-    if (!isCutOut) {
-        return 1.0;
-    }
     if (any(lessThan(pixel, vec2(cutoutPlacesX.x, cutoutPlacesY.x))) ||
         any(greaterThan(pixel, vec2(cutoutPlacesX.w, cutoutPlacesY.w)))) {
         return 0.0;

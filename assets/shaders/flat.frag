@@ -21,6 +21,9 @@ void main() {
     if (effects.y > 0.0) {
         picture = vec4(smoothstep(effects.y - blur, effects.y + blur, picture.a));
     }
-    pixel = picture * color * CutoutCoverage(gl_FragCoord.xy);
+    pixel = picture * color;
     pixel.rgb = Desaturate(pixel.rgb, effects.x);
+#ifdef CUT_OUT
+    pixel *= CutoutCoverage(gl_FragCoord.xy);
+#endif
 }

@@ -10,6 +10,12 @@ in vec3 toEye;
 in vec2 texel;
 in float greyscale;
 in float fog;
+#if defined(SPHERE)
+in vec3 cardPoint;
+flat in vec4 sphere; // centre, radius
+flat in vec3 objectRight;
+flat in vec3 objectUp;
+#endif
 
 out vec4 pixel;
 
@@ -19,8 +25,7 @@ float Studio(vec3 normal) {
     return 1.08 - 0.38 * (1.0 - smoothstep(-0.35, 0.1, height)) + 0.25 * (1.0 - smoothstep(-0.9, -0.4, height));
 }
 
-vec4 Light(vec4 base) {
-    vec3 normal = normalize(surfaceNormal);
+vec4 Light(vec4 base, vec3 normal, vec3 toEye) {
     float edge = 1.0 - abs(dot(normal, toEye));
     edge *= edge;
 
@@ -46,9 +51,27 @@ void main() {
     float body = 1.0 - smoothstep(0.0, 0.9, length(normalize(surfaceNormal).xy));
     pixel = vec4(shadeColor.rgb, 1.0) * shadeColor.a * body;
 #else
+    vec3 normal = normalize(surfaceNormal);
+    vec3 eyeward = toEye;
+    vec2 uv = texel;
+    float coverage = 1.0;
+#if defined(SPHERE)
+    // The ray through this pixel, its nearest approach to the centre, and how much of the pixel lies
+    // within the outline.
+    vec3 ray = eye.w > 0.5 ? normalize(cardPoint - eye.xyz) : -eye.xyz;
+    vec3 nearest = cardPoint + ray * dot(sphere.xyz - cardPoint, ray);
+    float miss = distance(nearest, sphere.xyz);
+    coverage = clamp((sphere.w - miss) / max(fwidth(miss), 1e-6) + 0.5, 0.0, 1.0);
+    if (coverage <= 0.0) discard;
+    vec3 hit = nearest - ray * sqrt(max(sphere.w * sphere.w - miss * miss, 0.0));
+    normal = normalize(hit - sphere.xyz);
+    eyeward = -ray;
+    // The round mesh's picture is projected straight through it.
+    uv = 0.5 + 0.5 * vec2(dot(normal, objectRight), -dot(normal, objectUp));
+#endif
     vec4 base = color;
 #if defined(TEXTURED)
-    vec4 picture = texture(image, texel);
+    vec4 picture = texture(image, uv);
     base *= vec4(picture.rgb / max(picture.a, 1e-3), picture.a);
 #endif
 #if defined(BACKDROP)
@@ -56,11 +79,12 @@ void main() {
 #else
     base.rgb = Desaturate(base.rgb, greyscale);
 #if defined(LIT)
-    pixel = Light(base);
+    pixel = Light(base, normal, eyeward);
 #else
     pixel = vec4(base.rgb * base.a, base.a);
 #endif
     pixel.rgb = mix(pixel.rgb, fogColor.rgb * pixel.a, fog);
+    pixel *= coverage;
 #endif
 #endif
 }

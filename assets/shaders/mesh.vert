@@ -11,6 +11,7 @@ layout(location = 10) in float instanceGreyscale;
 uniform float roundness;
 uniform vec4 shadeColor;
 uniform vec4 shadow; // offset, blur
+uniform vec2 pixelToClip;
 
 out vec4 color;
 out vec3 surfaceNormal;
@@ -18,6 +19,16 @@ out vec3 toEye;
 out vec2 texel;
 out float greyscale;
 out float fog;
+#if defined(SPHERE)
+out vec3 cardPoint;
+flat out vec4 sphere; // centre, radius
+flat out vec3 objectRight;
+flat out vec3 objectUp;
+
+// That of the round mesh, and how far beyond its outline the card reaches for the smooth edge.
+const float SphereRadius = 0.5;
+const float EdgePixels = 1.0;
+#endif
 
 float Fog(float depth) {
     float thickness = fogShape.z * max(depth, 0.0);
@@ -34,6 +45,26 @@ void main() {
     color = vertexColor * instanceColor;
     texel = uv;
     greyscale = instanceGreyscale;
+
+#if defined(SPHERE)
+    // A card at the front of the sphere that faces the eye and holds its outline: the cone of lines from
+    // the eye that touch the sphere, where it crosses the card.
+    sphere = vec4(world[3], length(world[0]) * SphereRadius);
+    objectRight = normalize(world[0]);
+    objectUp = normalize(world[1]);
+    vec3 toCenter = eye.w > 0.5 ? sphere.xyz - eye.xyz : -eye.xyz;
+    float reach = max(length(toCenter), sphere.w * 1.001);
+    vec3 ahead = toCenter / length(toCenter);
+    vec3 screenUp = vec3(viewProjection[0][1], viewProjection[1][1], viewProjection[2][1]);
+    vec3 right = normalize(cross(screenUp, ahead));
+    vec3 up = cross(ahead, right);
+    float outline = eye.w > 0.5 ? sphere.w * (reach - sphere.w) / sqrt(reach * reach - sphere.w * sphere.w)
+                                : sphere.w;
+    vec3 front = sphere.xyz - ahead * sphere.w;
+    float pixel = pixelToClip.y * (viewProjection * vec4(front, 1.0)).w / length(screenUp);
+    point = front + (right * position.x + up * position.y) * 2.0 * (outline + EdgePixels * pixel);
+    cardPoint = point;
+#endif
 
 #if defined(SHADOW)
     // The body, swollen by the blur and pressed flat on a plane behind the scene.

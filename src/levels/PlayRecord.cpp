@@ -38,6 +38,10 @@ bool IsNormalLevel(const GameContext& game) {
     return !game.hasLevelType() || game.levelType().Value == LevelTypes::Normal;
 }
 
+bool IsRewardedNormalLevel(const GameContext& game) {
+    return game.isLevelComplete() && game.hasLevelEndCurrency() && IsNormalLevel(game);
+}
+
 void PlayRecord::Edit(GameContext& game, const std::function<void(LevelMetaData&)>& change) {
     CurrentLevelMetaDataComponent& record = game.currentLevelMetaData();
     change(record.Data);

@@ -22,6 +22,10 @@ inline constexpr const char* Event = "Event";
 bool IsLevelType(const GameContext& game, const char* type);
 /// Also true before any level has started.
 bool IsNormalLevel(const GameContext& game);
+/// A normal level is won and its reward rolled. From then on until the player goes on, its progress and its
+/// reward are stored as if the player had gone on already: a phone kills an app in the background without
+/// a tear-down, and the win must survive that with its reward paid exactly once.
+bool IsRewardedNormalLevel(const GameContext& game);
 
 namespace PlayRecord {
 

@@ -118,15 +118,14 @@ TEST_F(Infrastructure, PreloadingRaisesItsFlagWhenTheLastSceneIsIn) {
     root.Add<SceneFeature>(contexts);
     root.Initialize();
     PreloadScenesFromBuildSettingsLoader::Initialize(contexts);
-    // A scene wakes in the next frame and counts as loaded in the one after.
-    Step(2);
+    Step();
     EXPECT_FALSE(contexts.app.areAllScenesPreloaded());
     Step();
     EXPECT_TRUE(contexts.app.areAllScenesPreloaded());
     EXPECT_EQ(engine::Scene::Current().Roots().size(), 2U);
 
     const AppEntity load = ScenesContextExtension::LoadSceneAsync(contexts.app, 2, LoadSceneMode::Single);
-    Step(3);
+    Step(2);
     EXPECT_THAT(engine::Scene::Current().Roots(), ElementsAre(&load.scene().Value->transform()));
     EXPECT_FALSE(load.hasProgress());
 }

@@ -72,7 +72,7 @@ TEST_F(UnreadableLevelTest, TheMenuSaysWhichLevelCannotBeReadAndPlaysItOnceItIsM
         LaunchToMenu();
         player->Until(Popup);
         EXPECT_THAT(Drive::TextOf(std::string(Popup) + "/Copy"),
-                    AllOf(HasSubstr("Level 3 "), HasSubstr("BrevanorLevels/Fixtures/Damaged.json")));
+                    AllOf(HasSubstr("Level 3 "), Not(HasSubstr("Damaged")), Not(HasSubstr("/"))));
         EXPECT_THAT(log.Lines(engine::LogLevel::Error),
                     Contains(AllOf(HasSubstr("Level 3"), HasSubstr(DamagedFile), HasSubstr(blamed))));
 

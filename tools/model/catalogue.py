@@ -23,7 +23,7 @@ class Field:
     type: str
     name: str
     doc: list[str] = field(default_factory=list)
-    modifiers: tuple[str, ...] = ()  # of a record's field: remote, manual, private
+    modifiers: tuple[str, ...] = ()  # of a record's field: remote, manual, private, positive
     section: str = ""
 
     @property

@@ -40,7 +40,12 @@ def update_definition(record):
     values = "Contexts::sharedInstance().config.remoteConfig().Value"
     return [f"void {record.class_name}::Update() {{",
             f'    const RemoteBinding remote("{record.stem}", {values});',
-            *(f'    remote.Read("{field.name}", {member(field)});' for field in record.remote_fields), "}", ""]
+            *(f'    remote.{read_of(field)}("{field.name}", {member(field)});' for field in record.remote_fields),
+            "}", ""]
+
+
+def read_of(field):
+    return "ReadPositive" if "positive" in field.modifiers else "Read"
 
 
 def remote_record_lookup(records):

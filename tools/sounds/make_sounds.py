@@ -153,6 +153,29 @@ def confetti():
     )
 
 
+# The idle world
+
+
+@sound("IdleCollect", peak=0.35)
+def idle_collect():
+    return mix((0, 0.6, bell(note("E6"), 0.15)), (0.05, 0.8, bell(note("G6"), 0.2)), (0.1, 1, bell(note("C7"), 0.4)))
+
+
+@sound("IdleUpgrade", peak=0.45)
+def idle_upgrade():
+    return mix((0, 1, wood(note("C5"), 0.12)), (0.08, 1, wood(note("G5"), 0.12)), (0.16, 0.5, bell(note("C6"), 0.5)))
+
+
+@sound("IdleBuild", peak=0.5)
+def idle_build():
+    return mix((0, 0.8, thump(note("C3"), 0.2)), (0.06, 1, melody(wood, "G4 C5 E5", 0.07, 0.25)))
+
+
+@sound("IdleLevelUp", peak=0.5)
+def idle_level_up():
+    return mix((0, 1, melody(bell, "C6 E6 G6 C7", 0.07, 0.6)), (0.28, 0.5, wood(note("C4"), 0.7)))
+
+
 if __name__ == "__main__":
     SOUNDS_FOLDER.mkdir(exist_ok=True)
     for clip_name, make in RECIPES.items():

@@ -21,8 +21,6 @@ public:
     void Initialize() override { this->Put(std::max(UserData::Read(this->Key(), 0), 0)); }
 
     /// Gains are collected after this system's turn, yet must reach the disk together with what earned them.
-    /// What is pending or promised is stored as if it were in already, so that a kill, which runs no
-    /// tear-down, loses none of it and the next start pays none of it again.
     void Cleanup() override {
         this->Step();
         if (WithGains() != UserData::Read(this->Key(), 0)) {
@@ -43,6 +41,9 @@ public:
     }
 
 protected:
+    /// What is pending or promised is stored as if it were in already, so that a kill, which runs no
+    /// tear-down, loses none of it and the next start pays none of it again. A won level's reward is such a
+    /// promise from its roll on, and is stored together with the progress (see IsRewardedNormalLevel).
     void Save() override { UserData::Write(this->Key(), WithGains()); }
 
 private:

@@ -32,6 +32,10 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { Change(_fillAmount, Clamp01(amount)); }
     void SetPreserveAspect(bool preserve) { Change(_preserveAspect, preserve); }
+    /// Scales the slices that keep their size: 0.5 draws a card's rounded corners at half their radius, as a
+    /// sprite drawn at twice its pixels per unit would be.
+    float BorderScale() const { return _borderScale; }
+    void SetBorderScale(float scale) { Change(_borderScale, std::max(scale, 0.0F)); }
     /// Gives the rectangle the sprite's own size.
     void SetNativeSize();
 

@@ -1,6 +1,7 @@
 #include "engine/input/EventSystem.h"
 
 #include "engine/core/Guarded.h"
+#include "engine/input/Raycaster.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
@@ -85,7 +86,9 @@ void EventSystem::Press(Vec2 position) {
     // The host may have missed the end of the last press.
     Release(false);
 
-    const GameObject* const hit = Input::Current().ObjectAt(position);
+    const std::optional<PointerHit> pointerHit = Input::Current().HitAt(position);
+    const GameObject* const hit = pointerHit ? pointerHit->Target : nullptr;
+    _isOnWorld = pointerHit && pointerHit->On == PointerHit::Surface::World;
     _isPressed = true;
     _lastMoveTime = Time::UnscaledNow();
     _event = {.Position = position, .PressPosition = position};
@@ -147,7 +150,7 @@ void EventSystem::Release(bool mayClick) {
         _event.Delta = _event.Velocity = Vec2(0);
     }
     // Decided first: the handlers of the lift may move or hide what is under the finger.
-    const bool isClick = mayClick && _targets.Click && ClickTargetAt(_event.Position) == _targets.Click.Get();
+    const bool isClick = mayClick && IsClickAt(_event.Position);
     SendUp();
     if (isClick) {
         Send(_targets.Click.Get(), &IPointerClickHandler::OnPointerClick, _event);
@@ -156,6 +159,22 @@ void EventSystem::Release(bool mayClick) {
         Send(_targets.Drag.Get(), &IDragHandler::OnEndDrag, _event);
     }
     SendExit();
+}
+
+bool EventSystem::IsClickAt(Vec2 position) const {
+    if (!_targets.Click) {
+        return false;
+    }
+    if (ClickTargetAt(position) == _targets.Click.Get()) {
+        return true;
+    }
+    // A camera that glides on must not take a tap away from what the player saw under a finger that stayed.
+    // Only a canvas that has come over the finger since the press cancels such a click.
+    if (!_isOnWorld || glm::distance(position, _event.PressPosition) > TapSlack * Screen::Height()) {
+        return false;
+    }
+    const std::optional<PointerHit> now = Input::Current().HitAt(position);
+    return !now || now->On == PointerHit::Surface::World;
 }
 
 void EventSystem::SendUp() {

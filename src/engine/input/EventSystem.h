@@ -31,6 +31,7 @@ private:
     void TrackMovement(Vec2 position);
     void BeginDrag();
     void Release(bool mayClick);
+    bool IsClickAt(Vec2 position) const;
     void SendUp();
     void SendExit();
 
@@ -38,6 +39,8 @@ private:
     Targets _targets;
     double _lastMoveTime = 0;
     bool _isPressed = false;
+    /// The press hit the world, not a canvas.
+    bool _isOnWorld = false;
     bool _isDragging = false;
 };
 

@@ -59,6 +59,11 @@ bool Input::GetKeyDown(Key key) {
 }
 
 GameObject* Input::ObjectAt(Vec2 screenPoint) const {
+    const std::optional<PointerHit> hit = HitAt(screenPoint);
+    return hit ? hit->Target : nullptr;
+}
+
+std::optional<PointerHit> Input::HitAt(Vec2 screenPoint) const {
     const auto rank = [](const PointerHit& hit) { return std::tuple(hit.On, hit.Order, -hit.Distance); };
     std::optional<PointerHit> top;
     for (const Ref<IRaycaster>& raycaster : _raycasters) {
@@ -68,7 +73,7 @@ GameObject* Input::ObjectAt(Vec2 screenPoint) const {
             top = hit;
         }
     }
-    return top ? top->Target : nullptr;
+    return top;
 }
 
 void Input::AddRaycaster(Ref<IRaycaster> raycaster) {

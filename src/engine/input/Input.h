@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +14,7 @@ namespace engine {
 
 class GameObject;
 class IRaycaster;
+struct PointerHit;
 
 /// Escape is also the device's back key.
 enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End };
@@ -59,6 +61,8 @@ public:
 
     /// The object that a press at this point would hit, or null. Its handlers may be on an object above it.
     GameObject* ObjectAt(Vec2 screenPoint) const;
+    /// The same, with the surface that was hit.
+    std::optional<PointerHit> HitAt(Vec2 screenPoint) const;
     void AddRaycaster(Ref<IRaycaster> raycaster);
     void RemoveRaycaster(const Ref<IRaycaster>& raycaster);
 

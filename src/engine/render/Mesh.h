@@ -26,6 +26,9 @@ struct MeshData {
     std::vector<Vec2> Uvs;     ///< may be empty
     std::vector<Color> Colors; ///< may be empty
     std::optional<MeshSpine> Spine;
+    /// The vertices lie on the sphere one unit across about the origin, so that the mesh can be drawn as
+    /// that sphere, without its facets.
+    bool IsRound = false;
 
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
@@ -49,6 +52,7 @@ public:
     std::span<const Vec2> Uvs() const { return _data.Uvs; }
     std::span<const Color> Colors() const { return _data.Colors; }
     const std::optional<MeshSpine>& Spine() const { return _data.Spine; }
+    bool isRound() const { return _data.IsRound; }
 
     /// The normals that the mesh would have with its creases filed round.
     std::span<const Vec3> RoundedNormals() const;

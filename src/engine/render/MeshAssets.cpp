@@ -85,7 +85,7 @@ std::shared_ptr<T> ReadRecord(const std::string& path) {
 
 std::shared_ptr<Mesh> SphereWithDetailLevels() {
     std::shared_ptr<Mesh> sphere;
-    for (int subdivisions = 1; subdivisions <= FinestSphere; ++subdivisions) {
+    for (int subdivisions = 0; subdivisions <= FinestSphere; ++subdivisions) {
         sphere = std::make_shared<Mesh>(shapes::Sphere(subdivisions), sphere);
     }
     return sphere;

@@ -10,9 +10,28 @@
 namespace engine {
 namespace {
 
+/// A sphere that is squashed by more than this is drawn from its triangles.
+constexpr float MostUnevenScale = 1e-3f;
+
+Vec3 SquaredScales(const glm::mat4x3& world) {
+    return {glm::dot(world[0], world[0]), glm::dot(world[1], world[1]), glm::dot(world[2], world[2])};
+}
+
 float LargestScale(const glm::mat4x3& world) {
-    return std::sqrt(
-        std::max({glm::dot(world[0], world[0]), glm::dot(world[1], world[1]), glm::dot(world[2], world[2])}));
+    const Vec3 squares = SquaredScales(world);
+    return std::sqrt(std::max({squares.x, squares.y, squares.z}));
+}
+
+bool IsEvenlyScaled(const glm::mat4x3& world) {
+    const Vec3 squares = SquaredScales(world);
+    const float largest = std::max({squares.x, squares.y, squares.z});
+    return std::min({squares.x, squares.y, squares.z}) >= largest * (1 - 2 * MostUnevenScale);
+}
+
+/// A true sphere shades itself; its shadow and a see-through one are drawn from triangles.
+bool IsDrawnAsSphere(const Mesh& mesh, const Material& material, const MeshInstance& instance) {
+    return mesh.isRound() && instance.Tint.a >= 1 && material.Style != Shading::Backdrop &&
+           material.ShadowColor.a <= 0 && IsEvenlyScaled(instance.World);
 }
 
 } // namespace
@@ -20,6 +39,7 @@ float LargestScale(const glm::mat4x3& world) {
 void RenderQueue::Begin(const View& view) {
     _view = &view;
     _opaqueCount = 0;
+    _sphereCount = 0;
     _blended.clear();
 }
 
@@ -33,12 +53,16 @@ void RenderQueue::AddMesh(const Mesh& mesh, const Material& material, const Text
     if (!isSeen && material.Style != Shading::Backdrop) {
         return;
     }
+    if (IsDrawnAsSphere(mesh, material, instance)) {
+        BatchFor(_spheres, _sphereCount, mesh, material, image).Instances.push_back(instance);
+        return;
+    }
     const Mesh& detail = mesh.DetailFor(_view->Pixels(center, radius));
     if (instance.Tint.a < 1) {
         _blended.push_back({sortingOrder, _view->Depth(center), _blended.size(), nullptr, &detail, &material,
                             image, instance});
     } else {
-        BatchFor(detail, material, image).Instances.push_back(instance);
+        BatchFor(_opaque, _opaqueCount, detail, material, image).Instances.push_back(instance);
     }
 }
 
@@ -52,10 +76,11 @@ void RenderQueue::Finish() {
     });
 }
 
-MeshBatch& RenderQueue::BatchFor(const Mesh& mesh, const Material& material, const Texture* image) {
-    std::size_t place = _opaqueCount;
-    for (std::size_t index = 0; index < _opaqueCount; ++index) {
-        MeshBatch& batch = _opaque[index];
+MeshBatch& RenderQueue::BatchFor(std::vector<MeshBatch>& batches, std::size_t& count, const Mesh& mesh,
+                                 const Material& material, const Texture* image) {
+    std::size_t place = count;
+    for (std::size_t index = 0; index < count; ++index) {
+        MeshBatch& batch = batches[index];
         if (batch.Surface == &material && batch.Image == image) {
             if (batch.Shape == &mesh) {
                 return batch;
@@ -63,12 +88,12 @@ MeshBatch& RenderQueue::BatchFor(const Mesh& mesh, const Material& material, con
             place = index + 1;
         }
     }
-    if (_opaqueCount == _opaque.size()) {
-        _opaque.emplace_back();
+    if (count == batches.size()) {
+        batches.emplace_back();
     }
-    const auto spare = _opaque.begin() + std::ptrdiff_t(_opaqueCount++);
-    std::rotate(_opaque.begin() + std::ptrdiff_t(place), spare, spare + 1);
-    MeshBatch& batch = _opaque[place];
+    const auto spare = batches.begin() + std::ptrdiff_t(count++);
+    std::rotate(batches.begin() + std::ptrdiff_t(place), spare, spare + 1);
+    MeshBatch& batch = batches[place];
     batch.Shape = &mesh;
     batch.Surface = &material;
     batch.Image = image;

@@ -56,14 +56,21 @@ public:
 
     /// Batches of one material and texture are neighbours.
     std::span<const MeshBatch> Opaque() const { return {_opaque.data(), _opaqueCount}; }
+    /// Solid round meshes, which are drawn as true spheres with smooth outlines. They go after the rest
+    /// of the opaque, so that their outlines blend with what lies behind them.
+    std::span<const MeshBatch> Spheres() const { return {_spheres.data(), _sphereCount}; }
     std::span<const Blended> SeeThrough() const { return _blended; }
 
 private:
-    MeshBatch& BatchFor(const Mesh& mesh, const Material& material, const Texture* image);
+    /// Those in use are the first `count` of `batches`; the rest keep their memory for later frames.
+    static MeshBatch& BatchFor(std::vector<MeshBatch>& batches, std::size_t& count, const Mesh& mesh,
+                               const Material& material, const Texture* image);
 
     const View* _view = nullptr;
     std::vector<MeshBatch> _opaque;
     std::size_t _opaqueCount = 0;
+    std::vector<MeshBatch> _spheres;
+    std::size_t _sphereCount = 0;
     std::vector<Blended> _blended;
 };
 

@@ -86,6 +86,7 @@ MeshData Cube() {
 
 MeshData Sphere(int subdivisions) {
     MeshData sphere = Icosahedron();
+    sphere.IsRound = true;
     for (int pass = 0; pass < subdivisions; ++pass) {
         QuarterTriangles(sphere);
     }

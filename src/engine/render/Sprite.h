@@ -1,6 +1,7 @@
 // A picture for the canvas, for particles and for flat things in the world.
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/render/Atlas.h"
 
@@ -34,6 +35,8 @@ public:
     const SpriteBorder& Border() const { return _border; }
 
     const Texture& Image() const { return *Region().Page; }
+    /// The same, to be shared: a material's texture, for instance.
+    const Asset<Texture>& Page() const { return Region().Page; }
 
     /// The texture coordinate of a point from (0, 0) at the bottom left to (1, 1) at the top right.
     Vec2 Uv(Vec2 unit) const;

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 
 #include <algorithm>
 
@@ -62,7 +63,7 @@ SceneHandle LoadedScenes::LoadAdditive(const std::string& name) {
     }
     // Asked now, so that a misspelt name fails where it was written.
     Resources::Current().Require<Template>(name);
-    _entries.push_back({.Id = _nextId++, .Name = name});
+    _entries.push_back({.Id = _nextId++, .Name = name, .RequestFrame = Time::FrameCount()});
     return SceneHandle(_entries.back().Id);
 }
 
@@ -143,10 +144,11 @@ void LoadedScenes::Advance(int id) {
     }
     switch (entry->At) {
     case Stage::Requested:
-        return Wake(*entry);
-    case Stage::Woken:
-        entry->At = Stage::Loaded;
-        return Loaded(SceneHandle(id));
+        if (Time::FrameCount() > entry->RequestFrame && Wake(*entry)) {
+            // Before any of its objects has started, as the scene that will be active when they do.
+            Loaded(SceneHandle(id));
+        }
+        return;
     case Stage::Loaded:
         if (entry->isUnloadWanted) {
             DestroyObjects(*entry);
@@ -163,7 +165,7 @@ void LoadedScenes::Advance(int id) {
     }
 }
 
-void LoadedScenes::Wake(Entry& entry) {
+bool LoadedScenes::Wake(Entry& entry) {
     Scene& objects = Scene::Current();
     const int active = std::exchange(objects._activeSceneId, entry.Id);
     GameObject* top = nullptr;
@@ -174,7 +176,7 @@ void LoadedScenes::Wake(Entry& entry) {
         // It ends as a scene that has gone, so that whoever waits for it can go on.
         entry.At = Stage::Unloaded;
         ReportUnhandled(std::current_exception());
-        return;
+        return false;
     }
     objects._activeSceneId = active;
     if (const auto* const designed = top->GetComponent<SceneEnvironment>()) {
@@ -186,9 +188,10 @@ void LoadedScenes::Wake(Entry& entry) {
                                            .FogStartDistance = designed->FogStartDistance,
                                            .FogEndDistance = designed->FogEndDistance};
     }
-    entry.At = Stage::Woken;
+    entry.At = Stage::Loaded;
     // Its objects wake as part of the scene that is active, so what they make goes there.
     top->SetActive(true);
+    return true;
 }
 
 void LoadedScenes::DestroyObjects(const Entry& entry) {

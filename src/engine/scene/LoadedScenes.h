@@ -4,35 +4,14 @@
 #include "engine/core/Signal.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneHandle.h"
 
+#include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
-
-/// Names a scene that is loading or loaded; the default names none. It stays safe to keep and compare after
-/// the scene has gone, and a scene loaded again gets a new one.
-class SceneHandle {
-public:
-    SceneHandle() = default;
-
-    /// Loading or loaded, and not yet unloading.
-    bool IsValid() const;
-    /// Its objects are there and the Loaded signal has been raised.
-    bool IsLoaded() const;
-    /// The name of its template, also while its Unloaded is raised; empty for the first scene and for none.
-    const std::string& Name() const;
-
-    bool operator==(const SceneHandle&) const = default;
-
-private:
-    friend class LoadedScenes;
-    explicit SceneHandle(int id) : _id(id) {}
-
-    int _id = -1;
-};
 
 /// A scene's own light and air, on the top object of its template. While the scene is the active one they
 /// are in force. Without it a scene starts with the light and air of the scene that was active before.
@@ -50,7 +29,7 @@ public:
                         FogEndDistance)
 };
 
-/// `Engine::Get<LoadedScenes>()`. A scene is a template. Loading one makes its objects over the next frames
+/// `Engine::Get<LoadedScenes>()`. A scene is a template. Loading one makes its objects in the next frame
 /// beside those already there; unloading destroys them, together with every top object that was made while
 /// it was the active scene. The run starts in a first scene, which has no name and is never unloaded.
 ///
@@ -61,7 +40,7 @@ class LoadedScenes final : public Tracked {
 public:
     LoadedScenes();
 
-    /// Raised the frame after the scene's objects woke.
+    /// Raised as soon as the scene's objects have woken and been enabled, before any of them starts.
     Signal<SceneHandle> Loaded;
     /// Raised the frame after its objects were destroyed.
     Signal<SceneHandle> Unloaded;
@@ -92,12 +71,14 @@ private:
 
     static constexpr int FirstId = 0;
 
-    enum class Stage { Requested, Woken, Loaded, Unloading, Unloaded };
+    enum class Stage { Requested, Loaded, Unloading, Unloaded };
 
     struct Entry {
         int Id;
         std::string Name;
         Stage At = Stage::Requested;
+        /// The frame of the request: a scene asked for inside a frame loads in the next.
+        std::int64_t RequestFrame = 0;
         bool isUnloadWanted = false;
         /// The light and air it had when it last stopped being active; until then its designed ones, if any.
         std::optional<RenderSettings> Environment;
@@ -109,7 +90,8 @@ private:
     Entry& Require(SceneHandle scene, std::string_view doing);
     void Step();
     void Advance(int id);
-    void Wake(Entry& entry);
+    /// Whether it worked.
+    bool Wake(Entry& entry);
     void DestroyObjects(const Entry& entry);
 
     std::vector<Entry> _entries;

@@ -7,8 +7,8 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelRules.h"
 #include "game/meshes/MeshGenerator.h"
-#include "idle/IIdleConfig.h"
 #include "model/config/BrevanorConfig.h"
+#include "model/config/IdleConfig.h"
 #include "model/config/LongLevelConfig.h"
 #include "skins/SkinService.h"
 

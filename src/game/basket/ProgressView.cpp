@@ -39,6 +39,8 @@ void ProgressView::Link(Contexts& contexts, GameEntity entity) {
     UnityView::Link(contexts, entity);
     ShowCheckMark(false);
     entity.AddBrevanorAnyMinRingCountListener(this);
+    entity.AddAnyLevelCompleteListener(this);
+    entity.AddAnyLevelFailedListener(this);
     entity.isCleanUpWithLevel(true);
     CanvasGroup->SetAlpha(1);
     // A new theme brings a new cup, perhaps after the win.
@@ -75,6 +77,12 @@ void ProgressView::Disable() {
             .AppendInterval(CheckMarkSeconds)
             .Insert(SwellSeconds, tween::Scale(CountIndicatorCanvasGroup, 1.0F, ShrinkSeconds))
             .Append(tween::Fade(*CountIndicatorCanvasGroup, 0, FadeOutSeconds));
+}
+
+void ProgressView::OnAnyLevelFailed(GameEntity) {
+    if (!_isDisabled) {
+        _disableAnimation = tween::Fade(*CountIndicatorCanvasGroup, 0, FadeOutSeconds);
+    }
 }
 
 void ProgressView::ShowCheckMark(bool isShown) {

@@ -12,8 +12,13 @@ class Text;
 
 namespace Tolvane::Brevanor {
 
-/// Shows how many of the balls have been counted, and wins the level when all have.
-class ProgressView final : public UnityView, public IBrevanorAnyMinRingCountListener {
+/// Shows how many of the balls have been counted, and wins the level when all have. A level that is won
+/// otherwise, by a skip, puts the check mark on the cup too, and a lost one fades the number out, so that no
+/// lonely percentage shows between the buttons of the popup that follows.
+class ProgressView final : public UnityView,
+                           public IBrevanorAnyMinRingCountListener,
+                           public IAnyLevelCompleteListener,
+                           public IAnyLevelFailedListener {
 public:
     engine::Ref<engine::Text> CountLabel;
     engine::Ref<engine::Image> CheckMark;
@@ -23,6 +28,8 @@ public:
 
     void Link(Contexts& contexts, GameEntity entity) override;
     void OnBrevanorAnyMinRingCount(GameEntity entity, int current, int max) override;
+    void OnAnyLevelComplete(GameEntity) override { Disable(); }
+    void OnAnyLevelFailed(GameEntity) override;
 
     /// Swaps the number for a check mark, which then fades.
     void Disable();

@@ -2,15 +2,18 @@
 
 #include "challenges/IChallengeLevelProvider.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Shapes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelRules.h"
 #include "game/meshes/MeshGenerator.h"
 #include "levels/PlayRecord.h"
+#include "model/config/AppConfig.h"
 #include "services/audio/AudioRequests.h"
 #include "skins/SkinService.h"
 
@@ -25,7 +28,11 @@ using engine::Vec3;
 namespace {
 
 constexpr float PinRadius = 0.5F;
+/// Of the touch area along the pin, in world units.
 constexpr float TouchRadius = 3;
+/// Of the touch area around the ring's centre, in canvas units: the ring's own radius is about 40, and a
+/// finger gets 130 around it.
+constexpr float RingTouchRadius = 170;
 /// A pin that is dragged further than this goes the rest of the way by itself.
 constexpr float PullThreshold = 1;
 constexpr float SlideDistance = 100;
@@ -33,6 +40,8 @@ constexpr float ChallengeSlideDistance = 130;
 constexpr float SlideSeconds = 0.4F;
 constexpr float SwooshVolume = 0.5F;
 constexpr float RingOffset = 1.2F;
+/// From the ring's origin to the middle of its hole.
+constexpr float RingHole = 0.45F;
 constexpr Vec3 TowardsCamera = -engine::Forward;
 
 } // namespace
@@ -42,6 +51,49 @@ void StickView::Link(Contexts& contexts, GameEntity entity) {
     entity.AddBrevanorStickDataListener(this);
     entity.AddAnySkinSelectedListener(this);
     _camera = contexts.game.camera().Value;
+}
+
+void StickView::OnEnable() {
+    UnityView::OnEnable();
+    engine::Input::Current().AddRaycaster(this);
+}
+
+void StickView::OnDisable() {
+    engine::Input::Current().RemoveRaycaster(this);
+    UnityView::OnDisable();
+}
+
+std::optional<engine::PointerHit> StickView::Raycast(engine::Vec2 screenPoint) const {
+    if (_complete || !_lineData || !_camera || !_camera->IsActiveAndEnabled()) {
+        return std::nullopt;
+    }
+    const auto onScreen = [this](Vec3 world) { return engine::Vec2(_camera->WorldToScreenPoint(world)); };
+    const Vec3 offset = transform().Position();
+    const Vec3 tip = offset + _lineData->Points.front();
+    const Vec3 end = offset + _lineData->Points.back();
+    const engine::Vec2 ring = onScreen(end + (RingOffset + RingHole) * PullDirection());
+    const engine::Vec2 from = onScreen(tip);
+    const engine::Vec2 to = onScreen(end);
+
+    // Pixels a world unit at the pin, and a canvas unit.
+    const float worldScale = glm::distance(onScreen(end), onScreen(end + engine::Right));
+    const engine::Vec2 reference = _contexts.config.app().ReferenceResolution();
+    const engine::Vec2 screen = engine::Screen::Size();
+    const float canvasScale = std::min(screen.x / reference.x, screen.y / reference.y);
+
+    const float toRing = glm::distance(screenPoint, ring);
+    const engine::Vec2 along = to - from;
+    const float share =
+        glm::dot(along, along) > 0
+            ? std::clamp(glm::dot(screenPoint - from, along) / glm::dot(along, along), 0.0F, 1.0F)
+            : 0.0F;
+    const float toPin = glm::distance(screenPoint, from + share * along);
+    if (toRing > RingTouchRadius * canvasScale && toPin > TouchRadius * worldScale) {
+        return std::nullopt;
+    }
+    // Ahead of the colliders under the same camera, which know nothing of rings.
+    return engine::PointerHit{&gameObject(), engine::PointerHit::Surface::World,
+                              static_cast<int>(_camera->Depth) + 1, toRing};
 }
 
 void StickView::OnBrevanorStickData(GameEntity, const std::shared_ptr<const LineData>& value) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/input/PointerHandlers.h"
+#include "engine/input/Raycaster.h"
 #include "ui/views/UnityView.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class StickView final : public UnityView,
                         public IBrevanorStickDataListener,
                         public IAnySkinSelectedListener,
                         public engine::IDragHandler,
-                        public engine::IPointerClickHandler {
+                        public engine::IPointerClickHandler,
+                        public engine::IRaycaster {
 public:
     engine::Ref<engine::MeshCollider> Collider;
     engine::Ref<engine::PolygonCollider2D> Collider2D;
@@ -40,9 +42,15 @@ public:
     /// Pulls the pin out, unless a challenge has no move left.
     void RemoveStick();
 
+    /// A finger takes the pin near its ring, or anywhere along it. Where the touch areas of pins overlap,
+    /// the one with the nearest ring wins: the ring is what players aim at.
+    std::optional<engine::PointerHit> Raycast(engine::Vec2 screenPoint) const override;
+
     ENGINE_FIELDS_AFTER(UnityView, Collider, Collider2D, TouchCollider, SwooshSound, PinParent)
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void FixedUpdate() override { FollowFinger(); }
     void FollowFinger();
 

@@ -108,7 +108,7 @@ bool StartLevelSystem::CreateLevel(int level, int number) {
         // The player stays at this level, so that it is played once its file is mended.
         Log.Error("Level {} cannot be played: {}", number + 1, error.what());
         provider.CleanUp();
-        game.ReplaceUnreadableLevel(number, error.File());
+        game.ReplaceUnreadableLevel(number);
         ViewGameContextExtension::CreateGamePopup(game, UnreadablePopup);
         return false;
     }

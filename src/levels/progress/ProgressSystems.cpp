@@ -35,13 +35,6 @@ bool IsOnAWonNormalLevel(const GameContext& game) {
     return game.isLevelComplete() && IsNormalLevel(game);
 }
 
-/// From the frame in which the reward is rolled on, the balances store it as if paid (see BalanceSystems.h),
-/// and the progress is stored as if the player had gone on. A kill then resumes on the next level with the
-/// reward paid once, as a quit does.
-bool IsOnARewardedNormalLevel(const GameContext& game) {
-    return IsOnAWonNormalLevel(game) && game.hasLevelEndCurrency();
-}
-
 /// The bounds cross after a jump beyond the last file, which std::clamp does not allow.
 int ClampToFiles(int level, int lowest) {
     return level < lowest ? lowest : std::min(level, LevelService::LevelCount() - 1);
@@ -63,7 +56,7 @@ void HighestLevelUserDataSystem::Initialize() {
 void HighestLevelUserDataSystem::Cleanup() {
     // The value is raised after this system's turn, yet must reach the disk together with the level number.
     Step();
-    if (IsOnARewardedNormalLevel(_contexts.game)) {
+    if (IsRewardedNormalLevel(_contexts.game)) {
         WriteAhead();
     }
 }
@@ -86,7 +79,7 @@ void CompletedLevelsUserDataSystem::Initialize() {
 }
 
 void CompletedLevelsUserDataSystem::Cleanup() {
-    if (IsOnARewardedNormalLevel(_contexts.game)) {
+    if (IsRewardedNormalLevel(_contexts.game)) {
         WriteAhead();
     }
 }

@@ -14,8 +14,7 @@ public:
 };
 
 // A won level changes the progress only when the player goes on. These two write ahead for a player who quits
-// instead, and from the moment the reward is rolled, together with the balances: a phone kills an app in the
-// background without a tear-down, and the win must survive that with its reward paid exactly once.
+// instead, and on a rewarded level also before, together with the balances (see IsRewardedNormalLevel).
 
 class HighestLevelUserDataSystem : public StoredValueSystem<HighestLevelComponent> {
 public:

@@ -8,17 +8,17 @@
 
 namespace Tolvane {
 
-/// Names the level and its file, and leads back to the main menu, whose play button tries the level again.
-/// Nothing of the player's changes: the level keeps its place, and the coins stay as they were.
+/// Names the level, but not its file, which is for the log, and leads back to the main menu, whose play
+/// button tries the level again. Nothing of the player's changes: the level keeps its place, and the coins
+/// stay as they were.
 class LevelUnreadablePopupView final : public ModalUiPopup, public IModalDelegate {
 public:
     void Link(Contexts& contexts, GameEntity entity) override {
         ModalUiPopup::Link(contexts, entity);
         const GameContext& game = contexts.game;
         if (game.hasUnreadableLevel()) {
-            const UnreadableLevelComponent& level = game.unreadableLevel();
             Copy->SetText(contexts.app.localization().value->LevelUnreadableCopy(
-                std::to_string(std::int64_t{level.Level} + 1), level.File));
+                std::to_string(std::int64_t{game.unreadableLevel().Level} + 1)));
         }
     }
 

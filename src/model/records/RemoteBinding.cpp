@@ -5,6 +5,7 @@
 #include "engine/core/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace Tolvane {
@@ -64,6 +65,14 @@ void RemoteBinding::Read(std::string_view name, int& field) const {
 
 void RemoteBinding::Read(std::string_view name, float& field) const {
     Assign(name, field, engine::ParseFloat, "number");
+}
+
+void RemoteBinding::ReadPositive(std::string_view name, float& field) const {
+    const auto positive = [](const std::string& text) -> std::optional<float> {
+        const std::optional<float> value = engine::ParseFloat(text);
+        return value && std::isfinite(*value) && *value > 0 ? value : std::nullopt;
+    };
+    Assign(name, field, positive, "number above 0");
 }
 
 void RemoteBinding::Read(std::string_view name, std::string& field) const {

@@ -21,6 +21,8 @@ public:
     /// A 64-bit integer, cut to its low 32 bits.
     void Read(std::string_view name, int& field) const;
     void Read(std::string_view name, float& field) const;
+    /// A finite number above 0, for a factor that must neither vanish nor overflow what it scales.
+    void ReadPositive(std::string_view name, float& field) const;
     void Read(std::string_view name, std::string& field) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "engine/core/Error.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Screen.h"
 #include "platform/Window.h"
@@ -123,6 +124,7 @@ TEST_F(CanvasDrawingTest, ThePuzzleShaderDrawsItsOwnTextureAndIsCutOnlyWhenItsSt
     Show(R"(<Rect anchor="fill"><Image Sprite="Disc" Color="#ffffff00"/><ImageMask/>
         <Rect name="Piece" anchor="fill"><Image Sprite="Dark"/></Rect></Rect>)");
     Material& piece = Piece("Piece");
+    piece.SetTexture("_MainTex", Object("Piece").RequireComponent<Image>().GetSprite()->Page());
     EXPECT_NEAR(RedAt<1>({{{2, 2}}})[0], 0.5F, 0.02F);
     piece.SetFloat("_Stencil", 1);
     EXPECT_EQ(RedAt<1>({{{2, 2}}})[0], 0);
@@ -131,6 +133,19 @@ TEST_F(CanvasDrawingTest, ThePuzzleShaderDrawsItsOwnTextureAndIsCutOnlyWhenItsSt
     blue->Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{0, 0, 255, 255});
     piece.SetTexture("_MainTex", blue);
     EXPECT_EQ(RedAt<1>({{{32, 32}}})[0], 0);
+}
+
+TEST_F(CanvasDrawingTest, AShaderThatDoesNotBuildIsNamedOnceAndItsPictureDrawnPlainly) {
+    assets.Write("shaders/Broken.vert", "void main() { gl_Position = vec4(0.0); }");
+    assets.Write("shaders/Broken.frag", "out vec4 pixel; void main() { pixel = vec4(1.0) }");
+    Show(R"(<Rect name="Piece" anchor="fill"><Image Sprite="Dark"/></Rect>)");
+    Object("Piece").RequireComponent<Image>().SetMaterial(Material::WithShader(Shader::Find("Broken")));
+    for (int frame = 0; frame < 2; ++frame) {
+        EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F);
+    }
+    const std::vector<std::string> errors = log.Lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors[0], testing::HasSubstr("shaders/Broken.frag does not compile"));
 }
 
 TEST_F(CanvasDrawingTest, AMaterialNamesItsShaderAndKeywords) {

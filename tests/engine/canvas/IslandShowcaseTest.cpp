@@ -237,6 +237,10 @@ protected:
 };
 
 TEST_F(IslandShowcaseTest, TheIslandLoadsOverTheGameAndLeavesNothingBehind) {
+    const auto heapInUse = [] { return mallinfo2().uordblks; };
+    const std::size_t heapCold = heapInUse();
+    Close(Open());
+    RecordProperty("HeapKeptByTheFirstRound", std::to_string(heapInUse() - heapCold));
     const std::size_t objects = Scene::Current().ObjectCount();
     const std::vector<Transform*> roots = Scene::Current().Roots();
     const Color gameAmbient = Engine::Get<RenderSettings>().AmbientLight;
@@ -267,17 +271,31 @@ TEST_F(IslandShowcaseTest, TheIslandLoadsOverTheGameAndLeavesNothingBehind) {
     EXPECT_EQ(Scene::Current().ObjectCount(), objects);
     EXPECT_EQ(Scene::Current().Roots(), roots);
 
-    // Once the assets have been read, going back and forth costs no memory.
-    const auto heapInUse = [] { return mallinfo2().uordblks; };
+    // Once its assets have been read, going back and forth costs no memory.
     const std::size_t heapBefore = heapInUse();
-    for (int round = 0; round < 5; ++round) {
+    const SceneHandle again = Open();
+    RecordProperty("HeapOfTheOpenIsland", std::to_string(heapInUse() - heapBefore));
+    Close(again);
+    for (int round = 0; round < 4; ++round) {
         Close(Open());
     }
     const auto growth = static_cast<std::ptrdiff_t>(heapInUse() - heapBefore);
     RecordProperty("HeapGrowthAfterFiveRounds", std::to_string(growth));
     EXPECT_EQ(Scene::Current().ObjectCount(), objects);
+    // Drawn each time, it settles too: the renderer's buffers swing with what a frame holds, but do not grow.
+    std::size_t highest = 0;
+    for (int round = 0; round < 12; ++round) {
+        const SceneHandle drawn = Open();
+        renderer.Draw();
+        Close(drawn);
+        if (round < 4) {
+            highest = std::max(highest, heapInUse());
+        }
+    }
+    RecordProperty("HeapOfFourDrawnRounds", std::to_string(highest - heapBefore));
 #if !defined(__SANITIZE_ADDRESS__)
     EXPECT_LT(growth, 16 * 1024);
+    EXPECT_LT(heapInUse(), highest + 16 * 1024);
 #endif
 }
 

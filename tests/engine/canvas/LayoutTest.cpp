@@ -76,6 +76,24 @@ TEST_F(LayoutTest, GridTakesTheColumnsThatFitAndFollowsItsChildren) {
     EXPECT_EQ(Area("Grid"), "0 700 400 800");
 }
 
+TEST_F(LayoutTest, SpacingAndPaddingThatCodeSetsFrameByFrameReflowEachFrame) {
+    Show(R"(<Rect name="Column" anchor="fill-top" pivot="0.5 1">
+        <VerticalLayoutGroup ExpandWidth="true"/><ContentSizeFitter Height="true"/>
+        <Rect name="A" size="0 100"/><Rect name="B" size="0 100"/></Rect>
+      <Rect name="Grid" anchor="fill-bottom" pivot="0.5 0" size="0 200">
+        <GridLayoutGroup CellSize="100 100" ChildAlignment="TopLeft"/><Rect name="Cell"/></Rect>)");
+    auto& column = Object("Column").RequireComponent<VerticalLayoutGroup>();
+    for (const float spacing : {10.0F, 25.0F, 0.0F}) {
+        column.SetSpacing(spacing);
+        RunFrames();
+        EXPECT_EQ(Area("B"), fmt::format("0 {0} 400 {1}", 600 - spacing, 700 - spacing));
+        EXPECT_EQ(Area("Column"), fmt::format("0 {} 400 800", 600 - spacing));
+    }
+    Object("Grid").RequireComponent<GridLayoutGroup>().SetPadding({30, 0, 0, 20});
+    RunFrames();
+    EXPECT_EQ(Area("Cell"), "30 80 130 180");
+}
+
 TEST_F(LayoutTest, NothingIsLaidOutAtRestOrWhileMoving) {
     struct CountingColumn : VerticalLayoutGroup {
         mutable int Count = 0;

@@ -82,5 +82,23 @@ TEST_F(PageSwipeTest, KeepsAListThatDoesNotScrollUprightSo) {
     EXPECT_FALSE(list.Vertical());
 }
 
+TEST_F(PageSwipeTest, APagePooledInMidSwipeGivesItsListBack) {
+    Press({200, 200});
+    MoveTo({188, 200});
+    MoveTo({176, 200});
+    EXPECT_FALSE(list.Vertical());
+    page.SetActive(false);
+    Lift();
+    page.SetActive(true);
+    EXPECT_TRUE(list.Vertical());
+
+    const float before = Scrolled();
+    RunSeconds(0.5F);
+    EXPECT_EQ(Scrolled(), before);
+    Drag({0, 12}, {0, 100}, 4);
+    EXPECT_GT(Scrolled(), before + 100);
+    EXPECT_TRUE(swipes.empty());
+}
+
 } // namespace
 } // namespace engine

@@ -17,10 +17,30 @@
 namespace engine {
 namespace {
 
-class ShowcaseTest : WithWindow, public CanvasTest {
+/// A scene on the whole window, drawn for real.
+class DrawnSceneTest : WithWindow, public CanvasTest {
+protected:
+    DrawnSceneTest() { Screen::SetSize({window.Width(), window.Height()}); }
+
+    /// What running and painting a few frames allocates once they have been run before, short of the driver,
+    /// which allocates as it likes.
+    std::size_t AllocationsAtRest() {
+        DrawList overlay;
+        const auto runAndPaint = [&] {
+            RunFrames(3);
+            overlay.Clear();
+            renderer.Overlay(overlay);
+        };
+        runAndPaint();
+        return CountAllocations(runAndPaint);
+    }
+
+    Renderer& renderer = Engine::Get<Renderer>();
+};
+
+class ShowcaseTest : public DrawnSceneTest {
 protected:
     ShowcaseTest() {
-        Screen::SetSize({window.Width(), window.Height()});
         Instantiate("Showcase/Scene");
         PileBalls();
         for (int row = 1; row <= 30; ++row) {
@@ -41,8 +61,6 @@ protected:
             }
         }
     }
-
-    Renderer& renderer = Engine::Get<Renderer>();
 };
 
 TEST_F(ShowcaseTest, DrawsTextAndAClippedListInFewCallsAndRestsWithoutAllocating) {
@@ -62,24 +80,15 @@ TEST_F(ShowcaseTest, DrawsTextAndAClippedListInFewCallsAndRestsWithoutAllocating
     EXPECT_LT(Share(picture, {{list.Min.x, 0}, {list.Max.x, list.Min.y - 1}}, "#dceeff"), 0.1);
     EXPECT_LE(renderer.DrawCalls(), 8);
 
-    // Short of the driver, which allocates as it likes.
-    DrawList overlay;
-    const auto runAndPaint = [&] {
-        RunFrames(3);
-        overlay.Clear();
-        renderer.Overlay(overlay);
-    };
-    runAndPaint();
-    EXPECT_EQ(CountAllocations(runAndPaint), 0U);
+    EXPECT_EQ(AllocationsAtRest(), 0U);
 }
 
 /// A shop of skins: tabs over pages that a sideways flick turns, a grid of cells made at run time that
 /// scrolls under the rounded card that cuts it, and a picture puzzle with a shining piece and one that flies
 /// in.
-class WidgetShowcaseTest : WithWindow, public CanvasTest {
+class WidgetShowcaseTest : public DrawnSceneTest {
 protected:
     WidgetShowcaseTest() {
-        Screen::SetSize({window.Width(), window.Height()});
         Instantiate("Showcase/Widgets");
         FillGrid();
         FillList();
@@ -134,9 +143,13 @@ protected:
         for (int shown = 0; shown < 2; ++shown) {
             const auto left = static_cast<float>(shown - page);
             Object(fmt::format("Page{}", shown)).rectTransform().SetAnchors({left, 0}, {left + 1, 1});
-            Object(fmt::format("Tab{}", shown))
-                .RequireComponent<Image>()
-                .SetColor(*Color::Parse(shown == page ? "#1f6be0" : "#ffffff"));
+            // The chosen tab is blue, and the drawn icons on it white.
+            const std::vector<Image*> tab =
+                Object(fmt::format("Tab{}", shown)).GetComponentsInChildren<Image>();
+            tab[0]->SetColor(*Color::Parse(shown == page ? "#1f6be0" : "#ffffff"));
+            if (shown > 0) {
+                tab[1]->SetColor(*Color::Parse(shown == page ? "#ffffff" : "#6a45e0"));
+            }
         }
     }
 
@@ -151,7 +164,6 @@ protected:
 
     static Rect AreaOf(std::string_view name) { return ScreenRect(Object(name).rectTransform()); }
 
-    Renderer& renderer = Engine::Get<Renderer>();
     std::vector<std::shared_ptr<Material>> pieces;
     int page = 0;
 };
@@ -174,6 +186,9 @@ TEST_F(WidgetShowcaseTest, AGridUnderARoundedCardAndAPuzzleWithAPieceThatFliesIn
                     "#eeeaff"),
               0.5);
     EXPECT_LE(renderer.DrawCalls(), 40);
+
+    // Cut-outs and shaders cost nothing in memory from frame to frame.
+    EXPECT_EQ(AllocationsAtRest(), 0U);
 }
 
 TEST_F(WidgetShowcaseTest, ASidewaysFlickTurnsToAListThatThenScrollsUpright) {

@@ -139,6 +139,84 @@ TEST_F(ScrollRectTest, WheelStopsAtTheEndsAndShortContentRestsAtItsPivot) {
     EXPECT_FALSE(Object("VerticalScrollbar").ActiveSelf());
 }
 
+/// A view 400 high on rows of 100 that are made at run time.
+class RowListTest : public CanvasTest {
+protected:
+    void Rebuild(int count) {
+        for (Transform* row : content.transform().Children()) {
+            row->gameObject().Destroy();
+        }
+        for (int row = 0; row < count; ++row) {
+            GameObject::CreateRect(fmt::format("Row{}", row), &content.transform())
+                .AddComponent<LayoutElement>()
+                .SetPreferredHeight(100);
+        }
+    }
+
+    ScrollRect& list = *Show(R"(<Rect anchor="0 0 1 0.5"><ScrollRect/><RectMask/>
+        <Rect name="Content" anchor="fill-top" pivot="0.5 1">
+          <VerticalLayoutGroup ExpandWidth="true"/><ContentSizeFitter Height="true"/></Rect></Rect>)")
+                            .GetComponentInChildren<ScrollRect>();
+    GameObject& content = list.Content().gameObject();
+};
+
+TEST_F(RowListTest, RowsRebuiltInTheMiddleOfAScrollBringItToRestWithinThem) {
+    const struct {
+        const char* What;
+        bool WhileDragging;
+        int Rows;
+        /// Of the content's top over the view's, once at rest.
+        float Low, High;
+    } cases[] = {
+        {"fewer rows in a glide", false, 6, 0, 200},
+        {"fewer rows than fill the view in a glide", false, 3, 0, 0},
+        {"fewer rows under the finger", true, 5, 0, 100},
+        {"more rows under the finger", true, 40, 0, 3600},
+    };
+    for (const auto& [what, whileDragging, rows, low, high] : cases) {
+        Rebuild(20);
+        list.SetVerticalNormalizedPosition(1);
+        RunFrames();
+        Press({100, 100});
+        MoveTo({100, 300}, 4);
+        if (!whileDragging) {
+            Lift();
+        }
+        Rebuild(rows);
+        RunFrames(2);
+        MoveTo({100, 350}, 2);
+        Lift();
+        RunSeconds(2);
+        EXPECT_EQ(content.transform().Children().size(), static_cast<std::size_t>(rows)) << what;
+        EXPECT_THAT(list.Content().AnchoredPosition().y,
+                    testing::AllOf(testing::Ge(low - 0.01F), testing::Le(high + 0.01F)))
+            << what;
+        EXPECT_THAT(list.VerticalNormalizedPosition(), testing::AllOf(testing::Ge(0), testing::Le(1)))
+            << what;
+    }
+}
+
+TEST_F(RowListTest, AListPooledInMidGlideComesBackAtRestAndScrollsAgain) {
+    Rebuild(20);
+    Press({100, 100});
+    MoveTo({100, 250}, 4);
+    Lift();
+    RunFrames();
+    GameObject& view = list.gameObject();
+    view.SetActive(false);
+    RunSeconds(1);
+    view.SetActive(true);
+    const float pooledAt = list.Content().AnchoredPosition().y;
+    RunSeconds(1);
+    EXPECT_EQ(list.Content().AnchoredPosition().y, pooledAt);
+
+    Press({100, 100});
+    MoveTo({100, 150}, 5);
+    RunSeconds(0.2F);
+    Lift();
+    EXPECT_GT(list.Content().AnchoredPosition().y, pooledAt + 30);
+}
+
 class InputFieldTest : public CanvasTest {
 protected:
     void Type(std::string text, std::initializer_list<Key> thenKeys = {}) {

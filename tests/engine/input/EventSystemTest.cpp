@@ -92,6 +92,17 @@ TEST_F(EventSystemTest, ADragLetsGoOfTheButtonAndNeverEndsAsAClick) {
     EXPECT_EQ(Heard(), "Panel.begin Panel.drag(20) Panel.end(0) ");
 }
 
+TEST_F(EventSystemTest, APressInTheMiddleOfADragEndsItWithoutAClickAndIsATapOfItsOwn) {
+    Object("Panel").AddComponent<Draggable>(heard);
+    Press(Middle);
+    MoveTo({230, 400});
+    Heard();
+    Press(Middle);
+    EXPECT_EQ(Heard(), "Panel.end(0) Button.exit Button.down ");
+    Lift();
+    EXPECT_EQ(Heard(), "Button.up Button.click Button.exit ");
+}
+
 TEST_F(EventSystemTest, ATargetThatGoesInMidPressHearsNoMore) {
     Object("Button").AddComponent<Draggable>(heard);
     Press(Middle);

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Template.h"
 #include "platform/Window.h"
@@ -83,6 +84,78 @@ TEST_F(RendererTest, NearThingsCoverFarOnesAndSeeThroughOnesBlendFromTheBack) {
 TEST_F(RendererTest, EdgesAreSmooth) {
     AddSolid("Quad", R"(position="0.5 32" scale="32")", "");
     EXPECT_THAT(At(16, 32), Shows(Color::Grey()));
+}
+
+TEST_F(RendererTest, WithoutAntiAliasingEdgesAreHardAndNearThingsStillCoverFarOnes) {
+    Engine::Get<RenderSettings>().Pipeline.AntiAliasing = false;
+    AddSolid("Quad", R"(position="0.5 32" scale="32")", "");
+    AddSolid("Quad", R"(position="8 8 5" scale="16")", R"(BaseColor="#ff0000")");
+    AddSolid("Quad", R"(position="8 8 9" scale="16")", R"(BaseColor="#0000ff")");
+
+    const Color edge = At(16, 32);
+    EXPECT_TRUE(edge.r == 0 || edge.r == 1) << edge.r;
+    EXPECT_THAT(At(8, 8), Shows(Red));
+}
+
+TEST_F(RendererTest, ABackdropFillsTheViewFromTopToBottomBehindEverything) {
+    Add(R"(<Object><MeshFilter Mesh="Quad"/>
+        <MeshRenderer><Material Style="Backdrop" BaseColor="#ff0000" ShadeColor="#0000ff"/></MeshRenderer></Object>)");
+    AddSolid("Quad", R"(position="32 32 50" scale="8")", R"(BaseColor="#00ff00")");
+    Camera::All().front()->BackgroundColor = Color::White();
+
+    EXPECT_THAT(At(0, Side - 1), Shows(Red));
+    EXPECT_THAT(At(Side - 1, 0), Shows(Blue));
+    EXPECT_THAT(At(32, 32), Shows(Green));
+}
+
+/// A sphere 33 pixels across whose outline runs through the middle of the pixels 15 to either side.
+TEST_F(RendererTest, SpheresAreRoundToTheirOutlineAndKeepTheirShapeAndPicture) {
+    assets.Write("art/halves.svg", R"(<svg width="16" height="16"><rect width="8" height="16" fill="#f00"/>
+        <rect x="8" width="8" height="16" fill="#00f"/></svg>)");
+    AddSolid("Sphere", R"(position="32 32.5" scale="33")", R"(BaseColor="#00ff00")");
+    AddSolid("Sphere", R"(position="12 54" scale="16 8 16")", R"(BaseColor="#00ff00")");
+    AddSolid("Sphere", R"(position="52 10" scale="16")", R"(BaseMap="halves")");
+    AddSolid("Sphere", R"(position="52 54" scale="16" rotation="0 180 0")", R"(BaseMap="halves")");
+
+    EXPECT_THAT(At(32, 32), Shows(Green));
+    EXPECT_THAT(At(47, 32), Shows(Green));
+    EXPECT_NEAR(At(48, 32).g, 0.5F, 0.15F) << "the outline crosses this pixel's middle";
+    EXPECT_THAT(At(49, 32), Shows(Color::Black()));
+    EXPECT_THAT(At(18, 54), Shows(Green)) << "squashed, it is wider than tall";
+    EXPECT_THAT(At(12, 60), Shows(Color::Black()));
+    EXPECT_THAT(At(48, 10), Shows(Red));
+    EXPECT_THAT(At(56, 10), Shows(Blue));
+    EXPECT_THAT(At(48, 54), Shows(Blue)) << "turned round, its picture is seen from behind";
+}
+
+TEST_F(RendererTest, ATexturesSmallerLevelsAverageItAndFollowWritesToSomeRows) {
+    constexpr int Width = 64;
+    constexpr int Levels = 3;
+    constexpr int Shown = Width >> Levels;
+    const auto stripes = std::make_shared<Texture>(Width, Width, Texture::Format::Rgba, Levels);
+    std::vector<std::uint8_t> pixels;
+    for (int pixel = 0; pixel < Width * Width; ++pixel) {
+        const bool isRed = pixel % 2 == 0;
+        pixels.insert(pixels.end(), {std::uint8_t(isRed ? 255 : 0), 0, std::uint8_t(isRed ? 0 : 255), 255});
+    }
+    stripes->Write(0, 0, Width, Width, pixels);
+    renderer.Overlay.Add({this, [&](DrawList& list) {
+                              const DrawVertex corners[] = {{{0, 0, 0}, {0, 1}},
+                                                            {{0, Shown, 0}, {0, 0}},
+                                                            {{Shown, Shown, 0}, {1, 0}},
+                                                            {{Shown, 0, 0}, {1, 1}}};
+                              list.AddQuads(corners, {.Image = stripes.get()});
+                          }});
+    EXPECT_THAT(At(2, 2), Shows(Color{0.5F, 0, 0.5F}));
+
+    // Two green rows of the eight that the second row of the smallest level averages.
+    std::vector<std::uint8_t> green;
+    for (int pixel = 0; pixel < Width * 2; ++pixel) {
+        green.insert(green.end(), {0, 255, 0, 255});
+    }
+    stripes->Write(0, 9, Width, 2, green);
+    EXPECT_THAT(At(2, Shown - 1), Shows(Color{0.5F, 0, 0.5F}));
+    EXPECT_THAT(At(2, Shown - 2), Shows(Color{0.375F, 0.25F, 0.375F}));
 }
 
 TEST_F(RendererTest, CopiesAndOneOffMeshesShareDrawCallsButKeepTheirColours) {

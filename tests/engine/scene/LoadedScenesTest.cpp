@@ -1,6 +1,7 @@
 #include "engine/scene/LoadedScenes.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ protected:
     /// Loads and runs the frames until its Loaded.
     SceneHandle Load(const std::string& name) {
         const SceneHandle scene = scenes.LoadAdditive(name);
-        RunFrames(2);
+        RunFrames();
         EXPECT_THAT(TakeEvents(), testing::ElementsAre("loaded " + name));
         return scene;
     }
@@ -47,8 +48,6 @@ TEST_F(LoadedScenesTest, LoadsBesideTheGameOverFramesAndUnloadsWithCallbacksInLa
 
     RunFrames();
     EXPECT_NE(Scene::Current().Find("Isle/Hill"), nullptr);
-    EXPECT_THAT(TakeEvents(), testing::IsEmpty());
-    RunFrames();
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("loaded Isle"));
     EXPECT_TRUE(isle.IsLoaded());
     EXPECT_EQ(scenes.Find("Isle"), isle);
@@ -65,6 +64,40 @@ TEST_F(LoadedScenesTest, LoadsBesideTheGameOverFramesAndUnloadsWithCallbacksInLa
     EXPECT_FALSE(isle.IsValid());
     EXPECT_EQ(Scene::Current().ObjectCount(), objectsBefore + 1);
     EXPECT_FALSE(game.IsBeingDestroyed());
+}
+
+/// Runs a test's code in its next Update.
+class Asker : public Component {
+public:
+    std::function<void()> Ask;
+
+private:
+    void Update() override {
+        if (Ask) {
+            std::exchange(Ask, {})();
+        }
+    }
+};
+
+TEST_F(LoadedScenesTest, AskedForInsideAFrameASceneLoadsInTheNextAndUnloadsAFrameLater) {
+    std::vector<std::int64_t> frames;
+    scenes.Loaded.Add({this, [&](SceneHandle) { frames.push_back(Time::FrameCount()); }});
+    scenes.Unloaded.Add({this, [&](SceneHandle) { frames.push_back(Time::FrameCount()); }});
+    auto& asker = GameObject::Create("Asker").AddComponent<Asker>();
+    SceneHandle isle;
+    asker.Ask = [&] {
+        frames.push_back(Time::FrameCount());
+        isle = scenes.LoadAdditive("Isle");
+    };
+    RunFrames(3);
+    asker.Ask = [&] {
+        frames.push_back(Time::FrameCount());
+        scenes.Unload(isle);
+    };
+    RunFrames(3);
+    ASSERT_EQ(frames.size(), 4U);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+    EXPECT_EQ(frames[3], frames[2] + 1);
 }
 
 TEST_F(LoadedScenesTest, TheActiveSceneOwnsNewObjectsAndBringsItsLightAndAir) {
@@ -117,23 +150,22 @@ TEST_F(LoadedScenesTest, AnEnvironmentlessSceneKeepsTheLightThatWasInForce) {
 TEST_F(LoadedScenesTest, RequestsInTheMiddleOfALoadEndInPairedCallbacks) {
     const SceneHandle isle = scenes.LoadAdditive("Isle");
     EXPECT_EQ(scenes.LoadAdditive("Isle"), isle) << "a second load while loading";
-    RunFrames();
-    EXPECT_EQ(scenes.LoadAdditive("Isle"), isle);
     scenes.Unload(isle);
     scenes.Unload(isle);
     EXPECT_EQ(scenes.Find("Isle"), SceneHandle());
 
-    RunFrames(4);
+    RunFrames(3);
     EXPECT_THAT(TakeEvents(), testing::ElementsAre("loaded Isle", "unloaded Isle"));
     EXPECT_EQ(Scene::Current().ObjectCount(), objectsBefore);
 
     // A load asked for while the last copy goes makes a fresh one.
     const SceneHandle first = Load("Isle");
+    EXPECT_EQ(scenes.LoadAdditive("Isle"), first) << "a second load once loaded";
     scenes.Unload(first);
     const SceneHandle second = scenes.LoadAdditive("Isle");
     EXPECT_NE(second, first);
     RunFrames(2);
-    EXPECT_THAT(TakeEvents(), testing::ElementsAre("unloaded Isle", "loaded Isle"));
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("loaded Isle", "unloaded Isle"));
     EXPECT_TRUE(second.IsLoaded());
     EXPECT_EQ(scenes.Roots(second).size(), 1U);
 }

@@ -1,4 +1,5 @@
 // Colouring, counting, winning, and failing without a bomb.
+#include "engine/canvas/CanvasElement.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -97,6 +98,20 @@ TEST_F(BallsAndBasketTest, ASkippedLevelNoLongerFails) {
     Play("wait 3");
     EXPECT_EQ(All("Brevanor Ball").size(), 2U);
     EXPECT_EQ(Outcome(), "won");
+}
+
+TEST_F(BallsAndBasketTest, AnEndWithoutAFullCupLeavesNoNumberOnItForThePopup) {
+    const std::function<void()> ends[] = {[this] { Play("pull 2"); }, [] { Game().isLevelComplete(true); }};
+    for (const auto& end : ends) {
+        Open("TwoPins");
+        const auto& number =
+            player->Until("CountIndicatorCanvasGroup").RequireComponent<engine::CanvasGroup>();
+        EXPECT_EQ(number.Alpha(), 1);
+        end();
+        Play("wait 3");
+        EXPECT_NE(Outcome(), "open");
+        EXPECT_EQ(number.Alpha(), 0);
+    }
 }
 
 TEST_F(BallsAndBasketTest, ALevelThatIsCleanedUpInMidPourHasNoPartInTheNext) {

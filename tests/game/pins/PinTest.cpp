@@ -1,4 +1,6 @@
 // Pulling pins by tap and by drag, and what stops a pull.
+#include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
 #include "game/PuzzleTest.h"
 
 using namespace Tolvane;
@@ -12,6 +14,22 @@ protected:
     void DragFirstPin(Vec3 by, float seconds = 1) {
         const Vec3 grip(0, 7, 0);
         player->Drag(Drive::WindowPoint(grip), Drive::WindowPoint(grip + by), seconds);
+    }
+
+    /// The middle of a pin's ring, in window pixels. Both rings lie on the right, 10 units apart.
+    static engine::Vec2 RingOf(int id) { return Drive::WindowPoint({12.15F, id == 1 ? 7 : -3, 0}); }
+    /// Pixels of a canvas unit.
+    static float CanvasUnit() {
+        const engine::Vec2 screen = engine::Screen::Size();
+        return std::min(screen.x / 1080, screen.y / 1920);
+    }
+    static bool IsPulled(int id) {
+        for (const GameEntity pin : Game().GetGroup(GameMatcher::BrevanorStickComplete()).GetEntities()) {
+            if (pin.brevanorStickData().Value->Id == id) {
+                return true;
+            }
+        }
+        return false;
     }
 
     static float FirstPinOffset() { return The("Brevanor Stick").transform().Position().x; }
@@ -64,6 +82,40 @@ TEST_F(PinTest, AFlickThatArrivesAsOneMovementStillPulls) {
     Open("TwoPins");
     DragFirstPin({6, 0, 0}, 0);
     EXPECT_EQ(PulledPins(), 1);
+}
+
+TEST_F(PinTest, ATapNearARingTakesThatPinAndAnAmbiguousOneTheNearestRing) {
+    // Canvas units from the middle of the first pin's ring, whose radius is about 40; screen y grows
+    // downwards.
+    struct Case {
+        engine::Vec2 Offset;
+        int Pulled;
+    };
+    const Case cases[] = {{{24, 0}, 1},  {{130, 0}, 1},  {{-90, -130}, 1}, {{60, 60}, 1},
+                          {{0, 170}, 2}, {{12, 200}, 2}, {{300, 0}, 0}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", test.Offset.x, test.Offset.y));
+        Open("TwoPins");
+        player->TapAt(RingOf(1) + test.Offset * CanvasUnit());
+        EXPECT_EQ(IsPulled(1), test.Pulled == 1);
+        EXPECT_EQ(IsPulled(2), test.Pulled == 2);
+    }
+}
+
+TEST_F(PinTest, ATapGoesToThePinThatWasUnderTheFingerWhileTheCameraGlides) {
+    using Kind = platform::WindowEvent::Kind;
+    Open("TwoPins");
+    const engine::Vec2 finger = RingOf(1);
+    player->Send({.Type = Kind::PointerDown, .X = finger.x, .Y = finger.y});
+    player->Frame();
+    // The second pin's ring comes under the finger before it lifts.
+    Game().ReplaceCameraTargetPosY(Game().camera().Value->transform().Position().y - 10);
+    player->Wait(2);
+    ASSERT_LT(glm::distance(RingOf(2), finger), 20 * CanvasUnit());
+    player->Send({.Type = Kind::PointerUp, .X = finger.x, .Y = finger.y});
+    player->Frame();
+    EXPECT_TRUE(IsPulled(1));
+    EXPECT_FALSE(IsPulled(2));
 }
 
 TEST_F(PinTest, NothingIsPulledWhileInputIsBlocked) {

@@ -1,15 +1,19 @@
 // The arena, the camera, the light and the background.
 #include "game/PuzzleTest.h"
 
+#include "app/assets/Assets.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Template.h"
 #include "game/arena/ArenaView.h"
-#include "idle/IIdleConfig.h"
+#include "model/config/IdleConfig.h"
 #include "model/config/LightingConfig.h"
 
 namespace Tolvane {
@@ -145,9 +149,6 @@ TEST_F(WorldTest, ThemesAndStarLevelsRepaintTheWallsTheSkyAndTheSurroundings) {
 }
 
 TEST_F(WorldTest, WallLinesShowOnlyWithChestsAndASkinThatHasAMaterial) {
-    struct WithChests : IIdleConfig {
-        bool UseChestSystem() const override { return true; }
-    };
     Configure("Brevanor SkinsConfig",
               R"({"WallSkins": [{"Id": "Gold", "WallMaterial": "Pin"}, {"Id": "Plain"}]})");
     Open("TwoPins");
@@ -156,7 +157,9 @@ TEST_F(WorldTest, WallLinesShowOnlyWithChestsAndASkinThatHasAMaterial) {
     };
     EXPECT_EQ(shownLines(), 0);
 
-    Contexts::sharedInstance().config.ReplaceIdleConfig(std::make_shared<WithChests>());
+    Configure("Idle Config", R"({"UseChestSystem": true})");
+    Contexts::sharedInstance().config.ReplaceIdleConfig(
+        Assets::Require<ScriptableIdleConfig>(false, "Idle Config"));
     Select("Wall", "Gold");
     EXPECT_EQ(shownLines(), Level().Border.size());
     Select("Wall", "Plain");

@@ -50,7 +50,7 @@ TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
             ExpectLegible(popup);
         }
         Play("tap \"OkButton\" \n gone \"NoInternetPopup\"");
-        contexts.game.ReplaceUnreadableLevel(149, "BrevanorLevels/Level150.json");
+        contexts.game.ReplaceUnreadableLevel(149);
         ViewGameContextExtension::CreateGamePopup(contexts.game, "LevelUnreadablePopup");
         ExpectLegible("LevelUnreadablePopup");
         Play("tap \"MenuButton\" \n gone \"LevelUnreadablePopup\"");

@@ -1,5 +1,7 @@
 #include "engine/render/gl/FlatPass.h"
 
+#include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 
@@ -7,6 +9,8 @@
 
 namespace engine::gl {
 namespace {
+
+constexpr Logger Log("Renderer");
 
 /// Keeps a wild rectangle within what converts to an integer.
 constexpr float LargestScreen = 32768;
@@ -17,6 +21,7 @@ constexpr GLint CutoutUnit = 1;
 constexpr GLint FirstMaterialUnit = 2;
 /// The one texture of a material that is the picture itself.
 constexpr const char* PictureProperty = "_MainTex";
+constexpr const char* CutOutDefine = "#define CUT_OUT\n";
 
 void SetClip(const std::optional<Rect>& clip) {
     if (!clip) {
@@ -35,9 +40,8 @@ void SetClip(const std::optional<Rect>& clip) {
 } // namespace
 
 FlatPass::Variant::Variant(std::string_view name, std::string_view defines)
-    : Code(name, defines), IsCutOut(Code.Uniform("isCutOut")), PlacesX(Code.Uniform("cutoutPlacesX")),
-      PlacesY(Code.Uniform("cutoutPlacesY")), UvsX(Code.Uniform("cutoutUvsX")),
-      UvsY(Code.Uniform("cutoutUvsY")), Area(Code.Uniform("area")) {
+    : Code(name, defines), PlacesX(Code.Uniform("cutoutPlacesX")), PlacesY(Code.Uniform("cutoutPlacesY")),
+      UvsX(Code.Uniform("cutoutUvsX")), UvsY(Code.Uniform("cutoutUvsY")), Area(Code.Uniform("area")) {
     Code.Use();
     glUniform1i(Code.Uniform("cutoutImage"), CutoutUnit);
 }
@@ -52,24 +56,33 @@ FlatPass::FlatPass(Textures& textures) : _textures(textures), _flat("flat", "") 
     Attribute<Vertex>(3, 3, offsetof(Vertex, Effects));
 }
 
-const FlatPass::Variant& FlatPass::VariantFor(const Material* effect) {
+const FlatPass::Variant& FlatPass::VariantFor(const Material* effect, bool isCutOut) {
     if (!effect || !effect->Shader) {
-        return _flat;
+        if (isCutOut && !_flatCutOut) {
+            _flatCutOut = std::make_unique<Variant>("flat", CutOutDefine);
+        }
+        return isCutOut ? *_flatCutOut : _flat;
     }
     _key = effect->Shader->Name();
+    _key += isCutOut ? " +" : " -";
     for (const std::string& keyword : effect->Keywords) {
         _key += ' ';
         _key += keyword;
     }
-    std::unique_ptr<Variant>& variant = _effects[_key];
-    if (!variant) {
-        std::string defines;
+    const auto [found, isNew] = _effects.try_emplace(_key);
+    if (isNew) {
+        std::string defines = isCutOut ? CutOutDefine : "";
         for (const std::string& keyword : effect->Keywords) {
             defines += "#define " + keyword + "\n";
         }
-        variant = std::make_unique<Variant>(effect->Shader->Name(), defines);
+        try {
+            found->second = std::make_unique<Variant>(effect->Shader->Name(), defines);
+        } catch (const Error& error) {
+            // Said once; the pictures still show, only without what the shader adds.
+            Log.Error("{}. What uses it is drawn plainly", error.what());
+        }
     }
-    return *variant;
+    return found->second ? *found->second : VariantFor(nullptr, isCutOut);
 }
 
 void FlatPass::SetValues(const Variant& variant, const Material& effect, Vec2 min, Vec2 max) {
@@ -96,7 +109,6 @@ void FlatPass::SetValues(const Variant& variant, const Material& effect, Vec2 mi
 }
 
 void FlatPass::SetCutout(const Variant& variant, const std::optional<Cutout>& cutout) {
-    glUniform1i(variant.IsCutOut, cutout ? 1 : 0);
     if (!cutout) {
         return;
     }
@@ -117,7 +129,7 @@ int FlatPass::Draw(const DrawList& list) {
     glBindVertexArray(_layout);
     Fill(GL_ARRAY_BUFFER, _vertices, list.Vertices(), GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches()) {
-        const Variant& variant = VariantFor(batch.Effect);
+        const Variant& variant = VariantFor(batch.Effect, batch.Cutout.has_value());
         variant.Code.Use();
         if (batch.Effect) {
             SetValues(variant, *batch.Effect, batch.Min, batch.Max);

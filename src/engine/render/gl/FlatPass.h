@@ -22,12 +22,12 @@ public:
     int Draw(const DrawList& list);
 
 private:
-    /// The built-in program, or a material's shader with one set of keywords.
+    /// The built-in program, or a material's shader with one set of keywords; each with and without a
+    /// cut-out.
     struct Variant {
         Variant(std::string_view name, std::string_view defines);
 
         Program Code;
-        GLint IsCutOut;
         GLint PlacesX;
         GLint PlacesY;
         GLint UvsX;
@@ -35,12 +35,15 @@ private:
         GLint Area;
     };
 
-    const Variant& VariantFor(const Material* effect);
+    const Variant& VariantFor(const Material* effect, bool isCutOut);
     void SetValues(const Variant& variant, const Material& effect, Vec2 min, Vec2 max);
     void SetCutout(const Variant& variant, const std::optional<Cutout>& cutout);
 
     Textures& _textures;
     Variant _flat;
+    /// Made when something is first cut out.
+    std::unique_ptr<Variant> _flatCutOut;
+    /// Null for a program that does not build.
     std::map<std::string, std::unique_ptr<Variant>, std::less<>> _effects;
     std::string _key;
     VertexArray _layout;

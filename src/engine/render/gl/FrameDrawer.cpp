@@ -2,12 +2,15 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Roster.h"
 #include "engine/render/View.h"
 #include "engine/scene/Engine.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 
 namespace engine::gl {
 namespace {
@@ -107,7 +110,11 @@ int FrameDrawer::DrawIntoTexture(const Camera& camera) {
 int FrameDrawer::DrawView(const Camera& camera, const View& view, Color background) {
     Gather(camera, view);
     Use(Describe(view, camera), _sceneBlock);
-    Clear(camera.Clear, background);
+    // A backdrop paints every pixel, so the colour need not be wiped first.
+    const bool isPainted = std::ranges::any_of(
+        _queue.Opaque(), [](const MeshBatch& batch) { return batch.Surface->Style == Shading::Backdrop; });
+    Clear(camera.Clear == ClearMode::ColorAndDepth && isPainted ? ClearMode::DepthOnly : camera.Clear,
+          background);
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -116,6 +123,7 @@ int FrameDrawer::DrawView(const Camera& camera, const View& view, Color backgrou
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     calls += _meshes.DrawShadows();
+    calls += _meshes.DrawSpheres(_queue.Spheres(), {_targets->Width(), _targets->Height()});
     return calls + DrawSeeThrough(camera);
 }
 

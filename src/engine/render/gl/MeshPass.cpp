@@ -1,6 +1,7 @@
 #include "engine/render/gl/MeshPass.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Shapes.h"
 
 #include <algorithm>
 
@@ -32,6 +33,8 @@ std::string_view Defines(Shading style, bool textured) {
 }
 
 } // namespace
+
+MeshPass::MeshPass(Textures& textures) : _textures(textures), _card(Mesh(shapes::Quad())) {}
 
 MeshPass::Geometry::Geometry() {
     glBindVertexArray(Layout);
@@ -75,7 +78,7 @@ void MeshPass::Geometry::Upload(std::span<const Vertex> vertices, std::span<cons
 MeshPass::Variant::Variant(std::string_view defines)
     : Shader("mesh", defines), Roundness(Shader.Uniform("roundness")), Shadow(Shader.Uniform("shadow")),
       ShadeColor(Shader.Uniform("shadeColor")), Finish(Shader.Uniform("finish")),
-      Glaze(Shader.Uniform("glaze")) {}
+      Glaze(Shader.Uniform("glaze")), PixelToClip(Shader.Uniform("pixelToClip")) {}
 
 int MeshPass::DrawOpaque(std::span<const MeshBatch> batches) {
     _calls.clear();
@@ -87,6 +90,9 @@ int MeshPass::DrawOpaque(std::span<const MeshBatch> batches) {
         PlanLook({batches.begin(), next});
         batches = {next, batches.end()};
     }
+    // A backdrop goes last, so that it is shaded only where nothing covers it.
+    std::ranges::stable_partition(_calls,
+                                  [](const Call& call) { return call.Surface->Style != Shading::Backdrop; });
     glEnable(GL_CULL_FACE);
     for (const Call& call : _calls) {
         Issue(call, false);
@@ -103,6 +109,17 @@ int MeshPass::DrawShadows() {
         }
     }
     return count;
+}
+
+int MeshPass::DrawSpheres(std::span<const MeshBatch> batches, Vec2 pixels) {
+    _pixelToClip = 2.0f / pixels;
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    for (const MeshBatch& batch : batches) {
+        Issue({&_card, batch.Surface, batch.Image, batch.Instances, true}, false);
+    }
+    glDepthMask(GL_FALSE);
+    return int(batches.size());
 }
 
 int MeshPass::DrawSeeThrough(const RenderQueue::Blended& item) {
@@ -156,6 +173,7 @@ void MeshPass::Issue(const Call& call, bool asShadow) {
     glUniform4f(variant.ShadeColor, shade.r, shade.g, shade.b, shade.a);
     glUniform4f(variant.Finish, material.Gloss, material.Sharpness, material.Metal, material.RimLight);
     glUniform2f(variant.Glaze, material.EdgeOpacity, material.MatteWhenDark);
+    glUniform2f(variant.PixelToClip, _pixelToClip.x, _pixelToClip.y);
     _textures.Bind(call.Image);
 
     glBindVertexArray(call.Shape->Layout);
@@ -165,8 +183,12 @@ void MeshPass::Issue(const Call& call, bool asShadow) {
 }
 
 const MeshPass::Variant& MeshPass::VariantFor(const Call& call, bool asShadow) {
-    const std::string_view defines = asShadow ? "#define SHADOW" : Defines(call.Surface->Style, call.Image);
-    return _variants.try_emplace(defines, defines).first->second;
+    _defines = call.IsSphere ? "#define SPHERE\n" : "";
+    _defines += asShadow ? "#define SHADOW" : Defines(call.Surface->Style, call.Image);
+    if (const auto found = _variants.find(_defines); found != _variants.end()) {
+        return found->second;
+    }
+    return _variants.try_emplace(_defines, _defines).first->second;
 }
 
 } // namespace engine::gl

@@ -13,7 +13,7 @@ namespace engine::gl {
 /// Every `Draw` returns its number of draw calls.
 class MeshPass {
 public:
-    explicit MeshPass(Textures& textures) : _textures(textures) {}
+    explicit MeshPass(Textures& textures);
 
     /// A mesh that occurs many times is instanced. Meshes that occur once, as walls do, are joined into one
     /// for each look.
@@ -21,6 +21,10 @@ public:
 
     /// The shadows of what `DrawOpaque` drew last.
     int DrawShadows();
+
+    /// Each sphere on a square that faces the eye, where every pixel finds the surface and how much of it
+    /// the sphere covers. Needs blending and the size of the target in pixels.
+    int DrawSpheres(std::span<const MeshBatch> batches, Vec2 pixels);
 
     int DrawSeeThrough(const RenderQueue::Blended& item);
 
@@ -52,13 +56,14 @@ private:
         const Material* Surface;
         const Texture* Image;
         std::span<const MeshInstance> Instances;
+        bool IsSphere = false;
     };
 
     struct Variant {
         explicit Variant(std::string_view defines);
 
         Program Shader;
-        GLint Roundness, Shadow, ShadeColor, Finish, Glaze;
+        GLint Roundness, Shadow, ShadeColor, Finish, Glaze, PixelToClip;
     };
 
     /// Joins the lone meshes of batches that share a material and a texture.
@@ -69,7 +74,10 @@ private:
 
     Textures& _textures;
     Mirrors<Mesh, Geometry> _meshes;
-    std::map<std::string_view, Variant> _variants;
+    std::map<std::string, Variant, std::less<>> _variants;
+    std::string _defines;
+    Geometry _card;
+    Vec2 _pixelToClip{0};
     std::vector<Call> _calls;
 
     std::deque<Geometry> _joined;

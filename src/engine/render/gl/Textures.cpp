@@ -11,24 +11,75 @@ bool HasColor(const Texture& texture) {
     return texture.PixelFormat() != Texture::Format::Coverage;
 }
 
+int StoredLevels(const Texture& texture) {
+    const int possibleLevels = int(std::bit_width(unsigned(std::max(texture.Width(), texture.Height()))));
+    return std::min(texture.MipLevels() + 1, possibleLevels);
+}
+
+/// Some rows of one level of a texture.
+struct Band {
+    int Width = 0;
+    int Height = 0;
+    int First = 0;
+    int End = 0;
+    std::span<const std::uint8_t> Pixels; ///< from row `First` on
+};
+
+/// Averages each square of four pixels of `source`, and an odd last row or column into the one before.
+Band Halve(const Band& source, int bytesPerPixel, std::vector<std::uint8_t>& storage) {
+    Band half{std::max(source.Width / 2, 1), std::max(source.Height / 2, 1), source.First / 2,
+              std::min(std::max(source.Height / 2, 1), (source.End + 1) / 2)};
+    storage.resize(std::size_t(half.End - half.First) * half.Width * bytesPerPixel);
+    const auto at = [&](int x, int y, int channel) {
+        const int row = std::min(y, source.End - 1) - source.First;
+        const int column = std::min(x, source.Width - 1);
+        return int(source.Pixels[(std::size_t(row) * source.Width + column) * bytesPerPixel + channel]);
+    };
+    auto target = storage.begin();
+    for (int y = half.First; y < half.End; ++y) {
+        for (int x = 0; x < half.Width; ++x) {
+            for (int channel = 0; channel < bytesPerPixel; ++channel) {
+                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
+                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                *target++ = std::uint8_t((sum + 2) / 4);
+            }
+        }
+    }
+    half.Pixels = storage;
+    return half;
+}
+
+void Upload(const Band& band, int level, const Texture& texture) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, band.First, band.Width, band.End - band.First,
+                    HasColor(texture) ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, band.Pixels.data());
+}
+
+/// The smaller levels are made here rather than by the driver, which would first compile shaders to do
+/// it: that cost a start-up a seventh of a second. Only the rows that changed are made again, widened to
+/// whole pixels of the smallest level.
 void Upload(const Texture& texture, Texture::Rows rows) {
     if (rows.First >= rows.End || texture.BytesPerPixel() == 0) {
         return;
     }
-    const std::size_t offset = std::size_t(rows.First) * texture.Width() * texture.BytesPerPixel();
+    const int levels = StoredLevels(texture);
+    const int block = 1 << (levels - 1);
+    rows = {rows.First / block * block, std::min(texture.Height(), (rows.End + block - 1) / block * block)};
+    const int bytesPerPixel = texture.BytesPerPixel();
+    const std::size_t offset = std::size_t(rows.First) * texture.Width() * bytesPerPixel;
+    Band band{texture.Width(), texture.Height(), rows.First, rows.End, texture.Pixels().subspan(offset)};
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.First, texture.Width(), rows.End - rows.First,
-                    HasColor(texture) ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, &texture.Pixels()[offset]);
-    if (texture.MipLevels() > 0) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+    Upload(band, 0, texture);
+    std::array<std::vector<std::uint8_t>, 2> storage;
+    for (int level = 1; level < levels; ++level) {
+        band = Halve(band, bytesPerPixel, storage[level % 2]);
+        Upload(band, level, texture);
     }
 }
 
 } // namespace
 
 Textures::Uploaded::Uploaded(const Texture& texture) {
-    const int possibleLevels = int(std::bit_width(unsigned(std::max(texture.Width(), texture.Height()))));
-    const int levels = std::min(texture.MipLevels() + 1, possibleLevels);
+    const int levels = StoredLevels(texture);
     glBindTexture(GL_TEXTURE_2D, Name);
     glTexStorage2D(GL_TEXTURE_2D, levels, HasColor(texture) ? GL_RGBA8 : GL_R8, texture.Width(),
                    texture.Height());
