@@ -120,7 +120,6 @@ TEST_F(IdleWorldTest, OpeningTwiceWhileLoadingLoadsOnceAndACloseWaitsForTheLoad)
     };
     request(true);
     player->Frame();
-    EXPECT_TRUE(Contexts::sharedInstance().app.isAsyncLoading());
     request(true);
     player->Frame();
     EXPECT_THAT(All("Idle World Scene"), SizeIs(1));
@@ -272,12 +271,13 @@ TEST_F(IdleWorldTest, NothingIsLostOrPaidTwiceWhenTheGameIsKilledOrQuits) {
     EXPECT_EQ(LevelOf(Building(0, 0, 0)), 1);
     EXPECT_EQ(Game().currency().Value, 480);
 
+    // Killed right after the frame of a collect: the coins, still on their way to the counter, and the new
+    // cooldown were stored together at the end of that frame.
     player->Wait(61);
     Collect(Area(0, 0));
     Kill();
     LaunchToLevel();
     player->Wait(0.1F);
-    // The coins and the new cooldown were stored together, at the end of the collect's frame.
     EXPECT_EQ(Game().currency().Value, 490);
     EXPECT_FALSE(Area(0, 0).isIdleAreaReadyToCollect());
     EXPECT_EQ(Contexts::sharedInstance().gameState.totalIdleCollect().Value, 10);

@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/Simulation.h"
@@ -44,6 +44,7 @@ void Collider::OnEnable() {
     physics._colliders.push_back(this);
     _id = ++physics._lastColliderId;
     _body = gameObject().GetComponentInParent<Body>();
+    _world = gameObject().GetComponentInParent<PhysicsWorld>();
     Reshape();
 }
 

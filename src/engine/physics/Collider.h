@@ -11,6 +11,7 @@
 namespace engine {
 
 class Body;
+class PhysicsWorld;
 class Simulation;
 class Solid;
 
@@ -88,6 +89,7 @@ private:
     std::vector<Piece> _builtPieces;
     Vec3 _builtScale{1};
     Ref<Body> _body;
+    Ref<PhysicsWorld> _world;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Touches.h"
 #include "engine/physics/bullet/Simulation.h"
@@ -15,11 +16,22 @@ namespace {
 /// With one, tall piles sink into themselves and never come to rest.
 constexpr int Substeps = 2;
 
-bool IsQueried(const Collider& collider, LayerMask layers) {
-    return collider.InSpace() == Space::ThreeD && layers.Contains(collider.gameObject().Layer());
+} // namespace
+
+template <class Visit>
+void Physics::ForEachWorld(Visit visit) {
+    for (World& world : _worlds) {
+        visit(world);
+    }
+    for (PhysicsWorld* own : _ownWorlds) {
+        visit(own->_world);
+    }
 }
 
-} // namespace
+bool Physics::IsQueried(const Collider& collider, LayerMask layers) {
+    return collider.InSpace() == Space::ThreeD && !collider._world &&
+           layers.Contains(collider.gameObject().Layer());
+}
 
 Physics::Physics() : _touches(std::make_unique<Touches>()) {
     Engine::At(Phase::Physics).Add({this, &Physics::Step});
@@ -65,16 +77,18 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, LayerMask layers) con
 
 void Physics::Step() {
     CatchUpWithScene();
-    _isAtRest = std::ranges::none_of(
-        _worlds, [](const World& world) { return world.Running && world.Running->IsAwake(); });
+    const auto isAwake = [](const World& world) { return world.Running && world.Running->IsAwake(); };
+    _isAtRest = std::ranges::none_of(_worlds, isAwake);
+    bool isAnyAwake = false;
+    ForEachWorld([&](const World& world) { isAnyAwake = isAnyAwake || isAwake(world); });
     // At rest Bullet is left alone, and what touched before touches still.
-    if (std::exchange(_hasChanged, false) || !_isAtRest) {
+    if (std::exchange(_hasChanged, false) || isAnyAwake) {
         _touches->BeginStep(_colliders);
-        for (World& world : _worlds) {
+        ForEachWorld([this](World& world) {
             if (world.Running) {
                 Simulate(*world.Running);
             }
-        }
+        });
         _touches->EndStep();
     }
     for (Body* body : _bodies) {
@@ -84,26 +98,34 @@ void Physics::Step() {
 }
 
 void Physics::CatchUpWithScene() {
-    for (World& world : _worlds) {
+    ForEachWorld([](World& world) {
         if (world.Running && !world.Running->HasBodies()) {
             world.Running.reset();
         }
-    }
+    });
     for (Body* body : _bodies) {
-        if (body->IsKinematic()) {
+        World* const world = body->IsKinematic() ? nullptr : WorldFor(body->InSpace(), body->_world);
+        if (!world) {
             continue;
         }
-        World& world = WorldOf(body->InSpace());
-        if (!world.Running) {
-            world.Running = std::make_unique<Simulation>(world.Gravity);
+        if (!world->Running) {
+            world->Running = std::make_unique<Simulation>(world->Gravity);
         }
-        body->CatchUp(*world.Running);
+        body->CatchUp(*world->Running);
     }
     for (Collider* collider : _colliders) {
-        if (Simulation* const simulation = WorldOf(collider->InSpace()).Running.get()) {
-            collider->CatchUp(*simulation);
+        World* const world = WorldFor(collider->InSpace(), collider->_world);
+        if (world && world->Running) {
+            collider->CatchUp(*world->Running);
         }
     }
+}
+
+Physics::World* Physics::WorldFor(Space space, const Ref<PhysicsWorld>& own) {
+    if (own.Identity().IsSet()) {
+        return own && own->IsActiveAndEnabled() ? &own->_world : nullptr;
+    }
+    return &WorldOf(space);
 }
 
 void Physics::Simulate(Simulation& simulation) {

@@ -14,6 +14,7 @@
 namespace engine {
 
 class Body;
+class PhysicsWorld;
 class Simulation;
 class Touches;
 
@@ -43,7 +44,7 @@ public:
     /// The first 3D collider of any role that a ray enters.
     std::optional<RaycastHit> Raycast(const Ray& ray, LayerMask layers = LayerMask::Everything()) const;
 
-    /// Whether every body slept through the last step.
+    /// Whether every body of the engine's own worlds slept through the last step.
     bool IsAtRest() const { return _isAtRest; }
     /// All the time spent inside Bullet so far, to tell the cost of the simulation from the game's own.
     std::chrono::nanoseconds SimulationTime() const { return _simulationTime; }
@@ -51,6 +52,7 @@ public:
 private:
     friend class Body;
     friend class Collider;
+    friend class PhysicsWorld;
 
     struct World {
         Vec3 Gravity{0, -9.81F, 0};
@@ -62,6 +64,14 @@ private:
     const World& WorldOf(Space space) const { return _worlds[static_cast<std::size_t>(space)]; }
     void SetGravity(Space space, Vec3 gravity);
 
+    /// Where an object of the space is simulated, below a world of its own or not; null while its own world
+    /// is switched off.
+    World* WorldFor(Space space, const Ref<PhysicsWorld>& own);
+    /// The engine's worlds and then the others, in the order in which they were switched on.
+    template <class Visit>
+    void ForEachWorld(Visit visit);
+    static bool IsQueried(const Collider& collider, LayerMask layers);
+
     void Step();
     void CatchUpWithScene();
     void Simulate(Simulation& simulation);
@@ -70,6 +80,7 @@ private:
     std::array<World, 2> _worlds;
     std::vector<Body*> _bodies;
     std::vector<Collider*> _colliders;
+    std::vector<PhysicsWorld*> _ownWorlds;
     std::unique_ptr<Touches> _touches;
     std::uint32_t _lastColliderId = 0;
     bool _isAtRest = true;

@@ -1,6 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
-#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/Simulation.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -69,6 +69,18 @@ void Body::AddTorque(Vec3 torque) {
     }
 }
 
+void Body::AddAcceleration(Vec3 acceleration) {
+    if (IsMoving()) {
+        SetVelocity(Velocity() + acceleration * Time::FixedDeltaTime());
+    }
+}
+
+void Body::AddImpulse(Vec3 impulse) {
+    if (IsMoving()) {
+        SetVelocity(Velocity() + impulse / std::max(_mass, LeastMass));
+    }
+}
+
 void Body::SetMass(float mass) {
     _mass = mass;
     _isShaped = false;
@@ -111,12 +123,15 @@ void Body::WakeUp() {
 
 void Body::OnEnable() {
     Engine::Get<Physics>()._bodies.push_back(this);
+    _world = gameObject().GetComponentInParent<PhysicsWorld>();
     ApplyConstraints();
     Rejoin();
 }
 
 void Body::OnDisable() {
     std::erase(Engine::Get<Physics>()._bodies, this);
+    _solid->setLinearVelocity(btVector3(0, 0, 0));
+    _solid->setAngularVelocity(btVector3(0, 0, 0));
     Rejoin();
 }
 

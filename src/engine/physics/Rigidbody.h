@@ -5,13 +5,15 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 /// What a body may not do. In the Plane it moves along x and y and turns about z; hinged on an Axle it only
 /// turns, and meets other bodies but no scenery.
 ENGINE_ENUM(Constraints, None, Plane, Axle);
 
 /// Moves its object, with the solid colliders on and below it as its shape and its origin as the centre of
 /// mass. Setting the transform puts the body there. A kinematic body stands still and its colliders are
-/// scenery.
+/// scenery. Switched off, it stops: switched on again, it starts from rest.
 class Body : public Component {
 public:
     ~Body() override;
@@ -30,6 +32,10 @@ public:
     void SetAngularVelocity(Vec3 velocity);
     /// Acts for the length of one fixed step.
     void AddTorque(Vec3 torque);
+    /// Speeds it up for the length of one fixed step, whatever its mass.
+    void AddAcceleration(Vec3 acceleration);
+    /// Changes its momentum at once.
+    void AddImpulse(Vec3 impulse);
 
     float Mass() const { return _mass; }
     void SetMass(float mass);
@@ -86,6 +92,7 @@ private:
     Constraints _constraints;
 
     std::unique_ptr<Solid> _solid;
+    Ref<PhysicsWorld> _world;
     bool _isShaped = false;
     bool _isPlaced = false;
     bool _isShownAtRest = true;

@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include "engine/core/Error.h"
 #include "engine/render/Roster.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Screen.h"
 
@@ -13,9 +15,22 @@ namespace engine {
 ENGINE_COMPONENT(Camera);
 ENGINE_COMPONENT(DirectionalLight);
 
+namespace {
+
+/// Kept apart from the roster of cameras that draw on the screen.
+struct TextureCameras {
+    std::vector<Camera*> Members;
+};
+
+} // namespace
+
 const std::vector<Camera*>& Camera::All() {
     Roster<Camera>::SortBy(&Camera::Depth);
     return Roster<Camera>::Members();
+}
+
+const std::vector<Camera*>& Camera::IntoTextures() {
+    return Engine::Get<TextureCameras>().Members;
 }
 
 const Camera* Camera::FrontmostSeeing(int layer) {
@@ -28,7 +43,22 @@ const Camera* Camera::FrontmostSeeing(int layer) {
 }
 
 float Camera::Aspect() const {
-    return Screen::Width() / Screen::Height();
+    const Vec2 size = PictureSize();
+    return size.x / size.y;
+}
+
+void Camera::SetTargetTexture(std::shared_ptr<Texture> texture) {
+    if (texture && texture->PixelFormat() != Texture::Format::Drawn) {
+        throw Error("The camera of '{}' can only draw into a texture made for drawing", gameObject().Path());
+    }
+    const bool isListed = IsActiveAndEnabled();
+    if (isListed) {
+        LeaveRoster();
+    }
+    _targetTexture = std::move(texture);
+    if (isListed) {
+        JoinRoster();
+    }
 }
 
 Mat4 Camera::Pose() const {
@@ -45,17 +75,17 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 local = glm::inverse(transform().Rotation()) * (world - transform().Position());
     const bool isProjectable = Orthographic || local.z != 0;
     const Vec2 unit = isProjectable ? Vec2(local) / HalfView(local.z) : Vec2(0);
-    return {(unit + 1.0f) / 2.0f * Screen::Size(), local.z};
+    return {(unit + 1.0f) / 2.0f * PictureSize(), local.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const Vec2 unit = Vec2(screen) / Screen::Size() * 2.0f - 1.0f;
+    const Vec2 unit = Vec2(screen) / PictureSize() * 2.0f - 1.0f;
     return transform().Position() + transform().Rotation() * Vec3(unit * HalfView(screen.z), screen.z);
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
     const Vec3 screen = WorldToScreenPoint(world);
-    return {Vec2(screen) / Screen::Size(), screen.z};
+    return {Vec2(screen) / PictureSize(), screen.z};
 }
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const {
@@ -64,16 +94,33 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 }
 
 void Camera::OnEnable() {
-    Roster<Camera>::Join(*this);
+    JoinRoster();
 }
 
 void Camera::OnDisable() {
-    Roster<Camera>::Leave(*this);
+    LeaveRoster();
+}
+
+void Camera::JoinRoster() {
+    if (_targetTexture) {
+        Engine::Get<TextureCameras>().Members.push_back(this);
+    } else {
+        Roster<Camera>::Join(*this);
+    }
 }
 
 Vec2 Camera::HalfView(float distance) const {
     const float height = Orthographic ? OrthographicSize : distance * std::tan(glm::radians(FieldOfView) / 2);
     return {height * Aspect(), height};
+}
+
+void Camera::LeaveRoster() {
+    Roster<Camera>::Leave(*this);
+    std::erase(Engine::Get<TextureCameras>().Members, this);
+}
+
+Vec2 Camera::PictureSize() const {
+    return _targetTexture ? Vec2(_targetTexture->Width(), _targetTexture->Height()) : Screen::Size();
 }
 
 void DirectionalLight::OnEnable() {

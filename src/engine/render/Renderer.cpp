@@ -16,6 +16,9 @@ void Renderer::Draw() {
     }
     _drawer->Begin(Screen::Size());
     _drawCalls = 0;
+    for (const Camera* camera : Camera::IntoTextures()) {
+        _drawCalls += _drawer->DrawIntoTexture(*camera);
+    }
     for (const Camera* camera : Camera::All()) {
         _drawCalls += _drawer->DrawWorld(*camera);
     }

@@ -15,7 +15,22 @@ Texture::Texture(int width, int height, Format format, int mipLevels)
     _pixels.resize(std::size_t(width) * height * BytesPerPixel());
 }
 
+int Texture::BytesPerPixel() const {
+    switch (_format) {
+    case Format::Rgba:
+        return 4;
+    case Format::Coverage:
+        return 1;
+    case Format::Drawn:
+        break;
+    }
+    return 0;
+}
+
 void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+    if (_format == Format::Drawn) {
+        throw Error("Only a camera draws into a {} by {} texture of its own", _width, _height);
+    }
     const std::size_t rowBytes = std::size_t(width) * BytesPerPixel();
     if (std::min({x, y, width, height}) < 0 || x + width > _width || y + height > _height ||
         pixels.size() < rowBytes * height) {

@@ -15,6 +15,7 @@ public:
     enum class Format {
         Rgba,     ///< four bytes a pixel, colour premultiplied by alpha
         Coverage, ///< one byte a pixel, drawn as white of that opacity
+        Drawn,    ///< filled by a camera on the GPU, premultiplied; it has no pixels in main memory
     };
 
     /// How many halvings of the picture a texture keeps for drawing it small.
@@ -30,7 +31,7 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Format PixelFormat() const { return _format; }
-    int BytesPerPixel() const { return _format == Format::Rgba ? 4 : 1; }
+    int BytesPerPixel() const;
     int MipLevels() const { return _mipLevels; }
     std::span<const std::uint8_t> Pixels() const { return _pixels; }
 

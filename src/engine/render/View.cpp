@@ -1,10 +1,12 @@
 #include "engine/render/View.h"
 
+#include <cmath>
+
 namespace engine {
 
 View::View(const Mat4& pose, const Mat4& projection, float pixelHeight)
     : _pose(pose), _viewProjection(projection * glm::inverse(pose)),
-      _pixelsPerUnit(projection[1][1] * pixelHeight / 2), _isOrthographic(projection[3][3] != 0) {
+      _pixelsPerUnit(std::abs(projection[1][1]) * pixelHeight / 2), _isOrthographic(projection[3][3] != 0) {
     const Mat4 rows = glm::transpose(_viewProjection);
     for (int axis = 0; axis < 3; ++axis) {
         _planes[2 * axis] = rows[3] + rows[axis];

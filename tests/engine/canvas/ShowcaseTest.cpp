@@ -10,33 +10,12 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Template.h"
-#include "platform/Window.h"
 #include "support/Allocations.h"
 #include "support/CanvasTest.h"
+#include "support/Pictures.h"
 
 namespace engine {
 namespace {
-
-/// A base, so that the context outlives the engine.
-struct WithWindow {
-    platform::Window window{{.Offscreen = true}};
-};
-
-/// The share of the pixels in an area that are about this colour.
-float Share(const Picture& picture, const Rect& area, std::string_view color) {
-    const Vec3 wanted = Vec3(Color::Parse(color)->ToVec4()) * 255.0F;
-    const glm::ivec2 min = area.Min;
-    const glm::ivec2 max = area.Max;
-    float count = 0;
-    for (int y = min.y; y < max.y; ++y) {
-        for (int x = min.x; x < max.x; ++x) {
-            const std::uint8_t* const pixel =
-                &picture.Pixels[((picture.Height - 1 - y) * picture.Width + x) * 4];
-            count += glm::distance(Vec3(pixel[0], pixel[1], pixel[2]), wanted) < 30 ? 1 : 0;
-        }
-    }
-    return count / (area.Width() * area.Height());
-}
 
 /// A scene on the whole window, drawn for real.
 class DrawnSceneTest : WithWindow, public CanvasTest {

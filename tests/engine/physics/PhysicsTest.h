@@ -13,15 +13,18 @@ protected:
 
     PhysicsTest() { physics.SetGravity({0, -30, 0}); }
 
+    /// Below the root, unless a parent is given.
     template <class T>
-    T& Add(engine::Vec3 position = engine::Vec3(0)) {
-        engine::GameObject& object = engine::GameObject::Create("Object", &root.transform());
+    T& Add(engine::Vec3 position = engine::Vec3(0), engine::Transform* parent = nullptr) {
+        engine::GameObject& object =
+            engine::GameObject::Create("Object", parent ? parent : &root.transform());
         object.transform().SetPosition(position);
         return object.AddComponent<T>();
     }
 
-    engine::Body& AddBall(engine::Vec3 position, float radius = BallRadius) {
-        auto& body = Add<engine::Rigidbody>(position);
+    engine::Body& AddBall(engine::Vec3 position, float radius = BallRadius,
+                          engine::Transform* parent = nullptr) {
+        auto& body = Add<engine::Rigidbody>(position, parent);
         body.transform().SetLocalScale(engine::Vec3(2 * radius));
         body.gameObject().AddComponent<engine::SphereCollider>();
         body.SetConstraints(engine::Constraints::Plane);
@@ -29,8 +32,8 @@ protected:
         return body;
     }
 
-    engine::PolylineCollider& AddWall(std::vector<engine::Vec3> points) {
-        auto& wall = Add<engine::PolylineCollider>();
+    engine::PolylineCollider& AddWall(std::vector<engine::Vec3> points, engine::Transform* parent = nullptr) {
+        auto& wall = Add<engine::PolylineCollider>(engine::Vec3(0), parent);
         wall.SetLine(std::move(points), WallRadius);
         return wall;
     }

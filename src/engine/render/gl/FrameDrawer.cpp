@@ -27,7 +27,19 @@ struct SceneBlock {
     Vec4 DepthPlane{0};
 };
 
-SceneBlock Describe(const View& view) {
+/// A texture's rows start at the top, and the GPU's at the bottom.
+const Mat4 UpsideDown = glm::scale(Mat4(1), Vec3(1, -1, 1));
+
+const DirectionalLight* SunOf(const Camera& camera) {
+    for (const DirectionalLight* sun : Roster<DirectionalLight>::Members()) {
+        if (camera.CullingMask.Contains(sun->gameObject().Layer())) {
+            return sun;
+        }
+    }
+    return nullptr;
+}
+
+SceneBlock Describe(const View& view, const Camera& camera) {
     const RenderSettings& settings = Engine::Get<RenderSettings>();
     SceneBlock block{.ViewProjection = view.ViewProjection(),
                      .Eye = view.isOrthographic() ? Vec4(-view.Forward(), 0) : Vec4(view.Position(), 1),
@@ -36,10 +48,9 @@ SceneBlock Describe(const View& view) {
                          settings.FogColor.WithAlpha(settings.Fog ? float(settings.FogMode) : 0).ToVec4(),
                      .FogShape = {settings.FogStartDistance, settings.FogEndDistance, settings.FogDensity, 0},
                      .DepthPlane = {view.Forward(), view.Depth(Vec3(0))}};
-    if (const auto& suns = Roster<DirectionalLight>::Members(); !suns.empty()) {
-        const DirectionalLight& sun = *suns.front();
-        block.SunColor = {Vec3(sun.LightColor.ToVec4()) * sun.Intensity, 1};
-        block.ToSun = {sun.transform().Rotation() * -Forward, 0};
+    if (const DirectionalLight* const sun = SunOf(camera)) {
+        block.SunColor = {Vec3(sun->LightColor.ToVec4()) * sun->Intensity, 1};
+        block.ToSun = {sun->transform().Rotation() * -Forward, 0};
     }
     return block;
 }
@@ -51,7 +62,7 @@ void Use(const SceneBlock& block, GLuint buffer) {
 
 void Clear(ClearMode mode, Color color) {
     glDepthMask(GL_TRUE);
-    glClearColor(color.r, color.g, color.b, 1);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear((mode == ClearMode::ColorAndDepth ? GL_COLOR_BUFFER_BIT : 0) |
             (mode == ClearMode::Nothing ? 0 : GL_DEPTH_BUFFER_BIT));
 }
@@ -66,6 +77,7 @@ void FrameDrawer::Begin(Vec2 size) {
         _targets.emplace(pixels.x, pixels.y, isAntiAliased);
     }
     _textures.Sweep();
+    _textureTargets.Sweep();
     _meshes.Sweep();
     _targets->BindWorld();
     glFrontFace(GL_CW);
@@ -77,13 +89,32 @@ void FrameDrawer::Begin(Vec2 size) {
 
 int FrameDrawer::DrawWorld(const Camera& camera) {
     const View view(camera.Pose(), camera.Projection(), float(_targets->Height()));
+    return DrawView(camera, view, camera.BackgroundColor.WithAlpha(1));
+}
+
+int FrameDrawer::DrawIntoTexture(const Camera& camera) {
+    const Texture& texture = *camera.TargetTexture();
+    const TextureTarget& target = _textureTargets.Of(texture);
+    target.Bind();
+    // Turned over, the picture's winding is too.
+    glFrontFace(GL_CCW);
+    const int calls =
+        DrawView(camera, View(camera.Pose(), UpsideDown * camera.Projection(), float(texture.Height())),
+                 camera.BackgroundColor);
+    glFrontFace(GL_CW);
+    target.ResolveInto(_textures.NameOf(texture));
+    _targets->BindWorld();
+    return calls;
+}
+
+int FrameDrawer::DrawView(const Camera& camera, const View& view, Color background) {
     Gather(camera, view);
-    Use(Describe(view), _sceneBlock);
+    Use(Describe(view, camera), _sceneBlock);
     // A backdrop paints every pixel, so the colour need not be wiped first.
     const bool isPainted = std::ranges::any_of(
         _queue.Opaque(), [](const MeshBatch& batch) { return batch.Surface->Style == Shading::Backdrop; });
     Clear(camera.Clear == ClearMode::ColorAndDepth && isPainted ? ClearMode::DepthOnly : camera.Clear,
-          camera.BackgroundColor);
+          background);
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);

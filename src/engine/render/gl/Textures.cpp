@@ -8,7 +8,7 @@ namespace engine::gl {
 namespace {
 
 bool HasColor(const Texture& texture) {
-    return texture.PixelFormat() == Texture::Format::Rgba;
+    return texture.PixelFormat() != Texture::Format::Coverage;
 }
 
 int StoredLevels(const Texture& texture) {
@@ -58,7 +58,7 @@ void Upload(const Band& band, int level, const Texture& texture) {
 /// it: that cost a start-up a seventh of a second. Only the rows that changed are made again, widened to
 /// whole pixels of the smallest level.
 void Upload(const Texture& texture, Texture::Rows rows) {
-    if (rows.First >= rows.End) {
+    if (rows.First >= rows.End || texture.BytesPerPixel() == 0) {
         return;
     }
     const int levels = StoredLevels(texture);
@@ -102,8 +102,12 @@ Textures::Textures() : _white(std::make_shared<Texture>(1, 1, Texture::Format::C
 
 void Textures::Bind(const Texture* texture) {
     const Texture& source = texture ? *texture : *_white;
-    glBindTexture(GL_TEXTURE_2D, _mirrors.Of(source).Name);
+    glBindTexture(GL_TEXTURE_2D, NameOf(source));
     Upload(source, source.TakeChangedRows());
+}
+
+GLuint Textures::NameOf(const Texture& texture) {
+    return _mirrors.Of(texture).Name;
 }
 
 } // namespace engine::gl

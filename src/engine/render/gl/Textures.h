@@ -13,6 +13,8 @@ public:
 
     /// Binds a texture, or plain white for none, after uploading what has changed in it.
     void Bind(const Texture* texture);
+    /// The GPU's texture, made on first use.
+    GLuint NameOf(const Texture& texture);
     void Sweep() { _mirrors.Sweep(); }
 
 private:
