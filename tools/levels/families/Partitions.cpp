@@ -213,11 +213,18 @@ const std::vector<Heart> Hearts{
 void DrawHeart(Blueprint& level, Random& /*random*/, int variant) {
     constexpr Vec2 Lobe{7.6F, 26.5F};
     constexpr float LobeRadius = 8.4F;
-    constexpr float Notch = 30;
+    // The lobes meet in a bend, not a point: round it tighter than half the wall's thickness and the wall's
+    // upper side folds over itself there.
+    constexpr float NotchRadius = 0.7F;
+    const float rise = std::sqrt(std::pow(LobeRadius + NotchRadius, 2.0F) - Lobe.x * Lobe.x);
+    const Vec2 notch{0, Lobe.y + rise};
+    const float meeting = glm::degrees(std::atan2(rise, -Lobe.x));
     const Heart& heart = Hearts[variant];
 
-    level.Vessel(Joined({{{3, 0}, {3, 4}}, Arc(Lobe, LobeRadius, -30, 148), {{0, Notch}}}));
-    level.Wall({{0, Notch - 0.5F}, {0, heart.Cleft}});
+    level.Vessel(Joined({{{3, 0}, {3, 4}},
+                         Arc(Lobe, LobeRadius, -30, meeting),
+                         Arc(notch, NotchRadius, meeting - 180, -90)}));
+    level.Wall({{0, notch.y - NotchRadius - 0.5F}, {0, heart.Cleft}});
     level.CupBelow({0, 0});
 
     Solution solution(level);
