@@ -4,6 +4,7 @@
 #include "challenges/ChallengeAvailabilitySystems.h"
 #include "challenges/ChallengeCatalogue.h"
 #include "challenges/ChallengeUserDataSystems.h"
+#include "challenges/LifeSystems.h"
 #include "game/world/LongLevelFeature.h"
 
 namespace Tolvane {
@@ -14,6 +15,7 @@ class ChallengeFeature : public Feature {
 public:
     explicit ChallengeFeature(Contexts& contexts) {
         Add<Brevanor::InitializeLongLevelsFeatureSystem>(contexts);
+        Add<LifeFeature>(contexts);
         Add<InitializeChallengeSystem>(contexts);
         Add<CurrentChallengeLevelMetaDataUserDataSystem>(contexts);
         Add<ChallengeRewardClaimedUserDataSystem>(contexts);

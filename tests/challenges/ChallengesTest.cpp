@@ -18,6 +18,8 @@ struct SeriesCase {
     int count;
     bool halved;
     Numbers values;
+
+    friend void PrintTo(const SeriesCase& test, std::ostream* out) { *out << '"' << test.list << '"'; }
 };
 
 class ChallengeSeriesTest : public TestWithParam<SeriesCase> {};
@@ -216,6 +218,10 @@ struct RebaseCase {
     std::string list;
     int offset;
     Numbers unlockLevels;
+
+    friend void PrintTo(const RebaseCase& test, std::ostream* out) {
+        *out << '"' << test.list << "\" +" << test.offset;
+    }
 };
 
 class ChallengeRebaseTest : public ChallengesTest, public WithParamInterface<RebaseCase> {};
@@ -250,6 +256,122 @@ INSTANTIATE_TEST_SUITE_P(
                        RebaseCase{"5,10,15,20", 3, {8, 13, 18, 23}},
                        // A list that ends early, or none, leaves the catalogue's level.
                        RebaseCase{"5,10,15", 0, {5, 10, 15, 20}}, RebaseCase{"", 2, {12, 17, 22, 27}}));
+
+} // namespace
+} // namespace Tolvane
+
+namespace Tolvane {
+namespace {
+
+// --- Lives ---
+
+constexpr const char* LastPlayDate = "Game.Life.LastPlayDate";
+
+struct AwayCase {
+    std::optional<int> lives;
+    float knownSeconds;
+    double minutesAway;
+    std::string after;
+
+    friend void PrintTo(const AwayCase& test, std::ostream* out) { *out << test.after; }
+};
+
+class LivesTest : public ChallengesTest, public WithParamInterface<AwayCase> {
+protected:
+    /// The lives and the whole seconds left on the timer, or "-" without one.
+    static std::string Lives() {
+        return fmt::format("{} {}", Game().life().Value,
+                           Game().hasLifeTimer() ? fmt::format("{:.0f}", Game().lifeTimer().Value) : "-");
+    }
+    void StoreAway(int lives, float knownSeconds, double minutesAway) {
+        stored["Game.Life"] = std::int64_t{lives};
+        stored["Game.Life.LastKnownSeconds"] = double{knownSeconds};
+        stored[LastPlayDate] =
+            options.StartTime.AddSeconds(-minutesAway * 60).ToString("yyyy-MM-dd HH:mm:ss");
+    }
+};
+
+TEST_P(LivesTest, TheTimeAwayIsCreditedAtStart) {
+    const AwayCase& test = GetParam();
+    if (test.lives) {
+        StoreAway(*test.lives, test.knownSeconds, test.minutesAway);
+    }
+    LaunchToMenu();
+    Play("wait 0.1");
+    EXPECT_EQ(Lives(), test.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LivesTest,
+    Values(AwayCase{std::nullopt, 0, 0, "5 -"},
+           // One period of 30 minutes in 45 away, and the other 15 minutes off the timer.
+           AwayCase{1, 1200, 45, "2 300"},
+           // The timer comes out below zero, and the next frame gives the fifth life without a timer.
+           AwayCase{2, 600, 75, "5 -"}, AwayCase{3, 100, 600, "5 -"}, AwayCase{5, 0, 600, "5 -"},
+           // A clock that went back credits nothing.
+           AwayCase{3, 900, -60, "3 1800"}));
+
+TEST_F(LivesTest, AKillNeitherLosesTheTimeNorCreditsItTwice) {
+    LaunchToMenu();
+    Game().ReplaceLife(3);
+    player->Frame();
+    EXPECT_EQ(Lives(), "3 1800");
+    // Killed, and back a period and ten seconds later.
+    const auto relaunchAfter = [this](double seconds) {
+        const engine::DateTime then = player->UtcNow().AddSeconds(seconds);
+        Kill();
+        options.StartTime = then;
+        LaunchToMenu();
+    };
+    relaunchAfter(1810);
+    EXPECT_EQ(Game().life().Value, 4);
+    EXPECT_NEAR(Game().lifeTimer().Value, 1790, 2);
+    // Killed again at once: the period is not credited a second time.
+    relaunchAfter(0);
+    EXPECT_EQ(Game().life().Value, 4);
+    EXPECT_NEAR(Game().lifeTimer().Value, 1790, 3);
+}
+
+TEST_F(LivesTest, TimeInTheBackgroundIsCreditedOnReturnAndAFullRefillEndsTheTimer) {
+    LaunchToLevel();
+    Game().ReplaceLife(1);
+    player->Frame();
+    player->Pause();
+    player->MoveClock(1800 * 2 + 60);
+    player->Resume();
+    player->Frame();
+    EXPECT_EQ(Game().life().Value, 3);
+    EXPECT_NEAR(Game().lifeTimer().Value, 1740, 2);
+
+    player->Pause();
+    player->MoveClock(1800 * 3);
+    player->Resume();
+    Play("wait 2");
+    EXPECT_EQ(Lives(), "5 -") << "no life above the most";
+}
+
+TEST_F(LivesTest, RemindersAnnounceTheNextLifeAndTheFullLives) {
+    LaunchToMenu();
+    const auto scheduled = [] { return Reported("notifications", "schedule", {"id", "due_utc"}); };
+    const auto due = [this](double seconds) { return player->UtcNow().AddSeconds(seconds).ToString(); };
+    Game().ReplaceLife(4);
+    player->Frame();
+    // The next life is the last one, so only the full lives are announced.
+    EXPECT_THAT(scheduled(), ElementsAre(fmt::format("145 {}", due(1800))));
+    Game().ReplaceLifeTimer(1000);
+    Game().ReplaceLife(3);
+    player->Frame();
+    EXPECT_THAT(scheduled(),
+                ElementsAre(_, fmt::format("145 {}", due(3600)), fmt::format("140 {}", due(1000))));
+}
+
+TEST_F(LivesTest, ADamagedMomentCreditsNothing) {
+    stored["Game.Life"] = std::int64_t{2};
+    stored[LastPlayDate] = std::string("yesterday");
+    LaunchToMenu();
+    EXPECT_EQ(Game().life().Value, 2);
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Game.Life.LastPlayDate")));
+}
 
 } // namespace
 } // namespace Tolvane
