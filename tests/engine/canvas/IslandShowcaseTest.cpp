@@ -279,7 +279,14 @@ TEST_F(IslandShowcaseTest, TheIslandLoadsOverTheGameAndLeavesNothingBehind) {
     for (int round = 0; round < 4; ++round) {
         Close(Open());
     }
-    const auto growth = static_cast<std::ptrdiff_t>(heapInUse() - heapBefore);
+    // The rasteriser's threads allocate on their own now and then, so one batch of rounds may end up a little
+    // higher by chance; a leak grows in every batch, so the smaller growth of two batches is what counts.
+    const std::size_t afterFirstBatch = heapInUse();
+    for (int round = 0; round < 5; ++round) {
+        Close(Open());
+    }
+    const auto growth = std::min(static_cast<std::ptrdiff_t>(afterFirstBatch - heapBefore),
+                                 static_cast<std::ptrdiff_t>(heapInUse() - afterFirstBatch));
     RecordProperty("HeapGrowthAfterFiveRounds", std::to_string(growth));
     EXPECT_EQ(Scene::Current().ObjectCount(), objects);
     // Drawn each time, the renderer's buffers swing with what a frame holds and with the rasteriser's

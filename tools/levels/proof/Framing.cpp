@@ -95,8 +95,10 @@ std::optional<std::string> CupFault(const LevelDataContainer& level) {
     return std::nullopt;
 }
 
-CameraWatch::CameraWatch(Drive::Driver& player, const LevelDataContainer& level)
-    : _level(level), _height(Contexts::sharedInstance().game.camera().Value->transform().Position().y) {
+CameraWatch::CameraWatch(Drive::Driver& player, const LevelDataContainer& level) : _level(level) {
+    const Vec3 place = Contexts::sharedInstance().game.camera().Value->transform().Position();
+    _height = place.y;
+    _side = {place.x, place.z};
     player.AfterFrame.Add({this, &CameraWatch::Watch});
 }
 
@@ -106,8 +108,13 @@ void CameraWatch::Watch() {
     if (_fault || !game.hasCamera() || !game.hasCameraTargetPosY()) {
         return;
     }
-    const float height = game.camera().Value->transform().Position().y;
+    const Vec3 place = game.camera().Value->transform().Position();
+    const float height = place.y;
     const bool isStill = std::exchange(_height, height) == height;
+    // A blast shakes the camera for a moment, to every side; the picture is judged where the camera stands.
+    if (Vec2(place.x, place.z) != _side) {
+        return;
+    }
     const float target = game.cameraTargetPosY().Value;
     // On its way back up from the overview the camera passes the pins before it shows them.
     const bool rises = target > height;

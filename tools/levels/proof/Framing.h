@@ -32,7 +32,9 @@ private:
 
     const LevelDataContainer& _level;
     std::set<int> _pulled;
-    float _height;
+    float _height = 0;
+    /// Across and along the view, where a long level's camera always stands but while it shakes.
+    engine::Vec2 _side{0};
     std::optional<std::string> _fault;
 };
 

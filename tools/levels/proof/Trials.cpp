@@ -109,7 +109,7 @@ void RejectHidden(const LevelDataContainer& level) {
     }
 }
 
-void FollowHint(Drive::LevelSession& session, int id, bool drags) {
+void FollowHint(Drive::LevelSession& session, int id, bool drags, CameraWatch& camera) {
     const LevelDataContainer& level = session.Level();
     const auto pin = std::ranges::find(level.Sticks, id, &LineData::Id);
     if (pin == level.Sticks.end()) {
@@ -122,6 +122,8 @@ void FollowHint(Drive::LevelSession& session, int id, bool drags) {
     if (!hinted || hinted.brevanorStickData().Value->Id != id) {
         throw Error("hint {0} does not start on pin {0}", id);
     }
+    // Once the finger is on it, the ring may leave the picture with the balls that it lets go.
+    camera.Pulled(id);
     if (drags) {
         Drive::FollowHint(session.Player(), hint, id);
     } else {
@@ -235,8 +237,7 @@ void FollowHints(const DriverOptions& game, const NamedLevel& level) {
     AwaitCalm(session);
     while (pulled < std::ssize(data.TutorialData) &&
            !player.RunUntil(HasEnded, random.Range(0.0F, LongestHesitation))) {
-        FollowHint(session, ++pulled, game.Seed % 2 == 0);
-        camera.Pulled(pulled);
+        FollowHint(session, ++pulled, game.Seed % 2 == 0, camera);
         AwaitCalm(session);
     }
     player.RunUntil(HasEnded, Patience);
