@@ -46,9 +46,6 @@ PlaceableView* PlaceableView::GetPlaceable(const engine::GameObject& object) {
 }
 
 engine::Color PlaceableView::OwnColor() const {
-    if (_caughtColor) {
-        return *_caughtColor;
-    }
     return _linkedEntity.hasBrevanorBoxData() ? _linkedEntity.brevanorBoxData().Value->Color
                                               : _linkedEntity.brevanorBallData().Value->Color;
 }
@@ -172,7 +169,6 @@ void PlaceableView::OnContact(engine::Collider& other) {
     GameContext& game = _contexts.game;
     game.ReplaceBrevanorBallsColored(game.hasBrevanorBallsColored() ? game.brevanorBallsColored().Value + 1
                                                                     : 1);
-    _caughtColor = neighbour->OwnColor();
     _colorSequence =
         engine::tween::DelayedCall(this, ColoringDelay, [this] { SetPlaceableActive(); }).Unscaled();
     Activate();

@@ -4,8 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "ui/views/UnityView.h"
 
-#include <optional>
-
 namespace engine {
 class Body;
 class Collider;
@@ -39,8 +37,7 @@ public:
     bool IsActive() const { return _isActive; }
     /// Whether the basket has counted it.
     bool IsFinished() const { return _isFinished; }
-    /// The colour it shows once coloured: its own in the level's record if it starts coloured, else that of
-    /// the ball that coloured it, so that a pour of one colour turns the grey that it meets to that colour.
+    /// Its colour in the level's record.
     engine::Color OwnColor() const;
 
     /// Whichever body it has.
@@ -80,8 +77,6 @@ private:
     engine::Ref<engine::Collider> _collider;
     bool _isActive = false;
     bool _isFinished = false;
-    /// Of the ball that coloured it; none if it started coloured.
-    std::optional<engine::Color> _caughtColor;
     engine::Tween _colorSequence;
     /// Of its particles.
     engine::Color _color;

@@ -89,7 +89,7 @@ void SpikeView::Pop(PlaceableView& ball) {
             Ball{.Position = ball.Body().Position() +
                              FragmentRing * engine::Vec3(std::sin(angle), std::cos(angle), 0),
                  .Radius = big.Radius / RandomService::Game().Float(LeastShrink, MostShrink),
-                 .Color = ball.OwnColor(),
+                 .Color = big.Color,
                  .Enabled = ball.IsActive()}));
         fragment.hasBrevanorTouchedSpike(true);
         fragment.isCleanUpWithLevel(true);
