@@ -8,7 +8,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "model/config/SkinConfig.h"
+#include "skins/SkinBadgeSystems.h"
+#include "skins/SkinProgressSystems.h"
 #include "skins/SkinService.h"
+#include "skins/SkinUnlockSystems.h"
 #include "skins/SkinUserDataMigrationSystem.h"
 #include "skins/SkinUserDataSystems.h"
 
@@ -40,7 +43,17 @@ SkinFeature::SkinFeature(Contexts& contexts) {
     Add<SkinUnlockedUserDataSystem>(contexts);
     Add<SelectedSkinUserDataSystem>(contexts);
     Add<SkinUnlockableUserDataSystem>(contexts);
+    Add<SkinTimeUnlockUserDataSystem>(contexts);
+    Add<SkinProgressPreviousSkinUserDataSystem>(contexts);
+    Add<SkinProgressCurrentSkinUserDataSystem>(contexts);
+    Add<SkinProgressUserDataSystem>(contexts);
+    Add<SkinLevelUnlockSystem>(contexts);
+    Add<SkinQuestUnlockSystem>(contexts);
     Add<PreviousSelectedSkinUserDataSystem>(contexts);
+    Add<SkinCostSystem>(contexts);
+    Add<UnseenSkinsSystem>(contexts);
+    Add<SkinTimeUnlockSystem>(contexts);
+    Add<SkinCanPurchaseSystem>(contexts);
     Add<TrackSkinSelectedSystem>(contexts);
     Add<TrackSkinUnlockedSystem>(contexts);
 }

@@ -10,6 +10,8 @@ inline constexpr char Unlockable[] = ".Skin.Unlockable";
 // The skin type follows these.
 inline constexpr char Selected[] = ".Skin.Selected.";
 inline constexpr char PreviousSelected[] = ".Skin.PreviousSelected.";
+// The skin id follows this.
+inline constexpr char UnlockTime[] = ".Skin.UnlockTime.";
 
 inline constexpr char Progress[] = ".Skin.Progress";
 inline constexpr char ProgressPreviousSkin[] = ".Skin.Progress.PreviousSkin";
