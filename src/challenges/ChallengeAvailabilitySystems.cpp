@@ -3,10 +3,12 @@
 #include "analytics/TrackingService.h"
 #include "challenges/ChallengeCatalogue.h"
 #include "challenges/ChallengeUserDataSystems.h"
+#include "engine/core/Numbers.h"
 #include "levels/LevelService.h"
 #include "model/config/ChallengeConfig.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fmt/format.h>
 
 namespace Tolvane {
@@ -25,7 +27,8 @@ ChallengeAvailableSystem::ChallengeAvailableSystem(Contexts& contexts)
           GameMatcher::AllOf(GameMatcher::ChallengeUnlockLevel(), GameMatcher::ChallengeState()))) {}
 
 void ChallengeAvailableSystem::Execute(const Entities&) {
-    const int playerLevel = LevelService::CompletedLevels() + 1;
+    // The level in play, which a saturated progress leaves at the largest int.
+    const std::int64_t playerLevel = std::int64_t{LevelService::CompletedLevels()} + 1;
     for (const GameEntity challenge : _challenges.GetEntities()) {
         if (challenge.challengeUnlockLevel().Value > playerLevel ||
             !Is(challenge, ChallengeState::Unavailable)) {
@@ -84,7 +87,8 @@ void UpdateChallengeActualUnlockLevelSystem::Execute(const Entities& challenges)
     for (const GameEntity challenge : challenges) {
         // The states put back at start pass here too; they keep the level that was stored for them.
         if (Is(challenge, ChallengeState::Available) && !challenge.hasChallengeActualUnlockLevel()) {
-            challenge.ReplaceChallengeActualUnlockLevel(LevelService::CompletedLevels() - offset + 1);
+            challenge.ReplaceChallengeActualUnlockLevel(
+                engine::SaturateToInt(static_cast<double>(LevelService::CompletedLevels()) - offset + 1));
         }
     }
 }

@@ -29,8 +29,7 @@ std::optional<std::vector<int>> ParseChallengeList(std::string_view text, std::s
         const std::optional<int> value = engine::ParseInt(piece);
         if (!value) {
             Log.Error(
-                "The remote list {} has \"{}\" as its entry {}, which is no whole number; the list is not "
-                "used",
+                "The remote list {} has \"{}\" as its entry {}, which is no whole number; it is left out",
                 name, piece, list.size() + 1);
             return std::nullopt;
         }
@@ -47,7 +46,7 @@ ChallengeSeries::ChallengeSeries(const std::optional<std::vector<int>>& list, in
     : _list(list.value_or(std::vector<int>())), _increment(increment), _end(endIncrement), _count(count),
       _halved(halved), _value(increment) {
     const std::size_t n = _list.size();
-    _start = n >= 2 ? _list[n - 1] - _list[n - 2] : increment;
+    _start = n >= 2 ? engine::SaturateToInt(static_cast<double>(_list[n - 1]) - _list[n - 2]) : increment;
 }
 
 int ChallengeSeries::Next(int index) {
@@ -62,7 +61,7 @@ int ChallengeSeries::Next(int index) {
 int ChallengeSeries::Curve(int index) const {
     // An increment of 0 or less cannot count the steps, so such a series runs on in a straight line.
     if (_end <= _start || _increment <= 0) {
-        return _value + _start;
+        return engine::SaturateToInt(static_cast<double>(_value) + _start);
     }
     const int n = static_cast<int>(_list.size());
     const float t = static_cast<float>(index - n) / (static_cast<float>(_count - n) * 0.5F);
@@ -72,7 +71,8 @@ int ChallengeSeries::Curve(int index) const {
                                  : (d * -0.5F) * ((t - 1.0F) * ((t - 1.0F) - 2.0F) - 1.0F) + start;
     // The default rounding of the platform sends a half to the even neighbour.
     const float steps = std::nearbyint(eased / static_cast<float>(_increment));
-    return _value + _increment * static_cast<int>(steps);
+    // Remote values may be anything, so the sum saturates rather than overflows.
+    return engine::SaturateToInt(static_cast<double>(_value) + static_cast<double>(_increment) * steps);
 }
 
 void InitializeChallengeSystem::Initialize() {

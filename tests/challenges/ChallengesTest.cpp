@@ -3,6 +3,8 @@
 #include "levels/FlowTest.h"
 #include "model/config/ChallengeConfig.h"
 
+#include <climits>
+
 namespace Tolvane {
 namespace {
 
@@ -49,6 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         SeriesCase{"7", 5, 5, 3, false, {7, 12, 17}},
         // An increment of 0 or less cannot divide the step: a straight line, no crash.
         SeriesCase{"", 0, 20, 3, false, {0, 0, 0}}, SeriesCase{"10,14", -2, 20, 4, false, {10, 14, 18, 22}},
+        // Extreme remote values saturate.
+        SeriesCase{"2147483000,-2147483000", 1, 1, 3, false, {2147483000, -2147483000, INT_MIN}},
         // A damaged list is no list.
         SeriesCase{"5,,9", 5, 5, 3, false, {10, 15, 20}}));
 
