@@ -1,23 +1,48 @@
 // The systems of challenges, which also carry the camera of long levels.
 #pragma once
 
+#include "challenges/ChallengeAvailabilitySystems.h"
+#include "challenges/ChallengeCatalogue.h"
+#include "challenges/ChallengeUserDataSystems.h"
+#include "challenges/LifeSystems.h"
 #include "game/world/LongLevelFeature.h"
 
 namespace Tolvane {
 
+/// The catalogue is built before the stored state is put onto it, and the states are read before the
+/// availability rules look at them.
 class ChallengeFeature : public Feature {
 public:
     explicit ChallengeFeature(Contexts& contexts) {
         Add<Brevanor::InitializeLongLevelsFeatureSystem>(contexts);
+        Add<LifeFeature>(contexts);
+        Add<InitializeChallengeSystem>(contexts);
+        Add<CurrentChallengeLevelMetaDataUserDataSystem>(contexts);
+        Add<ChallengeRewardClaimedUserDataSystem>(contexts);
+        Add<ChallengeStateUserDataSystem>(contexts);
+        Add<HardChallengeStateUserDataSystem>(contexts);
+        Add<ChallengeScoreUserDataSystem>(contexts);
+        Add<ChallengeAvailableSystem>(contexts);
+        Add<ChallengeUnlockSystem>(contexts);
+        Add<ChallengeAffordableSystem>(contexts);
         Add<LongLevelFeature>(contexts);
+        Add<HardChallengeScoreUserDataSystem>(contexts);
     }
 };
 
 namespace Brevanor {
 
+/// The stored actual unlock levels are read before the unlock levels are moved along the remote list.
 class ChallengeFeature : public Feature {
 public:
-    explicit ChallengeFeature(Contexts& contexts) { Add<Tolvane::ChallengeFeature>(contexts); }
+    explicit ChallengeFeature(Contexts& contexts) {
+        Add<InitializeChallengeFeatureSystem>(contexts);
+        Add<Tolvane::ChallengeFeature>(contexts);
+        Add<ChallengeLevelFailTimeUserDataSystem>(contexts);
+        Add<ChallengeActualUnlockLevelUserDataSystem>(contexts);
+        Add<UpdateChallengeUnlockLevelSystem>(contexts);
+        Add<UpdateChallengeActualUnlockLevelSystem>(contexts);
+    }
 };
 
 } // namespace Brevanor

@@ -195,9 +195,11 @@ TEST_F(ProgressTest, ChallengesAreSetUpAgainCountedAndMarked) {
     LaunchToMenu();
     std::vector<GameEntity> challenges;
     for (const auto& [level, difficulty] : {std::pair{0, 0}, {1, 0}, {1, 1}}) {
-        challenges.push_back(Game().CreateEntity());
-        challenges.back().AddChallengeLevel(level, static_cast<ChallengeDifficulty>(difficulty));
-        challenges.back().AddChallengeState(ChallengeState::Completed);
+        // The catalogue has given every challenge its type already; the options are what is set up again.
+        challenges.push_back(
+            Game().GetEntityWithChallengeLevel(level, static_cast<ChallengeDifficulty>(difficulty)));
+        challenges.back().RemoveChallengeType();
+        challenges.back().ReplaceChallengeState(ChallengeState::Completed);
     }
     LevelService::ReInitializeChallengeOptions();
     EXPECT_TRUE(challenges[0].hasChallengeType() && challenges[1].hasChallengeType());

@@ -177,8 +177,8 @@ def read_record_field(record, line, section):
     add_field(record.fields, line, " ".join(words[len(modifiers):]), modifiers=modifiers, section=section)
     line.require("remote" not in modifiers or record.fields[-1].type in REMOTE_TYPES,
                  f"a remote field is one of {', '.join(REMOTE_TYPES)}")
-    line.require("positive" not in modifiers or ("remote" in modifiers and record.fields[-1].type == "float"),
-                 "only a remote float can be positive")
+    line.require("positive" not in modifiers or ("remote" in modifiers and record.fields[-1].type in ("int", "float")),
+                 "only a remote number can be positive")
 
 
 def split_list(text):

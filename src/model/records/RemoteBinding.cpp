@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace Tolvane {
@@ -73,6 +74,14 @@ void RemoteBinding::ReadPositive(std::string_view name, float& field) const {
         return value && std::isfinite(*value) && *value > 0 ? value : std::nullopt;
     };
     Assign(name, field, positive, "number above 0");
+}
+
+void RemoteBinding::ReadPositive(std::string_view name, int& field) const {
+    const auto positive = [](const std::string& text) -> std::optional<std::int64_t> {
+        const std::optional<std::int64_t> value = engine::ParseInt64(text);
+        return value && *value > 0 && *value <= std::numeric_limits<int>::max() ? value : std::nullopt;
+    };
+    Assign(name, field, positive, "whole number above 0");
 }
 
 void RemoteBinding::Read(std::string_view name, std::string& field) const {

@@ -23,6 +23,8 @@ public:
     void Read(std::string_view name, float& field) const;
     /// A finite number above 0, for a factor that must neither vanish nor overflow what it scales.
     void ReadPositive(std::string_view name, float& field) const;
+    /// A whole number above 0, for a count or a period that is divided by.
+    void ReadPositive(std::string_view name, int& field) const;
     void Read(std::string_view name, std::string& field) const;
 
 private:
