@@ -89,7 +89,12 @@ bool MayStoreMoment(const Contexts& contexts) {
 
 void LifeUserDataSystem::Initialize() {
     GameContext& game = _contexts.game;
-    const int lives = UserData::Read(LifeKey, Config().MaxLifeAmount());
+    int lives = UserData::Read(LifeKey, Config().MaxLifeAmount());
+    if (lives < 0) {
+        // A damaged count; no life is owed for it, so it starts empty and refills from now.
+        Log.Warn("The stored {} {} is below zero; it is read as 0", LifeKey, lives);
+        lives = 0;
+    }
     if (lives >= Config().MaxLifeAmount()) {
         UserData::Delete(LastPlayDateKey);
     }

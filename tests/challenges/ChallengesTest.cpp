@@ -4,6 +4,7 @@
 #include "model/config/ChallengeConfig.h"
 
 #include <climits>
+#include <limits>
 
 namespace Tolvane {
 namespace {
@@ -375,6 +376,14 @@ TEST_F(LivesTest, ADamagedMomentCreditsNothing) {
     LaunchToMenu();
     EXPECT_EQ(Game().life().Value, 2);
     EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Game.Life.LastPlayDate")));
+}
+
+TEST_F(LivesTest, ACountBelowZeroStartsEmptyAndRefills) {
+    stored["Game.Life"] = std::int64_t{std::numeric_limits<int>::min()};
+    LaunchToMenu();
+    Play("wait 0.1");
+    EXPECT_EQ(Lives(), "0 1800");
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Game.Life")));
 }
 
 } // namespace
