@@ -5,6 +5,7 @@
 #include "app/GamePauseFeature.h"
 #include "challenges/ChallengeFeature.h"
 #include "economy/CurrencyFeature.h"
+#include "economy/stars/StarLevelFeature.h"
 #include "engine/assets/Resources.h"
 #include "game/module/InitializationFeature.h"
 #include "game/tutorial/TutorialFeature.h"
@@ -46,6 +47,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<ChallengeFeature>(contexts);
     Add<CpeCampaignFeature>(contexts);
     Add<HammerFeature>(contexts);
+    Add<StarLevelFeature>(contexts);
     Add<GamePauseFeature>(contexts);
     Add<EcpmOfferFeature>(contexts);
     if (hasIdleWorld) {
