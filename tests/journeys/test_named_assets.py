@@ -23,7 +23,6 @@ WAITING = {
     ("template", "Brevanor LevelFailStarLevelGiftPopup"): 17,
     ("template", "ChallengeCompletePopup"): 19,
     ("template", "ChallengeFailPopup"): 19,
-    ("template", "ChestsPopup"): 17,
     ("template", "EventLevelsCompletePopup"): 20,
     ("template", "EventLevelsFadeScreen"): 20,
     ("template", "EventLevelsFailPopup"): 20,
