@@ -1,6 +1,7 @@
 // A row of chests in place of the level-complete popup: one hides a chest skin, the others coins. The first
 // opens for a tap, every other for a video.
 #include "app/random/RandomService.h"
+#include "economy/RewardDraws.h"
 #include "economy/chests/ChestViews.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -85,7 +86,8 @@ private:
             GiveFirstLockedSkin();
         } else {
             const ISkinConfig& config = _contexts.config.skin();
-            content.SetCoins(RandomService::Game().Int(config.ChestMinCurrency(), config.ChestMaxCurrency()));
+            content.SetCoins(RewardDraws::Amount(RandomService::Game(), config.ChestMinCurrency(),
+                                                 config.ChestMaxCurrency()));
         }
         content.Open();
         content.RemoveClickListeners();
