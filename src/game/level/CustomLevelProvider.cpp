@@ -78,9 +78,14 @@ void CustomLevelProvider::OnLevelComplete(int level) {
         return;
     }
     AbstractChallengeLevelProvider::OnLevelComplete(level);
-    if (game.isPuzzlePieceReady() && !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).empty()) {
+    if (WinShowsPuzzlePiece()) {
         OpenDefaultCompletePopup("PuzzlePopup");
     }
+}
+
+bool CustomLevelProvider::WinShowsPuzzlePiece() const {
+    const GameContext& game = _contexts.game;
+    return game.isPuzzlePieceReady() && !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).empty();
 }
 
 void CustomLevelProvider::OnLevelFailed(int level) {

@@ -5,6 +5,8 @@
 #include "app/GamePauseFeature.h"
 #include "challenges/ChallengeFeature.h"
 #include "economy/CurrencyFeature.h"
+#include "economy/gift/GiftBoxFeature.h"
+#include "economy/stars/StarLevelFeature.h"
 #include "engine/assets/Resources.h"
 #include "game/module/InitializationFeature.h"
 #include "game/tutorial/TutorialFeature.h"
@@ -44,8 +46,10 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<BackgroundFeature>(contexts);
     Add<TutorialFeature>(contexts);
     Add<ChallengeFeature>(contexts);
+    Add<GiftBoxFeature>(contexts);
     Add<CpeCampaignFeature>(contexts);
     Add<HammerFeature>(contexts);
+    Add<StarLevelFeature>(contexts);
     Add<GamePauseFeature>(contexts);
     Add<EcpmOfferFeature>(contexts);
     if (hasIdleWorld) {
