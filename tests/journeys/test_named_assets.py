@@ -18,7 +18,6 @@ ASSETS = ROOT / "assets"
 WAITING = {
     ("template", "Brevanor ChallengeFailPopup"): 19,
     ("template", "Brevanor LevelCompleteGiftPopup"): 17,
-    ("template", "Brevanor LevelCompleteSkinPopup"): 18,
     ("template", "Brevanor LevelCompleteStarLevelGiftPopup"): 17,
     ("template", "Brevanor LevelFailStarLevelGiftPopup"): 17,
     ("template", "ChallengeCompletePopup"): 19,
