@@ -78,7 +78,9 @@ void CustomLevelProvider::OnLevelComplete(int level) {
         return;
     }
     AbstractChallengeLevelProvider::OnLevelComplete(level);
-    if (game.isPuzzlePieceReady() && !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).empty()) {
+    // A challenge's own popup pays its reward and leads back to the normal road, so nothing replaces it.
+    if (IsNormalLevel(game) && game.isPuzzlePieceReady() &&
+        !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).empty()) {
         OpenDefaultCompletePopup("PuzzlePopup");
     }
 }

@@ -44,6 +44,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<BackgroundFeature>(contexts);
     Add<TutorialFeature>(contexts);
     Add<ChallengeFeature>(contexts);
+    Add<TriggerChallengeEndSystem>(contexts);
     Add<CpeCampaignFeature>(contexts);
     Add<HammerFeature>(contexts);
     Add<GamePauseFeature>(contexts);
