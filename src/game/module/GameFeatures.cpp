@@ -46,11 +46,12 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<BackgroundFeature>(contexts);
     Add<TutorialFeature>(contexts);
     Add<ChallengeFeature>(contexts);
-    Add<GiftBoxFeature>(contexts);
+    Add<TriggerChallengeEndSystem>(contexts);
     Add<CpeCampaignFeature>(contexts);
+    Add<GiftBoxFeature>(contexts);
     Add<HammerFeature>(contexts);
-    Add<StarLevelFeature>(contexts);
     Add<GamePauseFeature>(contexts);
+    Add<StarLevelFeature>(contexts);
     Add<EcpmOfferFeature>(contexts);
     if (hasIdleWorld) {
         Add<IdleMultiplierFeature>(contexts);
