@@ -13,6 +13,8 @@
 #include "idle/IdleFeature.h"
 #include "idle/world/WorldSystems.h"
 #include "levels/LevelFeature.h"
+#include "puzzles/PuzzleFeature.h"
+#include "puzzles/museum/WeekendMuseumFeature.h"
 #include "skins/SkinFeature.h"
 
 namespace Tolvane::Brevanor {
@@ -45,8 +47,10 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<TutorialFeature>(contexts);
     Add<ChallengeFeature>(contexts);
     Add<CpeCampaignFeature>(contexts);
+    Add<PuzzleFeature>(contexts);
     Add<HammerFeature>(contexts);
     Add<GamePauseFeature>(contexts);
+    Add<WeekendMuseumFeature>(contexts);
     Add<EcpmOfferFeature>(contexts);
     if (hasIdleWorld) {
         Add<IdleMultiplierFeature>(contexts);
