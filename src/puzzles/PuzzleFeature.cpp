@@ -18,6 +18,7 @@ PuzzleFeature::PuzzleFeature(Contexts& contexts) {
     Add<PuzzleExpEnabledUserDataSystem>(contexts);
     Add<InitializePuzzleExpSystem>(contexts);
     Add<PuzzlePieceAvailableSystem>(contexts);
+    Add<UnlockCompletePackSkinsSystem>(contexts);
     Add<HidePuzzleUnlockableSkinsSystem>(contexts);
 }
 

@@ -143,7 +143,8 @@ TEST_F(PicturePuzzleTest, RandomPiecesAvoidTheLastClaimAndFallBackToTheFirstOpen
     player->Frame();
     EXPECT_FALSE(PuzzleService::GetRandomReward());
     EXPECT_FALSE(PuzzleService::OfferBoxPiece("gift_box", "rewarded"));
-    EXPECT_EQ(Offer(), "none");
+    EXPECT_THAT(Offer(), EndsWith("level_complete"))
+        << "the level's offer stands while its piece lies in the cup";
 }
 
 TEST_F(PicturePuzzleTest, PiecesAreOfferedOnTheIntervalLevels) {

@@ -15,6 +15,7 @@
 #include "levels/LevelFeature.h"
 #include "puzzles/PuzzleFeature.h"
 #include "puzzles/museum/WeekendMuseumFeature.h"
+#include "puzzles/pickup/PuzzlePieceSystems.h"
 #include "skins/SkinFeature.h"
 
 namespace Tolvane::Brevanor {
@@ -48,6 +49,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<ChallengeFeature>(contexts);
     Add<CpeCampaignFeature>(contexts);
     Add<PuzzleFeature>(contexts);
+    Add<PuzzleBrevanorFeature>(contexts);
     Add<HammerFeature>(contexts);
     Add<GamePauseFeature>(contexts);
     Add<WeekendMuseumFeature>(contexts);

@@ -8,6 +8,7 @@
 #include "puzzles/packs/PuzzleConfigCheck.h"
 #include "puzzles/packs/PuzzleKeys.h"
 #include "puzzles/packs/PuzzlePieces.h"
+#include "puzzles/popups/PuzzleRewardFlow.h"
 
 #include <numeric>
 
@@ -109,6 +110,15 @@ void FirstClaimedPuzzlePieceUserDataSystem::Execute(const Entities& puzzles) {
         const int completed = LevelService::CompletedLevels();
         puzzle.ReplacePuzzlePackFirstClaimLevel(completed);
         UserData::Write(PuzzleKeys::FirstClaim(pack, index), completed);
+    }
+}
+
+void UnlockCompletePackSkinsSystem::Initialize() {
+    const int packs = static_cast<int>(_contexts.config.brevanor().PuzzlePacks().size());
+    for (int pack = 0; pack < packs; ++pack) {
+        if (PuzzleRewardFlow::IsPackComplete(_contexts.game, pack)) {
+            PuzzleRewardFlow::UnlockRewardSkin(_contexts.game, pack, false);
+        }
     }
 }
 

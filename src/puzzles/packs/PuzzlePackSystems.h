@@ -44,4 +44,13 @@ private:
     void Execute(const Entities& puzzles) override;
 };
 
+/// Gives the player the reward skin of every finished pack at start, without selecting it, so that a pack
+/// finished just before the game was killed still pays its skin.
+class UnlockCompletePackSkinsSystem : public System {
+public:
+    using System::System;
+
+    void Initialize() override;
+};
+
 } // namespace Tolvane
