@@ -139,18 +139,28 @@ TEST_F(WeekendMuseumTest, TheWindowIsTheDevicesLocalWeekend) {
 }
 
 TEST_F(WeekendMuseumTest, WonLevelsCountButALevelDueAPieceThatCarriedNoneDoesNot) {
-    // Without a pickup in these levels, the third level of the weekend is due a piece and does not count;
-    // with no piece due at all nothing holds the count back, and no count divides by zero.
-    for (const auto& [required, counted] :
-         std::vector<std::pair<int, int>>{{3, 2}, {0, 3}, {-2, 3}, {10, 3}}) {
-        config["WeekendMuseumPieceRequireLevels"] = required;
+    // The third level of the weekend is due a piece. Won with its piece in the cup it counts; won without
+    // one, as a moves challenge is, it does not, so that the next level carries the piece instead. With no
+    // piece due at all nothing holds the count back, and no count divides by zero.
+    struct Case {
+        int required;
+        bool withoutPiece;
+        int counted;
+    };
+    for (const Case& test : std::vector<Case>{{3, false, 3}, {3, true, 2}, {0, true, 3}, {-2, true, 3}}) {
+        config["WeekendMuseumPieceRequireLevels"] = test.required;
+        stored["Game.WeekendMuseum.CompletedLevels"] = std::int64_t{2};
         StartAt(Saturday);
-        player->Tap("Brevanor MainMenu/PlayButton");
-        for (int level = 0; level < 3; ++level) {
-            Win();
-            GoOn();
+        if (test.withoutPiece) {
+            for (const GameEntity pickup :
+                 Game().GetGroup(GameMatcher::BrevanorPuzzlePiece()).GetEntities()) {
+                pickup.isDestroyed(true);
+            }
+            player->Frame();
         }
-        EXPECT_EQ(Game().weekendCompletedLevels().Value, counted) << required;
+        Game().isLevelComplete(true);
+        player->Frame();
+        EXPECT_EQ(Game().weekendCompletedLevels().Value, test.counted) << test.required << test.withoutPiece;
         Kill();
         stored.clear();
     }
@@ -175,6 +185,60 @@ TEST_F(WeekendMuseumTest, SwitchedOffTheMuseumHasNoCalendar) {
     EXPECT_EQ(Museum(), "closed");
     EXPECT_FALSE(Game().hasWeekendMuseumStartTime());
     EXPECT_EQ(StartDate(), "absent");
+}
+
+TEST_F(WeekendMuseumTest, AWeekendGivesFourPiecesOfItsPictureAndKeepsItFinished) {
+    config["WeekendMuseumPieceRequireLevels"] = 1;
+    StartAt(Saturday);
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Until("WeekendMuseumIntroPopup");
+    player->Tap("WeekendMuseumIntroPopup/ContinueButton");
+    player->Gone("WeekendMuseumIntroPopup");
+    EXPECT_TRUE(Drive::IsShown("WeekendMuseumProgress")) << "once no popup is in front of it";
+    std::vector<int> given;
+    for (int level = 0; level < 4; ++level) {
+        ASSERT_EQ(Game().puzzlePieceUnlockTracking().UnlockLocation, "weekend_museum") << level;
+        given.push_back(Game().puzzlePieceReward().Piece);
+        Drive::Solve(*player);
+        player->Until("PuzzlePopup");
+        player->Tap("PuzzlePopup/ContinueButton");
+        player->Until(CompletePopup);
+        GoOn();
+    }
+    EXPECT_EQ(given, (std::vector<int>{0, 3, 1, 2})) << "in the order of the sequence";
+    EXPECT_TRUE(Puzzle(4, 0).isPuzzleCompleted());
+    EXPECT_EQ(Game().weekendCompletedLevels().Value, 4);
+    EXPECT_THAT(Game().GetGroup(GameMatcher::WeekendMuseumPiece()).GetEntities(), IsEmpty())
+        << "a fifth level carries none";
+
+    // Monday closes the museum and takes its progress away, but the finished picture stays.
+    NextLevelAt(engine::DateTime{2026, 1, 12, 8, 0, 0});
+    player->Wait(1);
+    EXPECT_EQ(Museum(), "closed");
+    EXPECT_FALSE(Drive::IsShown("WeekendMuseumProgress"));
+    EXPECT_EQ(State(4, 0), (std::vector<int>{0, 1, 2, 3}));
+}
+
+TEST_F(WeekendMuseumTest, AMuseumPieceTakesThePlaceOfTheLevelsPieceAndGivesWayToAMissingOne) {
+    config["PuzzleFeatureEnabled"] = true;
+    config["WeekendMuseumPieceRequireLevels"] = 1;
+    stored[StateKey(4, 0)] = R"({"items":[0]})";
+    StartAt(Saturday);
+    const std::vector<GameEntity> pickups = Game().GetGroup(GameMatcher::BrevanorPuzzlePiece()).GetEntities();
+    ASSERT_THAT(pickups, SizeIs(1));
+    EXPECT_EQ(pickups.front().weekendMuseumPiece().PieceIndex, 1)
+        << "piece 0 is owned, so the lowest missing one";
+    EXPECT_EQ(Offer(), "4-0 1 weekend_museum");
+
+    // The intro shows once a week, also across starts.
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Until("WeekendMuseumIntroPopup");
+    player->Frame();
+    Kill();
+    StartAt(Saturday.AddHours(2));
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Wait(2);
+    EXPECT_FALSE(Drive::IsShown("WeekendMuseumIntroPopup"));
 }
 
 } // namespace

@@ -12,7 +12,10 @@ WeekendMuseumFeature::WeekendMuseumFeature(Contexts& contexts) {
     Add<WeekendMuseumCompleteLevelSystem>(contexts);
     Add<ActiveWeekendMuseumSystem>(contexts);
     Add<UpdateWeekendMuseumIndexSystem>(contexts);
+    Add<ShowWeekendMuseumProgressSystem>(contexts);
+    Add<ShowWeekendMuseumTutorialSystem>(contexts);
     Add<CleanUpUncompletedWeekendPieceSystem>(contexts);
+    Add<PlaceWeekendMuseumPuzzlePieceSystem>(contexts);
 }
 
 } // namespace Tolvane

@@ -7,7 +7,9 @@
 #include "puzzles/museum/WeekendMuseumSchedule.h"
 #include "puzzles/packs/PuzzlePacks.h"
 #include "puzzles/packs/PuzzlePieces.h"
+#include "puzzles/pickup/PuzzlePieceSystems.h"
 #include "puzzles/rewards/PuzzleService.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 namespace Tolvane {
 namespace {
@@ -58,6 +60,22 @@ void UpdateWeek(Contexts& contexts, int oldWeek, int oldPuzzle) {
         return;
     }
     game.ReplaceWeekendMuseumIndex(week, puzzle);
+}
+
+/// The sequence's piece, or the lowest missing one when that is owned; -1 for a full picture.
+int MuseumPiece(GameEntity puzzle, int wanted) {
+    if (PuzzlePieces::IsFull(puzzle)) {
+        return -1;
+    }
+    if (!PuzzlePieces::Owns(puzzle, wanted)) {
+        return wanted;
+    }
+    for (int piece = 0; piece < PuzzlePieces::Count(puzzle); ++piece) {
+        if (!PuzzlePieces::Owns(puzzle, piece)) {
+            return piece;
+        }
+    }
+    return -1;
 }
 
 } // namespace
@@ -151,6 +169,66 @@ void CleanUpUncompletedWeekendPieceSystem::Execute(const Entities&) {
         }
     }
     game.ReplaceWeekendCompletedLevels(0);
+}
+
+PlaceWeekendMuseumPuzzlePieceSystem::PlaceWeekendMuseumPuzzlePieceSystem(Contexts& contexts)
+    : ReactiveSystem(contexts, GameMatcher::CurrentLevel().Added(),
+                     GameMatcher::ChallengeRemainingMoves().Added()),
+      _levels(contexts.game.GetGroup(LiveLevelData())),
+      _pickups(contexts.game.GetGroup(
+          GameMatcher::AllOf(GameMatcher::BrevanorPuzzlePiece(), GameMatcher::Position3())
+              .NoneOf(GameMatcher::Destroyed()))) {}
+
+void PlaceWeekendMuseumPuzzlePieceSystem::Execute(const Entities&) {
+    GameContext& game = _contexts.game;
+    const IBrevanorConfig& config = _contexts.config.brevanor();
+    if (_levels.empty() || !CanCarryPiece(game) || !game.isWeekendMuseumActive() ||
+        !game.hasWeekendMuseumIndex()) {
+        return;
+    }
+    const std::optional<int> entry = WeekendMuseumSchedule::DuePiece(
+        game.weekendCompletedLevels().Value, config.WeekendMuseumPieceRequireLevels());
+    const int puzzleIndex = game.weekendMuseumIndex().PuzzleIndex;
+    const GameEntity puzzle = game.GetEntityWithPuzzleIndex(PuzzlePacks::Museum, puzzleIndex);
+    if (!entry || !puzzle) {
+        return;
+    }
+    const int piece = MuseumPiece(puzzle, config.WeekendMuseumPieceSequence().at(*entry));
+    if (piece < 0) {
+        return;
+    }
+    if (_pickups.empty()) {
+        CreatePuzzlePiecePickup(game, _levels.GetEntities().front()).ReplaceWeekendMuseumPiece(piece);
+    } else {
+        for (const GameEntity pickup : _pickups.GetEntities()) {
+            pickup.ReplaceWeekendMuseumPiece(piece);
+        }
+    }
+    game.ReplacePuzzlePieceReward(PuzzleIndexData{PuzzlePacks::Museum, puzzleIndex}, piece);
+    game.ReplacePuzzlePieceUnlockTracking("weekend_museum", "free");
+    game.isPuzzlePieceReady(true);
+}
+
+void ShowWeekendMuseumProgressSystem::Execute(const Entities&) {
+    GameContext& game = _contexts.game;
+    if (!game.isWeekendMuseumProgress() && game.isWeekendMuseumActive()) {
+        ViewGameContextExtension::CreateGameCanvasView(game, "WeekendMuseumProgress")
+            .isWeekendMuseumProgress(true);
+    } else if (game.isWeekendMuseumProgress() && !game.isWeekendMuseumActive()) {
+        game.weekendMuseumProgressEntity().isDestroyed(true);
+    }
+}
+
+void ShowWeekendMuseumTutorialSystem::Execute(const Entities&) {
+    GameContext& game = _contexts.game;
+    if (!game.isWeekendMuseumActive() || !game.hasWeekendMuseumIndex() || !game.hasWeekendMuseumTutorial()) {
+        return;
+    }
+    const int week = game.weekendMuseumIndex().WeekIndex;
+    if (game.weekendMuseumTutorial().WeekIndex != week) {
+        game.ReplaceWeekendMuseumTutorial(week);
+        ViewGameContextExtension::CreateGamePopup(game, "WeekendMuseumIntroPopup");
+    }
 }
 
 } // namespace Tolvane

@@ -92,4 +92,43 @@ private:
     void Execute(const Entities&) override;
 };
 
+/// Carries a piece of the week's picture on every few levels of the weekend, up to four, in place of any
+/// other piece of that level. A finished picture gets none, and a piece that is owned already gives way to
+/// the lowest one that is missing.
+class PlaceWeekendMuseumPuzzlePieceSystem : public ReactiveSystem<GameEntity> {
+public:
+    explicit PlaceWeekendMuseumPuzzlePieceSystem(Contexts& contexts);
+
+private:
+    bool Filter(GameEntity) const override { return true; }
+    void Execute(const Entities&) override;
+
+    Group<GameEntity> _levels;
+    Group<GameEntity> _pickups;
+};
+
+/// Shows the weekend's progress while the museum is open, and takes it away when it closes.
+class ShowWeekendMuseumProgressSystem : public ReactiveSystem<GameEntity> {
+public:
+    explicit ShowWeekendMuseumProgressSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::GamePause().AddedOrRemoved(),
+                         GameMatcher::StartLevel().Added()) {}
+
+private:
+    bool Filter(GameEntity) const override { return !_contexts.game.isGamePause(); }
+    void Execute(const Entities&) override;
+};
+
+/// Opens the museum's intro once a week, at the first level start with the museum open.
+class ShowWeekendMuseumTutorialSystem : public ReactiveSystem<GameEntity> {
+public:
+    explicit ShowWeekendMuseumTutorialSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::GamePause().AddedOrRemoved(),
+                         GameMatcher::StartLevel().Added()) {}
+
+private:
+    bool Filter(GameEntity) const override { return !_contexts.game.isGamePause(); }
+    void Execute(const Entities&) override;
+};
+
 } // namespace Tolvane
