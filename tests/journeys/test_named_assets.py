@@ -26,7 +26,6 @@ WAITING = {
     ("template", "EventLevelsFailPopup"): 20,
     ("template", "Idle World Scene"): 22,
     ("template", "IdleBoxPopUp"): 22,
-    ("template", "PuzzlePopup"): 20,
 }
 
 # Where each kind of asset lies, and how code that loads one is written.

@@ -15,6 +15,9 @@
 #include "idle/IdleFeature.h"
 #include "idle/world/WorldSystems.h"
 #include "levels/LevelFeature.h"
+#include "puzzles/PuzzleFeature.h"
+#include "puzzles/museum/WeekendMuseumFeature.h"
+#include "puzzles/pickup/PuzzlePieceSystems.h"
 #include "skins/SkinFeature.h"
 
 namespace Tolvane::Brevanor {
@@ -48,9 +51,12 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<ChallengeFeature>(contexts);
     Add<TriggerChallengeEndSystem>(contexts);
     Add<CpeCampaignFeature>(contexts);
+    Add<PuzzleFeature>(contexts);
+    Add<PuzzleBrevanorFeature>(contexts);
     Add<GiftBoxFeature>(contexts);
     Add<HammerFeature>(contexts);
     Add<GamePauseFeature>(contexts);
+    Add<WeekendMuseumFeature>(contexts);
     Add<StarLevelFeature>(contexts);
     Add<EcpmOfferFeature>(contexts);
     if (hasIdleWorld) {
