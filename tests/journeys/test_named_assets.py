@@ -27,7 +27,6 @@ WAITING = {
     ("template", "EventLevelsCompletePopup"): 20,
     ("template", "EventLevelsFadeScreen"): 20,
     ("template", "EventLevelsFailPopup"): 20,
-    ("template", "Idle World Scene"): 22,
     ("template", "IdleBoxPopUp"): 22,
     ("template", "PuzzlePopup"): 20,
 }

@@ -16,12 +16,6 @@ namespace Tolvane {
 ENGINE_COMPONENT(IdleDecorationView);
 ENGINE_COMPONENT(IdleIslandUpgradeView);
 
-std::string IdleStructureAssetName(std::string_view family, std::string_view kind, int island, int area,
-                                   int index, int level) {
-    return fmt::format("{}-{}/{}_{}_{}_{}_{}", family, island + 1, kind, island + 1, area + 1, index + 1,
-                       level);
-}
-
 std::shared_ptr<engine::Template> IdleStructureView::LoadPrefab(const std::string& name) {
     return Assets::Load<engine::Template>(true, name);
 }
@@ -170,14 +164,18 @@ void IdleStructureView::AppendChildrenSpawnAnimation(engine::Tween& sequence, en
 
 std::shared_ptr<engine::Template> IdleDecorationView::GetPrefab(int level) {
     const auto& place = _linkedEntity.idleDecoration();
-    return LoadPrefab(IdleStructureAssetName("Decorations", "Decoration", place.IslandIndex, place.AreaIndex,
-                                             place.DecorationIndex, level));
+    // Island and area come twice: the folder holds one island's decorations.
+    return LoadPrefab(fmt::format("Decorations-{}/Decoration_{}_{}_{}_{}", place.IslandIndex + 1,
+                                  place.IslandIndex + 1, place.AreaIndex + 1, place.DecorationIndex + 1,
+                                  level));
 }
 
 std::shared_ptr<engine::Template> IdleIslandUpgradeView::GetPrefab(int level) {
     const auto& place = _linkedEntity.idleIslandUpgrade();
-    return LoadPrefab(IdleStructureAssetName("IslandUpgrades", "IslandUpgrade", place.IslandIndex,
-                                             place.AreaIndex, place.IslandUpgradeIndex, level));
+    // Island and area come twice: the folder holds one island's upgrades.
+    return LoadPrefab(fmt::format("IslandUpgrades-{}/IslandUpgrade_{}_{}_{}_{}", place.IslandIndex + 1,
+                                  place.IslandIndex + 1, place.AreaIndex + 1, place.IslandUpgradeIndex + 1,
+                                  level));
 }
 
 } // namespace Tolvane

@@ -70,8 +70,4 @@ private:
     }
 };
 
-/// The asset that names the visual of a structure's level: "Decorations-1/Decoration_1_2_1_3".
-std::string IdleStructureAssetName(std::string_view family, std::string_view kind, int island, int area,
-                                   int index, int level);
-
 } // namespace Tolvane

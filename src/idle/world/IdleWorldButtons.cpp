@@ -43,7 +43,8 @@ void IdleWorldOpenButton::OnDestroy() {
 void IdleWorldOpenButton::UpdateVisible() {
     Contexts& contexts = Contexts::sharedInstance();
     const GameContext& game = contexts.game;
-    const bool isShown = game.hasCompletedLevels() &&
+    // Without its record, as when the game could not start its levels, the world stays shut.
+    const bool isShown = contexts.config.hasIdleConfig() && game.hasCompletedLevels() &&
                          static_cast<std::int64_t>(game.completedLevels().Value) >=
                              static_cast<std::int64_t>(contexts.config.idle().MinLevelForIdleWorld()) - 1;
     gameObject().SetActive(isShown);
@@ -52,6 +53,9 @@ void IdleWorldOpenButton::UpdateVisible() {
 
 void IdleWorldOpenButton::UpdateNotificationsVisible() {
     Contexts& contexts = Contexts::sharedInstance();
+    if (!contexts.config.hasIdleConfig()) {
+        return;
+    }
     const bool upgradable = !_upgradable.empty();
     const bool collectable = !_collectable.empty();
     if (contexts.config.idle().EnableIdleExpBalancing()) {
