@@ -28,6 +28,7 @@ WAITING = {
     ("template", "EventLevelsFadeScreen"): 20,
     ("template", "EventLevelsFailPopup"): 20,
     ("template", "IdleBoxPopUp"): 22,
+    ("template", "IdleReminderTutorial3Popup"): 22,
     ("template", "PuzzlePopup"): 20,
 }
 

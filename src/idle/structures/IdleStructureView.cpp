@@ -114,13 +114,16 @@ void IdleStructureView::OnIdleStructureLevel(GameEntity, int level) {
         _contexts.app.CreateEntity().AddTapticImpactFeedback(ImpactFeedback::Medium);
     });
     AppendSpawnAnimation(sequence, visual);
-    sequence.AppendCallback([this, selected] {
+    const auto isDone = std::make_shared<bool>(false);
+    sequence.AppendCallback([this, selected, isDone] {
+        *isDone = true;
         GameContext& world = _contexts.game;
-        if (world.hasIdleCameraTargetPosition()) {
-            world.RemoveIdleCameraTargetPosition();
-        }
+        // A selection that comes back flies the camera to its area; a release asked for in the same frame
+        // would be heard after that flight and undo it.
         if (selected) {
             world.ReplaceIdleAreaSelected(selected->first, selected->second);
+        } else if (world.hasIdleCameraTargetPosition()) {
+            world.RemoveIdleCameraTargetPosition();
         }
         if (world.isIdleInterstitialReady()) {
             world.isIdleInterstitialReady(false);
@@ -128,7 +131,11 @@ void IdleStructureView::OnIdleStructureLevel(GameEntity, int level) {
         }
         OnLevelShown();
     });
-    _levelUpSequence = sequence.OnKill([this, previous] {
+    // A kill also follows the end; only a sequence cut short has anything to undo.
+    _levelUpSequence = sequence.OnKill([this, previous, isDone] {
+        if (*isDone) {
+            return;
+        }
         if (previous) {
             previous->Destroy();
         }
