@@ -188,7 +188,7 @@ void DrawCascade(Blueprint& level, Random& /*random*/, int variant) {
     if (variant == 0) {
         Shaft(level, Dome, 75).Flask(28).Ramps().Shelves(16).End();
     } else if (variant == 1) {
-        Shaft(level, Box, 70).Diamond(30).Door().Bend().Flask(28).Island().Shelves(16).End();
+        Shaft(level, Box, 70).Diamond(30).Door().Bend().Flask(28).Ramps().Shelves(16).End();
     } else {
         Shaft(level, Gable, 60).Flask(28).Duel().Ramps().Pockets(24).Diamond(28).End();
     }
