@@ -46,7 +46,6 @@ const std::vector<SwitchPlan> Sluices{
     {{{{Greys, 3}, {Bomb, Stays}}, {{Bomb, 1}, {Greys, 4}, {Colours, 5}}}, 2, {6, 0}},
     {{{{Colours, 3}}, {{Bomb, 1}, {Greys, 4}}}, 2, {5, 20}},
     {{{{Bomb, 1}, {Colours, 3}}, {{Greys, 4}, {Bomb, Stays}}}, 2, {5, 16}},
-    {{{{Bomb, 1}, {Bomb, 2}, {Greys, 4}, {Colours, 5}}}, 3, {6, 0}},
 };
 
 enum PouchLining { Bare, Spiked, Mined };
