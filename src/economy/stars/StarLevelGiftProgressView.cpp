@@ -46,16 +46,11 @@ void Burst(engine::GameObject& effect) {
 
 } // namespace
 
-void StarLevelGiftProgressView::Start() {
-    Content->SetActive(false);
-}
-
 void StarLevelGiftProgressView::Update() {
-    // The game screen shows the bar from the level start at which star levels become active.
+    // The game screen shows the bar once star levels are active; it begins with their state.
     const GameContext& game = _contexts.game;
     if (!_hasStarted && game.isStarLevelActivated() && game.hasStarLevelGiftStatus() &&
         game.hasStarAmount()) {
-        Content->SetActive(true);
         Begin();
     }
 }

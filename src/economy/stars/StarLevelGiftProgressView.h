@@ -27,8 +27,6 @@ public:
     /// "1h:5m" with an hour or more left, else "59m:59s".
     static std::string CountdownText(engine::TimeSpan left);
 
-    /// What shows once star levels are active.
-    engine::Ref<engine::GameObject> Content;
     engine::Ref<engine::RectTransform> Parent;
     engine::Ref<engine::CanvasGroup> GiftOnGroup;
     engine::Ref<engine::CanvasGroup> GiftReadyGroup;
@@ -50,13 +48,12 @@ public:
     engine::Ref<engine::Transform> ReadyGiftImage;
     engine::Ref<engine::GameObject> GiftReadyParticle;
 
-    ENGINE_FIELDS_AFTER(Component, Content, Parent, GiftOnGroup, GiftReadyGroup, GiftCdGroup, ThirdStarGroup,
+    ENGINE_FIELDS_AFTER(Component, Parent, GiftOnGroup, GiftReadyGroup, GiftCdGroup, ThirdStarGroup,
                         StarFlyStartPos, StarFlyStartScale, StarNodes, Stars, Connections, Particles,
                         FakeStar, GiftStar, GiftParticle, CdLabel, OpenGiftButton, SkipCdButton,
                         StarNodeActiveColor, ReadyGiftImage, GiftReadyParticle)
 
 private:
-    void Start() override;
     void Update() override;
     void Begin();
     void OnEnable() override;

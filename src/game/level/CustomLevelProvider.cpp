@@ -78,6 +78,7 @@ void CustomLevelProvider::OnLevelComplete(int level) {
         return;
     }
     AbstractChallengeLevelProvider::OnLevelComplete(level);
+    // A challenge's own popup pays its reward and leads back to the normal road, so nothing replaces it.
     if (WinShowsPuzzlePiece()) {
         OpenDefaultCompletePopup("PuzzlePopup");
     }
@@ -85,7 +86,8 @@ void CustomLevelProvider::OnLevelComplete(int level) {
 
 bool CustomLevelProvider::WinShowsPuzzlePiece() const {
     const GameContext& game = _contexts.game;
-    return game.isPuzzlePieceReady() && !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).empty();
+    return IsNormalLevel(game) && game.isPuzzlePieceReady() &&
+           !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).empty();
 }
 
 void CustomLevelProvider::OnLevelFailed(int level) {
