@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "services/audio/AudioRequests.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 namespace Tolvane {
@@ -161,7 +162,9 @@ void StarLevelGiftProgressView::FlyIn(UiImage& target, int stars, int needed) {
         UiImage& node = *StarNodes[stars];
         _collectAnim.AppendCallback([this, &node] { node.SetColor(StarNodeActiveColor); });
     }
-    _collectAnim.Append(tween::PunchScale(target.transform(), Vec3(Punch), PunchSeconds, 10, 1))
+    _collectAnim
+        .AppendCallback([this] { GameAudioContextExtenstion::CreateGameAudio(_contexts.audio, StarSfx); })
+        .Append(tween::PunchScale(target.transform(), Vec3(Punch), PunchSeconds, 10, 1))
         .OnComplete([this, stars, needed] {
             GameContext& game = _contexts.game;
             if (stars >= needed - 1) {

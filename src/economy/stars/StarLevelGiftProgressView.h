@@ -1,6 +1,7 @@
 // The star bar of the game screen: the stars towards the gift, and the gift collecting, ready or resting.
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/tween/Tween.h"
 #include "ui/views/ListenerEntity.h"
 #include "ui/widgets/Buttons.h"
@@ -47,11 +48,13 @@ public:
     engine::Color StarNodeActiveColor;
     engine::Ref<engine::Transform> ReadyGiftImage;
     engine::Ref<engine::GameObject> GiftReadyParticle;
+    /// Sounds as a star lands in its slot or in the gift.
+    engine::Asset<engine::AudioClip> StarSfx;
 
     ENGINE_FIELDS_AFTER(Component, Parent, GiftOnGroup, GiftReadyGroup, GiftCdGroup, ThirdStarGroup,
                         StarFlyStartPos, StarFlyStartScale, StarNodes, Stars, Connections, Particles,
                         FakeStar, GiftStar, GiftParticle, CdLabel, OpenGiftButton, SkipCdButton,
-                        StarNodeActiveColor, ReadyGiftImage, GiftReadyParticle)
+                        StarNodeActiveColor, ReadyGiftImage, GiftReadyParticle, StarSfx)
 
 private:
     void Update() override;
