@@ -167,7 +167,7 @@ private:
         }
         // Weights that sum to nothing draw no band: the skin is tried first, then a piece, then coins.
         if (band != 1) {
-            if (const SkinData* const skin = NextMoneySkin()) {
+            if (const SkinData* skin = nullptr; HasNextMoneySkin(skin)) {
                 SetSkinReward(*skin);
                 return;
             }
@@ -176,12 +176,14 @@ private:
         SetCoinReward();
     }
 
-    const SkinData* NextMoneySkin() const {
+    /// The first locked coin skin that was not passed up, by unlock order.
+    static bool HasNextMoneySkin(const SkinData*& skin) {
         SkinList<> skins = SkinService::GetLockedSkins(
             SkinUnlockType::Money, [](GameEntity skin) { return !skin.isSkinUnlockable(); });
         std::stable_sort(skins.begin(), skins.end(),
                          [](const auto& a, const auto& b) { return a->UnlockOrder < b->UnlockOrder; });
-        return skins.empty() ? nullptr : skins.front().get();
+        skin = skins.empty() ? nullptr : skins.front().get();
+        return skin != nullptr;
     }
 
     void SetCoinReward() {

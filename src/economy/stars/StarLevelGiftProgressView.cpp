@@ -67,7 +67,7 @@ void StarLevelGiftProgressView::Begin() {
         StartCountdown();
     } else if (status == StarLevelGiftStatus::Ready) {
         _wobble.CompleteAndKill();
-        Wobble(*ReadyGiftImage, StartWobblePause, -1);
+        WobbleGiftImage();
     }
     OpenGiftButton->AddClickListener({this, &StarLevelGiftProgressView::OnOpenClicked});
     SkipCdButton->AddClickListener({this, &StarLevelGiftProgressView::OnSkipClicked});
@@ -260,6 +260,10 @@ void StarLevelGiftProgressView::Wobble(engine::Transform& target, float pause, i
                  .Append(tilt(0, 0.1F))
                  .AppendInterval(pause)
                  .WithLoops(loops);
+}
+
+void StarLevelGiftProgressView::WobbleGiftImage() {
+    Wobble(*ReadyGiftImage, StartWobblePause, -1);
 }
 
 void StarLevelGiftProgressView::OnCooldownGiftClicked() {

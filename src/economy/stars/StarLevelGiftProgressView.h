@@ -69,6 +69,7 @@ private:
     void PlaceAtStart(engine::RectTransform& image, engine::Vec3 scale);
     void ShowGroups(StarLevelGiftStatus status, bool animate);
     void Wobble(engine::Transform& target, float pause, int loops);
+    void WobbleGiftImage();
     void StartCountdown();
     void StopCountdown() { _countdown.Kill(); }
     void Tick(engine::DateTime began);
