@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 
 #include <fmt/ranges.h>
+#include <fstream>
 #include <sstream>
 
 GameTest::GameTest() {
@@ -15,6 +16,11 @@ GameTest::~GameTest() = default;
 
 void GameTest::Configure(const std::string& record, std::string_view json) const {
     assets.Write("config/" + record + ".json", json);
+}
+
+std::string GameTest::Shipped(const std::string& file) {
+    std::ifstream shipped(engine::Resources::ProgramFolder() / "assets" / file);
+    return {std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()};
 }
 
 void GameTest::Launch() {

@@ -23,6 +23,10 @@ protected:
     /// A second call for the same record replaces the first.
     void Configure(const std::string& record, std::string_view json) const;
 
+    /// A shipped asset file as it stands, such as "config/Brevanor SkinsConfig.json", to give again or
+    /// change.
+    static std::string Shipped(const std::string& file);
+
     /// Boots the game, but runs no frame yet.
     void Launch();
     /// Boots the game and runs until the main menu is shown.

@@ -1,10 +1,8 @@
 // The skin screen and its cells, through real taps, videos, kills and restarts.
-#include "engine/assets/Resources.h"
 #include "journeys/GameTest.h"
 #include "model/Contexts.h"
 #include "ui/themes/UiElement.h"
 
-#include <fstream>
 #include <regex>
 
 namespace Tolvane {
@@ -44,8 +42,7 @@ protected:
 
     /// The shipped English texts, with another address for the Instagram page.
     void WithInstagramLink(const std::string& address) const {
-        std::ifstream shipped(engine::Resources::ProgramFolder() / "assets/texts/base.txt");
-        std::string texts((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+        std::string texts = Shipped("texts/base.txt");
         texts = std::regex_replace(texts, std::regex("\nLinks\\.Instagram =[^\n]*"),
                                    "\nLinks.Instagram = " + address);
         assets.Write("texts/base.txt", texts);
