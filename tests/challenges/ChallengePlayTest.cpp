@@ -228,3 +228,52 @@ TEST(ChallengeTimeFormatTest, ShowsMinutesAndWholeSeconds) {
 
 } // namespace
 } // namespace Tolvane
+
+namespace Tolvane {
+namespace {
+
+struct AutoOpenCase {
+    std::string name;
+    bool freeRetries;
+    /// The stored states of challenges 0 to 2, normal and hard, and how many days ago each failed one did.
+    std::vector<std::pair<int, int>> played;
+    bool opens;
+
+    friend void PrintTo(const AutoOpenCase& test, std::ostream* out) { *out << test.name; }
+};
+
+class AutoOpenTest : public ChallengePlayTest, public WithParamInterface<AutoOpenCase> {};
+
+TEST_P(AutoOpenTest, TheScreenOpensByItselfWhenAFreeRetryWaits) {
+    const AutoOpenCase& test = GetParam();
+    Configure("Brevanor ChallengeConfig",
+              fmt::format(R"({{"EnableChallengeFreeRetry": {}, "HardChallengesEnabled": true}})",
+                          test.freeRetries));
+    for (int slot = 0; slot < std::ssize(test.played); ++slot) {
+        const auto [state, daysAgo] = test.played[slot];
+        const std::string family = slot % 2 == 0 ? "Challenge" : "HardChallenge";
+        stored[fmt::format("Brevanor.{}.{}.State", family, slot / 2)] = std::int64_t{state};
+        stored[fmt::format("Brevanor.{}.{}.FailTime", family, slot / 2)] =
+            options.StartTime.AddDays(-daysAgo).ToString("yyyy-MM-dd");
+    }
+    LaunchToMenu();
+    Play("wait 1");
+    EXPECT_EQ(Count(Screen), test.opens ? 1 : 0);
+}
+
+constexpr int Failed = 3;
+constexpr int Completed = 4;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoOpenTest,
+    Values(AutoOpenCase{"opens", true, {{Completed, 0}, {Completed, 0}, {Completed, 0}, {Failed, 1}}, true},
+           AutoOpenCase{"too few played", true, {{Completed, 0}, {Completed, 0}, {Failed, 1}}, false},
+           AutoOpenCase{
+               "failed today", true, {{Completed, 0}, {Completed, 0}, {Completed, 0}, {Failed, 0}}, false},
+           AutoOpenCase{"no free retries",
+                        false,
+                        {{Completed, 0}, {Completed, 0}, {Completed, 0}, {Failed, 1}},
+                        false}));
+
+} // namespace
+} // namespace Tolvane

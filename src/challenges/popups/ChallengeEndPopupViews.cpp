@@ -13,7 +13,6 @@
 #include "levels/LevelService.h"
 #include "services/localization/Localization.h"
 #include "ui/modals/ModalService.h"
-#include "ui/views/ViewGameContextExtension.h"
 
 #include <fmt/format.h>
 
@@ -27,8 +26,7 @@ ENGINE_COMPONENT(ChallengeFailPopupView);
 void ReturnFromChallenge(Contexts& contexts) {
     ModalService::Instance().CloseAllScreens();
     LevelService::StartCurrentLevel();
-    ViewGameContextExtension::CreateGameScreen(
-        contexts.game, contexts.app.activeGameEntity().game().GameName + " ChallengesScreen", false);
+    OpenChallengesScreen(contexts);
 }
 
 // --- Won ---
