@@ -5,6 +5,8 @@
 #include "challenges/gameui/ChallengeLimitViews.h"
 #include "ui/views/ViewGameContextExtension.h"
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace Tolvane {
@@ -208,7 +210,11 @@ TEST_P(ChallengeReminderTest, FailedChallengesAreAnnouncedAtNine) {
     LaunchToMenu();
     // Planned anew after the stored states arrive; each id is pending once.
     const std::vector<std::string> scheduled = Reported("notifications", "schedule", {"id", "due_utc"});
-    const std::set<std::string> pending(scheduled.begin(), scheduled.end());
+    std::set<std::string> pending;
+    // Other features plan reminders of their own.
+    std::ranges::copy_if(scheduled, std::inserter(pending, pending.end()), [](const std::string& line) {
+        return line.starts_with("4061 ") || line.starts_with("4602 ");
+    });
     EXPECT_THAT(pending, ElementsAreArray(test.planned));
 }
 
