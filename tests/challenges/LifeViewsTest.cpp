@@ -1,5 +1,6 @@
-// The lives on screen: their counter, and the popup that gives one for a video.
+// The lives on screen, their counter and the popup that gives one for a video; and the hard tab's lock.
 #include "challenges/ChallengePlayTest.h"
+#include "challenges/gameui/ChallengeProgressView.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 namespace Tolvane {
@@ -55,6 +56,39 @@ TEST_F(LifeViewsTest, TheStoreGivesALifeForAVideoUntilTheLivesArePlenty) {
     EXPECT_TRUE(Drive::IsShown("FullLabel"));
     EXPECT_THAT(Reported("firebase", "rewarded_video_show", {"trigger"}), Each("get_life"));
 }
+
+} // namespace
+} // namespace Tolvane
+
+namespace Tolvane {
+namespace {
+
+class ChallengeProgressTest : public ChallengePlayTest, public WithParamInterface<int> {};
+
+TEST_P(ChallengeProgressTest, TheHardLockCountsCompletedNormalChallengesUntilTheHardOnesOpen) {
+    const int completed = GetParam();
+    UseLevels({"TwoPins"}, std::vector<std::string>(12, "OneMove"));
+    Configure("Brevanor ChallengeConfig", R"({"HardChallengeUnlockLevel": 10})");
+    for (int index = 0; index < completed; ++index) {
+        stored[fmt::format("Brevanor.Challenge.{}.State", index)] = std::int64_t{4};
+    }
+    assets.Write("templates/HardProgressStage.xml", R"(<Rect extends="Ui/Popup"><ModalUiPopup/>
+        <Override path="Card"><Rect name="Progress" extends="Challenges/HardProgress"/></Override></Rect>)");
+    LaunchToLevel();
+    Game().ReplaceCurrentChallengeDifficulty(ChallengeDifficulty::Hard);
+    ViewGameContextExtension::CreateGamePopup(Game(), "HardProgressStage");
+    Play("wait 0.5");
+    const auto found = engine::Scene::Current().FindComponents<ChallengeProgressView>();
+    ASSERT_EQ(found.size(), 1U);
+    ChallengeProgressView* const progress = found.front();
+    progress->Setup(Contexts::sharedInstance());
+    EXPECT_EQ(progress->gameObject().ActiveSelf(), completed < 10);
+    EXPECT_FLOAT_EQ(progress->ProgressImage->FillAmount(), std::min(completed / 10.0F, 1.0F));
+    EXPECT_THAT(progress->ProgressLabel->Text(),
+                AllOf(HasSubstr(std::to_string(completed)), HasSubstr("10")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChallengeProgressTest, Values(4, 10));
 
 } // namespace
 } // namespace Tolvane
