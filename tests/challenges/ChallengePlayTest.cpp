@@ -283,3 +283,30 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace Tolvane
+
+namespace Tolvane {
+namespace {
+
+TEST_F(ChallengePlayTest, TheKindWithBothBudgetsShowsThemAndKeepsEachBestApart) {
+    LaunchToLevel();
+    // No level file asks for this kind, so both twins are given it here.
+    for (const ChallengeDifficulty difficulty : {ChallengeDifficulty::Normal, ChallengeDifficulty::Hard}) {
+        Challenge(0, difficulty).ReplaceChallengeType("MovesAndTime");
+        Challenge(0, difficulty).ReplaceChallengeMovesAndTime(4, 75.4F);
+    }
+    const GameEntity challenge = Challenge(0, ChallengeDifficulty::Hard);
+    challenge.ReplaceHardChallengeScore(3, 80);
+    Start(0, ChallengeDifficulty::Hard);
+    Play("wait 1.5");
+    EXPECT_EQ(Count("ChallengeGameUiMovesAndTimeView"), 1);
+    EXPECT_EQ(Drive::TextOf("ChallengeGameUiMovesAndTimeView/Moves"), "Moves: 4");
+    EXPECT_EQ(Drive::TextOf("ChallengeGameUiMovesAndTimeView/Time"), "01:15");
+    Drive::Solve(*player);
+    player->Frame();
+    // Four moves left beat three; seventy-five seconds do not beat eighty.
+    EXPECT_EQ(challenge.hardChallengeScore().Moves, 4);
+    EXPECT_EQ(challenge.hardChallengeScore().Time, 80);
+}
+
+} // namespace
+} // namespace Tolvane
