@@ -125,5 +125,75 @@ TEST_F(PuzzlePopupTest, APieceThatIsOwnedAlreadyIsNeitherAddedNorTracked) {
     EXPECT_EQ(Game().currency().Value, coins);
 }
 
+// --- The browsers ---
+
+class PuzzleScreensTest : public PuzzlePopupTest {
+protected:
+    /// The tiles that a finger could press, each a button of that name.
+    static std::size_t Tappable(std::string_view name) {
+        return std::ranges::count_if(Drive::AllTappable(),
+                                     [name](engine::GameObject* object) { return object->Name() == name; });
+    }
+};
+
+TEST_F(PuzzleScreensTest, TheNewBrowserOpensAPackAndAPuzzleToView) {
+    config["EnableNewPuzzleUi"] = true;
+    stored[StateKey(0, 1)] = R"({"items":[0,1,2,3]})";
+    for (const bool museum : {false, true}) {
+        config["EnableWeekendMuseum"] = museum;
+        packs[4] = {4};
+        Start();
+        player->Tap("Brevanor MainMenu/PlayButton");
+        player->Tap("PuzzleButton");
+        player->Until("AllPuzzlesScreen");
+        player->Wait(1);
+        EXPECT_EQ(Tappable("Button"), museum ? 5U : 4U) << "the museum's pack only while it is on";
+        Kill();
+    }
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Tap("PuzzleButton");
+    player->Tap("AllPuzzlesScreen/Button");
+    player->Until("PuzzlesCollectionScreen");
+    player->Wait(1);
+    EXPECT_EQ(Drive::TextOf("PuzzlesCollectionScreen/Title"), "Pack 0");
+    player->Wait(1);
+    EXPECT_EQ(Tappable("SinglePuzzleUi"), 4U);
+    // The finished puzzle 0-1 shows whole, with its name, and only its close button works.
+    player->Tap("PuzzlesCollectionScreen/SinglePuzzleUi");
+    player->Until("PuzzlePopup");
+    player->Wait(1);
+    EXPECT_EQ(Drive::TextOf("PuzzlePopup/PuzzleTitle"), "0-0");
+    EXPECT_FALSE(Drive::FindTappable("PuzzlePopup/ContinueButton"));
+    player->Tap("PuzzlePopup/CloseButton");
+    player->Gone("PuzzlePopup");
+    EXPECT_THAT(Unlocks(), IsEmpty()) << "viewing claims nothing";
+    player->Back();
+    player->Gone("PuzzlesCollectionScreen");
+    player->Back();
+    player->Gone("AllPuzzlesScreen");
+}
+
+TEST_F(PuzzleScreensTest, TheOldBrowserShowsEachPackAsARowOfTiles) {
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Tap("PuzzleButton");
+    player->Until("PuzzlesScreen");
+    player->Wait(1);
+    EXPECT_GE(Tappable("PuzzleUi"), 4U);
+    player->Tap("PuzzlesScreen/PuzzleUi");
+    player->Until("PuzzlePopup");
+    player->Wait(1);
+    EXPECT_TRUE(Drive::FindTappable("PuzzlePopup/CloseButton"));
+}
+
+TEST_F(PuzzleScreensTest, TheButtonHidesWhileThePuzzlesAreOff) {
+    config["PuzzleFeatureEnabled"] = false;
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Wait(1);
+    EXPECT_FALSE(Drive::IsShown("PuzzleButton"));
+}
+
 } // namespace
 } // namespace Tolvane
