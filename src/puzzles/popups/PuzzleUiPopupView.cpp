@@ -88,6 +88,7 @@ void PuzzleUiPopupView::PrepareButtons() {
 void PuzzleUiPopupView::ShowReward() {
     GameContext& game = _contexts.game;
     CloseButton->gameObject().SetActive(false);
+    ContinueButton->gameObject().SetActive(true);
     const PuzzlePieceRewardComponent reward = game.puzzlePieceReward();
     _currentEntity = game.GetEntityWithPuzzleIndex(reward.Value.PackIndex, reward.Value.PuzzleIndex);
     _currentPackEntity = game.GetEntityWithPuzzlePack(reward.Value.PackIndex);
@@ -192,6 +193,7 @@ void PuzzleUiPopupView::ShowForViewing(PuzzleIndexData selected) {
     const GameEntity puzzle =
         _contexts.game.GetEntityWithPuzzleIndex(selected.PackIndex, selected.PuzzleIndex);
     CloseButton->gameObject().SetActive(true);
+    ContinueButton->gameObject().SetActive(false);
     _puzzleComplete = false;
     if (!puzzle) {
         return;

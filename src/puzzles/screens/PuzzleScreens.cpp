@@ -180,6 +180,7 @@ public:
             const GameEntity skin = data.RewardSkinName.empty()
                                         ? GameEntity()
                                         : contexts.game.GetEntityWithSkinId(data.RewardSkinName);
+            RewardIcon->gameObject().SetActive(static_cast<bool>(skin));
             if (skin) {
                 RewardIcon->SetSprite(skin.skinData().Value->Icon);
                 Claimed->SetActive(skin.isSkinUnlocked());
