@@ -125,6 +125,23 @@ TEST_F(PuzzlePopupTest, APieceThatIsOwnedAlreadyIsNeitherAddedNorTracked) {
     EXPECT_EQ(Game().currency().Value, coins);
 }
 
+TEST_F(PuzzlePopupTest, AVideoAddsOneMorePieceOfTheSamePuzzle) {
+    config["PuzzleUnlockSequence"] = "1-0";
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    Drive::Solve(*player);
+    player->Until(Popup);
+    player->Tap("PuzzlePopup/OpenButton");
+    WatchVideo();
+    player->Wait(4);
+    EXPECT_THAT(State(1, 0), SizeIs(2));
+    EXPECT_THAT(Unlocks(),
+                ElementsAre("Pack 1 1-0 9 1 level_complete free", "Pack 1 1-0 9 2 level_complete reward"));
+    EXPECT_FALSE(Drive::IsShown("PuzzlePopup/OpenButton")) << "one more piece at most";
+    player->Tap("PuzzlePopup/ContinueButton");
+    player->Until(CompletePopup);
+}
+
 // --- The browsers ---
 
 class PuzzleScreensTest : public PuzzlePopupTest {
