@@ -87,6 +87,7 @@ TEST_F(PuzzlePopupTest, OnlyANormalLevelCarriesAPiece) {
 }
 
 TEST_F(PuzzlePopupTest, TheLastPieceOfAPackPaysItsCoinsAndItsSkin) {
+    rewardSkins[3] = "ThemePopcorn";
     stored[StateKey(3, 0)] = R"({"items":[0,1,3]})";
     Start();
     const int coins = Game().currency().Value;
@@ -140,6 +141,28 @@ TEST_F(PuzzlePopupTest, AVideoAddsOneMorePieceOfTheSamePuzzle) {
     EXPECT_FALSE(Drive::IsShown("PuzzlePopup/OpenButton")) << "one more piece at most";
     player->Tap("PuzzlePopup/ContinueButton");
     player->Until(CompletePopup);
+}
+
+TEST_F(PuzzlePopupTest, AKillBeforeThePackPopupStillGivesThePacksSkin) {
+    rewardSkins[3] = "ThemePopcorn";
+    stored[StateKey(3, 0)] = R"({"items":[0,1,3]})";
+    Start();
+    const std::string theme = Game().GetEntityWithSkinSelected("Theme").skinSelected().Id;
+    ASSERT_FALSE(Game().GetEntityWithSkinId("ThemePopcorn").isSkinUnlocked());
+    player->Tap("Brevanor MainMenu/PlayButton");
+    Drive::Solve(*player);
+    player->Until(Popup);
+    player->Frame();
+    Kill();
+
+    Start();
+    EXPECT_TRUE(Puzzle(3, 0).isPuzzleCompleted());
+    EXPECT_TRUE(Game().GetEntityWithSkinId("ThemePopcorn").isSkinUnlocked()) << "unlocked at the next start";
+    EXPECT_EQ(Game().GetEntityWithSkinSelected("Theme").skinSelected().Id, theme)
+        << "but not chosen for the player";
+    Kill();
+    Start();
+    EXPECT_TRUE(Game().GetEntityWithSkinId("ThemePopcorn").isSkinUnlocked()) << "and kept";
 }
 
 // --- The browsers ---
