@@ -60,6 +60,37 @@ TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
     }
 }
 
+TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
+    // Two small packs of blank pictures, the museum's last.
+    std::string packs;
+    for (const char* name : {"Stars", "Sea", "Sweets", "Garden", "Museum Weekend"}) {
+        packs +=
+            fmt::format(R"({}{{"Name": "{}", "Puzzles": [{{"Name": "{} 1", "Pieces": ["", "", "", ""]}}]}})",
+                        packs.empty() ? "" : ",", name, name);
+    }
+    Configure("Brevanor Config", fmt::format(R"({{"PuzzleFeatureEnabled": true, "EnableWeekendMuseum": true,
+        "PuzzlePacks": [{}], "ExpPuzzlePack": {{"Puzzles": [{{"Name": "e", "Pieces": [""]}}]}}}})",
+                                             packs));
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        LaunchToMenu();
+        GameContext& game = Contexts::sharedInstance().game;
+        for (const char* view : {"WeekendMuseumIntroPopup", "AllPuzzlesScreen", "PuzzlesScreen"}) {
+            ViewGameContextExtension::CreateGamePopup(game, view);
+            ExpectLegible(view);
+            player->Back();
+            player->Gone(view);
+        }
+        ViewGameContextExtension::CreateGameScreen(game, "PuzzlesCollectionScreen")
+            .ReplaceSelectedPuzzleCollection("Sweets");
+        ExpectLegible("PuzzlesCollectionScreen");
+        ViewGameContextExtension::CreateGamePopup(game, "PuzzlePopup")
+            .ReplaceSelectedPuzzle(PuzzleIndexData{2, 0});
+        ExpectLegible("PuzzlePopup");
+        Quit();
+    }
+}
+
 TEST_F(ScreensTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
     for (const char* language : {"English", "German", "Spanish", "Russian"}) {
         options.Platform.FixedDevice->Language = language;
