@@ -5,12 +5,17 @@
 #include "app/GamePauseFeature.h"
 #include "challenges/ChallengeFeature.h"
 #include "economy/CurrencyFeature.h"
+#include "economy/gift/GiftBoxFeature.h"
+#include "economy/stars/StarLevelFeature.h"
 #include "game/module/InitializationFeature.h"
 #include "game/tutorial/TutorialFeature.h"
 #include "game/world/CameraFeature.h"
 #include "game/world/SceneryFeatures.h"
 #include "idle/IdleFeature.h"
 #include "levels/LevelFeature.h"
+#include "puzzles/PuzzleFeature.h"
+#include "puzzles/museum/WeekendMuseumFeature.h"
+#include "puzzles/pickup/PuzzlePieceSystems.h"
 #include "skins/SkinFeature.h"
 
 namespace Tolvane::Brevanor {
@@ -27,9 +32,15 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<BackgroundFeature>(contexts);
     Add<TutorialFeature>(contexts);
     Add<ChallengeFeature>(contexts);
+    Add<TriggerChallengeEndSystem>(contexts);
     Add<CpeCampaignFeature>(contexts);
+    Add<PuzzleFeature>(contexts);
+    Add<PuzzleBrevanorFeature>(contexts);
+    Add<GiftBoxFeature>(contexts);
     Add<HammerFeature>(contexts);
     Add<GamePauseFeature>(contexts);
+    Add<WeekendMuseumFeature>(contexts);
+    Add<StarLevelFeature>(contexts);
     Add<EcpmOfferFeature>(contexts);
     Add<IdleMultiplierFeature>(contexts);
 }
