@@ -112,6 +112,31 @@ TEST_F(IdleViewsTest, TheFirstBuildingIsBoughtFromThePanelAndShownWhenTheFlightE
     EXPECT_FALSE(Game().hasIdleCameraTargetPosition());
 }
 
+TEST_F(IdleViewsTest, CollectAllShowsTheReadySumAndPaysItMultipliedAfterAVideo) {
+    OpenWorld();
+    const auto& button = Object("IdleUi/CollectAll").RequireComponent<engine::CanvasGroup>();
+    EXPECT_EQ(button.Alpha(), 0) << "nothing is ready";
+    Tap(FirstArea);
+    Tap(FirstBuy, 6);
+    Play("wait 3");
+    const GameEntity area = Game().GetEntityWithIdleArea(0, 0);
+    ASSERT_TRUE(area.isIdleAreaReadyToCollect()) << "the first building pays after a short wait";
+    const int income = area.idleAreaCurrencyGain().Value;
+    EXPECT_EQ(button.Alpha(), 1);
+    EXPECT_EQ(Shown("IdleUi/CollectAll/Button/Amount"), fmt::format("+{}", income));
+
+    const int before = Game().currency().Value;
+    Tap("IdleUi/CollectAll/Button", 0.5F);
+    CloseVideo();
+    EXPECT_EQ(Game().currency().Value, before) << "a video closed early pays nothing";
+    Tap("IdleUi/CollectAll/Button", 0.5F);
+    WatchVideo();
+    Play("wait 2");
+    EXPECT_EQ(Game().currency().Value, before + 2 * income);
+    EXPECT_FALSE(area.isIdleAreaReadyToCollect());
+    EXPECT_EQ(button.Alpha(), 0);
+}
+
 TEST_F(IdleViewsTest, ABuildingTheBalanceDoesNotCoverOnlySaysSo) {
     stored["Game.Currency"] = std::int64_t{5};
     OpenWorld();
