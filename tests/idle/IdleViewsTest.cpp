@@ -118,7 +118,9 @@ TEST_F(IdleViewsTest, CollectAllShowsTheReadySumAndPaysItMultipliedAfterAVideo) 
     EXPECT_EQ(button.Alpha(), 0) << "nothing is ready";
     Tap(FirstArea);
     Tap(FirstBuy, 6);
-    Play("wait 3");
+    Tap(FirstArea, 3);
+    ASSERT_FALSE(Game().hasIdleAreaSelected())
+        << "a second tap on the area lets it go, and the panel with it";
     const GameEntity area = Game().GetEntityWithIdleArea(0, 0);
     ASSERT_TRUE(area.isIdleAreaReadyToCollect()) << "the first building pays after a short wait";
     const int income = area.idleAreaCurrencyGain().Value;
