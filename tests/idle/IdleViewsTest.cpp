@@ -91,6 +91,17 @@ TEST_F(IdleViewsTest, ClosingTheWorldAnyWayLeavesNothingSelectedForTheNextVisit)
     EXPECT_EQ(PanelPivot(), IdleBuildUiView::HiddenPivot);
 }
 
+TEST_F(IdleViewsTest, TheBackKeyLeavesTheWorldOnceAsTheCloseButtonDoes) {
+    OpenWorld();
+    Tap(FirstArea);
+    Play("back\nback");
+    player->Gone(FirstArea);
+    Play("wait 0.5");
+    EXPECT_FALSE(Game().hasIdleAreaSelected());
+    EXPECT_TRUE(Object("Brevanor MainMenu").ActiveSelf());
+    EXPECT_FALSE(Game().isIdleWorld());
+}
+
 TEST_F(IdleViewsTest, TheFirstBuildingIsBoughtFromThePanelAndShownWhenTheFlightEnds) {
     OpenWorld();
     Tap(FirstArea);
