@@ -6,6 +6,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "idle/IdleService.h"
 #include "idle/areas/IdleAreaView.h"
 #include "idle/build/IdleBuildUiView.h"
 #include "idle/structures/IdleBuildingView.h"
@@ -191,6 +192,25 @@ TEST_F(IdleViewsTest, ADragMovesAlongTheRowAndAFrameOfNoTimeCannotLoseTheCamera)
     }
     Play("wait 1");
     EXPECT_TRUE(std::isfinite(Camera().x));
+}
+
+TEST_F(IdleViewsTest, InChestModeTheStripCountsStarsTowardTheNextChestAndStartsAgainAfterIt) {
+    Configure("Idle Config", R"({"UseChestSystem": true})");
+    OpenWorld();
+    const int first = IdleService::GetRequiredStarForChest(0);
+    Game().ReplaceIdleStar(first + 5);
+    Play("wait 1");
+    EXPECT_EQ(Shown("IdleGiftProgressUi/Bar/Label"), fmt::format("{0}/{0}", first))
+        << "shown up to the chest";
+    EXPECT_EQ(Shown("IdleGiftProgressUi/Star/Level"), "1");
+
+    // A claim takes the chest's stars and counts it in one frame.
+    Game().ReplaceIdleStar(5);
+    Game().ReplaceIdleClaimedBoxCount(1);
+    Play("wait 1");
+    EXPECT_EQ(Shown("IdleGiftProgressUi/Bar/Label"),
+              fmt::format("5/{}", IdleService::GetRequiredStarForChest(1)));
+    EXPECT_EQ(Shown("IdleGiftProgressUi/Star/Level"), "2");
 }
 
 TEST_F(IdleViewsTest, ABuildingRepeatsItsVisualsFromTheFirstBuiltOneOnceItsLevelsPassThem) {
