@@ -17,8 +17,6 @@ ASSETS = ROOT / "assets"
 # and the debug options.
 WAITING = {
     ("template", "Brevanor ChallengeFailPopup"): 19,
-    ("template", "Brevanor LevelCompleteStarLevelGiftPopup"): 17,
-    ("template", "Brevanor LevelFailStarLevelGiftPopup"): 17,
     ("template", "ChallengeCompletePopup"): 19,
     ("template", "ChallengeFailPopup"): 19,
     ("template", "EventLevelsCompletePopup"): 20,

@@ -1,6 +1,7 @@
 // brevanor-bench: measures the real game against its targets.
 #include "bench/Scenarios.h"
 #include "drive/QuietLog.h"
+#include "drive/SkinChoice.h"
 #include "drive/Workers.h"
 #include "engine/core/Error.h"
 
@@ -90,6 +91,17 @@ int main(int argc, char** argv) try {
     commandLine.add_flag(std::string(StartOption), onlyStarts,
                          "Only boots the game to its menu, in real time");
     commandLine.add_option("SCENARIO", chosen, "By default all")->check(CLI::IsMember(Scenarios));
+    commandLine
+        .add_option_function<std::vector<std::string>>(
+            "--skin",
+            [](const std::vector<std::string>& skins) {
+                for (const std::string& skin : skins) {
+                    Drive::SelectSkin(StartingPreferences(), skin);
+                }
+            },
+            std::string(Drive::SkinOptionHelp))
+        ->allow_extra_args(false)
+        ->type_name("TYPE=ID");
     CLI11_PARSE(commandLine, argc, argv);
 
     const Drive::QuietLog quiet;

@@ -1,12 +1,17 @@
 // What the benchmark plays. Each scenario gives some of the figures, by their JSON keys.
 #pragma once
 
+#include "platform/Preferences.h"
+
 #include <map>
 #include <string>
 
 namespace Tolvane::Bench {
 
 using Figures = std::map<std::string, double>;
+
+/// What the games of the pours and the drawing find stored when they start, such as chosen skins.
+platform::PreferenceValues& StartingPreferences();
 
 /// Balls lie in a level, pour through its waist and then into the cup; nothing is drawn.
 Figures MeasurePours();

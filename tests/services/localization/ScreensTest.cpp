@@ -88,6 +88,31 @@ TEST_F(ScreensTest, TheBarUnderThePuzzleAndTheBannerFitInEveryLanguage) {
     }
 }
 
+TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
+    Configure("Brevanor SkinsConfig", R"({"MarbleSkins": [
+      {"Id": "BallDefault", "UnlockedByDefault": true, "Mesh": "Sphere"}, {"Id": "BallCoins", "Mesh": "Sphere"},
+      {"Id": "BallLevel", "UnlockType": "Level", "UnlockOrder": 50, "Mesh": "Sphere"},
+      {"Id": "BallBuy", "UnlockType": "Buy", "UnlockOrder": 500, "Mesh": "Sphere"},
+      {"Id": "BallTime", "UnlockType": "Time", "UnlockOrder": 5000, "Mesh": "Sphere"},
+      {"Id": "BallVideo", "UnlockType": "RewardedRandom", "Mesh": "Sphere"},
+      {"Id": "BallWon", "UnlockType": "Progress", "LocalizedName": "SkinProgress.Skin.Ball.YingYang",
+       "Mesh": "Sphere"}]})");
+    Configure("Brevanor Config", R"({"EnableFirstProgressionSkinFree": false})");
+    stored["Brevanor.CompletedLevels"] = std::int64_t{3};
+    stored["Brevanor.Skin.Progress"] = std::int64_t{90};
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        LaunchToLevel();
+        Play("tap \"SkinButton\" \n wait 1");
+        ExpectLegible("Brevanor SkinScreen");
+        Play("back \n gone \"Brevanor SkinScreen\" \n solve \n until \"LoseSkinButton\" \n wait 1");
+        ExpectLegible("Brevanor LevelCompleteSkinPopup");
+        Quit();
+        stored.erase("Brevanor.Skin.Progress.PreviousSkin");
+        stored["Brevanor.Skin.Progress"] = std::int64_t{90};
+    }
+}
+
 TEST_F(ScreensTest, TheLogoPrefersAPictureMadeForTheLanguage) {
     assets.Write("art/menu/Logo_Spanish.svg",
                  R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
