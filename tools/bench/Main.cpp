@@ -35,12 +35,17 @@ constexpr Target Targets[] = {
     {"level_change_ms", 30, "longest frame of 200 level changes"},
     {"rss_mb", 200, "resident memory after 200 levels, with drawing"},
     {"rss_growth_percent", 5, "its growth from the 20th level"},
+    {"world_frame_ms", 16, "median drawn frame of the idle world, 540x960"},
+    {"world_frame_worst_ms", 33, "its longest frame, flying and focusing"},
+    {"world_draw_calls", 60, "most in a drawn frame of the idle world"},
+    {"world_rss_growth_percent", 5, "memory growth over 100 openings of the world, from the 10th"},
 };
 
 const std::map<std::string, Figures (*)()> Scenarios{{"pours", MeasurePours},
                                                      {"drawing", MeasureDrawing},
                                                      {"start", MeasureStart},
-                                                     {"campaign", MeasureCampaign}};
+                                                     {"campaign", MeasureCampaign},
+                                                     {"world", MeasureWorld}};
 
 /// Each scenario has a process to itself, so that none inherits another's memory. Of a figure that two give,
 /// the worse counts.

@@ -27,4 +27,7 @@ void StartInRealTime();
 /// A new player wins 200 of the shipped levels in one sitting.
 Figures MeasureCampaign();
 
+/// A player flies over the idle world's first island, built up, and opens and closes the world 100 times.
+Figures MeasureWorld();
+
 } // namespace Tolvane::Bench
