@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 
 namespace Tolvane::Workshop {
@@ -17,14 +18,14 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 /// A jar with coloured balls on a pin at y = 0, after a change.
-Layout Jar(const std::function<void(Blueprint&)>& change) {
+Layout Jar(const std::function<void(Blueprint&)>& change, int seed = 1) {
     Blueprint level;
     level.Vessel({{3, -30}, {3, -13}, {8, -8}, {8, 10}});
     level.CupBelow({0, -30});
     level.PinAcross(1, {0, 0}, Right);
     level.Fill(Coloured, {0, 6}, 30);
     change(level);
-    Random random(1);
+    Random random(seed);
     return level.Finish(random);
 }
 
@@ -37,6 +38,39 @@ TEST(Blueprint, PoursFromTheBottomOfAChamberAndAroundWhatIsInIt) {
         EXPECT_GT(ball.Centre.y, 1);
         EXPECT_LT(ball.Centre.y, 4.5);
         EXPECT_LT(std::abs(ball.Centre.x), 7);
+    }
+}
+
+TEST(Blueprint, PaintsEachGreyBatchTheColourOfTheBallsThatMeetIt) {
+    for (int seed = 1; seed <= 6; ++seed) {
+        const Layout layout = Jar(
+            [](Blueprint& level) {
+                level.PinAcross(2, {0, -6}, Left);
+                level.Fill(Grey, {0, -3}, 24);
+                level.Ball(Grey, {0, -20});
+            },
+            seed);
+        const auto rgb = [](const BallLayout& ball) {
+            return std::array{ball.Colour.r, ball.Colour.g, ball.Colour.b};
+        };
+        std::set<std::array<float, 3>> greyColours;
+        float lowestColoured = INFINITY;
+        for (const BallLayout& ball : layout.Balls) {
+            if (ball.IsColoured) {
+                lowestColoured = std::min(lowestColoured, ball.Centre.y);
+            } else {
+                greyColours.insert(rgb(ball));
+            }
+        }
+        std::set<std::array<float, 3>> bottomColours;
+        for (const BallLayout& ball : layout.Balls) {
+            if (ball.IsColoured && ball.Centre.y < lowestColoured + BallRadius) {
+                bottomColours.insert(rgb(ball));
+            }
+        }
+        // The pool on the lower pin meets the bottom of the coloured heap, and the lone ball meets the pool.
+        ASSERT_EQ(greyColours.size(), 1U) << seed;
+        EXPECT_TRUE(bottomColours.contains(*greyColours.begin())) << seed;
     }
 }
 

@@ -50,6 +50,21 @@ float FittingBorderScale(Vec2 borders, Vec2 room, float wanted) {
 
 } // namespace
 
+void Image::SetSprite(const Asset<Sprite>& sprite) {
+    Change(_sprite, sprite);
+    if (_sprite && IsActiveAndEnabled()) {
+        _sprite->Prefetch();
+    }
+}
+
+void Image::OnEnable() {
+    // A picture about to be seen for the first time is painted while the rest of the frame goes on.
+    if (_sprite) {
+        _sprite->Prefetch();
+    }
+    Graphic::OnEnable();
+}
+
 void Image::SetNativeSize() {
     if (_sprite) {
         RectTransform& rect = rectTransform();

@@ -22,7 +22,7 @@ public:
     Image() : Graphic(true) {}
 
     const Asset<Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(const Asset<Sprite>& sprite) { Change(_sprite, sprite); }
+    void SetSprite(const Asset<Sprite>& sprite);
     /// Its colour and its greyscale apply. One with a shader draws the image, and its texture "_MainTex", if
     /// it has one, takes the place of the sprite's.
     const Asset<Material>& GetMaterial() const { return _material; }
@@ -51,6 +51,8 @@ public:
     std::optional<Slices> Slice() const;
 
     ENGINE_FIELDS_AFTER(Graphic, _sprite, _material, _fillAmount, _fillOrigin, _preserveAspect, _borderScale)
+
+    void OnEnable() override;
 
 private:
     void Build() override;

@@ -101,9 +101,16 @@ Vec2 Sprite::Uv(Vec2 unit) const {
     return glm::mix(region.TopLeft, region.BottomRight, Vec2(unit.x, 1 - unit.y));
 }
 
+void Sprite::Prefetch() const {
+    if (!_region.Page && !_painting.valid()) {
+        _painting = std::async(std::launch::async, _paint);
+    }
+}
+
 const Atlas::Region& Sprite::Region() const {
     if (!_region.Page) {
-        _region = Engine::Get<Atlas>().Add(_paint());
+        // The atlas is filled on this thread, in the order in which sprites are first drawn.
+        _region = Engine::Get<Atlas>().Add(_painting.valid() ? _painting.get() : _paint());
     }
     return _region;
 }

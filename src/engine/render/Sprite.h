@@ -4,8 +4,10 @@
 #include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
 #include "engine/render/Atlas.h"
+#include "engine/render/Picture.h"
 
 #include <functional>
+#include <future>
 #include <string>
 
 namespace engine {
@@ -27,8 +29,13 @@ public:
     /// Plain white, from the same texture as other sprites so that it shares their draw calls.
     static const Sprite& White();
 
-    /// `paint` runs when the sprite is first drawn.
+    /// `paint` runs when the sprite is first drawn, or before on another thread: it may use nothing but what
+    /// it holds.
     Sprite(Vec2 size, SpriteBorder border, std::function<Picture()> paint);
+
+    /// Starts painting on another thread if it has not been drawn yet, so that a frame that shows several new
+    /// pictures waits for the largest of them rather than for all in turn.
+    void Prefetch() const;
 
     /// The native size, in canvas units.
     Vec2 Size() const { return _size; }
@@ -49,6 +56,7 @@ private:
     Vec2 _size;
     SpriteBorder _border;
     std::function<Picture()> _paint;
+    mutable std::future<Picture> _painting;
     mutable Atlas::Region _region;
 };
 

@@ -12,6 +12,8 @@
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -70,6 +72,31 @@ TEST_F(Drawing, ASpriteDeclaresItsSizeAndBorderAndDamagedArtIsNamed) {
     EXPECT_ERROR(Resources::Current().Load<Sprite>("flat"), "art/flat.svg: height");
     EXPECT_ERROR(Resources::Current().Load<Texture>("noise"), "art/noise.png");
     EXPECT_ERROR(Resources::Current().Load<Mesh>("dot"), "meshes/dot.json");
+}
+
+TEST_F(Drawing, PicturesPaintedAheadTakeTheirPlaceInTheAtlasInTheOrderTheyAreFirstDrawn) {
+    // Painted in place, in the order of drawing: the places to expect.
+    const auto places = [&](std::string_view folder, bool isPaintedAhead) {
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        for (int index = 0; index < 6; ++index) {
+            const std::string name = fmt::format("{}/{}", folder, index);
+            assets.Write("art/" + name + ".svg",
+                         fmt::format(R"(<svg width="{}" height="30"><rect width="9" height="9"/></svg>)",
+                                     20 + 15 * index));
+            sprites.push_back(Resources::Current().Require<Sprite>(name));
+        }
+        if (isPaintedAhead) {
+            for (const auto& sprite : sprites | std::views::reverse) {
+                sprite->Prefetch();
+            }
+        }
+        std::vector<Vec2> corners;
+        for (const int index : {3, 0, 5, 1, 4, 2}) {
+            corners.push_back(sprites[index]->Uv({0, 1}) - sprites[3]->Uv({0, 1}));
+        }
+        return corners;
+    };
+    EXPECT_EQ(places("ahead", true), places("inPlace", false));
 }
 
 TEST_F(Drawing, TheTrianglesOfEverySolidFaceTheWayItsNormalsPoint) {

@@ -82,6 +82,7 @@ const std::vector<DuelPlan> Duels{
     {{{Bomb, 1}, {Colours, 3}}, {{Bomb, 2}, {Greys, 4}}, false, 5, {6, 16}},
     {{{Greys, 2}, {Colours, 3}}, {{Bomb, 1}, {Greys, 4}}, true, 5, {6, 0}},
     {{{Bomb, 1}, {Greys, 3}, {Colours, 4}}, {{Bomb, 2}, {Greys, 5}}, false, 6, {7, 0}},
+    {{{Greys, 3}}, {{Bomb, 1}, {Colours, 4}}, true, 2, {5, 16}},
 };
 
 struct AnvilPlan {
@@ -113,6 +114,9 @@ const std::vector<AnvilPlan> Anvils{
     {{{{Bomb, 1}, {Colours, 3}}, {{BigGrey, 4}}}, 2, {5, 20}},
     {{{{Bomb, 1}, {Greys, 3}}, {{Greys, 4}, {BigColour, 5}}}, 2, {6, 0}},
     {{{{Bomb, 1}, {Bomb, 2}, {Colours, 4}}}, 3, {5, 30}},
+    {{{{Bomb, 1}, {Colours, 4}}, {{Bomb, 2}, {Greys, 5}}}, 3, {6, 0}},
+    {{{{Bomb, 1}, {BigGrey, 3}}, {{Colours, 4}}}, 2, {5, 20}},
+    {{{{Bomb, 1}, {Greys, 3}, {BigColour, 4}}}, 2, {5, 0}},
 };
 
 const Family gourd = FamilyOf<Gourds, DrawGourd>("Gourd");

@@ -44,6 +44,8 @@ const std::vector<SwitchPlan> Sluices{
     {{{{Bomb, 1}, {Colours, 3}}, {{Greys, 4}}}, 2, {5, 20}},
     {{{{Bomb, 1}, {Greys, 4}}, {{Bomb, 2}, {Colours, 5}}}, 3, {6, 20}},
     {{{{Greys, 3}, {Bomb, Stays}}, {{Bomb, 1}, {Greys, 4}, {Colours, 5}}}, 2, {6, 0}},
+    {{{{Colours, 3}}, {{Bomb, 1}, {Greys, 4}}}, 2, {5, 20}},
+    {{{{Bomb, 1}, {Colours, 3}}, {{Greys, 4}, {Bomb, Stays}}}, 2, {5, 16}},
 };
 
 enum PouchLining { Bare, Spiked, Mined };
@@ -78,6 +80,8 @@ const std::vector<PouchPlan> Pouches{
     {{{{{Bomb, 1}, {Colours, 3}, {Greys, 4}}}, 2, {5, 16}}, Mined},
     {{{{{Bomb, 1}, {Bomb, 2}, {Colours, 4}}}, 3, {5, 30}}, Bare},
     {{{{{Bomb, 1}, {Colours, 3}, {Bomb, Stays}}}, 2, {4, 30}}, Spiked},
+    {{{{{Bomb, 1}, {Greys, 3}}, {{Colours, 4}}}, 2, {5, 16}}, Bare},
+    {{{{{Colours, 3}}, {{Bomb, 1}, {Greys, 4}}}, 2, {5, 20}}, Mined},
 };
 
 struct ScissorsPlan {
@@ -111,6 +115,9 @@ const std::vector<ScissorsPlan> ScissorPairs{
     {{{{Bomb, 1}, {Colours, 4}}}, false, 2, {5, 24}},
     {{{{Colours, 3}}, {{Greys, 4}, {Bomb, Stays}}}, true, 1, {5, 20}},
     {{{{Greys, 4}, {Colours, 5}}, {{Bomb, 1}, {Greys, 6}}}, false, 2, {7, 0}},
+    {{{{Colours, 3}}, {{Greys, 4}}}, true, 1, {5, 16}},
+    {{{{Bomb, 1}, {Greys, 4}}, {{Colours, 5}}}, false, 2, {6, 0}},
+    {{{{Greys, 3}, {Bomb, Stays}}, {{Colours, 4}}}, true, 1, {5, 16}},
 };
 
 struct GablePlan {
@@ -139,6 +146,7 @@ const std::vector<GablePlan> Gables{
     {{{{Bomb, 1}, {Greys, 3}}, {{Bomb, 4}, {Colours, 6}}}, 2, 5, {7, 16}},
     {{{{Colours, 2}, {Bomb, Stays}}, {{Bomb, 3}, {Greys, 5}}}, 1, 4, {6, 20}},
     {{{{Bomb, 1}, {Greys, 3}, {Colours, 4}}, {{Greys, 6}, {Bomb, Stays}}}, 2, 5, {7, 0}},
+    {{{{Greys, 5}}, {{Bomb, 1}, {Colours, 4}}}, 3, 2, {6, 16}},
 };
 
 struct SlipwayPlan {
@@ -171,6 +179,7 @@ const std::vector<SlipwayPlan> Slipways{
     {{{Bomb, 1}, {Bomb, 2}, {Colours, 4}}, 3, {5, 30}},
     {{{Bomb, 1}, {Colours, 3}, {Bomb, Stays}}, 2, {4, 24}},
     {{{Colours, 2}, {Greys, 3}, {Bomb, Stays}}, 1, {4, 16}},
+    {{{Bomb, 1}, {Bomb, 2}, {Greys, 4}, {Colours, 5}}, 3, {6, 0}},
 };
 
 struct PointsPlan {

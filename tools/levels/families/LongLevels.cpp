@@ -188,7 +188,7 @@ void DrawCascade(Blueprint& level, Random& /*random*/, int variant) {
     if (variant == 0) {
         Shaft(level, Dome, 75).Flask(28).Ramps().Shelves(16).End();
     } else if (variant == 1) {
-        Shaft(level, Box, 70).Diamond(30).Bend().Bend().Flask(28).Island().Shelves(16).End();
+        Shaft(level, Box, 70).Diamond(30).Door().Bend().Flask(28).Ramps().Shelves(16).End();
     } else {
         Shaft(level, Gable, 60).Flask(28).Duel().Ramps().Pockets(24).Diamond(28).End();
     }
@@ -197,18 +197,18 @@ void DrawCascade(Blueprint& level, Random& /*random*/, int variant) {
 /// Pockets on both sides, of which only one may be opened.
 void DrawGallery(Blueprint& level, Random& /*random*/, int variant) {
     if (variant == 0) {
-        Shaft(level, Gable, 70).Pockets(24).Island().Pockets(24).End();
+        Shaft(level, Gable, 70).Pockets(24).Duel().Island().Pockets(24).End();
     } else if (variant == 1) {
-        Shaft(level, Dome, 60).Pockets(24).Pockets(24).Bend().Diamond(28).End();
+        Shaft(level, Dome, 60).Pockets(24).Duel().Pockets(24).Diamond(28).End();
     } else {
-        Shaft(level, Box, 56).Pockets(24).Wheel().Pockets(24).Ramps().Shelves(16).End();
+        Shaft(level, Box, 56).Pockets(24).Duel().Wheel().Pockets(24).Shelves(16).End();
     }
 }
 
 /// Wheels and spikes.
 void DrawMill(Blueprint& level, Random& /*random*/, int variant) {
     if (variant == 0) {
-        Shaft(level, Box, 75).Wheel().Diamond(30).Wheel().Shelves(16).End();
+        Shaft(level, Box, 75).Door().Wheel().Diamond(30).Wheel().Shelves(16).End();
     } else if (variant == 1) {
         Shaft(level, Gable, 60).Spike().Flask(28).Wheel().Pockets(24).End();
     } else {

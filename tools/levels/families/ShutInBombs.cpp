@@ -68,6 +68,7 @@ const std::vector<CagePlan> Cages{
     {{{{Colours, 1}}}, 2, Greys, Stays, {3, 20}},
     {{{{Colours, 1}, {Bomb, Stays}}}, 2, Greys, 3, {4, 0}},
     {{{{Greys, 1}, {Colours, 2}}}, 3, Greys, 4, {5, 0}},
+    {{{{Greys, 1}, {Colours, 2}, {Bomb, Stays}}}, 3, Greys, 4, {5, 16}},
 };
 
 struct BranchesPlan {

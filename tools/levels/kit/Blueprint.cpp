@@ -94,6 +94,47 @@ void PaintBalls(Layout& layout, Random& random) {
     }
 }
 
+/// The balls from `First` up to `End` that are poured or placed together.
+struct Batch {
+    std::size_t First = 0;
+    std::size_t End = 0;
+};
+
+/// A grey ball shows the colour of its own record once it is touched, and in a heap the touch spreads from
+/// where the colour arrives. So each grey batch takes the colour of the nearest ball that is coloured by
+/// then, the batches nearest the colour first, and a pink pour turns its pool pink.
+void PaintGreyAfterTheirMeeting(Layout& layout, std::vector<Batch> grey) {
+    std::vector<bool> isPainted;
+    std::ranges::transform(layout.Balls, std::back_inserter(isPainted), &BallLayout::IsColoured);
+    while (!grey.empty()) {
+        float nearest = std::numeric_limits<float>::infinity();
+        auto met = grey.end();
+        engine::Vec3 colour{0};
+        for (auto batch = grey.begin(); batch != grey.end(); ++batch) {
+            for (std::size_t ball = batch->First; ball < batch->End; ++ball) {
+                for (std::size_t other = 0; other < layout.Balls.size(); ++other) {
+                    const BallLayout& painted = layout.Balls[other];
+                    const float gap = glm::distance(layout.Balls[ball].Centre, painted.Centre) -
+                                      painted.Radius - layout.Balls[ball].Radius;
+                    if (isPainted[other] && gap < nearest) {
+                        nearest = gap;
+                        met = batch;
+                        colour = painted.Colour;
+                    }
+                }
+            }
+        }
+        if (met == grey.end()) {
+            return;
+        }
+        for (std::size_t ball = met->First; ball < met->End; ++ball) {
+            layout.Balls[ball].Colour = colour;
+            isPainted[ball] = true;
+        }
+        grey.erase(met);
+    }
+}
+
 void FlipSides(Layout& layout) {
     const auto flip = [](Disc& disc) { disc.Centre.x *= -1; };
     std::ranges::for_each(layout.Balls, flip);
@@ -175,14 +216,25 @@ Layout Blueprint::Finish(Random& random) const {
         throw Error("there is no cup");
     }
     Layout layout = _layout;
+    std::vector<Batch> grey;
+    for (std::size_t ball = 0; ball < layout.Balls.size(); ++ball) {
+        if (!layout.Balls[ball].IsColoured) {
+            grey.push_back({ball, ball + 1});
+        }
+    }
     for (const Filling& filling : _fillings) {
+        const std::size_t first = layout.Balls.size();
         for (const Vec2 place : LowestPlaces(layout, filling.Inside, filling.Count)) {
             layout.Balls.push_back({{place, BallRadius}, filling.Kind == Coloured});
+        }
+        if (filling.Kind == Grey) {
+            grey.push_back({first, layout.Balls.size()});
         }
     }
     std::ranges::stable_sort(layout.Pins, {},
                              [](const PinLayout& pin) { return std::pair(pin.Step == Stays, pin.Step); });
     PaintBalls(layout, random);
+    PaintGreyAfterTheirMeeting(layout, std::move(grey));
     if (_isFlipped) {
         FlipSides(layout);
     }
