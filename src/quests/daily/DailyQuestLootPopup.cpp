@@ -54,7 +54,8 @@ private:
     void CoinReward(int chest);
     void HammerReward();
     void PuzzleReward();
-    void SkinReward();
+    /// Gives the first skin of the super mystery box that is still locked; false when none is left.
+    bool HasNextWallSkin();
     void FinalReward();
     void WatchVideo();
     void OnVideoEnded() { DestroyLinkedEntity(); }
@@ -122,8 +123,8 @@ void DailyQuestLootPopup::FinalReward() {
         PuzzleReward();
     } else if (draw < coins + puzzles + hammers) {
         HammerReward();
-    } else {
-        SkinReward();
+    } else if (!HasNextWallSkin()) {
+        PuzzleReward();
     }
 }
 
@@ -145,13 +146,12 @@ void DailyQuestLootPopup::PuzzleReward() {
     HammerReward();
 }
 
-void DailyQuestLootPopup::SkinReward() {
+bool DailyQuestLootPopup::HasNextWallSkin() {
     GameContext& game = _contexts.game;
     const SkinList<> skins = SkinService::GetLockedSkins(
         SkinUnlockType::SuperMysteryBox, [&game](GameEntity skin) { return !skin.isSkinUnlockable(); });
     if (skins.empty()) {
-        PuzzleReward();
-        return;
+        return false;
     }
     const SkinData& skin = *skins.front();
     game.GetEntityWithSkinId(skin.Id).isSkinUnlocked(true);
@@ -162,6 +162,7 @@ void DailyQuestLootPopup::SkinReward() {
     const std::string name = skin.LocalizedName.empty() ? std::string() : Texts().Item(skin.LocalizedName);
     const bool isBlank = name.find_first_not_of(" \t\n") == std::string::npos;
     RewardText->SetText(isBlank ? Texts().SkinProgressUnlockedLabel() : name);
+    return true;
 }
 
 void DailyQuestLootPopup::AddListeners() {

@@ -30,6 +30,12 @@ struct DailyChest {
 inline constexpr std::array<DailyChest, 3> DailyChests{{{15, 0.3F}, {30, 0.6F}, {50, 0.99F}}};
 inline constexpr int FullStars = 50;
 
+/// A task and its place among today's tasks, for showing them in another order.
+struct DailyTaskWrapper {
+    DailyTask Task;
+    int Index = 0;
+};
+
 class DailyQuestsPopupView final : public ModalUiScreen,
                                    public IModalDelegate,
                                    public IAnyDailyQuestStateListener,
@@ -165,14 +171,14 @@ void DailyQuestsPopupView::SetupQuests() {
         }
         return quest && task.Progress >= quest->Target ? 0 : 1;
     };
-    std::vector<int> order(tasks.size());
+    std::vector<DailyTaskWrapper> order;
     for (int index = 0; index < static_cast<int>(tasks.size()); ++index) {
-        order[index] = index;
+        order.push_back({tasks[index], index});
     }
-    std::ranges::stable_sort(order, {}, [&](int index) { return rank(tasks[index]); });
-    for (const int index : order) {
+    std::ranges::stable_sort(order, {}, [&](const DailyTaskWrapper& wrapper) { return rank(wrapper.Task); });
+    for (const DailyTaskWrapper& wrapper : order) {
         auto& element = ElementPrefab->Instantiate<DailyQuestElement>(ElementParent.Get());
-        element.Setup(tasks[index], index);
+        element.Setup(wrapper.Task, wrapper.Index);
         _elements.push_back(&element.gameObject());
     }
 }
