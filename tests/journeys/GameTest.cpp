@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 GameTest::GameTest() {
@@ -14,6 +15,18 @@ GameTest::GameTest() {
 GameTest::~GameTest() = default;
 
 void GameTest::Configure(const std::string& record, std::string_view json) const {
+    const auto fixture = _fixtureKeys.find(record);
+    if (fixture == _fixtureKeys.end()) {
+        assets.Write("config/" + record + ".json", json);
+        return;
+    }
+    nlohmann::json keys = nlohmann::json::parse(fixture->second);
+    keys.update(nlohmann::json::parse(json));
+    assets.Write("config/" + record + ".json", keys.dump());
+}
+
+void GameTest::ConfigureForFixture(const std::string& record, std::string_view json) {
+    _fixtureKeys[record] = json;
     assets.Write("config/" + record + ".json", json);
 }
 

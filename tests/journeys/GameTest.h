@@ -5,6 +5,7 @@
 #include "drive/Sight.h"
 #include "support/EngineTest.h"
 
+#include <map>
 #include <optional>
 
 /// Set up `options`, `assets` and `stored`, call Launch, and play through `player`. Assets are looked up in
@@ -20,8 +21,11 @@ protected:
     /// Keeps preferences, the log and the events in real files, in `dataFolder`.
     void UseDataFolder() { options.Platform.DataDirectory = dataFolder.Path(); }
     /// Changes keys of a shipped record: `Configure("App Config", R"({"UseReachability": true})")`.
-    /// A second call for the same record replaces the first.
+    /// A second call for the same record replaces the first, but not the fixture's keys below.
     void Configure(const std::string& record, std::string_view json) const;
+    /// Keys that a fixture changes for all its tests, and that a test's own Configure changes again only
+    /// where it names them: a feature that would stand in the way of what the fixture is about.
+    void ConfigureForFixture(const std::string& record, std::string_view json);
 
     /// Boots the game, but runs no frame yet.
     void Launch();
@@ -49,4 +53,7 @@ protected:
     /// What the next launch finds stored, and after Quit or Kill what the last one left.
     platform::PreferenceValues& stored = options.Platform.InitialPreferences;
     std::optional<Tolvane::Drive::Driver> player;
+
+private:
+    std::map<std::string, std::string, std::less<>> _fixtureKeys;
 };

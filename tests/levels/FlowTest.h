@@ -16,7 +16,7 @@ protected:
 
     /// Skin chests would take the place of the complete popup on their wins; the tests of chests bring them
     /// back.
-    FlowTest() { Configure("Brevanor SkinConfig", R"({"ChestLevelStart": 1000000})"); }
+    FlowTest() { ConfigureForFixture("Brevanor SkinConfig", R"({"ChestLevelStart": 1000000})"); }
 
     /// What the next launch finds. The level is counted from 0.
     void StoreProgress(int completed, int highest) {
