@@ -176,5 +176,54 @@ TEST_F(DailyQuestsTest, PlayAdvancesTasksOfItsTypesUpToTheirTargetsFromTheirLeve
     EXPECT_THAT(progress(), ElementsAre("Pins 2", "Coins 10")) << "two pins, and 25 coins of 10";
 }
 
+TEST_F(DailyQuestsTest, SkinsCountWhenObtainedAndPiecesWhenPutIntoTheirPuzzle) {
+    Configure("DailyQuestsConfig",
+              R"({"Quests": [{"EasyQuests": [{"Key": "Skin", "Type": {"Value": "UnlockSkin"},
+        "Target": 5}], "NormalQuests": [{"Key": "Piece", "Type": {"Value": "FindPuzzlePiece"}, "Target": 5}],
+        "HardQuests": []}]})");
+    const auto progress = [] {
+        std::vector<int> values;
+        for (const DailyTask& task : Tasks()) {
+            values.push_back(task.Progress);
+        }
+        return values;
+    };
+    LaunchToMenu();
+    EXPECT_THAT(progress(), ElementsAre(0, 0)) << "the skins owned from the start are no news";
+    const GameEntity skin = Game().GetGroup(GameMatcher::SkinId()).GetEntities().back();
+    ASSERT_FALSE(skin.isSkinUnlocked());
+    skin.isSkinUnlocked(true);
+    Play("wait 0.1");
+    EXPECT_THAT(progress(), ElementsAre(1, 0));
+    Quit();
+    LaunchToMenu();
+    EXPECT_THAT(progress(), ElementsAre(1, 0)) << "a start counts the owned skin no second time";
+
+    const GameEntity puzzle = Game().CreateEntity();
+    puzzle.AddPuzzleIndex(9, 0);
+    puzzle.AddPuzzleState({});
+    Play("wait 0.1");
+    Game().ReplacePuzzlePieceReward(PuzzleIndexData{}, 0);
+    Play("wait 0.1");
+    EXPECT_THAT(progress(), ElementsAre(1, 0)) << "a piece on offer is not yet found";
+    puzzle.ReplacePuzzleState({0, 1});
+    Play("wait 0.1");
+    EXPECT_THAT(progress(), ElementsAre(1, 2));
+}
+
+TEST_F(DailyQuestsTest, ARowOfAnotherDayCollectsNothing) {
+    LaunchToMenu();
+    Finish(0);
+    Play("tap \"DailyQuestsButton\" \n until \"DailyQuestPopup\" \n wait 1");
+    // As when a skip video ends after midnight: the tasks are new, and the row still shows the old one.
+    const std::string shown = Tasks()[0].Key;
+    DailyQuestService::RollNewQuests();
+    ASSERT_NE(Tasks()[0].Key, shown) << "the seed rolls another first task";
+    Finish(0);
+    Play("tap \"Element/Button\" \n wait 0.5");
+    EXPECT_EQ(State(), "0 000");
+    EXPECT_TRUE(std::ranges::none_of(Tasks(), &DailyTask::Collected));
+}
+
 } // namespace
 } // namespace Tolvane
