@@ -11,7 +11,9 @@ void AbstractChallengeLevelProvider::OnLevelComplete(int) {
     PlayLevelCompleteParticles();
     if (IsLevelType(_contexts.game, LevelTypes::Challenge)) {
         OpenDefaultCompletePopup("ChallengeCompletePopup");
-    } else if (_contexts.game.isChestReady()) {
+    } else if (_contexts.game.isChestReady() && !WinShowsPuzzlePiece()) {
+        // The chests open at once, and a puzzle piece's popup, which takes the place of a delayed one, would
+        // open beside them.
         ViewGameContextExtension::CreateGamePopup(_contexts.game, "ChestsPopup", true);
     } else {
         OpenDefaultCompletePopup(RewardPopup());

@@ -14,6 +14,10 @@ public:
     void OnLevelComplete(int level) override;
     void OnLevelFailed(int level) override;
 
+protected:
+    /// The win brings a puzzle piece, whose popup takes the place of the level-complete popup.
+    virtual bool WinShowsPuzzlePiece() const { return false; }
+
 private:
     std::string RewardPopup() const;
 };

@@ -6,6 +6,7 @@
 #include "engine/core/Numbers.h"
 #include "levels/ILevelProvider.h"
 #include "model/config/ChallengeConfig.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 #include <cmath>
 
@@ -116,6 +117,7 @@ namespace Brevanor {
 void InitializeChallengeFeatureSystem::Initialize() {
     _contexts.config.ReplaceChallengeConfig(
         Assets::Require<PrefabChallengeConfig>(true, "Brevanor ChallengeConfig"));
+    ViewGameContextExtension::CreateGameCanvasView(_contexts.game, "Brevanor ChallengeGameUi", true);
 }
 
 } // namespace Brevanor

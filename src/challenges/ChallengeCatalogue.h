@@ -47,7 +47,7 @@ public:
 
 namespace Brevanor {
 
-/// Puts this game's challenge record into the Config context.
+/// Puts this game's challenge record into the Config context, and lays out the challenge's interface.
 class InitializeChallengeFeatureSystem : public System {
 public:
     using System::System;

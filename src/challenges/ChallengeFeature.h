@@ -3,8 +3,12 @@
 
 #include "challenges/ChallengeAvailabilitySystems.h"
 #include "challenges/ChallengeCatalogue.h"
+#include "challenges/ChallengeEndSystems.h"
+#include "challenges/ChallengeFreeRetryNotificationSystem.h"
+#include "challenges/ChallengeLimitSystems.h"
 #include "challenges/ChallengeUserDataSystems.h"
 #include "challenges/LifeSystems.h"
+#include "challenges/StartChallengeSystem.h"
 #include "game/world/LongLevelFeature.h"
 
 namespace Tolvane {
@@ -25,23 +29,34 @@ public:
         Add<ChallengeAvailableSystem>(contexts);
         Add<ChallengeUnlockSystem>(contexts);
         Add<ChallengeAffordableSystem>(contexts);
+        Add<StartChallengeSystem>(contexts);
+        Add<ChallengeFailSystem>(contexts);
+        Add<ChallengeCompleteSystem>(contexts);
         Add<LongLevelFeature>(contexts);
-        Add<HardChallengeScoreUserDataSystem>(contexts);
+        Add<ChallengeTimeFeature>(contexts);
+        Add<ChallengeMovesFeature>(contexts);
+        Add<ChallengeMovesAndTimeFeature>(contexts);
+        Add<GameUiChallengeBlockerSystem>(contexts);
     }
 };
 
 namespace Brevanor {
 
-/// The stored actual unlock levels are read before the unlock levels are moved along the remote list.
+/// The stored actual unlock levels are read before the unlock levels are moved along the remote list. The
+/// wait after a last move runs after the limits have spent it, and before the moving balls are looked at.
 class ChallengeFeature : public Feature {
 public:
     explicit ChallengeFeature(Contexts& contexts) {
         Add<InitializeChallengeFeatureSystem>(contexts);
         Add<Tolvane::ChallengeFeature>(contexts);
         Add<ChallengeLevelFailTimeUserDataSystem>(contexts);
+        Add<UpdateChallengeEndTimerSystem>(contexts);
+        Add<ChallengeEndTimerSystem>(contexts);
+        Add<CleanUpChallengeEndTimerSystem>(contexts);
         Add<ChallengeActualUnlockLevelUserDataSystem>(contexts);
         Add<UpdateChallengeUnlockLevelSystem>(contexts);
         Add<UpdateChallengeActualUnlockLevelSystem>(contexts);
+        Add<ChallengeFreeRetryNotificationSystem>(contexts);
     }
 };
 

@@ -9,6 +9,8 @@ class GameEntity;
 namespace ChallengeTypes {
 inline constexpr char Moves[] = "Moves";
 inline constexpr char Time[] = "Time";
+/// Both budgets at once; no level file asks for it.
+inline constexpr char MovesAndTime[] = "MovesAndTime";
 } // namespace ChallengeTypes
 
 /// Implemented beside ILevelProvider. Challenges are counted from 0.

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <typeindex>
 
 namespace platform {
@@ -31,6 +32,8 @@ struct PlatformOptions {
     std::map<std::string, SdkMode, std::less<>> SdkModes;
     /// Whether web addresses really open in the browser. They are recorded either way.
     bool OpensBrowser = false;
+    /// Features for developers that the game registers beside its own, by name; no player's game has any.
+    std::set<std::string, std::less<>> DeveloperFeatures;
 };
 
 /// There is one at a time. Make it before the Engine, so that it is still there for the game's last words.
@@ -80,6 +83,9 @@ public:
     }
 
     SdkMode ModeOf(std::string_view service) const;
+    bool HasDeveloperFeature(std::string_view name) const {
+        return _options.DeveloperFeatures.contains(name);
+    }
     void SetMode(std::string_view service, SdkMode mode);
     /// Makes the call when this frame has ended, if its owner is still there.
     void BetweenFrames(engine::Callback<> call) { _dueCalls.push_back(std::move(call)); }

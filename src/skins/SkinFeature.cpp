@@ -2,6 +2,7 @@
 
 #include "analytics/TrackingSystems.h"
 #include "app/assets/Assets.h"
+#include "economy/chests/ChestsFeature.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -47,6 +48,7 @@ SkinFeature::SkinFeature(Contexts& contexts) {
     Add<SkinProgressPreviousSkinUserDataSystem>(contexts);
     Add<SkinProgressCurrentSkinUserDataSystem>(contexts);
     Add<SkinProgressUserDataSystem>(contexts);
+    Add<ChestsFeature>(contexts);
     Add<SkinLevelUnlockSystem>(contexts);
     Add<SkinQuestUnlockSystem>(contexts);
     Add<PreviousSelectedSkinUserDataSystem>(contexts);

@@ -113,4 +113,13 @@ const SkinData* SelectedSkin(const std::string& skinType) {
     return selection ? FindSkin(selection.skinSelected().Id) : nullptr;
 }
 
+void Select(GameEntity skin) {
+    const std::string& type = skin.skinType().Value;
+    GameEntity selection = Game().GetEntityWithSkinSelected(type);
+    if (!selection) {
+        selection = Game().CreateEntity();
+    }
+    selection.ReplaceSkinSelected(type, skin.skinId().Value);
+}
+
 } // namespace Tolvane::SkinService

@@ -36,6 +36,8 @@ std::vector<GameEntity> SkinEntities();
 const SkinData* FindSkin(const std::string& skinId);
 /// Null when nothing of that type is selected.
 const SkinData* SelectedSkin(const std::string& skinType);
+/// Makes the skin the one in use of its type.
+void Select(GameEntity skin);
 
 /// `Find<Brevanor::PinSkinData>(id)`; also null for a skin of another type.
 template <class Skin>

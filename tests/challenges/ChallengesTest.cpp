@@ -357,7 +357,16 @@ TEST_F(LivesTest, TimeInTheBackgroundIsCreditedOnReturnAndAFullRefillEndsTheTime
 
 TEST_F(LivesTest, RemindersAnnounceTheNextLifeAndTheFullLives) {
     LaunchToMenu();
-    const auto scheduled = [] { return Reported("notifications", "schedule", {"id", "due_utc"}); };
+    // Only the lives' own reminders: the idle world keeps one of its own.
+    const auto scheduled = [] {
+        std::vector<std::string> lives;
+        for (std::string& each : Reported("notifications", "schedule", {"id", "due_utc"})) {
+            if (each.starts_with("14")) {
+                lives.push_back(std::move(each));
+            }
+        }
+        return lives;
+    };
     const auto due = [this](double seconds) { return player->UtcNow().AddSeconds(seconds).ToString(); };
     Game().ReplaceLife(4);
     player->Frame();

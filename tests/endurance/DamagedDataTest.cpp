@@ -44,8 +44,8 @@ constexpr std::array RareKeys{
     "Tolvane.Locale.SubRegion",
 };
 
-constexpr std::array RemotePrefixes{"App_",   "Brevanor_", "Challenge_",  "Currency_",
-                                    "Level_", "Skin_",     "zembrik_exp_"};
+constexpr std::array RemotePrefixes{"App_",  "Brevanor_", "Challenge_", "Currency_",
+                                    "Idle_", "Level_",    "Skin_",      "zembrik_exp_"};
 constexpr std::string_view UnboundField = " could not be loaded from Firebase";
 
 constexpr const char* FixtureLevel = "BrevanorLevels/Fixtures/TwoPins.json";

@@ -17,19 +17,15 @@ ASSETS = ROOT / "assets"
 # and the debug options.
 WAITING = {
     ("template", "Brevanor ChallengeFailPopup"): 19,
-    ("template", "Brevanor LevelCompleteGiftPopup"): 17,
-    ("template", "Brevanor LevelCompleteSkinPopup"): 18,
     ("template", "Brevanor LevelCompleteStarLevelGiftPopup"): 17,
     ("template", "Brevanor LevelFailStarLevelGiftPopup"): 17,
     ("template", "ChallengeCompletePopup"): 19,
     ("template", "ChallengeFailPopup"): 19,
-    ("template", "ChestsPopup"): 17,
     ("template", "EventLevelsCompletePopup"): 20,
     ("template", "EventLevelsFadeScreen"): 20,
     ("template", "EventLevelsFailPopup"): 20,
-    ("template", "Idle World Scene"): 22,
     ("template", "IdleBoxPopUp"): 22,
-    ("template", "PuzzlePopup"): 20,
+    ("template", "IdleReminderTutorial3Popup"): 22,
 }
 
 # Where each kind of asset lies, and how code that loads one is written.

@@ -1,6 +1,7 @@
 #include "drive/LevelSession.h"
 
 #include "engine/core/Error.h"
+#include "levels/PlayRecord.h"
 #include "model/Contexts.h"
 
 #include <nlohmann/json.hpp>
@@ -16,7 +17,8 @@ namespace {
 constexpr int LevelNumber = 20;
 
 DriverOptions Facing(const std::string& levelName, DriverOptions options, const ScratchFolder& index) {
-    const nlohmann::json names{{"LevelNames", std::vector<std::string>(2 * LevelNumber, levelName)}};
+    const nlohmann::json names{{"LevelNames", std::vector<std::string>(2 * LevelNumber, levelName)},
+                               {"ChallengeLevelNames", {levelName}}};
     index.Write("BrevanorLevels/_names.json", names.dump());
     options.AssetFolders.push_back(index.Path());
     options.Platform.FixedDevice.emplace();
@@ -47,10 +49,19 @@ void ScratchFolder::Write(const std::filesystem::path& file, std::string_view te
     }
 }
 
-LevelSession::LevelSession(const DriverOptions& options, const std::string& levelName)
+LevelSession::LevelSession(const DriverOptions& options, const std::string& levelName, bool asChallenge)
     : _player(Facing(levelName, options, _index)) {
     LeaveMenu(_player);
-    _level = Contexts::sharedInstance().game.brevanorGlobalLevelData().Value;
+    GameContext& game = Contexts::sharedInstance().game;
+    if (asChallenge) {
+        game.ReplaceCurrentChallengeDifficulty(ChallengeDifficulty::Normal);
+        game.CreateEntity().AddStartChallenge(0, LevelUnlockType::Cheat);
+        _player.Frame();
+        if (!IsLevelType(game, LevelTypes::Challenge)) {
+            throw engine::Error("{} could not be started as a challenge", levelName);
+        }
+    }
+    _level = game.brevanorGlobalLevelData().Value;
 }
 
 void AwaitMenu(Driver& player) {

@@ -21,10 +21,11 @@ private:
     std::filesystem::path _path;
 };
 
-/// A game in memory whose player is past the tutorial, has left the menu, and faces the named level file.
+/// A game in memory whose player is past the tutorial, has left the menu, and faces the named level file;
+/// as a challenge, under the limit that the file gives.
 class LevelSession {
 public:
-    LevelSession(const DriverOptions& options, const std::string& levelName);
+    LevelSession(const DriverOptions& options, const std::string& levelName, bool asChallenge = false);
 
     Driver& Player() { return _player; }
     const LevelDataContainer& Level() const { return *_level; }

@@ -2,6 +2,7 @@
 #include "levels/Generate.h"
 
 #include "engine/core/Error.h"
+#include "levels/kit/ChallengeOrder.h"
 #include "levels/kit/Family.h"
 #include "levels/kit/LevelSet.h"
 
@@ -13,18 +14,34 @@ using engine::Error;
 
 namespace {
 
-std::vector<Recipe> Recipes(const GenerateOptions& options) {
-    if (!options.Families.empty()) {
-        return VariantsOf(options.Families, options.Seed);
-    }
-    const std::string file = options.RunningOrder.empty() ? BREVANOR_SOURCE_DIR
-                                 "/tools/levels/running-order.txt"
-                                                          : options.RunningOrder;
+std::ifstream Open(const std::string& file) {
     std::ifstream lines(file);
     if (!lines) {
         throw Error("{} could not be read", file);
     }
+    return lines;
+}
+
+std::vector<Recipe> Recipes(const GenerateOptions& options) {
+    if (!options.Families.empty()) {
+        return VariantsOf(options.Families, options.Seed);
+    }
+    std::ifstream lines =
+        Open(options.RunningOrder.empty() ? BREVANOR_SOURCE_DIR "/tools/levels/running-order.txt"
+                                          : options.RunningOrder);
     return ReadRunningOrder(lines);
+}
+
+/// Every list of the index that the workshop draws. Trying out families draws them alone.
+std::vector<LevelList> Lists(const GenerateOptions& options) {
+    std::vector<LevelList> lists{{"LevelNames", Recipes(options), {}}};
+    if (options.Families.empty()) {
+        std::ifstream lines =
+            Open(options.ChallengeOrder.empty() ? BREVANOR_SOURCE_DIR "/tools/levels/challenge-order.txt"
+                                                : options.ChallengeOrder);
+        lists.push_back(ReadChallengeOrder(lines).List());
+    }
+    return lists;
 }
 
 } // namespace
@@ -43,13 +60,18 @@ bool Generate(const GenerateOptions& options) {
     if (options.Assets.empty() && !options.Families.empty()) {
         throw Error("Trying out a family needs --assets, or it would replace the shipped levels");
     }
-    const std::vector<Recipe> recipes = Recipes(options);
+    const std::vector<LevelList> lists = Lists(options);
     const std::string assets = options.Assets.empty() ? BREVANOR_SOURCE_DIR "/assets" : options.Assets;
-    const std::vector<std::string> flaws = WriteLevels(recipes, assets);
+    const std::vector<std::string> flaws = WriteLevels(lists, assets);
     for (const std::string& flaw : flaws) {
         fmt::print(stderr, "{}\n", flaw);
     }
-    fmt::print("Wrote {} of {} levels into {}\n", recipes.size() - flaws.size(), recipes.size(), assets);
+    std::size_t count = 0;
+    for (const LevelList& list : lists) {
+        count += list.Recipes.size();
+        fmt::print("{}: {} levels\n", list.Key, list.Recipes.size());
+    }
+    fmt::print("Wrote {} of {} levels into {}\n", count - flaws.size(), count, assets);
     return flaws.empty();
 }
 

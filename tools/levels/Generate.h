@@ -12,6 +12,7 @@ struct GenerateOptions {
     int Seed = 1;
     /// When empty, these are the source tree's running order and its assets folder.
     std::string RunningOrder;
+    std::string ChallengeOrder;
     std::string Assets;
 };
 

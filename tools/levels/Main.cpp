@@ -7,12 +7,29 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <set>
 
 namespace {
 
 using namespace Tolvane::Workshop;
 
 constexpr int DefaultRuns = 3;
+
+/// Each `TYPE=ID` is stored as that type's selection, which the game keeps whether or not the skin is owned.
+void SelectSkins(Tolvane::Drive::DriverOptions& game, const std::vector<std::string>& skins) {
+    static const std::set<std::string, std::less<>> types{"Placeable", "Pin", "Theme", "Trail", "Wall"};
+    for (const std::string& skin : skins) {
+        const std::size_t equals = skin.find('=');
+        if (equals == std::string::npos || !types.contains(skin.substr(0, equals)) ||
+            equals + 1 == skin.size()) {
+            throw CLI::ValidationError("--skin", "'" + skin +
+                                                     "' is not TYPE=ID with a TYPE of Placeable, Pin, "
+                                                     "Theme, Trail or Wall");
+        }
+        game.Platform.InitialPreferences["Brevanor.Skin.Selected." + skin.substr(0, equals)] =
+            skin.substr(equals + 1);
+    }
+}
 
 void AddLevelOptions(CLI::App& command, Selection& selection) {
     command
@@ -24,6 +41,13 @@ void AddLevelOptions(CLI::App& command, Selection& selection) {
     command
         .add_option("--jobs", selection.Workers, "How many games run at once; by default one for each core")
         ->check(CLI::PositiveNumber.description(""));
+    command
+        .add_option_function<std::vector<std::string>>(
+            "--skin",
+            [&selection](const std::vector<std::string>& skins) { SelectSkins(selection.Game, skins); },
+            "Plays with this skin selected; may be given once for each type")
+        ->allow_extra_args(false)
+        ->type_name("TYPE=ID");
     command.add_option("NAME", selection.Names,
                        "Files in BrevanorLevels, without .json; by default all listed");
 }
@@ -42,6 +66,7 @@ int main(int argc, char** argv) try {
                         "Draws every variant of these instead of the running order");
     generate.add_option("--seed", drawing.Seed, "The seed for those families");
     generate.add_option("--order", drawing.RunningOrder, "Another running order");
+    generate.add_option("--challenge-order", drawing.ChallengeOrder, "Another order of the challenge levels");
     generate.add_option("--assets", drawing.Assets, "The assets folder to write into");
 
     int runs = DefaultRuns;

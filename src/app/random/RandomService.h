@@ -39,6 +39,12 @@ public:
         return elements[IndexBelow(std::size(elements))];
     }
 
+    /// Fisher-Yates, from the last position down.
+    template <class List>
+    void Shuffle(List& list) {
+        _random.Shuffle(list);
+    }
+
 private:
     std::size_t IndexBelow(std::size_t count);
 

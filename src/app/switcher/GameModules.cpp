@@ -2,11 +2,29 @@
 #include "app/switcher/IGame.h"
 
 #include "game/module/Brevanor.h"
+#include "platform/Platform.h"
+#include "quests/QuestFeature.h"
+#include "quests/QuestFeeders.h"
+#include "quests/daily/DailyQuestFeature.h"
 
 namespace Tolvane {
+namespace {
+
+/// The features that a developer asks for when starting the game; the game never registers them itself.
+void AddDeveloperFeatures(Feature& features, Contexts& contexts) {
+    const platform::Platform& platform = platform::Platform::Current();
+    if (platform.HasDeveloperFeature("quests")) {
+        features.Add<Brevanor::InitializeQuestFeatureSystem>(contexts);
+        features.Add<QuestFeature>(contexts);
+        features.Add<DailyQuestFeature>(contexts);
+        features.Add<Brevanor::QuestFeature>(contexts);
+    }
+}
+
+} // namespace
 
 std::vector<std::shared_ptr<IGame>> CreateGameModules() {
-    return {std::make_shared<Brevanor::Brevanor>()};
+    return {std::make_shared<Brevanor::Brevanor>(AddDeveloperFeatures)};
 }
 
 } // namespace Tolvane

@@ -29,20 +29,53 @@ void RibbonRenderer::PaintRibbon(DrawList& list, const Camera& camera, std::span
     const Vec3 sight = camera.transform().Rotation() * Forward;
     const std::size_t last = points.size() - 1;
 
-    DrawVertex quad[4];
-    for (std::size_t index = 0; index <= last; ++index) {
+    // The two corners at a point: its width and colour follow the share of points passed, not of length.
+    const auto edges = [&](std::size_t index, float u) {
         const float along = float(index) / float(last);
         const Vec3 direction = points[std::min(index + 1, last)] - points[index == 0 ? 0 : index - 1];
         const Vec3 across = Normalized(glm::cross(direction, sight)) * Lerp(StartWidth, EndWidth, along);
-        const auto edge = [&](float side) {
+        const auto corner = [&](float side) {
             return DrawVertex{points[index] + offset + across * (side - 0.5f),
-                              map ? Vec2(along, side) : white.Uv(Vec2(0.5f)),
-                              Lerp(StartColor, EndColor, along)};
+                              map ? Vec2(u, side) : white.Uv(Vec2(0.5f)), Lerp(StartColor, EndColor, along)};
         };
-        quad[0] = std::exchange(quad[3], edge(0));
-        quad[1] = std::exchange(quad[2], edge(1));
-        if (index > 0) {
-            list.AddQuads(quad, style);
+        return std::pair{corner(0), corner(1)};
+    };
+    const auto between = [](const std::pair<DrawVertex, DrawVertex>& from,
+                            const std::pair<DrawVertex, DrawVertex>& to, float share, float u) {
+        const auto mix = [&](const DrawVertex& a, const DrawVertex& b) {
+            return DrawVertex{Lerp(a.Position, b.Position, share), Vec2(u, a.Uv.y),
+                              Lerp(a.Tint, b.Tint, share)};
+        };
+        return std::pair{mix(from.first, to.first), mix(from.second, to.second)};
+    };
+    const auto addQuad = [&](const std::pair<DrawVertex, DrawVertex>& from,
+                             const std::pair<DrawVertex, DrawVertex>& to) {
+        const DrawVertex quad[] = {from.first, from.second, to.second, to.first};
+        list.AddQuads(quad, style);
+    };
+
+    if (!map || TileLength <= 0) {
+        for (std::size_t index = 1; index <= last; ++index) {
+            addQuad(edges(index - 1, float(index - 1) / float(last)),
+                    edges(index, float(index) / float(last)));
+        }
+        return;
+    }
+    // Each repeat of the picture is a quad of its own, so that a picture in an atlas repeats too.
+    float travelled = 0;
+    for (std::size_t index = 1; index <= last; ++index) {
+        const float length = glm::distance(points[index - 1], points[index]);
+        const auto from = edges(index - 1, 0);
+        const auto to = edges(index, 0);
+        float done = 0;
+        while (done < length) {
+            const float tileStart = std::floor(travelled / TileLength + 1e-4f) * TileLength;
+            const float piece = std::min(length - done, tileStart + TileLength - travelled);
+            const float u0 = (travelled - tileStart) / TileLength;
+            const float u1 = (travelled + piece - tileStart) / TileLength;
+            addQuad(between(from, to, done / length, u0), between(from, to, (done + piece) / length, u1));
+            done += piece;
+            travelled += piece;
         }
     }
 }

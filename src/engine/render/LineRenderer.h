@@ -16,13 +16,16 @@ public:
     float EndWidth = 1;
     Color StartColor = Color::White();
     Color EndColor = Color::White();
+    /// Above 0, the material's picture repeats along the ribbon once in this length instead of being
+    /// stretched over all of it, as bricks do along a wall.
+    float TileLength = 0;
 
     /// Gives the ribbon a colour, and a texture that is stretched along it.
     void SetMaterial(Asset<Material> material) { _material = std::move(material); }
     const Asset<Material>& SharedMaterial() const { return _material; }
     Color GetColor() const override;
 
-    ENGINE_FIELDS_AFTER(Drawable, StartWidth, EndWidth, StartColor, EndColor, _material)
+    ENGINE_FIELDS_AFTER(Drawable, StartWidth, EndWidth, StartColor, EndColor, TileLength, _material)
 
 protected:
     void PaintRibbon(DrawList& list, const Camera& camera, std::span<const Vec3> points, Vec3 offset) const;

@@ -113,6 +113,7 @@ ParticleSystem::Particle ParticleSystem::Spawn() const {
 void ParticleSystem::Restart() {
     if (IsActiveAndEnabled()) {
         _playTime = 0;
+        _lastPosition.reset();
         _owed = float(Burst);
         Wake();
     }
@@ -143,6 +144,13 @@ void ParticleSystem::EmitOverTime(float seconds) {
         return;
     }
     _owed += Rate * (Looping ? seconds : std::min(seconds, Duration - *_playTime));
+    if (RateOverDistance > 0 && LeavesParticlesBehind()) {
+        const Vec3 here = transform().Position();
+        if (_lastPosition) {
+            _owed += RateOverDistance * glm::distance(here, *_lastPosition) / LengthScale();
+        }
+        _lastPosition = here;
+    }
     const float due = std::floor(_owed);
     _owed -= due;
     Emit(int(std::min(due, float(MaxParticles))));

@@ -17,6 +17,9 @@ public:
     bool PlayOnAwake = false; ///< plays whenever it is switched on
     int Burst = 0;            ///< particles at the start of playing
     float Rate = 0;           ///< particles a second while playing
+    /// Particles for each length that the object travels while playing, so that a trail stops with its ball.
+    /// A length grows with the object's scale; only particles left behind in the world count it.
+    float RateOverDistance = 0;
     float Duration = 1;
     bool Looping = false;
     int MaxParticles = 500;
@@ -62,9 +65,10 @@ public:
     /// For the canvas; `style` gives the clip and the tint.
     void PaintOnCanvas(DrawList& list, DrawStyle style, const Mat4& worldToScreen) const;
 
-    ENGINE_FIELDS_AFTER(Drawable, PlayOnAwake, Burst, Rate, Duration, Looping, MaxParticles, OnCanvas,
-                        WorldSpace, Area, Direction, Spread, Speed, Gravity, Drag, Sprites, StartColor,
-                        Palette, EndTint, Lifetime, Size, EndScale, Spin, Flutter, FadeIn, FadeOut, Additive)
+    ENGINE_FIELDS_AFTER(Drawable, PlayOnAwake, Burst, Rate, RateOverDistance, Duration, Looping, MaxParticles,
+                        OnCanvas, WorldSpace, Area, Direction, Spread, Speed, Gravity, Drag, Sprites,
+                        StartColor, Palette, EndTint, Lifetime, Size, EndScale, Spin, Flutter, FadeIn,
+                        FadeOut, Additive)
 
 protected:
     void OnEnable() override;
@@ -96,6 +100,7 @@ private:
 
     std::vector<Particle> _particles;
     std::optional<float> _playTime;
+    std::optional<Vec3> _lastPosition;
     float _owed = 0;
     bool _isBusy = false;
 };

@@ -126,13 +126,13 @@ LoadedScenes::Entry& LoadedScenes::Require(SceneHandle scene, std::string_view d
 }
 
 void LoadedScenes::Step() {
-    std::vector<int> ids;
-    ids.reserve(_entries.size());
+    // By id, because a signal's listener may load or unload more. The list is kept, so that a frame in
+    // which no scene comes or goes allocates nothing.
+    _stepIds.clear();
     for (const Entry& entry : _entries) {
-        ids.push_back(entry.Id);
+        _stepIds.push_back(entry.Id);
     }
-    // By id, because a signal's listener may load or unload more.
-    for (const int id : ids) {
+    for (const int id : _stepIds) {
         Advance(id);
     }
 }

@@ -95,6 +95,8 @@ private:
     void DestroyObjects(const Entry& entry);
 
     std::vector<Entry> _entries;
+    /// The ids that a step walks.
+    std::vector<int> _stepIds;
     int _nextId = FirstId + 1;
 };
 

@@ -134,6 +134,9 @@ void PlaceableView::UpdateTrailSkins(bool updateColorOnly) {
         if (skin->TrailColor) {
             _trail = skin->TrailColor->Instantiate<TrailColorView>(&transform());
             _trail->transform().SetLocalPosition(engine::Vec3(0));
+            // Upright in the world: a ball turns only in the plane, so a part of the trail that is placed
+            // towards the camera stays in front of the balls as they roll.
+            _trail->transform().SetRotation(engine::NoRotation);
             _trail->gameObject().SetActive(true);
         }
     }

@@ -78,9 +78,16 @@ void CustomLevelProvider::OnLevelComplete(int level) {
         return;
     }
     AbstractChallengeLevelProvider::OnLevelComplete(level);
-    if (game.isPuzzlePieceReady() && !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).empty()) {
+    // A challenge's own popup pays its reward and leads back to the normal road, so nothing replaces it.
+    if (WinShowsPuzzlePiece()) {
         OpenDefaultCompletePopup("PuzzlePopup");
     }
+}
+
+bool CustomLevelProvider::WinShowsPuzzlePiece() const {
+    const GameContext& game = _contexts.game;
+    return IsNormalLevel(game) && game.isPuzzlePieceReady() &&
+           !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).empty();
 }
 
 void CustomLevelProvider::OnLevelFailed(int level) {

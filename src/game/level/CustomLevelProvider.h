@@ -34,6 +34,9 @@ public:
     /// Creates the level's entities, whose views then build what is seen and what collides.
     void GenerateLevel(const std::shared_ptr<const LevelDataContainer>& levelData);
 
+protected:
+    bool WinShowsPuzzlePiece() const override;
+
 private:
     bool PlaysStarChallenge() const;
     /// The harder level that takes this one's place, or null.

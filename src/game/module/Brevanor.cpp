@@ -7,7 +7,11 @@ namespace Tolvane::Brevanor {
 
 std::shared_ptr<Feature> Brevanor::ViewBarrierSystems() {
     if (!_viewBarrierSystems) {
-        _viewBarrierSystems = std::make_shared<GameFeatures>(Contexts::sharedInstance());
+        auto features = std::make_shared<GameFeatures>(Contexts::sharedInstance());
+        if (_addDeveloperFeatures) {
+            _addDeveloperFeatures(*features, Contexts::sharedInstance());
+        }
+        _viewBarrierSystems = features;
     }
     return _viewBarrierSystems;
 }

@@ -3,10 +3,23 @@
 
 #include "app/switcher/IGame.h"
 
+#include <functional>
+
+namespace Tolvane {
+class Contexts;
+}
+
 namespace Tolvane::Brevanor {
 
 class Brevanor final : public IGame, public ILevelBasedGame {
 public:
+    /// Adds features that the game itself does not register, after all of its own.
+    using AddFeatures = std::function<void(Feature& features, Contexts& contexts)>;
+
+    Brevanor() = default;
+    explicit Brevanor(AddFeatures addDeveloperFeatures)
+        : _addDeveloperFeatures(std::move(addDeveloperFeatures)) {}
+
     std::string Name() const override { return "Brevanor"; }
     std::shared_ptr<Feature> ViewBarrierSystems() override;
     std::shared_ptr<Feature> AfterEventsBarrierSystems() override { return nullptr; }
@@ -16,6 +29,7 @@ public:
     std::shared_ptr<ILevelProvider> LevelProvider() override;
 
 private:
+    AddFeatures _addDeveloperFeatures;
     std::shared_ptr<ILevelProvider> _levelProvider;
     std::shared_ptr<Feature> _viewBarrierSystems;
 };

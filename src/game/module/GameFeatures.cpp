@@ -5,32 +5,22 @@
 #include "app/GamePauseFeature.h"
 #include "challenges/ChallengeFeature.h"
 #include "economy/CurrencyFeature.h"
-#include "engine/assets/Resources.h"
+#include "economy/gift/GiftBoxFeature.h"
+#include "economy/stars/StarLevelFeature.h"
 #include "game/module/InitializationFeature.h"
 #include "game/tutorial/TutorialFeature.h"
 #include "game/world/CameraFeature.h"
 #include "game/world/SceneryFeatures.h"
 #include "idle/IdleFeature.h"
-#include "idle/world/WorldSystems.h"
 #include "levels/LevelFeature.h"
+#include "puzzles/PuzzleFeature.h"
+#include "puzzles/museum/WeekendMuseumFeature.h"
+#include "puzzles/pickup/PuzzlePieceSystems.h"
 #include "skins/SkinFeature.h"
 
 namespace Tolvane::Brevanor {
 
-namespace {
-
-/// The idle world comes with its scene: until a build ships that, neither its model runs nor its reminders
-/// reach the player.
-bool HasIdleWorld() {
-    return engine::Resources::Current()
-        .Find(fmt::format("templates/{}.xml", IdleWorldScene::SceneName))
-        .has_value();
-}
-
-} // namespace
-
 GameFeatures::GameFeatures(Contexts& contexts) {
-    const bool hasIdleWorld = HasIdleWorld();
     Add<InitializationFeature>(contexts);
     Add<CameraFeature>(contexts);
     Add<CurrencyFeature>(contexts);
@@ -38,19 +28,21 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<LightingFeature>(contexts);
     Add<PhysicsFeature>(contexts);
     Add<SkinFeature>(contexts);
-    if (hasIdleWorld) {
-        Add<IdleFeature>(contexts);
-    }
+    Add<IdleFeature>(contexts);
     Add<BackgroundFeature>(contexts);
     Add<TutorialFeature>(contexts);
     Add<ChallengeFeature>(contexts);
+    Add<TriggerChallengeEndSystem>(contexts);
     Add<CpeCampaignFeature>(contexts);
+    Add<PuzzleFeature>(contexts);
+    Add<PuzzleBrevanorFeature>(contexts);
+    Add<GiftBoxFeature>(contexts);
     Add<HammerFeature>(contexts);
     Add<GamePauseFeature>(contexts);
+    Add<WeekendMuseumFeature>(contexts);
+    Add<StarLevelFeature>(contexts);
     Add<EcpmOfferFeature>(contexts);
-    if (hasIdleWorld) {
-        Add<IdleMultiplierFeature>(contexts);
-    }
+    Add<IdleMultiplierFeature>(contexts);
 }
 
 } // namespace Tolvane::Brevanor

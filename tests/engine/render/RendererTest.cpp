@@ -240,6 +240,28 @@ TEST_F(RendererTest, SpritesStandUprightAndLinesAndTrailsFollowTheirPoints) {
     EXPECT_THAT(At(50, 50), Shows(Color::Black()));
 }
 
+TEST_F(RendererTest, ATiledLineRepeatsItsPictureWhereAStretchedOneShowsItOnce) {
+    // Red on its first half, blue on its second.
+    assets.Write("art/tile.svg", R"(<svg width="16" height="8"><rect width="8" height="8" fill="#f00"/>
+        <rect x="8" width="8" height="8" fill="#00f"/></svg>)");
+    assets.Write("materials/Tiles.json", R"({"Style": "Unlit", "BaseMap": "tile"})");
+    // The lower line bends, so that its tiles run on round the corner at (40, 10).
+    Add(R"(<Object><LineRenderer Positions="0 10, 40 10, 40 30" StartWidth="4" EndWidth="4" TileLength="16"
+        Material="Tiles"/></Object>)");
+    Add(R"(<Object><LineRenderer Positions="0 50, 64 50" StartWidth="4" EndWidth="4" Material="Tiles"/></Object>)");
+
+    const std::pair<Vec2, Color> tiled[] = {{{4, 10}, Red},   {{12, 10}, Blue}, {{20, 10}, Red},
+                                            {{28, 10}, Blue}, {{36, 10}, Red},  {{40, 14}, Blue},
+                                            {{40, 21}, Red},  {{40, 28}, Blue}};
+    for (const auto& [point, color] : tiled) {
+        EXPECT_THAT(At(int(point.x), int(point.y)), Shows(color)) << point.x << " " << point.y;
+    }
+    EXPECT_THAT(At(12, 50), Shows(Red));
+    EXPECT_THAT(At(24, 50), Shows(Red));
+    EXPECT_THAT(At(40, 50), Shows(Blue));
+    EXPECT_THAT(At(60, 50), Shows(Blue));
+}
+
 TEST_F(RendererTest, TheOverlayIsClippedAndShowsLaterWritesToItsTexture) {
     const auto glyphs = std::make_shared<Texture>(2, 2, Texture::Format::Coverage);
     renderer.Overlay.Add({this, [&](DrawList& list) {
@@ -278,6 +300,24 @@ TEST_F(RendererTest, ParticlesFlyFadeAndShareOneDrawCall) {
     EXPECT_THAT(At(30, 40), Shows(Color::Black()));
     EXPECT_EQ(renderer.DrawCalls(), 0);
     EXPECT_EQ(CountAllocations([&] { RunFrames(); }), 0);
+}
+
+TEST_F(RendererTest, ATrailOfParticlesByDistanceRestsWithItsObjectAndGrowsWithItsWay) {
+    GameObject& ball =
+        Add(R"(<Object position="10 10" scale="2"><ParticleSystem PlayOnAwake="true" Looping="true"
+        RateOverDistance="0.5" Speed="0" Lifetime="100" MaxParticles="100"/></Object>)");
+    auto& particles = *ball.GetComponent<ParticleSystem>();
+    RunSeconds(1);
+    EXPECT_EQ(particles.ParticleCount(), 0) << "a ball at rest leaves nothing behind";
+
+    // 40 units are 20 of the ball's own lengths.
+    for (int step = 1; step <= 10; ++step) {
+        ball.transform().SetPosition({10 + 4 * step, 10, 0});
+        RunFrames();
+    }
+    EXPECT_EQ(particles.ParticleCount(), 10);
+    RunSeconds(1);
+    EXPECT_EQ(particles.ParticleCount(), 10);
 }
 
 } // namespace

@@ -157,9 +157,12 @@ TEST_F(WorldTest, WallLinesShowOnlyWithChestsAndASkinThatHasAMaterial) {
     };
     EXPECT_EQ(shownLines(), 0);
 
+    // The running game keeps the record that it loaded; the changed one is read afresh.
     Configure("Idle Config", R"({"UseChestSystem": true})");
-    Contexts::sharedInstance().config.ReplaceIdleConfig(
-        Assets::Require<ScriptableIdleConfig>(false, "Idle Config"));
+    auto withChests = std::make_shared<ScriptableIdleConfig>();
+    ReadField(engine::Field(*engine::Resources::Current().ReadMergedJson("config/Idle Config.json")),
+              *withChests);
+    Contexts::sharedInstance().config.ReplaceIdleConfig(withChests);
     Select("Wall", "Gold");
     EXPECT_EQ(shownLines(), Level().Border.size());
     Select("Wall", "Plain");

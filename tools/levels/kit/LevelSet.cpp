@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace Tolvane::Workshop {
@@ -57,8 +58,8 @@ Outline OutlineOf(const Layout& layout, float side) {
 
 } // namespace
 
-std::vector<Recipe> ReadRunningOrder(std::istream& lines) {
-    std::vector<Recipe> recipes;
+void ReadOrder(std::istream& lines, std::string_view order, std::string_view form,
+               const std::function<bool(Recipe& recipe, std::istream& rest)>& read) {
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         std::istringstream words(line.substr(0, line.find('#')));
@@ -66,12 +67,20 @@ std::vector<Recipe> ReadRunningOrder(std::istream& lines) {
         if (!(words >> recipe.FamilyName)) {
             continue;
         }
-        if (std::string more; !(words >> recipe.Variant >> recipe.Seed) || words >> more) {
-            throw Error("Line {} of the running order is not FAMILY VARIANT SEED: {}", number, line);
+        const bool isRead = static_cast<bool>(words >> recipe.Variant >> recipe.Seed) && read(recipe, words);
+        if (std::string more; !isRead || words >> more) {
+            throw Error("Line {} of the {} is not {}: {}", number, order, form, line);
         }
+    }
+}
+
+std::vector<Recipe> ReadRunningOrder(std::istream& lines) {
+    std::vector<Recipe> recipes;
+    ReadOrder(lines, "running order", "FAMILY VARIANT SEED", [&recipes](Recipe& recipe, std::istream&) {
         recipe.LevelName = fmt::format("Level{:03}", recipes.size() + 1);
         recipes.push_back(recipe);
-    }
+        return true;
+    });
     return recipes;
 }
 
@@ -87,30 +96,49 @@ std::vector<Recipe> VariantsOf(const std::vector<std::string>& families, int see
 
 std::vector<std::string> WriteLevels(const std::vector<Recipe>& recipes,
                                      const std::filesystem::path& assets) {
+    return WriteLevels(std::vector<LevelList>{{"LevelNames", recipes, {}}}, assets);
+}
+
+std::vector<std::string> WriteLevels(const std::vector<LevelList>& lists,
+                                     const std::filesystem::path& assets) {
     const std::filesystem::path folder = assets / "BrevanorLevels";
     std::filesystem::create_directories(folder);
-    std::vector<std::string> names;
+    nlohmann::ordered_json index = nlohmann::ordered_json::object();
+    if (std::ifstream old(folder / "_names.json"); old) {
+        index = nlohmann::ordered_json::parse(old, nullptr, false);
+        if (!index.is_object()) {
+            throw Error("{} does not read as an index", (folder / "_names.json").string());
+        }
+    }
     std::vector<std::string> flaws;
     // A level that only mirrors or repeats another is no new puzzle, whatever its balls.
     std::vector<std::pair<Outline, std::string>> outlines;
-    for (const Recipe& recipe : recipes) {
-        try {
-            const Layout layout = Family::Named(recipe.FamilyName).Draw(recipe.Variant, recipe.Seed);
-            const std::array<Outline, 2> sides{OutlineOf(layout, 1), OutlineOf(layout, -1)};
-            for (const auto& [outline, name] : outlines) {
-                if (outline.Repeats(sides[0]) || outline.Repeats(sides[1])) {
-                    throw Error("{} has the walls and pins of {}", recipe.LevelName, name);
+    for (const LevelList& list : lists) {
+        std::vector<std::string> names;
+        for (const Recipe& recipe : list.Recipes) {
+            try {
+                const Layout layout = Family::Named(recipe.FamilyName).Draw(recipe.Variant, recipe.Seed);
+                const std::array<Outline, 2> sides{OutlineOf(layout, 1), OutlineOf(layout, -1)};
+                for (const auto& [outline, name] : outlines) {
+                    if (outline.Repeats(sides[0]) || outline.Repeats(sides[1])) {
+                        throw Error("{} has the walls and pins of {}", recipe.LevelName, name);
+                    }
                 }
+                outlines.emplace_back(sides[0], recipe.LevelName);
+                std::string text = ToJson(layout);
+                if (const std::string members = list.Members ? list.Members(recipe, layout) : "";
+                    !members.empty()) {
+                    text.insert(text.rfind("\n}"), ",\n" + members);
+                }
+                WriteFile(folder / (recipe.LevelName + ".json"), text);
+                names.push_back(recipe.LevelName);
+            } catch (const Error& error) {
+                flaws.emplace_back(error.what());
             }
-            outlines.emplace_back(sides[0], recipe.LevelName);
-            WriteFile(folder / (recipe.LevelName + ".json"), ToJson(layout));
-            names.push_back(fmt::format("\n    \"{}\"", recipe.LevelName));
-        } catch (const Error& error) {
-            flaws.emplace_back(error.what());
         }
+        index[list.Key] = names;
     }
-    WriteFile(folder / "_names.json",
-              fmt::format("{{\n  \"LevelNames\": [{}\n  ]\n}}\n", fmt::join(names, ",")));
+    WriteFile(folder / "_names.json", index.dump(2) + "\n");
     return flaws;
 }
 

@@ -1,5 +1,6 @@
 #include "levels/proof/Trials.h"
 
+#include "challenges/CurrentChallenge.h"
 #include "drive/LevelSession.h"
 #include "drive/Puzzle.h"
 #include "drive/Sight.h"
@@ -31,6 +32,8 @@ constexpr std::array<glm::ivec2, 3> Screens{{WindowShapes[3], WindowShapes.front
 /// Where the frame rate is not under test, fewer frames are cheaper; the physics steps stay the same.
 constexpr int ThriftyFrameRate = 30;
 constexpr float LongestHesitation = 3;
+/// Against a limit, the player does not stop to think.
+constexpr float LongestChallengeHesitation = 0.5F;
 /// How long the last balls get to creep in, and a long level's camera to catch up.
 constexpr float Patience = 6;
 constexpr float CameraStillSpeed = 1;
@@ -179,6 +182,19 @@ private:
     std::map<Order, bool> _verdicts;
 };
 
+/// What the running challenge has used of its limit; 0 outside challenges.
+float UsedOfLimit() {
+    const GameContext& game = Contexts::sharedInstance().game;
+    const GameEntity challenge = CurrentChallenge(game);
+    if (challenge && challenge.hasChallengeMoves() && game.hasChallengeRemainingMoves()) {
+        return static_cast<float>(challenge.challengeMoves().Value - game.challengeRemainingMoves().Value);
+    }
+    if (challenge && challenge.hasChallengeTime() && game.hasChallengeRemainingTime()) {
+        return challenge.challengeTime().Value - game.challengeRemainingTime().Value;
+    }
+    return 0;
+}
+
 /// How many orders the pins have, or `limit` if that is fewer.
 int OrderCountUpTo(int pins, int limit) {
     int count = 1;
@@ -222,8 +238,8 @@ DriverOptions VaryForRun(DriverOptions game, int run) {
     return game;
 }
 
-void FollowHints(const DriverOptions& game, const NamedLevel& level) {
-    Drive::LevelSession session(game, level.Name);
+float FollowHints(const DriverOptions& game, const NamedLevel& level) {
+    Drive::LevelSession session(game, level.Name, level.IsChallenge());
     Driver& player = session.Player();
     const LevelDataContainer& data = session.Level();
     const Referee referee(player, data);
@@ -235,8 +251,9 @@ void FollowHints(const DriverOptions& game, const NamedLevel& level) {
     engine::Random random(game.Seed);
     int pulled = 0;
     AwaitCalm(session);
+    const float hesitation = level.IsChallenge() ? LongestChallengeHesitation : LongestHesitation;
     while (pulled < std::ssize(data.TutorialData) &&
-           !player.RunUntil(HasEnded, random.Range(0.0F, LongestHesitation))) {
+           !player.RunUntil(HasEnded, random.Range(0.0F, hesitation))) {
         FollowHint(session, ++pulled, game.Seed % 2 == 0, camera);
         AwaitCalm(session);
     }
@@ -248,6 +265,7 @@ void FollowHints(const DriverOptions& game, const NamedLevel& level) {
         throw Error("after pin {}, {}", pulled, referee.Account());
     }
     RequireInTime(player, [&] { return CupFault(data); });
+    return UsedOfLimit();
 }
 
 Difficulty MeasureDifficulty(const DriverOptions& game, const NamedLevel& level, int samples) {

@@ -15,8 +15,9 @@ void LeaveAlone(const Drive::DriverOptions& game, const NamedLevel& level);
 Drive::DriverOptions VaryForRun(Drive::DriverOptions game, int run);
 
 /// Everything is in view and within reach, and the hints win. The seed decides the waits between pulls and
-/// whether pins are tapped or dragged.
-void FollowHints(const Drive::DriverOptions& game, const NamedLevel& level);
+/// whether pins are tapped or dragged. A challenge is played against its limit, by a player in a hurry;
+/// returns what the hints used of it: moves, or seconds on the challenge's clock. A normal level gives 0.
+float FollowHints(const Drive::DriverOptions& game, const NamedLevel& level);
 
 /// The window shapes from the tallest to the widest, 9:21 to 3:4, in pixels.
 inline constexpr std::array<glm::ivec2, 6> WindowShapes{

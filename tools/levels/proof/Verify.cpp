@@ -24,12 +24,18 @@ constexpr int FirstLevelThatHabitsMustNotWin = 20;
 constexpr int MostShareToOneHabit = 3;
 /// ... and in this many last levels, none should fall to more than one.
 constexpr int LastLevelsThatMustResistHabits = 50;
+/// A move limit leaves at most this many moves beyond the solution's pulls...
+constexpr int MostSpareMoves = 1;
+/// ... and a time limit at most this share more than the slowest run of the hints.
+constexpr float MostTimeShare = 1.5F;
 
 /// What the trials of one level have shown so far.
 struct Proof {
     NamedLevel Level;
     int TrialsLeft = 0;
     int RunsWon = 0;
+    /// The most that a run of the hints used of a challenge's limit.
+    float MostUsed = 0;
     Difficulty Measured;
     /// By the trial's place in the queue, so that the report does not depend on which ended first.
     std::map<std::size_t, std::string> Faults;
@@ -51,10 +57,21 @@ public:
         fmt::print(_report, RowFormat, "level", "pins", "balls", "hints win", "orders win", "verdict",
                    "habits that win");
         Drive::RunJobs(_jobs, _selection.Workers);
-        const auto passed = std::ranges::count_if(_proofs, [](const Proof& p) { return p.Faults.empty(); });
-        fmt::print(_report, "{} of {} levels pass with {} runs each\n", passed, _proofs.size(), _runs);
-        ReportHabits();
-        return passed == std::ssize(_proofs);
+        bool allPass = true;
+        for (const std::string& list : IndexLists) {
+            const auto count = std::ranges::count(_proofs, list, [](const Proof& p) { return p.Level.List; });
+            const auto passed = std::ranges::count_if(
+                _proofs, [&list](const Proof& p) { return p.Level.List == list && p.Faults.empty(); });
+            if (count > 0) {
+                fmt::print(_report, "{}: {} of {} levels pass with {} runs each\n", list, passed, count,
+                           _runs);
+            }
+            allPass = allPass && passed == count;
+        }
+        for (const std::string& list : IndexLists) {
+            ReportHabits(list);
+        }
+        return allPass;
     }
 
 private:
@@ -79,7 +96,8 @@ private:
                 for (int habit = 0; words >> habit;) {
                     proof.Measured.WinningHabits.push_back(static_cast<Habit>(habit));
                 }
-                const bool mustBeLosable = proof.Level.Number == 0 || proof.Level.Number >= FirstLosableLevel;
+                const bool mustBeLosable = proof.Level.IsChallenge() || proof.Level.Number == 0 ||
+                                           proof.Level.Number >= FirstLosableLevel;
                 if (mustBeLosable && orders.Won == orders.Tried) {
                     proof.Faults[place] = "orders: no order of pulls loses";
                 }
@@ -100,11 +118,11 @@ private:
                 proof,
                 fmt::format("seed {}, {} fps, {}x{}", game.Seed, game.FramesPerSecond, game.Width,
                             game.Height),
-                [game, &level] {
-                    FollowHints(game, level);
-                    return "";
-                },
-                [&proof](const std::string&) { ++proof.RunsWon; });
+                [game, &level] { return fmt::format("{}", FollowHints(game, level)); },
+                [&proof](const std::string& used) {
+                    ++proof.RunsWon;
+                    proof.MostUsed = std::max(proof.MostUsed, std::stof(used));
+                });
         }
     }
 
@@ -131,7 +149,12 @@ private:
             fmt::print(stderr, "\r\033[K");
         }
         while (_rowsPrinted < _proofs.size() && _proofs[_rowsPrinted].TrialsLeft == 0) {
-            PrintRow(_proofs[_rowsPrinted++]);
+            Proof& proof = _proofs[_rowsPrinted++];
+            if (_rowsPrinted == 1 || _proofs[_rowsPrinted - 2].Level.List != proof.Level.List) {
+                fmt::print(_report, "{}:\n", proof.Level.List);
+            }
+            JudgeLimit(proof);
+            PrintRow(proof);
         }
         _report.flush();
         if (++_jobsDone < _jobs.size() && showsCount) {
@@ -156,6 +179,37 @@ private:
         }
     }
 
+    /// A challenge's limit leaves little to spare over what its hints use in the slowest run.
+    void JudgeLimit(Proof& proof) const {
+        const LevelDataContainer& level = *proof.Level.Data;
+        if (!proof.Level.IsChallenge() || proof.RunsWon < _runs) {
+            return;
+        }
+        const int limit = level.ChallengeOption.Value;
+        const auto place = _jobs.size() + static_cast<std::size_t>(proof.Level.Number);
+        if (level.ChallengeOption.ChallengeType == ChallengeTypeEnum::Moves) {
+            const int pulls = static_cast<int>(level.TutorialData.size());
+            if (limit > pulls + MostSpareMoves) {
+                proof.Faults[place] = fmt::format("limit: {} moves for a solution of {} pulls", limit, pulls);
+            }
+        } else if (static_cast<float>(limit) > MostTimeShare * proof.MostUsed) {
+            proof.Faults[place] =
+                fmt::format("limit: {} s is more than {} times the {:.1f} s of the slowest hints", limit,
+                            MostTimeShare, proof.MostUsed);
+        }
+    }
+
+    /// A challenge's limit, and the most that the hints used of it.
+    std::string LimitCell(const Proof& proof) const {
+        const ChallengeOption& option = proof.Level.Data->ChallengeOption;
+        if (!proof.Level.IsChallenge()) {
+            return "";
+        }
+        return option.ChallengeType == ChallengeTypeEnum::Moves
+                   ? fmt::format("{} moves, hints use {:.0f}; ", option.Value, proof.MostUsed)
+                   : fmt::format("{} s, hints use {:.1f} s; ", option.Value, proof.MostUsed);
+    }
+
     bool IsBreather(const Proof& proof) const {
         return std::ranges::find(_selection.Breathers, proof.Level.Name) != _selection.Breathers.end();
     }
@@ -172,24 +226,35 @@ private:
                 cell += fmt::format(", and the hints are {}", NameOf(habit));
             }
         }
-        return IsBreather(proof) ? "breather, easy on purpose: " + cell : cell;
+        return LimitCell(proof) + (IsBreather(proof) ? "breather, easy on purpose: " + cell : cell);
     }
 
-    /// How the set measures up to a curve that a person who does not look cannot simply walk through.
-    void ReportHabits() const {
-        const int listed =
-            std::ranges::max(_proofs, {}, [](const Proof& p) { return p.Level.Number; }).Level.Number;
-        std::vector<const Proof*> later;
+    /// How a list measures up to a curve that a person who does not look cannot simply walk through. The
+    /// challenges are all meant to be hard.
+    void ReportHabits(const std::string& list) const {
+        std::vector<const Proof*> inList;
         for (const Proof& proof : _proofs) {
-            if (proof.Level.Number >= FirstLevelThatHabitsMustNotWin && !IsBreather(proof)) {
-                later.push_back(&proof);
+            if (proof.Level.List == list) {
+                inList.push_back(&proof);
+            }
+        }
+        if (inList.empty()) {
+            return;
+        }
+        const int first = inList.front()->Level.IsChallenge() ? 1 : FirstLevelThatHabitsMustNotWin;
+        const int listed =
+            std::ranges::max(inList, {}, [](const Proof* p) { return p->Level.Number; })->Level.Number;
+        std::vector<const Proof*> later;
+        for (const Proof* proof : inList) {
+            if (proof->Level.Number >= first && !IsBreather(*proof)) {
+                later.push_back(proof);
             }
         }
         if (later.empty()) {
             return;
         }
-        fmt::print(_report, "Of the {} levels from {} on that are not breathers (at most {} each):\n",
-                   later.size(), FirstLevelThatHabitsMustNotWin, later.size() / MostShareToOneHabit);
+        fmt::print(_report, "Of the {} {} from {} on that are not breathers (at most {} each):\n",
+                   later.size(), list, first, later.size() / MostShareToOneHabit);
         for (const Habit habit : AllHabits) {
             const auto wins = std::ranges::count_if(later, [habit](const Proof* proof) {
                 return std::ranges::find(proof->Measured.WinningHabits, habit) !=

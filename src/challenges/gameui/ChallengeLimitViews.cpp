@@ -1,0 +1,119 @@
+#include "challenges/gameui/ChallengeLimitViews.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/Tweens.h"
+#include "services/localization/Localization.h"
+#include "skins/SkinService.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace Tolvane {
+
+ENGINE_COMPONENT(ChallengeMovesView);
+ENGINE_COMPONENT(ChallengeTimerView);
+
+namespace {
+
+constexpr char ThemeType[] = "Theme";
+/// The one theme whose moves display stands on its own opaque plate.
+constexpr char OpaqueTheme[] = "Theme8";
+
+const Brevanor::ThemeSkinData* Theme(const std::string& id) {
+    return SkinService::Find<Brevanor::ThemeSkinData>(id);
+}
+
+} // namespace
+
+std::string FormatChallengeTime(float seconds) {
+    const int whole = std::max(static_cast<int>(std::trunc(seconds)), 0);
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+// --- Moves ---
+
+void ChallengeMovesView::Link(Contexts& contexts, GameEntity entity) {
+    GameUiView::Link(contexts, entity);
+    entity.AddAnyChallengeRemainingMovesListener(this);
+    entity.AddAnySkinSelectedListener(this);
+    _isSetup = false;
+    if (const GameEntity selection = _contexts.game.GetEntityWithSkinSelected(ThemeType)) {
+        ApplyTheme(selection.skinSelected().Id);
+    }
+    SetAmount(0);
+    _showSequence.Kill();
+    _scaleSequence.Kill();
+    _showSequence = engine::tween::DelayedCall(this, SetupDelay, [this] { Setup(); }).Unscaled();
+}
+
+void ChallengeMovesView::Setup() {
+    _isSetup = true;
+    const int moves =
+        _contexts.game.hasChallengeRemainingMoves() ? _contexts.game.challengeRemainingMoves().Value : 0;
+    using namespace engine::tween;
+    _showSequence = Sequence(this)
+                        .Append(Scale(RemainingMovesLabel, 1, GrowSeconds))
+                        .Append(Value(this, 0.0F, 1.0F, CountSeconds,
+                                      [this, moves](float share) {
+                                          SetAmount(static_cast<int>(static_cast<float>(moves) * share));
+                                      }))
+                        .AppendCallback([this] {
+                            _scaleSequence = PunchScale(RemainingMovesLabel, engine::Vec3(Punch),
+                                                        SettlePunchSeconds, 0, 0);
+                        });
+}
+
+void ChallengeMovesView::SetAmount(int value) {
+    RemainingMovesLabel->SetText(
+        _contexts.app.localization().value->ChallengeMovesMovesLeft(std::to_string(value)));
+}
+
+void ChallengeMovesView::OnAnyChallengeRemainingMoves(GameEntity, int value) {
+    if (!_isSetup) {
+        return;
+    }
+    _scaleSequence.Complete();
+    _scaleSequence =
+        engine::tween::PunchScale(RemainingMovesLabel, engine::Vec3(Punch), MovePunchSeconds, 0, 0);
+    SetAmount(value);
+}
+
+void ChallengeMovesView::OnAnySkinSelected(GameEntity, const std::string& type, const std::string& id) {
+    if (type == ThemeType) {
+        ApplyTheme(id);
+    }
+}
+
+void ChallengeMovesView::ApplyTheme(const std::string& id) {
+    const Brevanor::ThemeSkinData* theme = Theme(id);
+    if (theme == nullptr) {
+        return;
+    }
+    RemainingMovesLabel->SetColor(theme->OtherUiColor);
+    Line->SetColor(theme->OtherUiColor);
+    Lable->SetColor(theme->OtherUiColor);
+    Background->SetColor(Background->GetColor().WithAlpha(id == OpaqueTheme ? 1.0F : 0.0F));
+}
+
+// --- Time ---
+
+void ChallengeTimerView::Link(Contexts& contexts, GameEntity entity) {
+    GameUiView::Link(contexts, entity);
+    entity.AddAnyChallengeRemainingTimeListener(this);
+    entity.AddAnySkinSelectedListener(this);
+}
+
+void ChallengeTimerView::OnAnyChallengeRemainingTime(GameEntity, float value) {
+    RemainingTimeLabel->SetText(FormatChallengeTime(value));
+}
+
+void ChallengeTimerView::OnAnySkinSelected(GameEntity, const std::string& type, const std::string& id) {
+    if (type != ThemeType) {
+        return;
+    }
+    if (const Brevanor::ThemeSkinData* theme = Theme(id)) {
+        RemainingTimeLabel->SetColor(theme->OtherUiColor);
+    }
+}
+
+} // namespace Tolvane

@@ -1,0 +1,46 @@
+#include "economy/gift/GiftRewards.h"
+
+#include "engine/core/Numbers.h"
+#include "model/config/SkinConfig.h"
+#include "services/audio/AudioRequests.h"
+#include "services/localization/Localization.h"
+#include "skins/SkinService.h"
+
+namespace Tolvane {
+
+const SkinData& GiftRewards::RequireSkin(const std::string& id) {
+    const SkinData* const skin = SkinService::FindSkin(id);
+    if (!skin) {
+        throw engine::Error("The gift's skin \"{}\" is in no skin catalogue", id);
+    }
+    return *skin;
+}
+
+engine::Asset<engine::Sprite> GiftRewards::IconOf(const SkinData& skin) {
+    return skin.ProgressIconOverride ? skin.ProgressIconOverride : skin.Icon;
+}
+
+void GiftRewards::GiveSkin(GameContext& game, const SkinData& skin) {
+    game.GetEntityWithSkinId(skin.Id).isSkinUnlocked(true);
+    game.GetEntityWithSkinSelected(skin.Type()).ReplaceSkinSelected(skin.Type(), skin.Id);
+}
+
+std::string GiftRewards::UnlockedText(const Localization& texts, const SkinData& skin) {
+    const std::string name = skin.LocalizedName.empty() ? "" : texts.Item(skin.LocalizedName);
+    const std::string unlocked = texts.SkinProgressUnlockedLabel();
+    return engine::Trim(name).empty() ? unlocked : unlocked + " " + name;
+}
+
+void GiftRewards::OfferPiece(GameContext& game, const PuzzleIndexData& puzzle, int piece,
+                             const std::string& location) {
+    game.ReplacePuzzlePieceReward(puzzle, piece);
+    game.ReplacePuzzlePieceUnlockTracking(location, "rewarded");
+    game.isPuzzlePieceReady(true);
+    game.isPuzzleSkipLevelComplete(true);
+}
+
+void GiftRewards::PlayRewardSound(Contexts& contexts) {
+    GameAudioContextExtenstion::CreateGameAudio(contexts.audio, contexts.config.skin().SkinFull());
+}
+
+} // namespace Tolvane

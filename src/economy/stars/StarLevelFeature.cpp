@@ -1,0 +1,45 @@
+#include "economy/stars/StarLevelFeature.h"
+
+#include "economy/stars/StarLevelRules.h"
+#include "economy/stars/StarLevelSystems.h"
+#include "levels/LevelService.h"
+#include "model/config/BrevanorConfig.h"
+
+namespace Tolvane {
+
+bool StarLevelRules::IsPastSwitch(const Contexts& contexts) {
+    return LevelService::CompletedLevels() > contexts.config.brevanor().StarLevelSwitch();
+}
+
+int StarLevelRules::CycleLength(const Contexts& contexts) {
+    return IsPastSwitch(contexts) ? LongCycle : ShortCycle;
+}
+
+int StarLevelRules::StarsNeeded(const Contexts& contexts) {
+    return IsPastSwitch(contexts) ? LongCycleStars : ShortCycleStars;
+}
+
+bool StarLevelRules::IsValidCycle(int index, int length) {
+    return (length == ShortCycle || length == LongCycle) && index >= 0 && index <= length;
+}
+
+void StarLevelRules::StartCycle(Contexts& contexts) {
+    contexts.game.ReplaceStarLevelIndex(0, CycleLength(contexts));
+    contexts.game.isPlayingStarLevel(false);
+}
+
+StarLevelFeature::StarLevelFeature(Contexts& contexts) {
+    // Activation is known before the stored values are read, and the stars are read after the gift's
+    // status, which full stars override. At a win the star is counted before the cycle moves on.
+    Add<UpdateStarLevelActivateSystem>(contexts);
+    Add<StarLevelIndexUserDataSystem>(contexts);
+    Add<TotalStarLevelsUserDataSystem>(contexts);
+    Add<StarLevelGiftStatusUserDataSystem>(contexts);
+    Add<StarAmountUserDataSystem>(contexts);
+    Add<ReadyToCollectStarSystem>(contexts);
+    Add<CollectStarSystem>(contexts);
+    Add<UpdateTotalStarLevelsSystem>(contexts);
+    Add<UpdateStarLevelIndexSystem>(contexts);
+}
+
+} // namespace Tolvane

@@ -1,0 +1,126 @@
+// The buttons that lead into the world, out of it, and to its first area.
+#include "idle/world/IdleWorldButtons.h"
+
+#include "ads/AdButtons.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RectTransform.h"
+#include "model/config/IdleConfig.h"
+
+namespace Tolvane {
+
+ENGINE_COMPONENT(IdleWorldOpenButton);
+ENGINE_COMPONENT(IdleWorldCloseButton);
+ENGINE_COMPONENT(IdleWorldBuyButton);
+
+void IdleWorldOpenButton::Awake() {
+    const GameEntity listener = _listener.Create();
+    listener.AddAnyCompletedLevelsListener(this);
+    listener.AddAnyIdleStructureAffordableListener(this);
+    listener.AddAnyIdleStructureAffordableRemovedListener(this);
+    listener.AddAnyIdleStructureUnlockableListener(this);
+    listener.AddAnyIdleStructureUnlockableRemovedListener(this);
+    listener.AddAnyIdleAreaReadyToCollectListener(this);
+    listener.AddAnyIdleAreaReadyToCollectRemovedListener(this);
+    Button->AddClickListener({this, &IdleWorldOpenButton::OpenIdleWorld});
+    if (CliamButton) {
+        CliamButton->AddClickListener({this, &IdleWorldOpenButton::OpenIdleWorld});
+    }
+}
+
+void IdleWorldOpenButton::OnEnable() {
+    if (!_isAnchorPublished && RectTransform) {
+        _isAnchorPublished = true;
+        Contexts::sharedInstance().game.ReplaceIdleIconTransform(
+            engine::Ref<engine::Transform>(RectTransform.Get()));
+    }
+    UpdateVisible();
+}
+
+void IdleWorldOpenButton::OnDestroy() {
+    _listener.Destroy();
+}
+
+void IdleWorldOpenButton::UpdateVisible() {
+    Contexts& contexts = Contexts::sharedInstance();
+    const GameContext& game = contexts.game;
+    // Without its record, as when the game could not start its levels, the world stays shut.
+    const bool isShown = contexts.config.hasIdleConfig() && game.hasCompletedLevels() &&
+                         static_cast<std::int64_t>(game.completedLevels().Value) >=
+                             static_cast<std::int64_t>(contexts.config.idle().MinLevelForIdleWorld()) - 1;
+    gameObject().SetActive(isShown);
+    UpdateNotificationsVisible();
+}
+
+void IdleWorldOpenButton::UpdateNotificationsVisible() {
+    Contexts& contexts = Contexts::sharedInstance();
+    if (!contexts.config.hasIdleConfig()) {
+        return;
+    }
+    const bool upgradable = !_upgradable.empty();
+    const bool collectable = !_collectable.empty();
+    if (contexts.config.idle().EnableIdleExpBalancing()) {
+        if (CliamButton) {
+            CliamButton->gameObject().SetActive(collectable);
+        }
+        UiAnimationExtensions::Toggle(Animations, !collectable && upgradable);
+    } else {
+        UiAnimationExtensions::Toggle(Animations, upgradable || collectable);
+        if (CliamButton) {
+            CliamButton->gameObject().SetActive(false);
+        }
+    }
+}
+
+void IdleWorldOpenButton::OpenIdleWorld(UiButtonBase&) {
+    Contexts& contexts = Contexts::sharedInstance();
+    const GameContext& game = contexts.game;
+    const AppEntity popups = contexts.app.GetEntityWithModalStack(ModalCategory::Popup);
+    const bool hasPopup = popups && !popups.modalStack().Value.empty();
+    const bool isBlocked = game.hasIdleOpenButtonBlockers() && !game.idleOpenButtonBlockers().Value.empty();
+    if (game.isLevelComplete() || game.isLevelFailed() || hasPopup || isBlocked) {
+        return;
+    }
+    contexts.game.CreateEntity().isIdleOpenWorld(true);
+}
+
+void IdleWorldAttentionButton::Awake() {
+    Button->AddClickListener({this, &IdleWorldAttentionButton::OnClick});
+}
+
+void IdleWorldAttentionButton::OnEnable() {
+    _delayedStopAnimations.Kill();
+    _delayedStopAnimations = engine::tween::DelayedCall(*this, AttentionSeconds, [this] {
+                                 UiAnimationExtensions::Stop(Animations);
+                             }).Unscaled();
+}
+
+void IdleWorldAttentionButton::OnDisable() {
+    _delayedStopAnimations.Kill();
+}
+
+void IdleWorldCloseButton::OnClick(UiButtonBase& button) {
+    GameContext& game = _contexts.game;
+    if (game.hasIdleAreaSelected()) {
+        game.RemoveIdleAreaSelected();
+    }
+    if (game.hasIdleCameraTargetPosition()) {
+        game.RemoveIdleCameraTargetPosition();
+    }
+    AdServiceUiButtonExtension::ShowInterstitial(button, "exit_idle",
+                                                 {this, &IdleWorldCloseButton::OnAdEnded}, true);
+}
+
+void IdleWorldCloseButton::OnAdEnded() {
+    _contexts.game.CreateEntity().isIdleCloseWorld(true);
+}
+
+void IdleWorldBuyButton::OnEnable() {
+    UiAnimationExtensions::Play(Animations);
+    IdleWorldAttentionButton::OnEnable();
+}
+
+void IdleWorldBuyButton::OnClick(UiButtonBase&) {
+    _contexts.game.ReplaceIdleAreaSelected(0, 0);
+}
+
+} // namespace Tolvane

@@ -1,0 +1,69 @@
+#include "puzzles/popups/PuzzleRewardFlow.h"
+
+#include "economy/RewardTypes.h"
+#include "model/config/BrevanorConfig.h"
+#include "puzzles/PuzzlePack.h"
+#include "skins/SkinService.h"
+#include "ui/views/ViewGameContextExtension.h"
+
+#include <algorithm>
+
+namespace Tolvane::PuzzleRewardFlow {
+namespace {
+
+bool IsOpen(GameContext& game, std::string_view asset) {
+    return std::ranges::any_of(game.GetGroup(GameMatcher::Asset()).GetEntities(), [asset](GameEntity view) {
+        return !view.isDestroyed() && view.asset().Value == asset;
+    });
+}
+
+} // namespace
+
+void OpenLevelComplete(Contexts& contexts, bool honoursGiftBox) {
+    GameContext& game = contexts.game;
+    const bool boxPiece =
+        game.isPuzzleSkipLevelComplete() ||
+        (game.hasGiftBoxResult() && game.giftBoxResult().RewardType == GiftBoxRewardType::Puzzle);
+    if (boxPiece || IsOpen(game, "ChestsPopup")) {
+        return;
+    }
+    std::string popup;
+    if (contexts.config.brevanor().EnableGiftBox() || !honoursGiftBox) {
+        popup = game.isStarLevelActivated() ? "Brevanor LevelCompleteStarLevelGiftPopup"
+                                            : "Brevanor LevelCompleteGiftPopup";
+    } else {
+        const bool hasSkinToWin = !SkinService::GetLockedSkins(SkinUnlockType::Progress).empty();
+        popup = contexts.app.activeGameEntity().game().GameName +
+                (hasSkinToWin ? " LevelCompleteSkinPopup" : " LevelCompletePopup");
+    }
+    ViewGameContextExtension::CreateGamePopup(game, popup, true);
+}
+
+bool IsPackComplete(GameContext& game, int pack) {
+    const std::vector<GameEntity> puzzles = game.GetEntitiesWithPuzzleIndex(pack);
+    return !puzzles.empty() && std::ranges::all_of(puzzles, [](GameEntity puzzle) {
+        return puzzle.isDestroyed() || puzzle.isPuzzleCompleted();
+    });
+}
+
+bool UnlockRewardSkin(GameContext& game, int pack, bool select) {
+    const GameEntity packEntity = game.GetEntityWithPuzzlePack(pack);
+    if (!packEntity) {
+        return false;
+    }
+    const std::string& id = packEntity.puzzlePackData().Value->RewardSkinName;
+    const GameEntity skin = id.empty() ? GameEntity() : game.GetEntityWithSkinId(id);
+    if (!skin) {
+        return false;
+    }
+    skin.isSkinUnlocked(true);
+    if (select && skin.hasSkinType()) {
+        const std::string type = skin.skinType().Value;
+        if (const GameEntity selection = game.GetEntityWithSkinSelected(type)) {
+            selection.ReplaceSkinSelected(type, id);
+        }
+    }
+    return true;
+}
+
+} // namespace Tolvane::PuzzleRewardFlow

@@ -1,0 +1,18 @@
+// Where a puzzle popup leads when the player goes on, and the reward skin of a finished pack.
+#pragma once
+
+#include "model/Contexts.h"
+
+namespace Tolvane::PuzzleRewardFlow {
+
+/// Opens the level-complete popup that the puzzle popup stood in for; none for a piece from a reward box, and
+/// none while the chests are open, which lead on themselves.
+void OpenLevelComplete(Contexts& contexts, bool honoursGiftBox);
+
+/// Whether every puzzle of the pack is complete.
+bool IsPackComplete(GameContext& game, int pack);
+
+/// Unlocks the pack's reward skin, and selects it when asked to. False when no skin has that id.
+bool UnlockRewardSkin(GameContext& game, int pack, bool select);
+
+} // namespace Tolvane::PuzzleRewardFlow

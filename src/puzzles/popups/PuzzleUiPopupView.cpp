@@ -1,0 +1,288 @@
+#include "puzzles/popups/PuzzleUiPopupView.h"
+
+#include "ads/AdButtons.h"
+#include "analytics/TrackingService.h"
+#include "economy/Grants.h"
+#include "economy/flying/BalanceCounters.h"
+#include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/CanvasSpace.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/tween/Tweens.h"
+#include "levels/LevelService.h"
+#include "model/config/BrevanorConfig.h"
+#include "puzzles/PuzzlePack.h"
+#include "puzzles/packs/PuzzlePacks.h"
+#include "puzzles/packs/PuzzlePieces.h"
+#include "puzzles/picture/Puzzle.h"
+#include "puzzles/popups/PuzzleRewardFlow.h"
+#include "puzzles/rewards/PuzzleService.h"
+#include "services/localization/Localization.h"
+#include "ui/views/ViewGameContextExtension.h"
+#include "ui/widgets/Buttons.h"
+#include "ui/widgets/Labels.h"
+
+namespace Tolvane {
+namespace {
+
+namespace tween = engine::tween;
+
+constexpr engine::Logger Log("Puzzles");
+
+/// How far the buttons and the coins rise into place.
+constexpr float RiseFrom = 50;
+constexpr float FadeSeconds = 0.5F;
+constexpr float OpenButtonAt = 0.6F;
+constexpr float ContinueAt = 2.5F;
+constexpr float ContinueAfterCoinsAt = 2.2F;
+constexpr float CoinsAfter = 1.6F;
+constexpr float CounterFadeSeconds = 0.3F;
+constexpr char AnotherPiecePlacement[] = "puzzle_claim_another";
+
+void Rise(engine::RectTransform& rect) {
+    rect.SetAnchoredPosition(rect.AnchoredPosition() - engine::Vec2(0, RiseFrom));
+}
+
+} // namespace
+
+void PuzzleUiPopupView::Awake() {
+    ModalUiPopup::Awake();
+    _continuePosition = ContinueButton->rectTransform().AnchoredPosition();
+    _openPosition = OpenButton->rectTransform().AnchoredPosition();
+}
+
+void PuzzleUiPopupView::Link(Contexts& contexts, GameEntity entity) {
+    ModalUiPopup::Link(contexts, entity);
+    _claimed = false;
+    _closed = false;
+    _coinsDue = 0;
+    _nextReward = -1;
+}
+
+void PuzzleUiPopupView::Show(Completion onComplete) {
+    ModalUiPopup::Show(std::move(onComplete));
+    if (std::exchange(_claimed, true)) {
+        return;
+    }
+    PrepareButtons();
+    if (LinkedEntity().hasSelectedPuzzle()) {
+        ShowForViewing(LinkedEntity().selectedPuzzle().Value);
+    } else {
+        ShowReward();
+    }
+}
+
+void PuzzleUiPopupView::PrepareButtons() {
+    ContinueButton->Label->SetColor(ContinueButton->Label->Label->GetColor().WithAlpha(0));
+    OpenButtonCanvas->SetAlpha(0);
+    OpenButtonCanvas->SetBlocksRaycasts(false);
+    ContinueButton->rectTransform().SetAnchoredPosition(_continuePosition - engine::Vec2(0, RiseFrom));
+    OpenButton->rectTransform().SetAnchoredPosition(_openPosition - engine::Vec2(0, RiseFrom));
+    ContinueButton->IsInteractable = false;
+    OpenButton->IsInteractable = false;
+    CurrencyView->Hide(0, 0);
+    _contexts.game.isBlockIdleUiView(true);
+}
+
+void PuzzleUiPopupView::ShowReward() {
+    GameContext& game = _contexts.game;
+    CloseButton->gameObject().SetActive(false);
+    const PuzzlePieceRewardComponent reward = game.puzzlePieceReward();
+    _currentEntity = game.GetEntityWithPuzzleIndex(reward.Value.PackIndex, reward.Value.PuzzleIndex);
+    _currentPackEntity = game.GetEntityWithPuzzlePack(reward.Value.PackIndex);
+    PuzzleTitle->SetText(_contexts.app.localization().value->PuzzlePopupHeader());
+    RewardCanvas->SetAlpha(0);
+    if (!_currentEntity || !_currentPackEntity) {
+        Log.Error("The piece on offer belongs to puzzle {} of pack {}, which does not exist",
+                  reward.Value.PuzzleIndex, reward.Value.PackIndex);
+        ShowContinue();
+        return;
+    }
+    game.ReplaceLastClaimedPuzzle(reward.Value);
+    const Brevanor::PuzzleData& data = *_currentEntity.puzzleData().Value;
+    Puzzle->Setup(data, _currentEntity.puzzleState().Value, _currentEntity.isPuzzleCompleted(), 1, false);
+    const bool added = Claim(reward.Piece, game.puzzlePieceUnlockTracking().UnlockMethod);
+    _nextReward = PuzzleService::RandomExceptList(PuzzlePieces::Count(_currentEntity),
+                                                  _currentEntity.puzzleState().Value);
+    if (added) {
+        Puzzle->Reveal(reward.Piece, [this](Tolvane::Puzzle&) { AfterReveal(); });
+    } else {
+        AfterReveal();
+    }
+}
+
+bool PuzzleUiPopupView::Claim(int piece, const std::string& method) {
+    const int count = PuzzlePieces::Count(_currentEntity);
+    std::vector<int> state = _currentEntity.puzzleState().Value;
+    if (piece < 0 || piece >= count || PuzzlePieces::IsFull(state, count) ||
+        PuzzlePieces::Owns(_currentEntity, piece)) {
+        Log.Warn("Piece {} of \"{}\" is owned already or the puzzle is full; it is not added", piece,
+                 _currentEntity.puzzleData().Value->Name);
+        return false;
+    }
+    const int firstClaim = _currentEntity.puzzlePackFirstClaimLevel().Level;
+    const int levels = firstClaim == -1 ? 0 : LevelService::CompletedLevels() - firstClaim;
+    TrackingService::Instance().TrackPuzzleUnlock(
+        _currentPackEntity.puzzlePackData().Value->Name, _currentEntity.puzzleData().Value->Name, count,
+        PuzzlePieces::Owned(state, count) + 1, _contexts.game.puzzlePieceUnlockTracking().UnlockLocation,
+        method, levels);
+    state.push_back(piece);
+    _currentEntity.ReplacePuzzleState(state);
+    _puzzleComplete = PuzzlePieces::IsFull(state, count);
+    if (_puzzleComplete) {
+        _coinsDue = _contexts.config.brevanor().PuzzleUnlockCoinReward();
+    }
+    return true;
+}
+
+void PuzzleUiPopupView::AfterReveal() {
+    if (_puzzleComplete) {
+        _rewardTween = ShowCurrencyReward().OnComplete([this] { PayCoins(); });
+    }
+    ShowButtons(_nextReward >= 0,
+                _currentEntity ? _currentEntity.puzzleIndex().PackIndex : PuzzlePacks::Museum);
+}
+
+void PuzzleUiPopupView::ShowButtons(bool hasReward, int packIndex) {
+    const bool offersAnother = hasReward && packIndex != PuzzlePacks::Museum;
+    OpenButton->gameObject().SetActive(offersAnother);
+    tween::Sequence(*this)
+        .Insert(OpenButtonAt,
+                tween::Fade(*OpenButtonCanvas, offersAnother ? 1 : 0, FadeSeconds).OnComplete([this] {
+                    OpenButtonCanvas->SetBlocksRaycasts(true);
+                }))
+        .Insert(OpenButtonAt, tween::AnchoredMove(OpenButton->rectTransform(), _openPosition, FadeSeconds))
+        .InsertCallback(OpenButtonAt, [this, offersAnother] { OpenButton->IsInteractable = offersAnother; })
+        .InsertCallback(_puzzleComplete ? ContinueAfterCoinsAt : ContinueAt, [this] { ShowContinue(); });
+}
+
+void PuzzleUiPopupView::ShowContinue() {
+    UiLabel& label = *ContinueButton->Label;
+    _showTween =
+        tween::Sequence(*this)
+            .Append(tween::Fade(*label.Label, 1, FadeSeconds))
+            .Join(tween::AnchoredMove(ContinueButton->rectTransform(), _continuePosition, FadeSeconds))
+            .OnComplete([this] { ContinueButton->IsInteractable = true; });
+}
+
+engine::tween::Tween PuzzleUiPopupView::ShowCurrencyReward() {
+    Rise(RewardCanvas->rectTransform());
+    const int coins = _contexts.config.brevanor().PuzzleUnlockCoinReward();
+    RewardCurrencyText->SetText(fmt::format("+{}", coins));
+    const engine::Vec2 resting = RewardCanvas->rectTransform().AnchoredPosition() + engine::Vec2(0, RiseFrom);
+    _rewardTween = tween::Sequence(*this)
+                       .AppendInterval(CoinsAfter)
+                       .AppendCallback([this] { CurrencyView->Show(CounterFadeSeconds, 0); })
+                       .Append(tween::Fade(*RewardCanvas, 1, FadeSeconds))
+                       .Join(tween::AnchoredMove(RewardCanvas->rectTransform(), resting, FadeSeconds));
+    return _rewardTween;
+}
+
+void PuzzleUiPopupView::PayCoins() {
+    if (_coinsDue <= 0) {
+        return;
+    }
+    const int coins = std::exchange(_coinsDue, 0);
+    GameContextCurrencyExtensions::CollectCurrencyAt(
+        _contexts.game, engine::ScreenRect(RewardCurrencyText->rectTransform()).Center(), coins);
+}
+
+void PuzzleUiPopupView::ShowForViewing(PuzzleIndexData selected) {
+    const GameEntity puzzle =
+        _contexts.game.GetEntityWithPuzzleIndex(selected.PackIndex, selected.PuzzleIndex);
+    CloseButton->gameObject().SetActive(true);
+    _puzzleComplete = false;
+    if (!puzzle) {
+        return;
+    }
+    const Brevanor::PuzzleData& data = *puzzle.puzzleData().Value;
+    Puzzle->Setup(data, puzzle.puzzleState().Value, puzzle.isPuzzleCompleted(), 1, true);
+    PuzzleTitle->SetText(_contexts.app.localization().value->PuzzleScreenPuzzleHeader(data.Name));
+    RewardCurrencyText->SetText(std::to_string(_contexts.config.brevanor().PuzzleUnlockCoinReward()));
+    RewardCanvas->SetAlpha(puzzle.isPuzzleCompleted() ? 0 : 1);
+}
+
+void PuzzleUiPopupView::AddListeners() {
+    ContinueButton->AddClickListener({this, &PuzzleUiPopupView::Continue});
+    OpenButton->AddClickListener({this, &PuzzleUiPopupView::Open});
+    CloseButton->AddClickListener({this, &PuzzleUiPopupView::Close});
+}
+
+void PuzzleUiPopupView::RemoveListeners() {
+    ContinueButton->RemoveAllClickListeners();
+    OpenButton->RemoveAllClickListeners();
+    CloseButton->RemoveAllClickListeners();
+}
+
+void PuzzleUiPopupView::Open(UiButtonBase& button) {
+    AdServiceUiButtonExtension::ShowRewardedVideo(button, AnotherPiecePlacement,
+                                                  {this, &PuzzleUiPopupView::OnAnotherPiece});
+}
+
+void PuzzleUiPopupView::OnAnotherPiece() {
+    OpenButton->gameObject().SetActive(false);
+    if (_nextReward < 0 || !_currentEntity) {
+        return;
+    }
+    const int piece = std::exchange(_nextReward, -1);
+    _contexts.game.ReplacePuzzlePieceReward(_contexts.game.puzzlePieceReward().Value, piece);
+    if (!Claim(piece, "reward")) {
+        return;
+    }
+    ContinueButton->Label->Label->SetColor(ContinueButton->Label->Label->GetColor().WithAlpha(0));
+    ContinueButton->IsInteractable = false;
+    _showTween.Kill();
+    Puzzle->Reveal(piece, [this](Tolvane::Puzzle&) {
+        if (!_puzzleComplete) {
+            ShowContinue();
+            return;
+        }
+        ShowCurrencyReward().OnComplete([this] {
+            PayCoins();
+            ShowContinue();
+        });
+    });
+}
+
+void PuzzleUiPopupView::Continue(UiButtonBase&) {
+    if (std::exchange(_closed, true)) {
+        return;
+    }
+    PayCoins();
+    GameContext& game = _contexts.game;
+    const int pack = _currentEntity ? _currentEntity.puzzleIndex().PackIndex : -1;
+    if (pack >= 0 && PuzzleRewardFlow::IsPackComplete(game, pack)) {
+        ViewGameContextExtension::CreateGamePopup(game, "PuzzleCollectionCompletePopup")
+            .AddSelectedPuzzle(PuzzleIndexData{pack, 0});
+    } else {
+        PuzzleRewardFlow::OpenLevelComplete(_contexts, true);
+    }
+    DestroyLinkedEntity();
+    game.isBlockIdleUiView(false);
+}
+
+void PuzzleUiPopupView::Close(UiButtonBase&) {
+    if (LinkedEntity() && LinkedEntity().hasSelectedPuzzle()) {
+        LinkedEntity().RemoveSelectedPuzzle();
+    }
+    DestroyLinkedEntity();
+    _contexts.game.isBlockIdleUiView(false);
+}
+
+void PuzzleUiPopupView::OnApplicationPause(bool isPaused) {
+    if (isPaused) {
+        PayCoins();
+    }
+}
+
+void PuzzleUiPopupView::OnDestroyed(GameEntity entity) {
+    PayCoins();
+    ModalUiPopup::OnDestroyed(entity);
+    _showTween.Kill();
+    _rewardTween.Kill();
+}
+
+ENGINE_COMPONENT(PuzzleUiPopupView);
+
+} // namespace Tolvane

@@ -1,0 +1,81 @@
+// The popup that shows one puzzle: it adds a won piece and flies it in, or, opened from a screen, only shows
+// it.
+#pragma once
+
+#include "engine/tween/Tween.h"
+#include "ui/modals/ModalUiPopup.h"
+
+namespace engine {
+class CanvasGroup;
+class RectTransform;
+} // namespace engine
+
+namespace Tolvane {
+
+class BalanceCounter;
+class Puzzle;
+class UiButton;
+class UiButtonBase;
+class UiImageButton;
+class UiLabel;
+
+/// The piece is claimed once, in the first show: the offer it comes from is replaced a frame later, and a
+/// popup that an ad suspended resumes without claiming again. A piece that is owned already, or a puzzle that
+/// is full, is neither added, tracked nor paid for.
+class PuzzleUiPopupView final : public ModalUiPopup, public IModalDelegate {
+public:
+    void Awake() override;
+    void Link(Contexts& contexts, GameEntity entity) override;
+    void Show(Completion onComplete) override;
+    void OnDestroyed(GameEntity entity) override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override { PayCoins(); }
+
+    void AddListeners() override;
+    void RemoveListeners() override;
+
+    engine::Ref<UiLabel> PuzzleTitle;
+    engine::Ref<engine::CanvasGroup> OpenButtonCanvas;
+    engine::Ref<UiButton> ContinueButton;
+    engine::Ref<UiButton> OpenButton;
+    engine::Ref<UiImageButton> CloseButton;
+    engine::Ref<Tolvane::Puzzle> Puzzle;
+    engine::Ref<engine::CanvasGroup> RewardCanvas;
+    engine::Ref<UiLabel> RewardCurrencyText;
+    engine::Ref<BalanceCounter> CurrencyView;
+
+    ENGINE_FIELDS_AFTER(ModalUiPopup, PuzzleTitle, OpenButtonCanvas, ContinueButton, OpenButton, CloseButton,
+                        Puzzle, RewardCanvas, RewardCurrencyText, CurrencyView)
+
+private:
+    void PrepareButtons();
+    void ShowReward();
+    void ShowForViewing(PuzzleIndexData selected);
+    /// Adds the piece, if it may be added, and tells whether it finished the puzzle.
+    bool Claim(int piece, const std::string& method);
+    void AfterReveal();
+    void ShowButtons(bool hasReward, int packIndex);
+    void ShowContinue();
+    engine::tween::Tween ShowCurrencyReward();
+    void PayCoins();
+
+    void Open(UiButtonBase& button);
+    void OnAnotherPiece();
+    void Continue(UiButtonBase& button);
+    void Close(UiButtonBase& button);
+
+    int _nextReward = -1;
+    bool _puzzleComplete = false;
+    bool _claimed = false;
+    bool _closed = false;
+    /// The completion coins, until they are paid.
+    int _coinsDue = 0;
+    GameEntity _currentEntity;
+    GameEntity _currentPackEntity;
+    engine::tween::Tween _showTween;
+    engine::tween::Tween _rewardTween;
+    engine::Vec2 _continuePosition{0};
+    engine::Vec2 _openPosition{0};
+};
+
+} // namespace Tolvane

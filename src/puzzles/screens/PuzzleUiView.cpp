@@ -1,0 +1,86 @@
+#include "puzzles/screens/PuzzleUiView.h"
+
+#include "app/assets/Assets.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "puzzles/PuzzlePack.h"
+#include "puzzles/picture/Puzzle.h"
+#include "skins/SkinData.h"
+#include "ui/views/ViewGameContextExtension.h"
+#include "ui/widgets/Labels.h"
+
+namespace Tolvane {
+namespace {
+
+/// A reward skin that is still to win shows faintly.
+constexpr float UnclaimedAlpha = 0.35F;
+
+} // namespace
+
+void PuzzleUi::Link(Contexts& contexts, GameEntity entity) {
+    UnityView::Link(contexts, entity);
+    Puzzle->Setup(*entity.puzzleData().Value, entity.puzzleState().Value, entity.isPuzzleCompleted(),
+                  Tolvane::Puzzle::SmallTileScale, false);
+}
+
+void PuzzleUi::OnPointerClick(const engine::PointerEvent&) {
+    const GameEntity puzzle = LinkedEntity();
+    if (!puzzle) {
+        return;
+    }
+    ViewGameContextExtension::CreateGamePopup(_contexts.game, "PuzzlePopup")
+        .ReplaceSelectedPuzzle(
+            PuzzleIndexData{puzzle.puzzleIndex().PackIndex, puzzle.puzzleIndex().PuzzleIndex});
+}
+
+void PuzzleUiView::Link(Contexts& contexts, GameEntity entity) {
+    UnityView::Link(contexts, entity);
+    const Brevanor::PuzzlePack& pack = *entity.puzzlePackData().Value;
+    PuzzlePackTitle->SetText(pack.Name);
+    const int packIndex = entity.puzzlePack().Value;
+    for (int puzzle = 0; puzzle < std::ssize(pack.Puzzles); ++puzzle) {
+        const GameEntity puzzleEntity = contexts.game.GetEntityWithPuzzleIndex(packIndex, puzzle);
+        if (!puzzleEntity) {
+            continue;
+        }
+        PuzzleUi& tile = Assets::Instantiate<PuzzleUi>(true, "PuzzleUi", &*PuzzleParent);
+        tile.Link(contexts, puzzleEntity);
+        _tiles.emplace_back(&tile);
+    }
+    const GameEntity skin =
+        pack.RewardSkinName.empty() ? GameEntity() : contexts.game.GetEntityWithSkinId(pack.RewardSkinName);
+    RewardIcon->gameObject().SetActive(static_cast<bool>(skin));
+    if (skin) {
+        RewardIcon->SetSprite(skin.skinData().Value->Icon);
+    }
+    const bool claimed = skin && skin.isSkinUnlocked();
+    SkinClaimedIcon->SetColor(SkinClaimedIcon->GetColor().WithAlpha(claimed ? 1 : UnclaimedAlpha));
+}
+
+std::vector<Puzzle*> PuzzleUiView::Puzzles() const {
+    std::vector<Puzzle*> puzzles;
+    for (const engine::Ref<PuzzleUi>& tile : _tiles) {
+        if (tile) {
+            puzzles.push_back(&*tile->Puzzle);
+        }
+    }
+    return puzzles;
+}
+
+void PuzzleUiView::OnDestroyed(GameEntity entity) {
+    for (const engine::Ref<PuzzleUi>& tile : _tiles) {
+        if (tile) {
+            tile->Unlink();
+            tile->gameObject().Destroy();
+        }
+    }
+    _tiles.clear();
+    UnityView::OnDestroyed(entity);
+}
+
+ENGINE_COMPONENT(PuzzleUi);
+ENGINE_COMPONENT(PuzzleUiView);
+
+} // namespace Tolvane

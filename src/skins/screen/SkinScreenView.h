@@ -1,0 +1,131 @@
+// The skin screen: a page per skin type, with tabs, a sideways swipe and the buttons that unlock at random.
+#pragma once
+
+#include "skins/SkinUnlockType.h"
+#include "skins/SkinsConfig.h"
+#include "ui/modals/ModalUiScreen.h"
+#include "ui/widgets/Buttons.h"
+
+#include <map>
+
+namespace engine {
+class CanvasGroup;
+class Image;
+class RectTransform;
+class Template;
+} // namespace engine
+
+namespace Tolvane {
+
+class SkinSelectionBase;
+class SkinScreenPageView;
+
+/// The bottom buttons that a page offers, by the cells that it holds; a page's value is a set of these.
+enum class SkinPageButtons : int {
+    None = 0,
+    RewardedMoney = 1,
+    UnlockRandomMoney = 2,
+    UnlockRandomRewarded = 4,
+};
+
+/// Rebuilt from the catalogue at every opening, so that it shows the skins as they are.
+class SkinScreenView final : public ModalUiScreen,
+                             public IModalDelegate,
+                             public IAnySkinCostListener,
+                             public IAnyCurrencyListener {
+public:
+    void Link(Contexts& contexts, GameEntity entity) override;
+    void OnDestroyed(GameEntity entity) override;
+    void AddListeners() override;
+    void RemoveListeners() override;
+
+    /// Shows page `page` of those shown, sliding unless `initial`.
+    void SetPage(int page, bool initial = false);
+    int GetPage() const { return _page; }
+    const SkinPage& GetSkinPage() const;
+    void CheckButtonState();
+    bool HasEnoughMoney() const;
+    /// Lets a highlight hop over the page's locked skins of that kind, and gives the one it lands on.
+    void UnlockRandomSkin(SkinUnlockType unlockType);
+    void GetMoneyThroughAds();
+
+    void OnAnySkinCost(GameEntity entity, const std::string& type, int value) override;
+    void OnAnyCurrency(GameEntity, int) override { CheckButtonState(); }
+
+    engine::Asset<engine::Template> PagePrefab;
+    engine::Asset<engine::Template> HeadTabPrefab;
+    engine::Asset<engine::Template> GumbalMachineViewPrefab;
+    engine::Asset<engine::Template> RowPrefab;
+    engine::Asset<engine::Template> HeadingPrefab;
+    int Columns = 3;
+    engine::Ref<engine::RectTransform> PageContainer;
+    engine::Ref<engine::RectTransform> TabContainer;
+    engine::Ref<engine::RectTransform> BottomContainer;
+    engine::Ref<UiButton> UnlockRandomMoneyButton;
+    engine::Ref<UiButton> UnlockRandomRewardedButton;
+    engine::Ref<UiButton> GetMoneyThroughAdsButton;
+    engine::Ref<UiLabel> SkinCostText;
+    engine::Ref<UiLabel> AdRewardText;
+    engine::Ref<engine::CanvasGroup> MoneyPool;
+    engine::Ref<UiLabel> Title;
+    engine::Ref<engine::Image> TabImage;
+    std::vector<engine::Asset<engine::Sprite>> ActiveTabs1;
+    std::vector<engine::Asset<engine::Sprite>> ActiveTabs2;
+    std::vector<engine::Asset<engine::Sprite>> ActiveTabs3;
+    std::vector<engine::Asset<engine::Sprite>> ActiveTabs4;
+    std::vector<engine::Asset<engine::Sprite>> ActiveTabs5;
+    std::vector<engine::Asset<engine::Sprite>> ActiveTabs6;
+
+    ENGINE_FIELDS_AFTER(ModalUiScreen, PagePrefab, HeadTabPrefab, GumbalMachineViewPrefab, RowPrefab,
+                        HeadingPrefab, Columns, PageContainer, TabContainer, BottomContainer,
+                        UnlockRandomMoneyButton, UnlockRandomRewardedButton, GetMoneyThroughAdsButton,
+                        SkinCostText, AdRewardText, MoneyPool, Title, TabImage, ActiveTabs1, ActiveTabs2,
+                        ActiveTabs3, ActiveTabs4, ActiveTabs5, ActiveTabs6)
+
+private:
+    using Cells = std::map<std::string, engine::Ref<SkinSelectionBase>>;
+
+    /// The bottom inset of the pages while the bottom bar is hidden.
+    static constexpr float PlainBottomInset = 100;
+    static constexpr float UnlockHops = 10.9F;
+    static constexpr float UnlockSeconds = 3;
+    /// Five sections fill a page, so they stand closer above the bottom bar.
+    static constexpr int CrowdedSections = 5;
+    static constexpr float CrowdedSpacing = 10;
+
+    bool IsGumballOn() const;
+    bool UsesChests() const;
+    /// The configured page that shown page `page` is.
+    int ConfiguredIndex(int page) const { return page + (IsGumballOn() ? 0 : 1); }
+    int ShownPageCount() const;
+
+    void Reset();
+    void RenderPages();
+    void AddTab(int page, const SkinPage& config);
+    void BuildGrid(int page, const SkinPage& config, SkinScreenPageView& pageView);
+    void AddCell(int page, GameEntity skin, SkinUnlockType unlockType, engine::Transform& row);
+    std::string HeadingText(SkinUnlockType unlockType) const;
+    void OnPageScroll(bool forward);
+    void ShowTabStrip(int page);
+    bool ShowsButtons(int page) const;
+    void UpdateContainerSize(bool isBarVisible);
+    void UpdateCostText();
+    void SlideTo(int oldPage, bool isBarShownNow);
+    void FinishUnlock(SkinUnlockType unlockType, const std::vector<std::string>& candidates, int cost);
+
+    void OnUnlockRandomMoney() { UnlockRandomSkin(SkinUnlockType::Money); }
+    void OnUnlockRandomRewarded(UiButtonBase& button);
+    void OnGetMoneyThroughAds(UiButtonBase& button);
+
+    int _page = 0;
+    std::vector<engine::Ref<engine::RectTransform>> _pages;
+    std::vector<engine::Ref<engine::GameObject>> _tabs;
+    std::vector<Cells> _skinSelections;
+    std::vector<int> _skinButtonsOnPage;
+    std::vector<bool> _showCurrencyOnPage;
+    engine::Tween _changePageSequence;
+    engine::Tween _unlockTween;
+    ListenerEntity<GameEntity> _gameListener;
+};
+
+} // namespace Tolvane

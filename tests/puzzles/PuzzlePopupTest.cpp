@@ -1,0 +1,129 @@
+// A piece in the cup, picked up by winning the level, and claimed in the puzzle popup; a finished puzzle pays
+// its coins and a finished pack its skin.
+#include "levels/PlayRecord.h"
+#include "puzzles/PicturePuzzleTest.h"
+#include "puzzles/rewards/PuzzleService.h"
+#include "ui/views/ViewGameContextExtension.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace testing;
+
+class PuzzlePopupTest : public PicturePuzzleTest {
+protected:
+    static constexpr const char* Popup = "PuzzlePopup";
+
+    PuzzlePopupTest() {
+        config["PuzzleUnlockSequence"] = "3-0";
+        config["PuzzleUnlockCoinReward"] = 40;
+    }
+
+    static std::vector<GameEntity> Pickups() {
+        return Game().GetGroup(GameMatcher::BrevanorPuzzlePiece()).GetEntities();
+    }
+    static std::vector<std::string> Unlocks() {
+        return Reported(
+            "firebase", "puzzle_unlock",
+            {"type", "name", "puzzle_pieces", "puzzle_collected", "unlock_location", "unlock_method"});
+    }
+    /// Wins the level in play and goes on from the puzzle popup.
+    void WinAndClaim() {
+        Drive::Solve(*player);
+        player->Until(Popup);
+        player->Tap("PuzzlePopup/ContinueButton");
+        player->Gone(Popup);
+    }
+};
+
+TEST_F(PuzzlePopupTest, APieceLiesInTheCupAndTheWinClaimsItOnce) {
+    Start();
+    ASSERT_THAT(Pickups(), SizeIs(1));
+    const GameEntity pickup = Pickups().front();
+    const engine::Vec2 basket = Level().Basket;
+    EXPECT_EQ(pickup.position3().Value, engine::Vec3(basket.x, basket.y, 0));
+    EXPECT_EQ(The("Brevanor PuzzlePiece").transform().Position(), engine::Vec3(basket.x, basket.y - 1.5F, 8));
+    const int piece = Game().puzzlePieceReward().Piece;
+
+    player->Tap("Brevanor MainMenu/PlayButton");
+    Drive::Solve(*player);
+    player->Until(Popup);
+    EXPECT_TRUE(pickup.isBrevanorCollected());
+    EXPECT_EQ(State(3, 0), std::vector<int>{piece});
+    EXPECT_THAT(Unlocks(), ElementsAre("Pack 3 3-0 4 1 level_complete free"));
+    EXPECT_EQ(Game().lastClaimedPuzzle().Value, (PuzzleIndexData{3, 0}));
+
+    // An ad that suspends the popup and a kill after it neither lose the piece nor claim it again.
+    Game().ReplacePuzzlePieceReward(PuzzleIndexData{3, 0}, piece);
+    player->Pause();
+    player->Resume();
+    player->Wait(1);
+    Kill();
+    EXPECT_EQ(std::get<std::string>(stored[StateKey(3, 0)]), fmt::format(R"({{"items":[{}]}})", piece));
+    Start();
+    EXPECT_EQ(State(3, 0), std::vector<int>{piece});
+}
+
+TEST_F(PuzzlePopupTest, ContinueLeadsToTheLevelCompletePopupItStoodInFor) {
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    WinAndClaim();
+    player->Until(CompletePopup);
+    GoOn();
+    EXPECT_EQ(LevelService::CompletedLevels(), 1);
+}
+
+TEST_F(PuzzlePopupTest, OnlyANormalLevelCarriesAPiece) {
+    Start();
+    ASSERT_THAT(Pickups(), SizeIs(1));
+    // A challenge of either kind is built with the offer still pending.
+    Game().ReplaceLevelType(LevelTypes::Challenge);
+    Game().ReplaceCurrentLevel(0);
+    player->Frame();
+    Game().ReplaceLevelType(LevelTypes::Normal);
+    Game().ReplaceChallengeRemainingMoves(5);
+    player->Frame();
+    EXPECT_THAT(Pickups(), SizeIs(1));
+}
+
+TEST_F(PuzzlePopupTest, TheLastPieceOfAPackPaysItsCoinsAndItsSkin) {
+    stored[StateKey(3, 0)] = R"({"items":[0,1,3]})";
+    Start();
+    const int coins = Game().currency().Value;
+    player->Tap("Brevanor MainMenu/PlayButton");
+    Drive::Solve(*player);
+    player->Until(Popup);
+    player->Frame();
+    EXPECT_TRUE(Puzzle(3, 0).isPuzzleCompleted());
+    EXPECT_EQ(State(3, 0), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_FALSE(Drive::IsShown("PuzzlePopup/OpenButton")) << "no piece is left to offer";
+    player->Tap("PuzzlePopup/ContinueButton");
+    player->Until("PuzzleCollectionCompletePopup");
+    EXPECT_EQ(Game().currency().Value, coins + 40) << "paid once, at the latest when the popup went";
+    EXPECT_EQ(Game().GetEntityWithSkinId("puzzle-skin-3"), GameEntity())
+        << "the fixture's packs give no skin";
+}
+
+TEST_F(PuzzlePopupTest, APieceThatIsOwnedAlreadyIsNeitherAddedNorTracked) {
+    stored[StateKey(3, 0)] = R"({"items":[0,1,2,3]})";
+    Start();
+    // A reward box that hands over a piece of a full puzzle.
+    Game().ReplacePuzzlePieceReward(PuzzleIndexData{3, 0}, 2);
+    Game().ReplacePuzzlePieceUnlockTracking("gift_box", "rewarded");
+    Game().isPuzzlePieceReady(true);
+    Game().isPuzzleSkipLevelComplete(true);
+    const int coins = Game().currency().Value;
+    ViewGameContextExtension::CreateGamePopup(Game(), Popup);
+    player->Until(Popup);
+    player->Wait(3);
+    EXPECT_EQ(State(3, 0), (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_THAT(Unlocks(), IsEmpty());
+    player->Tap("PuzzlePopup/ContinueButton");
+    player->Gone(Popup);
+    player->Wait(1);
+    EXPECT_FALSE(Drive::IsShown(CompletePopup)) << "a box piece leads to no level-complete popup";
+    EXPECT_EQ(Game().currency().Value, coins);
+}
+
+} // namespace
+} // namespace Tolvane

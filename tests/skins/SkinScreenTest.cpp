@@ -1,0 +1,223 @@
+// The skin screen and its cells, through real taps, videos, kills and restarts.
+#include "engine/assets/Resources.h"
+#include "journeys/GameTest.h"
+#include "model/Contexts.h"
+#include "ui/themes/UiElement.h"
+
+#include <fstream>
+#include <regex>
+
+namespace Tolvane {
+namespace {
+
+using testing::ElementsAre;
+
+/// The default ball and those named, each as `"Id": "BallA", "UnlockOrder": 1`.
+std::string Balls(std::initializer_list<const char*> skins) {
+    std::string list = R"({"Id": "BallDefault", "UnlockedByDefault": true, "Mesh": "Sphere"})";
+    for (const char* skin : skins) {
+        list += fmt::format(R"(, {{{}, "Mesh": "Sphere"}})", skin);
+    }
+    return fmt::format(R"({{"MarbleSkins": [{}]}})", list);
+}
+
+constexpr char CoinBalls[] = R"("Id": "BallC", "UnlockOrder": 3)";
+constexpr char CoinBallA[] = R"("Id": "BallA", "UnlockOrder": 1)";
+constexpr char CoinBallB[] = R"("Id": "BallB", "UnlockOrder": 2)";
+
+class SkinScreenTest : public GameTest {
+protected:
+    SkinScreenTest() {
+        Configure("Brevanor SkinsConfig", Balls({CoinBalls, CoinBallA, CoinBallB}));
+        stored["Brevanor.CompletedLevels"] = std::int64_t{3};
+    }
+
+    static Contexts& contexts() { return Contexts::sharedInstance(); }
+    static GameEntity Skin(const char* id) { return contexts().game.GetEntityWithSkinId(id); }
+    static int Coins() { return contexts().game.currency().Value; }
+    static std::string SelectedBall() {
+        return contexts().game.GetEntityWithSkinSelected("Placeable").skinSelected().Id;
+    }
+    bool IsEnabled(std::string_view button) {
+        return player->Until(button).RequireComponent<UiElement>().IsEnabledInHierarchy();
+    }
+
+    /// The shipped English texts, with another address for the Instagram page.
+    void WithInstagramLink(const std::string& address) const {
+        std::ifstream shipped(engine::Resources::ProgramFolder() / "assets/texts/base.txt");
+        std::string texts((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+        texts = std::regex_replace(texts, std::regex("\nLinks\\.Instagram =[^\n]*"),
+                                   "\nLinks.Instagram = " + address);
+        assets.Write("texts/base.txt", texts);
+    }
+
+    void OpenScreen() {
+        LaunchToLevel();
+        Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen/Body/PageContainer\" \n wait 1");
+    }
+};
+
+TEST_F(SkinScreenTest, TheButtonShowsFromItsLevelAndItsBadgeFollowsWhatCanBeBought) {
+    stored["Brevanor.CompletedLevels"] = std::int64_t{2};
+    LaunchToLevel();
+    player->Wait(1);
+    EXPECT_FALSE(Drive::IsShown("SkinButton"));
+    contexts().game.ReplaceCompletedLevels(3);
+    contexts().game.ReplaceCurrentLevel(contexts().game.currentLevel().Value);
+    player->Wait(0.5F);
+    EXPECT_TRUE(Drive::IsShown("SkinButton"));
+    EXPECT_FALSE(Drive::IsShown("SkinButton/Badge/NotificationBubble"));
+
+    // The first coin skin costs 250.
+    contexts().game.ReplaceCurrency(250);
+    player->Wait(1);
+    EXPECT_TRUE(Drive::IsShown("SkinButton/Badge/NotificationBubble"));
+    Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen\"");
+    EXPECT_THAT(Reported("facebook", "skin_selector_button", {}), testing::SizeIs(1));
+}
+
+TEST_F(SkinScreenTest, PagesFollowTheMachinesAndTheSwipeStopsAtEitherEnd) {
+    OpenScreen();
+    // Without the gumball machine and the chests: balls, pins, themes and trails.
+    EXPECT_EQ(player->Until("Body/Tabs/TabContainer").transform().Children().size(), 4U);
+    EXPECT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Balls");
+    EXPECT_EQ(Drive::TextOf("Heading"), "UNLOCK WITH COINS");
+
+    const engine::Rect page = Drive::WindowRect(player->Until("Body/PageContainer"));
+    const auto swipe = [&](float from, float to) {
+        player->Drag({from, page.Center().y}, {to, page.Center().y}, 0.1F);
+        player->Wait(1);
+    };
+    const float left = page.Min.x + page.Size().x / 6;
+    swipe(page.Center().x, left);
+    EXPECT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Pins");
+    for (int turn = 0; turn < 4; ++turn) {
+        swipe(page.Center().x, left);
+    }
+    EXPECT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Trails");
+    for (int turn = 0; turn < 4; ++turn) {
+        swipe(left, page.Center().x);
+    }
+    EXPECT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Balls");
+}
+
+TEST_F(SkinScreenTest, ARandomUnlockForCoinsLandsOnTheLowestOrderAndSurvivesAKill) {
+    stored["Game.Currency"] = std::int64_t{249};
+    OpenScreen();
+    EXPECT_FALSE(IsEnabled("UnlockRandomMoneyButton"));
+    contexts().game.ReplaceCurrency(260);
+    player->Wait(0.2F);
+    ASSERT_TRUE(IsEnabled("UnlockRandomMoneyButton"));
+
+    Play("tap \"UnlockRandomMoneyButton\" \n wait 1");
+    EXPECT_FALSE(Skin("BallA").isSkinUnlocked()) << "the highlight is still hopping";
+    Play("wait 2.5");
+    EXPECT_TRUE(Skin("BallA").isSkinUnlocked());
+    EXPECT_FALSE(Skin("BallB").isSkinUnlocked());
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_EQ(SelectedBall(), "BallA");
+    EXPECT_TRUE(Drive::IsShown("BallA/Selected"));
+    EXPECT_FALSE(Drive::IsShown("BallDefault/Selected"));
+    EXPECT_EQ(Drive::TextOf("UnlockRandomMoneyButton/Cost"), "400");
+    player->Wait(0.1F);
+    Kill();
+
+    LaunchToLevel();
+    EXPECT_TRUE(Skin("BallA").isSkinUnlocked());
+    EXPECT_EQ(SelectedBall(), "BallA");
+    EXPECT_EQ(Coins(), 10);
+}
+
+TEST_F(SkinScreenTest, ABuyCellSellsAtItsPriceOnceTheBalanceReachesIt) {
+    Configure("Brevanor SkinsConfig", Balls({R"("Id": "BallBuy", "UnlockType": "Buy", "UnlockOrder": 500)"}));
+    stored["Game.Currency"] = std::int64_t{499};
+    OpenScreen();
+    EXPECT_FALSE(IsEnabled("BallBuy/BuyButton"));
+    EXPECT_EQ(Drive::TextOf("BallBuy/BuyButton/Label"), "500");
+    Play("tap \"BallBuy\" \n wait 0.5");
+    EXPECT_FALSE(Skin("BallBuy").isSkinUnlocked());
+
+    contexts().game.ReplaceCurrency(500);
+    player->Wait(0.2F);
+    EXPECT_TRUE(IsEnabled("BallBuy/BuyButton"));
+    Play("tap \"BallBuy/BuyButton\" \n wait 0.5");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(Skin("BallBuy").isSkinUnlocked());
+    EXPECT_EQ(SelectedBall(), "BallBuy");
+    EXPECT_FALSE(Drive::IsShown("BallBuy/BuyButton"));
+    Play("tap \"BallBuy\" \n wait 0.5");
+    EXPECT_EQ(Coins(), 0) << "an owned skin is only selected";
+    Kill();
+
+    LaunchToLevel();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(Skin("BallBuy").isSkinUnlocked());
+    EXPECT_EQ(SelectedBall(), "BallBuy");
+}
+
+TEST_F(SkinScreenTest, AVideoCellGivesItsSkinOnlyForAWatchedVideo) {
+    Configure("Brevanor SkinsConfig", Balls({R"("Id": "BallVideo", "UnlockType": "Rewarded")"}));
+    OpenScreen();
+    Play("tap \"BallVideo\" \n tap \"RewardedPlaceholder/CloseButton\" \n wait 1");
+    EXPECT_FALSE(Skin("BallVideo").isSkinUnlocked());
+    Play("tap \"BallVideo\" \n tap \"RewardedPlaceholder/ContinueButton\" \n wait 1");
+    EXPECT_TRUE(Skin("BallVideo").isSkinUnlocked());
+    EXPECT_EQ(SelectedBall(), "BallVideo");
+    EXPECT_TRUE(Drive::IsShown("BallVideo/RotatorImage"));
+}
+
+TEST_F(SkinScreenTest, CountsShowHowFarALockedSkinIsAndQuestsCountNoneWhileOff) {
+    for (const auto& [skin, label, expected] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {R"("Id": "BallLevel", "UnlockType": "Level", "UnlockOrder": 50)", "BallLevel/LevelText",
+              "3/50"},
+             {R"("Id": "BallQuest", "UnlockType": "Goal", "UnlockOrder": 3)", "BallQuest/QuestText",
+              "0/3"}}) {
+        Configure("Brevanor SkinsConfig", Balls({skin}));
+        OpenScreen();
+        EXPECT_EQ(Drive::TextOf(label), expected);
+        Quit();
+    }
+}
+
+TEST_F(SkinScreenTest, ATimedSkinCountsDownEverySecondUntilItUnlocks) {
+    Configure("Brevanor SkinsConfig",
+              Balls({R"("Id": "BallTime", "UnlockType": "Time", "UnlockOrder": 1800)"}));
+    OpenScreen();
+    const std::string before = Drive::TextOf("BallTime/RemainingTime");
+    player->Wait(1);
+    EXPECT_NE(Drive::TextOf("BallTime/RemainingTime"), before);
+    player->MoveClock(1800);
+    player->Wait(2);
+    EXPECT_EQ(Drive::TextOf("BallTime/RemainingTime"), "0s");
+    EXPECT_TRUE(Skin("BallTime").isSkinUnlocked());
+    EXPECT_FALSE(Drive::IsShown("BallTime/Lock"));
+}
+
+TEST_F(SkinScreenTest, TheInstagramCellOpensOnlyAWebPageAndGivesItsSkinAfterAMoment) {
+    Configure("Brevanor SkinsConfig", Balls({R"("Id": "BallLevel", "UnlockType": "Level", "UnlockOrder": 50)",
+                                             R"("Id": "BallGram", "UnlockType": "Instagram")"}));
+    for (const auto& [address, opens] :
+         std::vector<std::pair<std::string, bool>>{{"https://example.com/brevanor", true},
+                                                   {"http://example.com/brevanor", true},
+                                                   {"", false},
+                                                   {"file:///etc/passwd", false},
+                                                   {"market://details?id=x", false},
+                                                   {"x; rm -rf ~", false}}) {
+        WithInstagramLink(address);
+        OpenScreen();
+        platform::Platform::Events().ClearRecent();
+        Play("tap \"BallGram\" \n wait 0.2");
+        EXPECT_FALSE(Skin("BallGram").isSkinUnlocked()) << address;
+        Play("wait 0.5");
+        const std::vector<std::string> opened = Reported("device", "open_url", {"url"});
+        EXPECT_EQ(opened, opens ? std::vector{address} : std::vector<std::string>()) << address;
+        EXPECT_TRUE(Skin("BallGram").isSkinUnlocked()) << address;
+        EXPECT_EQ(SelectedBall(), "BallGram");
+        Quit();
+        stored.clear();
+        stored["Brevanor.CompletedLevels"] = std::int64_t{3};
+    }
+}
+
+} // namespace
+} // namespace Tolvane

@@ -1,0 +1,337 @@
+#!/usr/bin/env python3
+"""The models of the idle world, and a picture of each for the build panel. Run this after changing a recipe
+or the islands of "Idle Config", and commit what it writes under assets/.
+
+A model is a template of solids (meshes/*.json), each solid a list of unit shapes. A building's walls are one
+mesh, which takes the colour of its area; its roof, door and windows are another. Every level of a building
+is a model of its own: the plot, a cottage, a house, a house with a tower, a hall. Decorations and island
+upgrades add a piece with each level, so a level's model holds one direct child per piece and each grows in.
+"""
+
+import json
+import math
+import pathlib
+
+ROOT = pathlib.Path(__file__).resolve().parents[2] / "assets"
+CONFIG = json.loads((ROOT / "config" / "Idle Config.json").read_text())
+AREAS_PER_ISLAND = 4
+ISLAND_SPACING = 46
+# Far from the puzzle, whose objects stay where they are while the world is open.
+WORLD_DEPTH = 600
+# Where each area of an island lies, and where its structures lie inside it.
+AREA_PLACES = [(-7.5, -5), (7.5, -5), (-7.5, 5.5), (7.5, 5.5)]
+BUILDING_PLACES = [(-2.2, 0.6), (2.6, 1.4), (0.2, 3.2)]
+DECORATION_PLACES = [(0.4, -2.8), (-3.8, -2.2)]
+UPGRADE_PLACES = [(-4.6, 2.6), (4.6, -1.8)]
+
+ROOF = "#E8606A"
+ROOFS = ["#E8606A", "#5B8DEF", "#F2A541", "#8E6FD8"]
+WINDOW = "#BFE8FF"
+DOOR = "#8A5A3C"
+TRIM = "#FFF4DC"
+WOOD = "#B07850"
+LEAVES = "#4FBF6A"
+STONE = "#C8C2D8"
+
+
+def write(path, text):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
+
+
+def vec(*values):
+    return " ".join(f"{v:g}" for v in values)
+
+
+def part(shape, position, scale, tint="#FFFFFF", rotation=(0, 0, 0), **extra):
+    result = {"Shape": shape, "Position": vec(*position), "Scale": vec(*scale), "Tint": tint}
+    if any(rotation):
+        result["Rotation"] = vec(*rotation)
+    result.update(extra)
+    return result
+
+
+def mesh(parts):
+    lines = ",\n".join("    " + json.dumps(p) for p in parts)
+    return '{\n  "Parts": [\n' + lines + "\n  ]\n}\n"
+
+
+# --- Buildings: level 0 is the plot, levels 1 to 4 grow ---
+
+
+def building_parts(visual):
+    """The walls, and the rest, of one visual."""
+    walls, details = [], []
+    if visual == 0:
+        details.append(part("Cylinder", (0, 0.05, 0), (2.6, 0.1, 2.6), "#D9B98A"))
+        for x, z in [(-1, -1), (1, -1), (-1, 1), (1, 1)]:
+            details.append(part("Cube", (x, 0.35, z), (0.14, 0.7, 0.14), WOOD))
+        return walls, details
+    floors = [1, 2, 2, 3][visual - 1]
+    width = [2.0, 2.2, 2.4, 3.0][visual - 1]
+    height = 1.1 * floors
+    walls.append(part("Cube", (0, height / 2, 0), (width, height, width * 0.85)))
+    details.append(part("Cube", (0, 0.08, 0), (width + 0.3, 0.16, width * 0.85 + 0.3), STONE))
+    roof = ROOFS[visual - 1]
+    details.append(part("Cone", (0, height + 0.7, 0), (width * 1.35, 1.4, width * 1.2), roof, Segments=4,
+                        Rotation="0 45 0"))
+    details.append(part("Cube", (0, 0.45, -width * 0.425 - 0.01), (0.5, 0.8, 0.05), DOOR))
+    for floor in range(floors):
+        y = 0.65 + floor * 1.1 + (0.2 if floor == 0 else 0)
+        for x in ([-0.6, 0.6] if floor else [-0.65 if width < 2.3 else -0.75, 0.7]):
+            if floor == 0 and abs(x) < 0.4:
+                continue
+            details.append(part("Cube", (x * width / 2, y, -width * 0.425 - 0.01), (0.34, 0.34, 0.04), WINDOW))
+    if visual >= 2:
+        details.append(part("Cube", (width * 0.28, height + 0.9, width * 0.15), (0.3, 0.9, 0.3), "#9A8AA8"))
+    if visual >= 3:
+        tower = width / 2 + 0.45
+        walls.append(part("Cylinder", (tower, (height + 1.1) / 2, 0), (0.9, height + 1.1, 0.9)))
+        details.append(part("Cone", (tower, height + 1.7, 0), (1.2, 1.2, 1.2), roof))
+        details.append(part("Cube", (tower, height + 0.4, -0.46), (0.24, 0.3, 0.04), WINDOW))
+    if visual >= 4:
+        details.append(part("Cylinder", (-width / 2 - 0.2, 0.5, -0.6), (0.5, 1.0, 0.5), STONE))
+        details.append(part("Sphere", (-width / 2 - 0.2, 1.15, -0.6), (0.5, 0.5, 0.5), "#FFD040"))
+        details.append(part("Cube", (0, height + 0.06, 0), (width + 0.12, 0.12, width * 0.85 + 0.12), TRIM))
+    return walls, details
+
+
+def building_template(visual):
+    walls, details = building_parts(visual)
+    name = f"Buildings/Building_{visual}"
+    write(ROOT / "meshes" / f"{name}.json", mesh(details))
+    lines = ["<!-- Made by tools/idle/make_idle_models.py. -->", "<Object>"]
+    if walls:
+        write(ROOT / "meshes" / f"{name}-Walls.json", mesh(walls))
+        lines.append('  <IdleBuildingAssetView RendererToColor="Walls" SignParent="Sign"/>')
+        lines.append(f'  <Object name="Walls"><MeshFilter Mesh="{name}-Walls"/><MeshRenderer Material="Idle/Walls"/></Object>')
+    lines.append(f'  <Object name="Details"><MeshFilter Mesh="{name}"/><MeshRenderer Material="Idle/Details"/></Object>')
+    if walls:
+        top = max(float(p["Position"].split()[1]) for p in walls) * 0 + 0.9
+        lines.append(f'  <Object name="Sign" position="{vec(-1.25 - visual * 0.08, top + 0.4, -0.9 - visual * 0.1)}">')
+        lines.append('    <Object position="0 -0.25 0" scale="0.05 0.5 0.05"><MeshFilter Mesh="Cube"/><MeshRenderer Material="Idle/Details" Color="#8A5A3C"/></Object>')
+        lines.append('    <Object position="0 -0.62 0" scale="0.62 0.36 0.06"><MeshFilter Mesh="Cube"/><MeshRenderer Material="Idle/Details" Color="#FFD040"/></Object>')
+        lines.append("  </Object>")
+    lines.append("</Object>")
+    write(ROOT / "templates" / f"{name}.xml", "\n".join(lines) + "\n")
+
+
+# --- Decorations and island upgrades: a piece per level ---
+
+
+def tree(x, z, size, tint):
+    return [part("Cylinder", (x, 0.35 * size, z), (0.25 * size, 0.7 * size, 0.25 * size), WOOD),
+            part("Sphere", (x, 1.05 * size, z), (0.95 * size, 0.95 * size, 0.95 * size), tint)]
+
+
+def flowers(x, z, tint):
+    parts = [part("Cylinder", (x, 0.1, z), (1.2, 0.2, 1.2), "#6FCF6A")]
+    for k in range(5):
+        angle = k * 2 * math.pi / 5
+        parts.append(part("Sphere", (x + 0.4 * math.cos(angle), 0.3, z + 0.4 * math.sin(angle)), (0.28, 0.28, 0.28), tint))
+    return parts
+
+
+def lamp(x, z):
+    return [part("Cylinder", (x, 0.7, z), (0.12, 1.4, 0.12), "#5A5470"),
+            part("Sphere", (x, 1.5, z), (0.36, 0.36, 0.36), "#FFE680")]
+
+
+def bench(x, z):
+    return [part("Cube", (x, 0.35, z), (1.1, 0.1, 0.4), WOOD),
+            part("Cube", (x, 0.6, z + 0.18), (1.1, 0.4, 0.08), WOOD),
+            part("Cube", (x - 0.45, 0.15, z), (0.1, 0.3, 0.35), "#5A5470"),
+            part("Cube", (x + 0.45, 0.15, z), (0.1, 0.3, 0.35), "#5A5470")]
+
+
+DECORATION_PIECES = [
+    lambda x, z: tree(x - 0.9, z, 1.0, LEAVES),
+    lambda x, z: flowers(x + 0.9, z - 0.2, "#FF7AA8"),
+    lambda x, z: lamp(x, z + 0.9),
+    lambda x, z: tree(x + 1.2, z + 0.9, 0.8, "#7BD36A"),
+    lambda x, z: bench(x - 0.2, z - 0.9),
+    lambda x, z: flowers(x - 1.4, z + 1.0, "#FFD040"),
+]
+
+
+def fence(x, z):
+    parts = [part("Cube", (x, 0.35, z), (2.2, 0.08, 0.08), WOOD), part("Cube", (x, 0.6, z), (2.2, 0.08, 0.08), WOOD)]
+    for k in range(4):
+        parts.append(part("Cube", (x - 1 + k * 0.66, 0.4, z), (0.1, 0.8, 0.1), WOOD))
+    return parts
+
+
+def well(x, z):
+    return [part("Cylinder", (x, 0.3, z), (1.0, 0.6, 1.0), STONE),
+            part("Cylinder", (x, 0.58, z), (0.8, 0.05, 0.8), "#3FA9FF"),
+            part("Cone", (x, 1.5, z), (1.3, 0.6, 1.3), ROOF),
+            part("Cube", (x - 0.45, 1.0, z), (0.08, 1.0, 0.08), WOOD),
+            part("Cube", (x + 0.45, 1.0, z), (0.08, 1.0, 0.08), WOOD)]
+
+
+def windmill(x, z):
+    return [part("Cylinder", (x, 1.0, z), (0.9, 2.0, 0.9), TRIM),
+            part("Cone", (x, 2.35, z), (1.1, 0.7, 1.1), "#8E6FD8"),
+            part("Cube", (x, 1.7, z - 0.5), (0.18, 2.2, 0.06), WOOD, rotation=(0, 0, 30)),
+            part("Cube", (x, 1.7, z - 0.5), (0.18, 2.2, 0.06), WOOD, rotation=(0, 0, -60))]
+
+
+def pier(x, z):
+    return [part("Cube", (x, 0.12, z), (0.8, 0.12, 2.4), WOOD),
+            part("Cylinder", (x - 0.35, 0, z + 1), (0.14, 0.5, 0.14), "#8A5A3C"),
+            part("Cylinder", (x + 0.35, 0, z + 1), (0.14, 0.5, 0.14), "#8A5A3C")]
+
+
+UPGRADE_PIECES = [
+    lambda x, z: fence(x, z - 0.8),
+    lambda x, z: well(x + 0.2, z + 0.6),
+    lambda x, z: windmill(x - 1.2, z + 0.5),
+    lambda x, z: pier(x + 1.4, z),
+    lambda x, z: tree(x + 1.3, z - 1.3, 0.7, LEAVES),
+]
+
+
+def pieces_template(family, kind, island, area, index, level, pieces, place):
+    name = f"{family}-{island + 1}/{kind}_{island + 1}_{area + 1}_{index + 1}_{level}"
+    lines = ["<!-- Made by tools/idle/make_idle_models.py. -->", "<Object>"]
+    for k in range(level):
+        shape = (k + index) % len(pieces)
+        piece = pieces[shape](0, 0)
+        x, _, z = piece_offset(piece)
+        # Each piece is a mesh of its own, standing on its own foot, so that it grows in from there.
+        piece_name = f"Idle/{kind}Piece_{shape + 1}"
+        write(ROOT / "meshes" / f"{piece_name}.json", mesh([dict(p, Position=shifted(p, x, z)) for p in piece]))
+        lines.append(f'  <Object name="Piece {k + 1}" position="{vec(x, 0, z)}"><MeshFilter Mesh="{piece_name}"/>'
+                     '<MeshRenderer Material="Idle/Details"/></Object>')
+    lines.append("</Object>")
+    write(ROOT / "templates" / f"{name}.xml", "\n".join(lines) + "\n")
+    return name
+
+
+def shifted(p, x, z):
+    px, py, pz = (float(c) for c in p["Position"].split())
+    return vec(px - x, py, pz - z)
+
+
+def piece_offset(parts):
+    xs = [float(p["Position"].split()[0]) for p in parts]
+    zs = [float(p["Position"].split()[2]) for p in parts]
+    return sum(xs) / len(xs), 0, sum(zs) / len(zs)
+
+
+# --- Islands: the ground, and the place of every area and structure ---
+
+
+def island_template(island, island_config):
+    lines = ["<!-- Made by tools/idle/make_idle_models.py. -->",
+             f'<Object position="{vec(island * ISLAND_SPACING, 0, WORLD_DEPTH)}">']
+    areas = ", ".join(f"Area {a + 1}" for a in range(len(island_config["Areas"])))
+    lines.append(f'  <IdleIslandView Areas="{areas}" SignParent="Sign"/>')
+    lines.append('  <Object name="Beach" position="0 -0.25 0" scale="36 0.6 27"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Sand"/></Object>')
+    lines.append('  <Object name="Meadow" position="0 0 0.2" scale="32 0.7 23"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Grass"/></Object>')
+    lines.append('  <Object name="Sign" position="19.5 0.1 -3"/>')
+    for area, area_config in enumerate(island_config["Areas"]):
+        ax, az = AREA_PLACES[area % len(AREA_PLACES)]
+        views = []
+        for key, kind, places in (("Buildings", "Building", BUILDING_PLACES),
+                                  ("Decorations", "Decoration", DECORATION_PLACES),
+                                  ("IslandUpgrades", "IslandUpgrade", UPGRADE_PLACES)):
+            names = [f"{kind} {k + 1}" for k in range(len(area_config[key]))]
+            views.append((key, kind, places, names))
+        fields = " ".join(f'{key}="{", ".join(names)}"' for key, _, _, names in views)
+        lines.append(f'  <Object name="Area {area + 1}" position="{vec(ax, 0.35, az)}">')
+        lines.append(f'    <BoxCollider Size="13 3 9.5" Center="0 1.5 0"/>')
+        lines.append(f'    <IdleAreaView WorldUiView="Badge" {fields} Animations="Marker/Badge"/>')
+        for key, kind, places, names in views:
+            for k, name in enumerate(names):
+                x, z = places[k % len(places)]
+                extra = ' HintView="BuildHint/Hint"' if kind == "Building" else ""
+                lines.append(f'    <Object name="{name}" position="{vec(x, 0, z)}"><Idle{kind}View{extra}/>')
+                if kind == "Building":
+                    lines.append('      <Rect name="BuildHint" extends="Idle/BuildHint" position="0 1.6 0" scale="0.012"/>')
+                lines.append('    </Object>')
+        lines.append('    <Rect name="Badge" extends="Idle/AreaBadge" position="0 4 0" scale="0.012"/>')
+        lines.append('    <Rect name="Marker" extends="Idle/AreaMarker" position="-5 3.2 -3" scale="0.014"/>')
+        lines.append("  </Object>")
+    lines.append("</Object>")
+    write(ROOT / "templates" / "Islands" / f"Island-{island + 1}.xml", "\n".join(lines) + "\n")
+
+
+# --- Pictures for the rows ---
+
+
+def svg(body, size=256):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 256 256">\n'
+            f'{body}\n</svg>\n')
+
+
+def building_picture(visual, color):
+    floors = [1, 2, 2, 3][visual - 1]
+    width = [110, 120, 126, 150][visual - 1]
+    height = 44 * floors
+    left = 128 - width // 2
+    base = 214
+    top = base - height
+    roof = ROOFS[visual - 1]
+    body = [f'<ellipse cx="128" cy="222" rx="{width // 2 + 24}" ry="14" fill="#000000" fill-opacity="0.12"/>',
+            f'<rect x="{left}" y="{top}" width="{width}" height="{height}" rx="8" fill="{color}"/>',
+            f'<rect x="{left}" y="{top}" width="{width}" height="{height}" rx="8" fill="none" stroke="#2E2A5A" stroke-opacity="0.18" stroke-width="4"/>',
+            f'<path d="M{left - 16} {top + 4} L128 {top - 58} L{left + width + 16} {top + 4} Z" fill="{roof}"/>',
+            f'<rect x="116" y="{base - 40}" width="24" height="40" rx="5" fill="{DOOR}"/>']
+    for floor in range(floors):
+        y = base - 36 - floor * 44 - (0 if floor == 0 else 4)
+        for x in (left + 16, left + width - 40):
+            body.append(f'<rect x="{x}" y="{y}" width="24" height="22" rx="4" fill="{WINDOW}"/>')
+    if visual >= 3:
+        tx = left + width + 4
+        body.append(f'<rect x="{tx}" y="{top - 30}" width="30" height="{height + 30}" rx="6" fill="{color}"/>')
+        body.append(f'<path d="M{tx - 8} {top - 28} L{tx + 15} {top - 72} L{tx + 38} {top - 28} Z" fill="{roof}"/>')
+    if visual >= 4:
+        body.append(f'<circle cx="{left - 14}" cy="{base - 40}" r="12" fill="#FFD040"/>')
+    return svg("\n".join(body))
+
+
+def pieces_picture(kind, level, index):
+    """A plain badge: the kind's shape with dots that count the level."""
+    color = "#4FBF6A" if kind == "Decoration" else "#5B8DEF"
+    body = [f'<circle cx="128" cy="120" r="92" fill="{color}"/>', '<circle cx="128" cy="120" r="92" fill="none" stroke="#FFFFFF" stroke-width="10"/>']
+    if kind == "Decoration":
+        body += ['<rect x="120" y="118" width="16" height="60" rx="6" fill="#8A5A3C"/>',
+                 '<circle cx="128" cy="100" r="42" fill="#BFF0A8"/>', f'<circle cx="100" cy="150" r="14" fill="#FF7AA8"/>',
+                 '<circle cx="158" cy="154" r="12" fill="#FFD040"/>']
+    else:
+        body += ['<rect x="86" y="120" width="84" height="54" rx="8" fill="#FFF4DC"/>',
+                 '<path d="M74 124 L128 70 L182 124 Z" fill="#E8606A"/>', '<rect x="118" y="140" width="20" height="34" rx="4" fill="#8A5A3C"/>']
+    for k in range(level):
+        x = 128 + (k - (level - 1) / 2) * 26
+        body.append(f'<circle cx="{x:g}" cy="236" r="9" fill="#FFD040" stroke="#2E2A5A" stroke-width="3"/>')
+    return svg("\n".join(body))
+
+
+def main():
+    visuals = CONFIG["MaxBuildingVisuals"]
+    for visual in range(visuals + 1):
+        building_template(visual)
+    colors = CONFIG["BuildingColors"]
+    materials = len(CONFIG["BuildingMaterials"]) or visuals
+    for island, island_config in enumerate(CONFIG["IdleIslands"]):
+        island_template(island, island_config)
+        for area, area_config in enumerate(island_config["Areas"]):
+            color = colors[(area + island * AREAS_PER_ISLAND) % len(colors)]
+            for index, building in enumerate(area_config["Buildings"]):
+                top = len(building["Levels"]) - 1
+                for icon in range(1, min(top, materials) + 1):
+                    name = f"Buildings-{island + 1}/Building_{island + 1}_{area + 1}_{index + 1}_{icon}"
+                    write(ROOT / "art" / f"{name}.svg", building_picture(min(icon, visuals), color))
+            for family, kind, key, pieces in (("Decorations", "Decoration", "Decorations", DECORATION_PIECES),
+                                              ("IslandUpgrades", "IslandUpgrade", "IslandUpgrades", UPGRADE_PIECES)):
+                for index, structure in enumerate(area_config[key]):
+                    top = len(structure["Levels"]) - 1
+                    for level in range(1, top + 1):
+                        name = pieces_template(family, kind, island, area, index, level, pieces, None)
+                        write(ROOT / "art" / f"{name}.svg", pieces_picture(kind, level, index))
+
+
+if __name__ == "__main__":
+    main()

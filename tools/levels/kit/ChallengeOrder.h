@@ -1,0 +1,34 @@
+// The challenge levels in their order, each with the limit that it is played against.
+#pragma once
+
+#include "levels/kit/LevelSet.h"
+
+#include <map>
+
+namespace Tolvane::Workshop {
+
+struct ChallengeLimit {
+    /// The numbers that a level file's challenge option gives them.
+    enum class Kind { Time = 0, Moves = 1 };
+
+    Kind Type = Kind::Moves;
+    /// A time limit's seconds; a moves limit takes the solution's pulls.
+    int Seconds = 0;
+};
+
+struct ChallengeOrder {
+    std::vector<Recipe> Recipes;
+    std::map<std::string, ChallengeLimit> Limits;
+
+    /// Their list of the index, whose files carry the challenge option.
+    LevelList List() const;
+};
+
+/// Reads lines of `FAMILY VARIANT SEED moves` or `FAMILY VARIANT SEED time SECONDS`, where `#` starts a
+/// comment. The levels are named Challenge001 onwards.
+ChallengeOrder ReadChallengeOrder(std::istream& lines);
+
+/// The pulls of a layout's solution.
+int SolutionPulls(const Layout& layout);
+
+} // namespace Tolvane::Workshop
