@@ -16,7 +16,16 @@ protected:
         UseFixedReward();
         // The chest levels are the 2nd, 4th, 6th... counted from 1, and their chests open a win later.
         UseChests(false);
-        Configure("Brevanor SkinsConfig", R"({"PinSkins": [
+        // Only pin skins come from chests here, whatever the shipped catalogue holds.
+        Configure("Brevanor SkinsConfig", R"({
+            "MarbleSkins": [{"Id": "BallDefault", "UnlockedByDefault": true, "UnlockType": "Money",
+                             "Mesh": "Sphere", "DisabledColor": "#4c5162"}],
+            "ThemeSkins": [{"Id": "ThemeDefault", "UnlockedByDefault": true, "UnlockType": "Money",
+                            "BorderMaterial": "Wall", "BackgroundMaterial": "Sky",
+                            "EnvironmentPrefab": "Skins/Meadow", "CupPrefab": "Cup Default"}],
+            "TrailSkins": [{"Id": "TrailDefault", "UnlockedByDefault": true, "UnlockType": "Money",
+                            "TrailColor": "Skins/Trail", "UseMaterialColor": true}],
+            "PinSkins": [
             {"Id": "PinDefault", "UnlockedByDefault": true, "UnlockType": "Money", "Prefab": "Skins/Pin Body",
              "RingPrefab": "Skins/Pin Ring", "StickMaterial": "Pin"},
             {"Id": "PinGold", "UnlockType": "Chest", "UnlockOrder": 2, "Icon": "icons/star",

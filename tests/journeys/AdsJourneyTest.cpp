@@ -19,7 +19,13 @@ protected:
         for (int i = 0; i < count; ++i) {
             const int level = HighestLevelNumber();
             player->MoveClock(secondsEach);
-            Play("solve \n tap \"ContinueButton\" \n wait 1");
+            Play("solve \n wait 3");
+            if (Drive::IsShown("ChestsPopup")) {
+                // The first chest opens for a tap; the popup then leads on to the level's own.
+                Play("tap \"Content0\" \n wait 1 \n tap \"ContinueButton\" \n until \"Brevanor "
+                     "LevelCompletePopup\"");
+            }
+            Play("tap \"ContinueButton\" \n wait 1");
             if (Drive::IsShown("InterstitialPlaceholder")) {
                 followedByAd.push_back(level);
                 Play("tap \"InterstitialPlaceholder/ContinueButton\" \n wait 1");

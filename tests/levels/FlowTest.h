@@ -14,6 +14,10 @@ protected:
     static constexpr const char* CompletePopup = "Brevanor LevelCompletePopup";
     static constexpr const char* FailPopup = "Brevanor LevelFailHintPopup";
 
+    /// Skin chests would take the place of the complete popup on their wins; the tests of chests bring them
+    /// back.
+    FlowTest() { Configure("Brevanor SkinConfig", R"({"ChestLevelStart": 1000000})"); }
+
     /// What the next launch finds. The level is counted from 0.
     void StoreProgress(int completed, int highest) {
         stored["Brevanor.CompletedLevels"] = std::int64_t{completed};

@@ -57,8 +57,11 @@ TEST_F(QuestsTest, ASequenceIsPlayedThroughItsRewardsAndCooldowns) {
     EXPECT_EQ(Quest(0), "0 PinsPulled 3/2 completed cooling");
     EXPECT_EQ(Stored("Quests.Info.0.0.Completed"), "1");
     EXPECT_EQ(Stored("Quests.Info.0.UnlockTime"), player->UtcNow().AddSeconds(60).ToString());
+    // Other features plan reminders of their own.
     EXPECT_THAT(Reported("notifications", "schedule", {"id", "due_utc"}),
-                ElementsAre(fmt::format("170 {}", player->UtcNow().AddSeconds(60).ToString())));
+                Contains(StartsWith("170 ")).Times(1));
+    EXPECT_THAT(Reported("notifications", "schedule", {"id", "due_utc"}),
+                Contains(fmt::format("170 {}", player->UtcNow().AddSeconds(60).ToString())));
     EXPECT_EQ(Game().totalQuestsCompleted().Value, 1);
 
     // A win during the cooldown leaves the quest where it is.
