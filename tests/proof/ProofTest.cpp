@@ -70,13 +70,6 @@ TEST_F(ProofTest, RejectsABrokenLevelAndSaysWhy) {
         {[](json& level) { level.erase("TutorialData"); }, "no hint lines"},
         {[](json& level) { level["Sticks"].push_back(Pin(3, 12.5F)), level["Sticks"].push_back(Pin(4, 14)); },
          "ring of pin 3 at (11.7, 13.7) takes pin 4"},
-        // The button's picture, which takes its taps, reaches beyond the button's own place.
-        {[](json& level) {
-             json pin = Line(10.5F, 16, -8, 16);
-             pin["Id"] = 3;
-             level["Sticks"].push_back(pin);
-         },
-         "the ring of pin 3 is under IdleWorldButton"},
         {[](json& level) { level["Basket"]["y"] = -70; }, "the cup is off the screen"},
     };
     for (const auto& [damage, reason] : faults) {

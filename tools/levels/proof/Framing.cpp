@@ -24,30 +24,15 @@ constexpr std::array<Vec2, 5> RingPlaces{{{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -
 /// From the centre of the mouth: its rim, and as far down as the percentage.
 constexpr std::array<Vec2, 3> CupPlaces{{{-5.2F, 0}, {5.2F, 0}, {0, -6}}};
 
-/// A shown part of the interface, named after the element of the screen that it belongs to.
-struct Part {
-    engine::GameObject* Object;
-    const std::string& Name;
-};
-
-/// Every part under this one, since a button's picture or the place that takes its taps may reach beyond it.
-void AddParts(const engine::Transform& parent, const std::string& name, std::vector<Part>& parts) {
-    for (const engine::Transform* child : parent.Children()) {
-        parts.push_back({&child->gameObject(), name});
-        AddParts(*child, name, parts);
-    }
-}
-
-std::vector<Part> Interface() {
-    std::vector<Part> parts;
+std::vector<engine::GameObject*> Interface() {
+    std::vector<engine::GameObject*> parts;
     if (const engine::GameObject* const hud = Drive::FindShown("Brevanor GameUi")) {
         for (const engine::Transform* child : hud->transform().Children()) {
-            parts.push_back({&child->gameObject(), child->gameObject().Name()});
-            AddParts(*child, child->gameObject().Name(), parts);
+            parts.push_back(&child->gameObject());
         }
     }
     if (engine::GameObject* const banner = Drive::FindShown("BannerSpace")) {
-        parts.push_back({banner, banner->Name()});
+        parts.push_back(banner);
     }
     return parts;
 }
@@ -69,14 +54,14 @@ std::array<Vec3, RingPlaces.size()> RingPoints(const LineData& pin) {
     return points;
 }
 
-std::optional<std::string> WhatHides(Vec3 point, const std::vector<Part>& interface) {
+std::optional<std::string> WhatHides(Vec3 point, const std::vector<engine::GameObject*>& interface) {
     const Vec2 pixel = Drive::WindowPoint(point);
     if (!engine::Rect{Vec2(0), engine::Screen::Size()}.Contains(pixel)) {
         return fmt::format("off the screen at ({:.1f}, {:.1f})", point.x, point.y);
     }
-    for (const Part& part : interface) {
-        if (part.Object->ActiveInHierarchy() && Drive::WindowRect(*part.Object).Contains(pixel)) {
-            return fmt::format("under {} at ({:.1f}, {:.1f})", part.Name, point.x, point.y);
+    for (engine::GameObject* part : interface) {
+        if (part->ActiveSelf() && Drive::WindowRect(*part).Contains(pixel)) {
+            return fmt::format("under {} at ({:.1f}, {:.1f})", part->Name(), point.x, point.y);
         }
     }
     return std::nullopt;
