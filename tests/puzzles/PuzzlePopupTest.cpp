@@ -144,6 +144,8 @@ TEST_F(PuzzlePopupTest, AVideoAddsOneMorePieceOfTheSamePuzzle) {
 }
 
 TEST_F(PuzzlePopupTest, AKillBeforeThePackPopupStillGivesThePacksSkin) {
+    // The pack's skin is one of the game's, which the tests' smaller catalogue lacks.
+    Configure("Brevanor SkinsConfig", Shipped("config/Brevanor SkinsConfig.json"));
     rewardSkins[3] = "ThemePopcorn";
     stored[StateKey(3, 0)] = R"({"items":[0,1,3]})";
     Start();

@@ -1,5 +1,6 @@
 // The catalogue that ships: what every skin needs, and a skin for every way that a player can earn one.
 #include "app/assets/Assets.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -8,6 +9,7 @@
 #include "skins/SkinsConfig.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -16,8 +18,15 @@ namespace {
 
 class ShippedSkins : public EngineTest {
 protected:
-    std::shared_ptr<ScriptableBrevanorSkinsConfig> catalogue =
-        Assets::Require<ScriptableBrevanorSkinsConfig>(false, "Brevanor SkinsConfig");
+    ShippedSkins() {
+        // The tests' own assets hold a smaller catalogue; this one is about the game's.
+        const std::string file = "config/Brevanor SkinsConfig.json";
+        std::ifstream shipped(engine::Resources::ProgramFolder() / "assets" / file);
+        assets.Write(file, std::string(std::istreambuf_iterator<char>(shipped), {}));
+        catalogue = Assets::Require<ScriptableBrevanorSkinsConfig>(false, "Brevanor SkinsConfig");
+    }
+
+    std::shared_ptr<ScriptableBrevanorSkinsConfig> catalogue;
 };
 
 TEST_F(ShippedSkins, EachTypeHasItsCountAndOneFreeDefaultFirstAndEveryIdIsItsOwn) {
