@@ -107,7 +107,8 @@ TEST_F(BalancesTest, AnIconACoinUpToTheLimitFliesToTheNewestCounterOfItsKind) {
     EXPECT_EQ(Fly(), 3);
     EXPECT_LT(missedBy("Coins/Icon"), 40);
     CollectHammerAt(Game(), Source, 3);
-    EXPECT_EQ(Fly(), 0);
+    EXPECT_EQ(Fly(), 3);
+    EXPECT_LT(missedBy("Hammers/Icon"), 40);
 
     assets.Write("templates/Purse.xml",
                  R"(<Rect extends="Rewards/CoinCounter" anchor="left" position="200 0"/>)");

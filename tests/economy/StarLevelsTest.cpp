@@ -91,7 +91,10 @@ TEST_F(StarLevelsTest, AStarLevelLostOrWonWhileTheGiftRestsChangesOnlyWhatItMust
     EXPECT_EQ(Stars(), "0/3");
 
     Win();
-    EXPECT_EQ(Stars(), "1/3");
+    // The star counts at the win, and the star bar lets it fall away at once, since the gift rests.
+    EXPECT_EQ(Game().starStatus().Value, StarStatus::ReadyToCollect);
+    EXPECT_EQ(Stars(), "0/3");
+    EXPECT_EQ(Game().totalStarLevels().Value, 1);
     GoOn();
     // The gift collects no star while it rests.
     EXPECT_EQ(Game().starStatus().Value, StarStatus::None);

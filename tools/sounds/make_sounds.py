@@ -153,6 +153,20 @@ def confetti():
     )
 
 
+# The rewards
+
+
+@sound("ChestOpen", peak=0.5)
+def chest_open():
+    creak = mix((0, 1, wood(note("C4"), 0.16)), (0.05, 0.6, wood(note("G4"), 0.12)))
+    return mix((0, 1, creak), (0.12, 0.5, melody(bell, "G6 C7 E7", 0.05, 0.5)))
+
+
+@sound("StarCollect", peak=0.4)
+def star_collect():
+    return mix((0, 1, bubble(note("E6"), 0.15)), (0.06, 0.8, bell(note("A6"), 0.45)))
+
+
 # The idle world
 
 

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
+#include "services/audio/AudioRequests.h"
 
 namespace Tolvane {
 
@@ -49,6 +50,7 @@ void ChestView::Setup() {
 }
 
 void ChestView::Open() {
+    GameAudioContextExtenstion::CreateGameAudio(Contexts::sharedInstance().audio, OpenSfx);
     _wiggle.Kill();
     _open.Kill();
     _open = tween::Sequence(this)

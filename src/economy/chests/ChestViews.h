@@ -1,6 +1,7 @@
 // The parts of the chest popup: the 3D chests, what rises out of each, and the small reward views.
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
@@ -22,8 +23,9 @@ public:
     void Open();
 
     engine::Ref<engine::Transform> ChestLid;
+    engine::Asset<engine::AudioClip> OpenSfx;
 
-    ENGINE_FIELDS_AFTER(Component, ChestLid)
+    ENGINE_FIELDS_AFTER(Component, ChestLid, OpenSfx)
 
 private:
     void OnDisable() override;

@@ -106,7 +106,7 @@ private:
         const GameEntity entity = game.GetEntityWithSkinId(skin.Id);
         entity.isSkinUnlocked(true);
         entity.isSkinSeen(true);
-        game.GetEntityWithSkinSelected(skin.Type()).ReplaceSkinSelected(skin.Type(), skin.Id);
+        SkinService::Select(entity);
     }
 
     void Continue(UiButtonBase&) {

@@ -21,8 +21,9 @@ engine::Asset<engine::Sprite> GiftRewards::IconOf(const SkinData& skin) {
 }
 
 void GiftRewards::GiveSkin(GameContext& game, const SkinData& skin) {
-    game.GetEntityWithSkinId(skin.Id).isSkinUnlocked(true);
-    game.GetEntityWithSkinSelected(skin.Type()).ReplaceSkinSelected(skin.Type(), skin.Id);
+    const GameEntity entity = game.GetEntityWithSkinId(skin.Id);
+    entity.isSkinUnlocked(true);
+    SkinService::Select(entity);
 }
 
 std::string GiftRewards::UnlockedText(const Localization& texts, const SkinData& skin) {

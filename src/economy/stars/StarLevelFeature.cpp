@@ -1,5 +1,6 @@
 #include "economy/stars/StarLevelFeature.h"
 
+#include "economy/stars/StarLevelNotificationSystems.h"
 #include "economy/stars/StarLevelRules.h"
 #include "economy/stars/StarLevelSystems.h"
 #include "levels/LevelService.h"
@@ -40,6 +41,8 @@ StarLevelFeature::StarLevelFeature(Contexts& contexts) {
     Add<CollectStarSystem>(contexts);
     Add<UpdateTotalStarLevelsSystem>(contexts);
     Add<UpdateStarLevelIndexSystem>(contexts);
+    Add<GiftAvailableNotificationSystem>(contexts);
+    Add<UnOpenedGiftNotificationSystem>(contexts);
 }
 
 } // namespace Tolvane

@@ -2,6 +2,7 @@
 #include "ads/AdButtons.h"
 #include "ads/AdService.h"
 #include "app/random/RandomService.h"
+#include "economy/stars/StarLevelProgressView.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -40,16 +41,22 @@ public:
 
     engine::Ref<UiBottomUiButton> HintNextLevelButton;
     engine::Ref<UiBottomUiButton> SkipNextLevelButton;
+    /// Only the popup of star levels has the marks of the cycle.
+    engine::Ref<Tolvane::StarLevelProgressView> StarLevelProgressView;
 
-    ENGINE_FIELDS_AFTER(LevelEndPopupView, HintNextLevelButton, SkipNextLevelButton)
+    ENGINE_FIELDS_AFTER(LevelEndPopupView, HintNextLevelButton, SkipNextLevelButton, StarLevelProgressView)
 
 private:
+    static constexpr float MarksAt = 0.2F;
     static constexpr float AssistsAt = 1.3F;
     static constexpr float ButtonAt = 1.5F;
 
     const char* TitlesKey() const override { return Localization::KeyLevelFailTitle; }
 
     void ExtendEntrance(const engine::Tween& entrance) override {
+        if (StarLevelProgressView) {
+            entrance.InsertCallback(MarksAt, [this] { StarLevelProgressView->Setup(false); });
+        }
         for (const auto& button : {HintNextLevelButton, SkipNextLevelButton}) {
             if (button) {
                 // An impatient tap must not start a video through a button that cannot be seen yet.
@@ -63,6 +70,9 @@ private:
     }
 
     void Continue(UiButtonBase& button) override {
+        if (StarLevelProgressView) {
+            StarLevelProgressView->Hide();
+        }
         AdServiceUiButtonExtension::ShowInterstitial(button, "level_fail",
                                                      {this, &LevelFailPopupView::RestartLevel}, false);
     }
