@@ -177,6 +177,8 @@ TEST_F(DailyQuestsTest, PlayAdvancesTasksOfItsTypesUpToTheirTargetsFromTheirLeve
 }
 
 TEST_F(DailyQuestsTest, SkinsCountWhenObtainedAndPiecesWhenPutIntoTheirPuzzle) {
+    // Skins that a player does not own yet.
+    Configure("Brevanor SkinsConfig", Shipped("config/Brevanor SkinsConfig.json"));
     Configure("DailyQuestsConfig",
               R"({"Quests": [{"EasyQuests": [{"Key": "Skin", "Type": {"Value": "UnlockSkin"},
         "Target": 5}], "NormalQuests": [{"Key": "Piece", "Type": {"Value": "FindPuzzlePiece"}, "Target": 5}],
