@@ -87,6 +87,7 @@ TEST_F(PuzzlePopupTest, OnlyANormalLevelCarriesAPiece) {
 }
 
 TEST_F(PuzzlePopupTest, TheLastPieceOfAPackPaysItsCoinsAndItsSkin) {
+    Configure("Brevanor SkinsConfig", Shipped("config/Brevanor SkinsConfig.json"));
     rewardSkins[3] = "ThemePopcorn";
     stored[StateKey(3, 0)] = R"({"items":[0,1,3]})";
     Start();
@@ -144,7 +145,6 @@ TEST_F(PuzzlePopupTest, AVideoAddsOneMorePieceOfTheSamePuzzle) {
 }
 
 TEST_F(PuzzlePopupTest, AKillBeforeThePackPopupStillGivesThePacksSkin) {
-    // The pack's skin is one of the game's, which the tests' smaller catalogue lacks.
     Configure("Brevanor SkinsConfig", Shipped("config/Brevanor SkinsConfig.json"));
     rewardSkins[3] = "ThemePopcorn";
     stored[StateKey(3, 0)] = R"({"items":[0,1,3]})";

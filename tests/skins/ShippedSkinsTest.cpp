@@ -10,6 +10,7 @@
 #include "support/EngineTest.h"
 
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -18,15 +19,13 @@ namespace {
 
 class ShippedSkins : public EngineTest {
 protected:
-    ShippedSkins() {
-        // The tests' own assets hold a smaller catalogue; this one is about the game's.
+    /// The shipped file itself, over the small catalogue that the other tests play with.
+    std::shared_ptr<ScriptableBrevanorSkinsConfig> catalogue = [this] {
         const std::string file = "config/Brevanor SkinsConfig.json";
         std::ifstream shipped(engine::Resources::ProgramFolder() / "assets" / file);
         assets.Write(file, std::string(std::istreambuf_iterator<char>(shipped), {}));
-        catalogue = Assets::Require<ScriptableBrevanorSkinsConfig>(false, "Brevanor SkinsConfig");
-    }
-
-    std::shared_ptr<ScriptableBrevanorSkinsConfig> catalogue;
+        return Assets::Require<ScriptableBrevanorSkinsConfig>(false, "Brevanor SkinsConfig");
+    }();
 };
 
 TEST_F(ShippedSkins, EachTypeHasItsCountAndOneFreeDefaultFirstAndEveryIdIsItsOwn) {

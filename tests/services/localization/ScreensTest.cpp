@@ -144,6 +144,21 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
     }
 }
 
+TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
+    options.Platform.DeveloperFeatures = {"quests"};
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        stored["Brevanor.CompletedLevels"] = std::int64_t{5};
+        stored["Brevanor.HighestLevel"] = std::int64_t{5};
+        LaunchToMenu();
+        Play("tap \"DailyQuestsButton\"");
+        ExpectLegible("DailyQuestPopup");
+        Contexts::sharedInstance().game.ReplaceDailyQuestLoot(0);
+        ExpectLegible("DailyQuestLootPopup");
+        Quit();
+    }
+}
+
 TEST_F(ScreensTest, TheLogoPrefersAPictureMadeForTheLanguage) {
     assets.Write("art/menu/Logo_Spanish.svg",
                  R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
