@@ -6,6 +6,7 @@
 #include "levels/PlayRecord.h"
 #include "model/config/EventLevelsConfig.h"
 #include "puzzles/events/EventLevelsRewardConfig.h"
+#include "ui/gameui/GameUiFeature.h"
 #include "ui/modals/ModalService.h"
 
 #include <fmt/format.h>
@@ -59,6 +60,27 @@ void EventLevelsRewardClaimedUserDataSystem::Execute(const Entities& entities) {
     for (GameEntity reward : entities) {
         UserData::Write(ClaimedKey(reward.eventLevelsReward().Rank), reward.isEventLevelsRewardClaimed());
     }
+}
+
+CurrentEventLevelMetaDataUserDataSystem::CurrentEventLevelMetaDataUserDataSystem(Contexts& contexts)
+    : ReactiveSystem(contexts, GameMatcher::CurrentLevelMetaData().Added()) {}
+
+bool CurrentEventLevelMetaDataUserDataSystem::Filter(GameEntity entity) const {
+    return entity.hasCurrentLevelMetaData() && IsLevelType(_contexts.game, LevelTypes::Event);
+}
+
+void CurrentEventLevelMetaDataUserDataSystem::Execute(const Entities&) {
+    const GameContext& game = _contexts.game;
+    if (game.hasCurrentLevel()) {
+        PlayRecord::Save(game, GameKey(fmt::format(".Level.Event.{}.MetaData", game.currentLevel().Value)));
+    }
+}
+
+GameUiEventLevelsBlockerSystem::GameUiEventLevelsBlockerSystem(Contexts& contexts)
+    : ReactiveSystem(contexts, GameMatcher::LevelType().Added()) {}
+
+void GameUiEventLevelsBlockerSystem::Execute(const Entities&) {
+    SetDefaultGameUiBlocker(_contexts.game, this, IsLevelType(_contexts.game, LevelTypes::Event));
 }
 
 void EventLevelsTimerSystem::Execute() {

@@ -28,6 +28,27 @@ private:
     void Execute(const Entities& entities) override;
 };
 
+/// Stores the play record of the event level in play, one key per event level. Reading it back is the level
+/// service's, when a level starts.
+class CurrentEventLevelMetaDataUserDataSystem : public ReactiveSystem<GameEntity> {
+public:
+    explicit CurrentEventLevelMetaDataUserDataSystem(Contexts& contexts);
+
+private:
+    bool Filter(GameEntity entity) const override;
+    void Execute(const Entities& entities) override;
+};
+
+/// Hides the default HUD during event levels.
+class GameUiEventLevelsBlockerSystem : public ReactiveSystem<GameEntity> {
+public:
+    explicit GameUiEventLevelsBlockerSystem(Contexts& contexts);
+
+private:
+    bool Filter(GameEntity entity) const override { return entity.hasLevelType(); }
+    void Execute(const Entities& entities) override;
+};
+
 /// Counts the time of the run while an event level is in play and nothing covers it.
 class EventLevelsTimerSystem : public System {
 public:
@@ -51,6 +72,8 @@ public:
     explicit EventLevelsFeature(Contexts& contexts) {
         Add<InitializeEventLevelRewardsSystem>(contexts);
         Add<EventLevelsRewardClaimedUserDataSystem>(contexts);
+        Add<CurrentEventLevelMetaDataUserDataSystem>(contexts);
+        Add<GameUiEventLevelsBlockerSystem>(contexts);
         Add<EventLevelsTimerSystem>(contexts);
         Add<EventLevelsRankSystem>(contexts);
     }

@@ -38,6 +38,7 @@ protected:
         const AppEntity module = contexts.app.CreateEntity();
         module.AddGame("Brevanor", nullptr);
         module.isActiveGame(true);
+        contexts.game.ReplaceDefaultGameUiBlockers({});
     }
 
     void Start() {
@@ -82,7 +83,7 @@ TEST_F(EventLevels, EachRankHasItsRewardAndItsStoredClaim) {
     EXPECT_EQ(UserData::Read("Brevanor.EventLevels.Rewards.1.Claimed", 5), 0);
 }
 
-TEST_F(EventLevels, TheRankFollowsTheTimeAndEqualityReachesIt) {
+TEST_F(EventLevels, TheRankFollowsTheTimeAndEqualityReachesItOnlyInEventLevels) {
     Start();
     contexts.game.ReplaceLevelType(LevelTypes::Event);
     contexts.game.ReplaceEventLevelsTimer(400);
@@ -99,9 +100,11 @@ TEST_F(EventLevels, TheRankFollowsTheTimeAndEqualityReachesIt) {
     }
     contexts.game.ReplaceEventLevelsTimer(1);
     feature->Execute();
+    EXPECT_EQ(contexts.game.defaultGameUiBlockers().Value.size(), 1U) << "the default HUD is hidden";
     contexts.game.ReplaceLevelType(LevelTypes::Normal);
     feature->Execute();
     EXPECT_FALSE(contexts.game.hasEventLevelsRank()) << "a normal level has no rank";
+    EXPECT_TRUE(contexts.game.defaultGameUiBlockers().Value.empty()) << "and shows the default HUD";
 }
 
 TEST_F(EventLevels, TheTimerRunsOnlyWhileALevelIsInPlay) {
@@ -134,6 +137,20 @@ TEST_F(EventLevels, TheTimerRunsOnlyWhileALevelIsInPlay) {
     }
     Play(1, 30);
     EXPECT_NEAR(Timer(), 1.5F, 0.05F) << "the run's time goes on over the next level";
+}
+
+TEST_F(EventLevels, EachEventLevelKeepsItsOwnPlayRecord) {
+    Start();
+    for (const int level : {2, 5, 2}) {
+        contexts.game.ReplaceLevelType(LevelTypes::Event);
+        contexts.game.ReplaceCurrentLevel(level);
+        LevelService::InitializeEventLevelMetaData(level);
+        PlayRecord::Edit(contexts.game, [](LevelMetaData& record) { ++record.Retries; });
+        feature->Execute();
+    }
+    EXPECT_THAT(UserData::Read("Brevanor.Level.Event.2.MetaData", ""), testing::HasSubstr("\"Retries\":2"));
+    EXPECT_THAT(UserData::Read("Brevanor.Level.Event.5.MetaData", ""), testing::HasSubstr("\"Retries\":1"));
+    EXPECT_FALSE(UserData::Has("Brevanor.Level.Normal.MetaData"));
 }
 
 /// The shipped tuning: the thresholds rise from gold to bronze, each rank pays, and each reward names a skin
