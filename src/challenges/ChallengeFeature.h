@@ -1,6 +1,7 @@
 // The systems of challenges, which also carry the camera of long levels.
 #pragma once
 
+#include "challenges/AutoOpenChallengeScreenSystem.h"
 #include "challenges/ChallengeAvailabilitySystems.h"
 #include "challenges/ChallengeCatalogue.h"
 #include "challenges/ChallengeEndSystems.h"
@@ -53,6 +54,7 @@ public:
         Add<UpdateChallengeEndTimerSystem>(contexts);
         Add<ChallengeEndTimerSystem>(contexts);
         Add<CleanUpChallengeEndTimerSystem>(contexts);
+        Add<AutoOpenChallengeScreenSystem>(contexts);
         Add<ChallengeActualUnlockLevelUserDataSystem>(contexts);
         Add<UpdateChallengeUnlockLevelSystem>(contexts);
         Add<UpdateChallengeActualUnlockLevelSystem>(contexts);

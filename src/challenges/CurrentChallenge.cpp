@@ -2,6 +2,7 @@
 
 #include "app/time/TimeService.h"
 #include "levels/PlayRecord.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 namespace Tolvane {
 
@@ -16,6 +17,11 @@ GameEntity CurrentChallenge(const GameContext& game) {
 
 engine::DateTime LocalToday() {
     return TimeService::Instance().Now().Date();
+}
+
+void OpenChallengesScreen(Contexts& contexts) {
+    ViewGameContextExtension::CreateGameScreen(
+        contexts.game, contexts.app.activeGameEntity().game().GameName + " ChallengesScreen", false);
 }
 
 } // namespace Tolvane

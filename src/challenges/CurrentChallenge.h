@@ -1,4 +1,4 @@
-// The challenge that is being played.
+// The challenge that is being played, and the screen that lists them all.
 #pragma once
 
 #include "model/Contexts.h"
@@ -10,5 +10,8 @@ GameEntity CurrentChallenge(const GameContext& game);
 
 /// Today's local date, at midnight: what a fail date holds.
 engine::DateTime LocalToday();
+
+/// Opens this game's challenges screen, not pooled.
+void OpenChallengesScreen(Contexts& contexts);
 
 } // namespace Tolvane

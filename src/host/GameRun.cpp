@@ -20,7 +20,7 @@ using platform::WindowEvent;
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 8> KeysByName{{
+constexpr std::array<std::pair<std::string_view, Key>, 12> KeysByName{{
     {"Escape", Key::Escape},
     {"Return", Key::Enter},
     {"Backspace", Key::Backspace},
@@ -29,12 +29,18 @@ constexpr std::array<std::pair<std::string_view, Key>, 8> KeysByName{{
     {"Right", Key::Right},
     {"Home", Key::Home},
     {"End", Key::End},
+    {"F1", Key::F1},
+    {"G", Key::G},
+    {"O", Key::O},
+    {"Y", Key::Y},
 }};
 
 void PressKey(const WindowEvent& event) {
     for (const auto& [name, key] : KeysByName) {
-        // Holding the back key must not close one screen after another.
-        if (name == event.Text && !(event.IsRepeat && key == Key::Escape)) {
+        // Holding the back key must not close one screen after another, nor a key open one popup after
+        // another.
+        const bool opensOnce = key == Key::Escape || key >= Key::F1;
+        if (name == event.Text && !(event.IsRepeat && opensOnce)) {
             Input::Current().KeyDown(key);
         }
     }

@@ -1,15 +1,11 @@
 // Playing a challenge: its start, its limit of moves or time, and how it ends.
-#include "app/time/TimeService.h"
+#include "challenges/ChallengePlayTest.h"
+
 #include "challenges/ChallengeEndSystems.h"
 #include "challenges/gameui/ChallengeLimitViews.h"
-#include "engine/assets/Resources.h"
-#include "engine/scene/Scene.h"
-#include "levels/FlowTest.h"
-#include "levels/PlayRecord.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <set>
 
@@ -21,86 +17,6 @@ using namespace testing;
 constexpr const char* MovesDisplay = "Brevanor ChallengeGameUiMovesView";
 constexpr const char* TimeDisplay = "Brevanor ChallengeGameUiTimeView";
 constexpr ChallengeDifficulty Hard = ChallengeDifficulty::Hard;
-
-class ChallengePlayTest : public FlowTest {
-protected:
-    ChallengePlayTest() {
-        // Pins 1 and 2 win in that order; pin 2 alone drops the lower balls and leaves the upper ones.
-        const std::string twoPins = ReadFixture("TwoPins");
-        WriteFixture("ThreeMoves", WithOption(twoPins, R"({"ChallengeType": 1, "Value": 3})"));
-        WriteFixture("OneMove", WithOption(twoPins, R"({"ChallengeType": 1, "Value": 1})"));
-        WriteFixture("TenSeconds", WithOption(twoPins, R"({"ChallengeType": 0, "Value": 10})"));
-        UseLevels({"TwoPins"}, {"ThreeMoves", "OneMove", "TenSeconds"});
-        Configure("Brevanor ChallengeConfig",
-                  R"({"HardChallengesEnabled": true, "EnableChallengeFreeRetry": true,
-            "RemoteUnlockLevels": "1,1,1", "RemoteCosts": "0,0,0", "RemoteRewards": "30,40,50"})");
-        // Stand-ins until the challenge's own popups are laid out.
-        for (const char* popup : {"ChallengeCompletePopup", "Brevanor ChallengeFailPopup"}) {
-            assets.Write(fmt::format("templates/{}.xml", popup),
-                         R"(<Rect extends="Ui/Popup"><ModalUiPopup/></Rect>)");
-        }
-    }
-
-    static std::string ReadFixture(const std::string& name);
-    void WriteFixture(const std::string& name, const std::string& json) const {
-        assets.Write(fmt::format("BrevanorLevels/Fixtures/{}.json", name), json);
-    }
-    static std::string WithOption(std::string json, const std::string& option) {
-        const std::size_t at = json.find("\"ChallengeOption\"");
-        return json.substr(0, at) + "\"ChallengeOption\": " + option + "\n}\n";
-    }
-
-    void Start(int index, ChallengeDifficulty difficulty = ChallengeDifficulty::Normal,
-               LevelUnlockType unlockType = LevelUnlockType::Coin) {
-        Game().ReplaceCurrentChallengeDifficulty(difficulty);
-        Game().CreateEntity().AddStartChallenge(index, unlockType);
-        player->Frame();
-    }
-
-    static GameEntity Challenge(int index, ChallengeDifficulty difficulty = ChallengeDifficulty::Normal) {
-        return Game().GetEntityWithChallengeLevel(index, difficulty);
-    }
-    /// The state's number, the score or "-", and the fail date or "-".
-    static std::string Result(int index, ChallengeDifficulty difficulty = ChallengeDifficulty::Normal) {
-        const GameEntity challenge = Challenge(index, difficulty);
-        return fmt::format("{} {} {}", static_cast<int>(challenge.challengeState().Value),
-                           challenge.hasChallengeScore() ? std::to_string(challenge.challengeScore().Value)
-                                                         : "-",
-                           challenge.hasChallengeFailDateTime()
-                               ? challenge.challengeFailDateTime().Value.ToString("yyyy-MM-dd")
-                               : "-");
-    }
-    static std::string Today() { return TimeService::Instance().Now().ToString("yyyy-MM-dd"); }
-    /// The objects of that name anywhere in the scene, shown or not.
-    static int Count(std::string_view name) {
-        int count = 0;
-        const auto visit = [&](const auto& self, const engine::Transform& transform) -> void {
-            count += transform.gameObject().Name() == name ? 1 : 0;
-            for (const engine::Transform* child : transform.Children()) {
-                self(self, *child);
-            }
-        };
-        for (const engine::Transform* root : engine::Scene::Current().Roots()) {
-            visit(visit, *root);
-        }
-        return count;
-    }
-    static bool IsDefaultUiBlocked() { return !Game().defaultGameUiBlockers().Value.empty(); }
-    static std::string Limit() {
-        if (Game().hasChallengeRemainingMoves()) {
-            return fmt::format("moves {}", Game().challengeRemainingMoves().Value);
-        }
-        return Game().hasChallengeRemainingTime()
-                   ? fmt::format("time {:.1f}", Game().challengeRemainingTime().Value)
-                   : "none";
-    }
-};
-
-std::string ChallengePlayTest::ReadFixture(const std::string& name) {
-    std::ifstream file(engine::Resources::ProgramFolder() / "test-assets/BrevanorLevels/Fixtures" /
-                       (name + ".json"));
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 TEST_F(ChallengePlayTest, AStartCountsInTheRecordSetsTheLimitAndHidesTheNormalInterface) {
     LaunchToLevel();
@@ -144,15 +60,15 @@ TEST_F(ChallengePlayTest, AWinWithinTheMovesKeepsTheBestScoreInEachDifficulty) {
     Start(0);
     Drive::Solve(*player);
     EXPECT_EQ(Outcome(), "won");
-    player->Until("ChallengeCompletePopup");
+    player->Until(CompletePopup);
     EXPECT_EQ(Result(0), "4 1 -") << "completed with one move left";
     EXPECT_EQ(Result(0, Hard), "1 0 -") << "the hard twin is apart, and now available";
 
-    Play("back \n wait 0.5");
+    GoBack();
     Start(0, Hard);
     Game().ReplaceChallengeRemainingMoves(2);
     Drive::Solve(*player);
-    player->Until("ChallengeCompletePopup");
+    player->Until(CompletePopup);
     EXPECT_EQ(Result(0, Hard), "4 0 -");
     EXPECT_EQ(Result(0), "4 1 -");
     Quit();
@@ -165,19 +81,19 @@ TEST_F(ChallengePlayTest, AWinWithinTheMovesKeepsTheBestScoreInEachDifficulty) {
 TEST_F(ChallengePlayTest, TheLastMovePlaysOutBeforeTheLossAndNoFurtherPullIsTaken) {
     LaunchToLevel();
     Start(1);
-    Drive::Pull(*player, 2);
+    Drive::Pull(*player, 1);
     player->Frame();
     EXPECT_EQ(Limit(), "moves 0");
     EXPECT_TRUE(Game().isChallengeMoveInProgress());
     EXPECT_EQ(Outcome(), "open") << "the balls still fall";
     EXPECT_NEAR(Game().challengeEndTimer().Value, ChallengeEndTimerSystem::EndSeconds, 0.05);
-    Drive::Pull(*player, 1);
-    EXPECT_EQ(Limit(), "moves 0") << "the pull is refused";
-    Drive::Settle(*player);
+    // The pin that would win is refused and stays.
+    Drive::Pull(*player, 2);
+    EXPECT_EQ(Limit(), "moves 0");
+    player->Until(FailPopup);
     EXPECT_EQ(Outcome(), "failed");
     EXPECT_EQ(Result(1), fmt::format("3 0 {}", Today()));
     EXPECT_THAT(Reported("firebase", "level_end", {"level_id", "result"}), ElementsAre("2 fail"));
-    player->Until("Brevanor ChallengeFailPopup");
 }
 
 struct EndTimerCase {
@@ -221,12 +137,13 @@ TEST_F(ChallengePlayTest, TheClockStandsStillUnderPausesAndPopupsAndItsBestIsWho
     Contexts::sharedInstance().gameState.isPause(true);
     Play("wait 2");
     Contexts::sharedInstance().gameState.isPause(false);
-    ViewGameContextExtension::CreateGamePopup(Game(), "Brevanor ChallengeFailPopup");
+    ViewGameContextExtension::CreateGameScreen(Game(), Screen);
     Play("wait 2");
     EXPECT_NEAR(Game().challengeRemainingTime().Value, 9, 0.1);
 
     // 12.9 seconds beat a stored 12, and are stored as 12 again.
-    Play("back \n wait 0.5");
+    ModalService::Instance().CloseAllScreens();
+    Play("wait 0.5");
     Challenge(2).ReplaceChallengeScore(12);
     Game().ReplaceChallengeRemainingTime(13.9F);
     Drive::Solve(*player);
@@ -248,8 +165,8 @@ TEST_F(ChallengePlayTest, AReplayLostAfterAWinStaysCompletedWithItsScore) {
     LaunchToLevel();
     Start(0);
     Drive::Solve(*player);
-    player->Until("ChallengeCompletePopup");
-    Play("back \n wait 0.5");
+    player->Until(CompletePopup);
+    GoBack();
     Start(0);
     Drive::Pull(*player, 2);
     Drive::Settle(*player);
@@ -267,7 +184,7 @@ TEST_F(ChallengePlayTest, APuzzlePieceNeverTakesTheChallengePopupsPlace) {
     Game().isPuzzlePieceReady(true);
     Game().CreateEntity().isBrevanorPuzzlePiece(true);
     Drive::Solve(*player);
-    player->Until("ChallengeCompletePopup");
+    player->Until(CompletePopup);
     Play("wait 2");
     EXPECT_TRUE(All("PuzzlePopup").empty());
 }
@@ -313,6 +230,82 @@ TEST(ChallengeTimeFormatTest, ShowsMinutesAndWholeSeconds) {
     for (const auto& [seconds, text] : {std::pair{75.4F, "01:15"}, {0.7F, "00:00"}, {600.0F, "10:00"}}) {
         EXPECT_EQ(FormatChallengeTime(seconds), text) << seconds;
     }
+}
+
+} // namespace
+} // namespace Tolvane
+
+namespace Tolvane {
+namespace {
+
+struct AutoOpenCase {
+    std::string name;
+    bool freeRetries;
+    /// The stored states of challenges 0 to 2, normal and hard, and how many days ago each failed one did.
+    std::vector<std::pair<int, int>> played;
+    bool opens;
+
+    friend void PrintTo(const AutoOpenCase& test, std::ostream* out) { *out << test.name; }
+};
+
+class AutoOpenTest : public ChallengePlayTest, public WithParamInterface<AutoOpenCase> {};
+
+TEST_P(AutoOpenTest, TheScreenOpensByItselfWhenAFreeRetryWaits) {
+    const AutoOpenCase& test = GetParam();
+    Configure("Brevanor ChallengeConfig",
+              fmt::format(R"({{"EnableChallengeFreeRetry": {}, "HardChallengesEnabled": true}})",
+                          test.freeRetries));
+    for (int slot = 0; slot < std::ssize(test.played); ++slot) {
+        const auto [state, daysAgo] = test.played[slot];
+        const std::string family = slot % 2 == 0 ? "Challenge" : "HardChallenge";
+        stored[fmt::format("Brevanor.{}.{}.State", family, slot / 2)] = std::int64_t{state};
+        stored[fmt::format("Brevanor.{}.{}.FailTime", family, slot / 2)] =
+            options.StartTime.AddDays(-daysAgo).ToString("yyyy-MM-dd");
+    }
+    LaunchToMenu();
+    Play("wait 1");
+    EXPECT_EQ(Count(Screen), test.opens ? 1 : 0);
+}
+
+constexpr int Failed = 3;
+constexpr int Completed = 4;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoOpenTest,
+    Values(AutoOpenCase{"opens", true, {{Completed, 0}, {Completed, 0}, {Completed, 0}, {Failed, 1}}, true},
+           AutoOpenCase{"too few played", true, {{Completed, 0}, {Completed, 0}, {Failed, 1}}, false},
+           AutoOpenCase{
+               "failed today", true, {{Completed, 0}, {Completed, 0}, {Completed, 0}, {Failed, 0}}, false},
+           AutoOpenCase{"no free retries",
+                        false,
+                        {{Completed, 0}, {Completed, 0}, {Completed, 0}, {Failed, 1}},
+                        false}));
+
+} // namespace
+} // namespace Tolvane
+
+namespace Tolvane {
+namespace {
+
+TEST_F(ChallengePlayTest, TheKindWithBothBudgetsShowsThemAndKeepsEachBestApart) {
+    LaunchToLevel();
+    // No level file asks for this kind, so both twins are given it here.
+    for (const ChallengeDifficulty difficulty : {ChallengeDifficulty::Normal, ChallengeDifficulty::Hard}) {
+        Challenge(0, difficulty).ReplaceChallengeType("MovesAndTime");
+        Challenge(0, difficulty).ReplaceChallengeMovesAndTime(4, 75.4F);
+    }
+    const GameEntity challenge = Challenge(0, ChallengeDifficulty::Hard);
+    challenge.ReplaceHardChallengeScore(3, 80);
+    Start(0, ChallengeDifficulty::Hard);
+    Play("wait 1.5");
+    EXPECT_EQ(Count("ChallengeGameUiMovesAndTimeView"), 1);
+    EXPECT_EQ(Drive::TextOf("ChallengeGameUiMovesAndTimeView/Moves"), "Moves: 4");
+    EXPECT_EQ(Drive::TextOf("ChallengeGameUiMovesAndTimeView/Time"), "01:15");
+    Drive::Solve(*player);
+    player->Frame();
+    // Four moves left beat three; seventy-five seconds do not beat eighty.
+    EXPECT_EQ(challenge.hardChallengeScore().Moves, 4);
+    EXPECT_EQ(challenge.hardChallengeScore().Time, 80);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 
 #include <fmt/ranges.h>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -28,6 +29,11 @@ void GameTest::Configure(const std::string& record, std::string_view json) const
 void GameTest::ConfigureForFixture(const std::string& record, std::string_view json) {
     _fixtureKeys[record] = json;
     assets.Write("config/" + record + ".json", json);
+}
+
+std::string GameTest::Shipped(const std::string& file) {
+    std::ifstream shipped(engine::Resources::ProgramFolder() / "assets" / file);
+    return {std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()};
 }
 
 void GameTest::Launch() {

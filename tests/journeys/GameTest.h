@@ -27,6 +27,10 @@ protected:
     /// where it names them: a feature that would stand in the way of what the fixture is about.
     void ConfigureForFixture(const std::string& record, std::string_view json);
 
+    /// A shipped asset file as it stands, such as "config/Brevanor SkinsConfig.json", to give again or
+    /// change.
+    static std::string Shipped(const std::string& file);
+
     /// Boots the game, but runs no frame yet.
     void Launch();
     /// Boots the game and runs until the main menu is shown.

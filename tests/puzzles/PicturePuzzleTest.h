@@ -10,8 +10,11 @@ namespace Tolvane {
 
 class PicturePuzzleTest : public FlowTest {
 protected:
-    /// The piece counts of each pack's puzzles; pack 4 is the museum's. Puzzle q of pack p is named "p-q".
+    /// The piece counts of each pack's puzzles; pack 4 is the museum's. Pack p is named "Pack p", but for the
+    /// museum's, and its puzzle q "p-q".
     std::vector<std::vector<int>> packs{{4, 4, 4, 4}, {9, 9}, {4}, {4}, {4, 4, 4}};
+    /// The skin that finishing a pack wins, by pack; none by default.
+    std::map<int, std::string> rewardSkins;
     /// Changes of "Brevanor Config" on top of the packs, with the puzzles on and a piece at every level.
     nlohmann::json config{{"PuzzleFeatureEnabled", true},
                           {"EnableWeekendMuseum", false},
@@ -32,8 +35,11 @@ protected:
         nlohmann::json record = config;
         record["PuzzlePacks"] = nlohmann::json::array();
         for (std::size_t pack = 0; pack < packs.size(); ++pack) {
-            record["PuzzlePacks"].push_back(
-                Pack(fmt::format("Pack {}", pack), fmt::format("{}-", pack), packs[pack]));
+            const std::string name = pack == 4 ? "Museum Weekend" : fmt::format("Pack {}", pack);
+            record["PuzzlePacks"].push_back(Pack(name, fmt::format("{}-", pack), packs[pack]));
+            if (rewardSkins.contains(static_cast<int>(pack))) {
+                record["PuzzlePacks"].back()["RewardSkinName"] = rewardSkins.at(static_cast<int>(pack));
+            }
         }
         if (!config.contains("ExpPuzzlePack")) {
             record["ExpPuzzlePack"] = Pack("Small", "e-", std::vector<int>(packs[0].size(), 2));

@@ -87,6 +87,7 @@ TEST_F(PuzzlePopupTest, OnlyANormalLevelCarriesAPiece) {
 }
 
 TEST_F(PuzzlePopupTest, TheLastPieceOfAPackPaysItsCoinsAndItsSkin) {
+    rewardSkins[3] = "ThemePopcorn";
     stored[StateKey(3, 0)] = R"({"items":[0,1,3]})";
     Start();
     const int coins = Game().currency().Value;
@@ -123,6 +124,115 @@ TEST_F(PuzzlePopupTest, APieceThatIsOwnedAlreadyIsNeitherAddedNorTracked) {
     player->Wait(1);
     EXPECT_FALSE(Drive::IsShown(CompletePopup)) << "a box piece leads to no level-complete popup";
     EXPECT_EQ(Game().currency().Value, coins);
+}
+
+TEST_F(PuzzlePopupTest, AVideoAddsOneMorePieceOfTheSamePuzzle) {
+    config["PuzzleUnlockSequence"] = "1-0";
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    Drive::Solve(*player);
+    player->Until(Popup);
+    player->Tap("PuzzlePopup/OpenButton");
+    WatchVideo();
+    player->Wait(4);
+    EXPECT_THAT(State(1, 0), SizeIs(2));
+    EXPECT_THAT(Unlocks(),
+                ElementsAre("Pack 1 1-0 9 1 level_complete free", "Pack 1 1-0 9 2 level_complete reward"));
+    EXPECT_FALSE(Drive::IsShown("PuzzlePopup/OpenButton")) << "one more piece at most";
+    player->Tap("PuzzlePopup/ContinueButton");
+    player->Until(CompletePopup);
+}
+
+TEST_F(PuzzlePopupTest, AKillBeforeThePackPopupStillGivesThePacksSkin) {
+    rewardSkins[3] = "ThemePopcorn";
+    stored[StateKey(3, 0)] = R"({"items":[0,1,3]})";
+    Start();
+    const std::string theme = Game().GetEntityWithSkinSelected("Theme").skinSelected().Id;
+    ASSERT_FALSE(Game().GetEntityWithSkinId("ThemePopcorn").isSkinUnlocked());
+    player->Tap("Brevanor MainMenu/PlayButton");
+    Drive::Solve(*player);
+    player->Until(Popup);
+    player->Frame();
+    Kill();
+
+    Start();
+    EXPECT_TRUE(Puzzle(3, 0).isPuzzleCompleted());
+    EXPECT_TRUE(Game().GetEntityWithSkinId("ThemePopcorn").isSkinUnlocked()) << "unlocked at the next start";
+    EXPECT_EQ(Game().GetEntityWithSkinSelected("Theme").skinSelected().Id, theme)
+        << "but not chosen for the player";
+    Kill();
+    Start();
+    EXPECT_TRUE(Game().GetEntityWithSkinId("ThemePopcorn").isSkinUnlocked()) << "and kept";
+}
+
+// --- The browsers ---
+
+class PuzzleScreensTest : public PuzzlePopupTest {
+protected:
+    /// The tiles that a finger could press, each a button of that name.
+    static std::size_t Tappable(std::string_view name) {
+        return std::ranges::count_if(Drive::AllTappable(),
+                                     [name](engine::GameObject* object) { return object->Name() == name; });
+    }
+};
+
+TEST_F(PuzzleScreensTest, TheNewBrowserOpensAPackAndAPuzzleToView) {
+    config["EnableNewPuzzleUi"] = true;
+    stored[StateKey(0, 1)] = R"({"items":[0,1,2,3]})";
+    for (const bool museum : {false, true}) {
+        config["EnableWeekendMuseum"] = museum;
+        packs[4] = {4};
+        Start();
+        player->Tap("Brevanor MainMenu/PlayButton");
+        player->Tap("PuzzleButton");
+        player->Until("AllPuzzlesScreen");
+        player->Wait(1);
+        EXPECT_EQ(Tappable("Button"), museum ? 5U : 4U) << "the museum's pack only while it is on";
+        Kill();
+    }
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Tap("PuzzleButton");
+    player->Tap("AllPuzzlesScreen/Button");
+    player->Until("PuzzlesCollectionScreen");
+    player->Wait(1);
+    EXPECT_EQ(Drive::TextOf("PuzzlesCollectionScreen/Title"), "Pack 0");
+    player->Wait(1);
+    EXPECT_EQ(Tappable("SinglePuzzleUi"), 4U);
+    // The finished puzzle 0-1 shows whole, with its name, and only its close button works.
+    player->Tap("PuzzlesCollectionScreen/SinglePuzzleUi");
+    player->Until("PuzzlePopup");
+    player->Wait(1);
+    EXPECT_EQ(Drive::TextOf("PuzzlePopup/PuzzleTitle"), "0-0");
+    EXPECT_FALSE(Drive::FindTappable("PuzzlePopup/ContinueButton"));
+    player->Tap("PuzzlePopup/CloseButton");
+    player->Gone("PuzzlePopup");
+    EXPECT_THAT(Unlocks(), IsEmpty()) << "viewing claims nothing";
+    player->Back();
+    player->Gone("PuzzlesCollectionScreen");
+    player->Back();
+    player->Gone("AllPuzzlesScreen");
+}
+
+TEST_F(PuzzleScreensTest, TheOldBrowserShowsEachPackAsARowOfTiles) {
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Tap("PuzzleButton");
+    player->Until("PuzzlesScreen");
+    player->Wait(1);
+    EXPECT_GE(Tappable("PuzzleUi"), 4U);
+    player->Tap("PuzzlesScreen/PuzzleUi");
+    player->Until("PuzzlePopup");
+    player->Wait(1);
+    EXPECT_TRUE(Drive::FindTappable("PuzzlePopup/CloseButton"));
+}
+
+TEST_F(PuzzleScreensTest, TheButtonHidesWhileThePuzzlesAreOff) {
+    config["PuzzleFeatureEnabled"] = false;
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Wait(1);
+    EXPECT_FALSE(Drive::IsShown("PuzzleButton"));
 }
 
 } // namespace

@@ -10,7 +10,7 @@ class QuestTest : public FlowTest {
 protected:
     QuestTest() {
         options.Platform.DeveloperFeatures = {"quests"};
-        UseLevels({"TwoPins", "TwoPins", "TwoPins"}, {"TwoPins"});
+        UseLevels(std::vector<std::string>(8, "TwoPins"), {"TwoPins"});
     }
 
     static Contexts& Shared() { return Contexts::sharedInstance(); }

@@ -1,10 +1,8 @@
 // The skin screen and its cells, through real taps, videos, kills and restarts.
-#include "engine/assets/Resources.h"
 #include "journeys/GameTest.h"
 #include "model/Contexts.h"
 #include "ui/themes/UiElement.h"
 
-#include <fstream>
 #include <regex>
 
 namespace Tolvane {
@@ -44,8 +42,7 @@ protected:
 
     /// The shipped English texts, with another address for the Instagram page.
     void WithInstagramLink(const std::string& address) const {
-        std::ifstream shipped(engine::Resources::ProgramFolder() / "assets/texts/base.txt");
-        std::string texts((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+        std::string texts = Shipped("texts/base.txt");
         texts = std::regex_replace(texts, std::regex("\nLinks\\.Instagram =[^\n]*"),
                                    "\nLinks.Instagram = " + address);
         assets.Write("texts/base.txt", texts);
@@ -216,6 +213,32 @@ TEST_F(SkinScreenTest, TheInstagramCellOpensOnlyAWebPageAndGivesItsSkinAfterAMom
         Quit();
         stored.clear();
         stored["Brevanor.CompletedLevels"] = std::int64_t{3};
+    }
+}
+
+TEST_F(SkinScreenTest, AKillAtAnyMomentOfAPurchaseNeitherLosesNorDoublesCoinsOrSkins) {
+    Configure("Brevanor SkinsConfig",
+              Balls({CoinBallA, CoinBallB, R"("Id": "BallBuy", "UnlockType": "Buy", "UnlockOrder": 500)"}));
+    // In the frame of the tap, during the hops of a random unlock, and in the frame in which it lands.
+    for (const char* script : {"tap \"BallBuy/BuyButton\"", "tap \"UnlockRandomMoneyButton\" \n wait 1.5",
+                               "tap \"UnlockRandomMoneyButton\" \n wait 2.98"}) {
+        for (int frames = 0; frames < 3; ++frames) {
+            stored.clear();
+            stored["Brevanor.CompletedLevels"] = std::int64_t{3};
+            stored["Game.Currency"] = std::int64_t{500};
+            OpenScreen();
+            Play(script);
+            for (int frame = 0; frame < frames; ++frame) {
+                player->Frame();
+            }
+            Kill();
+            LaunchToLevel();
+            const int owned = int(Skin("BallBuy").isSkinUnlocked()) + int(Skin("BallA").isSkinUnlocked());
+            const int spent = 500 - Coins();
+            EXPECT_TRUE((owned == 0 && spent == 0) || (owned == 1 && (spent == 500 || spent == 250)))
+                << script << ", killed " << frames << " frames on: " << owned << " owned for " << spent;
+            Quit();
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // brevanor-bench: measures the real game against its targets.
 #include "bench/Scenarios.h"
 #include "drive/QuietLog.h"
+#include "drive/SkinChoice.h"
 #include "drive/Workers.h"
 #include "engine/core/Error.h"
 
@@ -34,12 +35,17 @@ constexpr Target Targets[] = {
     {"level_change_ms", 30, "longest frame of 200 level changes"},
     {"rss_mb", 200, "resident memory after 200 levels, with drawing"},
     {"rss_growth_percent", 5, "its growth from the 20th level"},
+    {"world_frame_ms", 16, "median drawn frame of the idle world, 540x960"},
+    {"world_frame_worst_ms", 33, "its longest frame, flying and focusing"},
+    {"world_draw_calls", 60, "most in a drawn frame of the idle world"},
+    {"world_rss_growth_percent", 5, "memory growth over 100 openings of the world, from the 10th"},
 };
 
 const std::map<std::string, Figures (*)()> Scenarios{{"pours", MeasurePours},
                                                      {"drawing", MeasureDrawing},
                                                      {"start", MeasureStart},
-                                                     {"campaign", MeasureCampaign}};
+                                                     {"campaign", MeasureCampaign},
+                                                     {"world", MeasureWorld}};
 
 /// Each scenario has a process to itself, so that none inherits another's memory. Of a figure that two give,
 /// the worse counts.
@@ -85,6 +91,17 @@ int main(int argc, char** argv) try {
     commandLine.add_flag(std::string(StartOption), onlyStarts,
                          "Only boots the game to its menu, in real time");
     commandLine.add_option("SCENARIO", chosen, "By default all")->check(CLI::IsMember(Scenarios));
+    commandLine
+        .add_option_function<std::vector<std::string>>(
+            "--skin",
+            [](const std::vector<std::string>& skins) {
+                for (const std::string& skin : skins) {
+                    Drive::SelectSkin(StartingPreferences(), skin);
+                }
+            },
+            std::string(Drive::SkinOptionHelp))
+        ->allow_extra_args(false)
+        ->type_name("TYPE=ID");
     CLI11_PARSE(commandLine, argc, argv);
 
     const Drive::QuietLog quiet;

@@ -76,6 +76,7 @@ private:
         _assets.Write("BrevanorLevels/Hourglass.json", DrawLevel(balls));
         Drive::DriverOptions options;
         options.AssetFolders = {_assets.Path()};
+        options.Platform.InitialPreferences = StartingPreferences();
         return options;
     }
 
@@ -145,6 +146,11 @@ Figures MeasurePoursOnce() {
 }
 
 } // namespace
+
+platform::PreferenceValues& StartingPreferences() {
+    static platform::PreferenceValues preferences;
+    return preferences;
+}
 
 Figures MeasurePours() {
     std::map<std::string, std::vector<double>> samples;

@@ -1,12 +1,17 @@
 // What the benchmark plays. Each scenario gives some of the figures, by their JSON keys.
 #pragma once
 
+#include "platform/Preferences.h"
+
 #include <map>
 #include <string>
 
 namespace Tolvane::Bench {
 
 using Figures = std::map<std::string, double>;
+
+/// What the games of the pours and the drawing find stored when they start, such as chosen skins.
+platform::PreferenceValues& StartingPreferences();
 
 /// Balls lie in a level, pour through its waist and then into the cup; nothing is drawn.
 Figures MeasurePours();
@@ -21,5 +26,8 @@ void StartInRealTime();
 
 /// A new player wins 200 of the shipped levels in one sitting.
 Figures MeasureCampaign();
+
+/// A player flies over the idle world's first island, built up, and opens and closes the world 100 times.
+Figures MeasureWorld();
 
 } // namespace Tolvane::Bench

@@ -108,6 +108,12 @@ void Driver::Type(std::string text) {
     Frame();
 }
 
+void Driver::Press(std::string_view key) {
+    Send({.Type = Event::KeyDown, .Text = std::string(key)});
+    Frame();
+    Send({.Type = Event::KeyUp, .Text = std::string(key)});
+}
+
 void Driver::Back() {
     Send({.Type = Event::KeyDown, .Text = "Escape"});
     Frame();

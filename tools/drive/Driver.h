@@ -50,6 +50,8 @@ public:
     void Drag(engine::Vec2 from, engine::Vec2 to, float seconds);
     void Type(std::string text);
     void Back();
+    /// Presses a key by its window name, such as "F1", for one frame.
+    void Press(std::string_view key);
 
     void Pause();
     void Resume();

@@ -16,9 +16,12 @@ namespace {
 /// Far enough on that the level has no guiding hand and the whole interface is there.
 constexpr int LevelNumber = 20;
 
-DriverOptions Facing(const std::string& levelName, DriverOptions options, const ScratchFolder& index) {
+/// As a challenge, the file is the one challenge too; otherwise there are none.
+DriverOptions Facing(const std::string& levelName, bool asChallenge, DriverOptions options,
+                     const ScratchFolder& index) {
     const nlohmann::json names{{"LevelNames", std::vector<std::string>(2 * LevelNumber, levelName)},
-                               {"ChallengeLevelNames", {levelName}}};
+                               {"ChallengeLevelNames", asChallenge ? std::vector<std::string>{levelName}
+                                                                   : std::vector<std::string>{}}};
     index.Write("BrevanorLevels/_names.json", names.dump());
     options.AssetFolders.push_back(index.Path());
     options.Platform.FixedDevice.emplace();
@@ -50,7 +53,7 @@ void ScratchFolder::Write(const std::filesystem::path& file, std::string_view te
 }
 
 LevelSession::LevelSession(const DriverOptions& options, const std::string& levelName, bool asChallenge)
-    : _player(Facing(levelName, options, _index)) {
+    : _player(Facing(levelName, asChallenge, options, _index)) {
     LeaveMenu(_player);
     GameContext& game = Contexts::sharedInstance().game;
     if (asChallenge) {

@@ -50,6 +50,16 @@ int main(int argc, char** argv) try {
     commandLine.add_option_function<std::string>("--time", readTime, "When the run begins, in UTC");
     commandLine.add_option("--fps", options.FramesPerSecond, "Frames per simulated second")
         ->check(CLI::Range(LowestFrameRate, HighestFrameRate));
+    commandLine
+        .add_option_function<std::vector<std::string>>(
+            "--developer",
+            [&options](const std::vector<std::string>& names) {
+                options.Platform.DeveloperFeatures.insert(names.begin(), names.end());
+            },
+            "Registers features that no player has: quests (collection and daily quests), debug (the "
+            "developer "
+            "keys and the options panel)")
+        ->check(CLI::IsMember({"quests", "debug"}));
     commandLine.add_option("SCRIPT", scriptName, "A file, or - for standard input")->required();
     commandLine.footer(Script::Help());
     CLI11_PARSE(commandLine, argc, argv);

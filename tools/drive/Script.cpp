@@ -78,6 +78,7 @@ const Script::Command Script::Commands[] = {
      [](Script& s, const Arguments& a) { s._driver.Drag(a.Point(1), a.Point(3), a.Number(5)); }},
     {"type TEXT", [](Script& s, const Arguments& a) { s._driver.Type(a.Word(1)); }},
     {"back", [](Script& s, const Arguments&) { s._driver.Back(); }},
+    {"key NAME", [](Script& s, const Arguments& a) { s._driver.Press(a.Word(1)); }},
     {"pull ID", [](Script& s, const Arguments& a) { Pull(s._driver, a.Integer(1)); }},
     {"solve", [](Script& s, const Arguments&) { Solve(s._driver); }},
     {"pause", [](Script& s, const Arguments&) { s._driver.Pause(); }},

@@ -23,6 +23,8 @@ AREA_PLACES = [(-7.5, -5), (7.5, -5), (-7.5, 5.5), (7.5, 5.5)]
 BUILDING_PLACES = [(-2.2, 0.6), (2.6, 1.4), (0.2, 3.2)]
 DECORATION_PLACES = [(0.4, -2.8), (-3.8, -2.2)]
 UPGRADE_PLACES = [(-4.6, 2.6), (4.6, -1.8)]
+# Trees along the shore, which belong to no area.
+SCENERY_TREES = [(-14.5, 1.5, 1.3), (-12.5, 7.5, 1.1), (0, 10, 1.2), (13.5, 7.5, 1.0), (15, 0.5, 1.3), (0.5, -0.2, 0.9)]
 
 ROOF = "#E8606A"
 ROOFS = ["#E8606A", "#5B8DEF", "#F2A541", "#8E6FD8"]
@@ -230,7 +232,10 @@ def island_template(island, island_config):
     lines.append(f'  <IdleIslandView Areas="{areas}" SignParent="Sign"/>')
     lines.append('  <Object name="Beach" position="0 -0.25 0" scale="36 0.6 27"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Sand"/></Object>')
     lines.append('  <Object name="Meadow" position="0 0 0.2" scale="32 0.7 23"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Grass"/></Object>')
-    lines.append('  <Object name="Sign" position="19.5 0.1 -3"/>')
+    lines.append('  <Object name="Sign" position="19.5 0.1 -3" scale="1.8 1.8 1.8"/>')
+    for k, (x, z, size) in enumerate(SCENERY_TREES):
+        lines.append(f'  <Object name="Tree {k + 1}" position="{vec(x, 0.35, z)}" scale="{vec(size, size, size)}">'
+                     '<MeshFilter Mesh="Idle/DecorationPiece_1"/><MeshRenderer Material="Idle/Details"/></Object>')
     for area, area_config in enumerate(island_config["Areas"]):
         ax, az = AREA_PLACES[area % len(AREA_PLACES)]
         views = []

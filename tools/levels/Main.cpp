@@ -1,5 +1,6 @@
 // brevanor-levels: the level workshop.
 #include "drive/QuietLog.h"
+#include "drive/SkinChoice.h"
 #include "levels/Generate.h"
 #include "levels/proof/Sheet.h"
 #include "levels/proof/Verify.h"
@@ -7,29 +8,12 @@
 #include <CLI/CLI.hpp>
 
 #include <iostream>
-#include <set>
 
 namespace {
 
 using namespace Tolvane::Workshop;
 
 constexpr int DefaultRuns = 3;
-
-/// Each `TYPE=ID` is stored as that type's selection, which the game keeps whether or not the skin is owned.
-void SelectSkins(Tolvane::Drive::DriverOptions& game, const std::vector<std::string>& skins) {
-    static const std::set<std::string, std::less<>> types{"Placeable", "Pin", "Theme", "Trail", "Wall"};
-    for (const std::string& skin : skins) {
-        const std::size_t equals = skin.find('=');
-        if (equals == std::string::npos || !types.contains(skin.substr(0, equals)) ||
-            equals + 1 == skin.size()) {
-            throw CLI::ValidationError("--skin", "'" + skin +
-                                                     "' is not TYPE=ID with a TYPE of Placeable, Pin, "
-                                                     "Theme, Trail or Wall");
-        }
-        game.Platform.InitialPreferences["Brevanor.Skin.Selected." + skin.substr(0, equals)] =
-            skin.substr(equals + 1);
-    }
-}
 
 void AddLevelOptions(CLI::App& command, Selection& selection) {
     command
@@ -44,8 +28,12 @@ void AddLevelOptions(CLI::App& command, Selection& selection) {
     command
         .add_option_function<std::vector<std::string>>(
             "--skin",
-            [&selection](const std::vector<std::string>& skins) { SelectSkins(selection.Game, skins); },
-            "Plays with this skin selected; may be given once for each type")
+            [&selection](const std::vector<std::string>& skins) {
+                for (const std::string& skin : skins) {
+                    Tolvane::Drive::SelectSkin(selection.Game.Platform.InitialPreferences, skin);
+                }
+            },
+            std::string(Tolvane::Drive::SkinOptionHelp))
         ->allow_extra_args(false)
         ->type_name("TYPE=ID");
     command.add_option("NAME", selection.Names,

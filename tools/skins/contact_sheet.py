@@ -5,8 +5,9 @@
 
 Each skin is worn alone on a shipped level of its own, a moment after the level's first pin is pulled, so that
 the balls and their trails are moving. The tiles run in catalogue order, a row for each type: balls, pins,
-themes, trails, walls. The skins that the catalogue holds back (`Disabled`) are shown as well, and wall skins
-with the chest system on, without which the game shows none.
+themes, trails, walls. The skins that the catalogue holds back (`Disabled`) are shown as well, and so are the
+`Puzzle` skins, which the game hides while its puzzles are off; wall skins are shown with the chest system on,
+without which the game shows none.
 """
 
 import argparse
@@ -85,10 +86,11 @@ def write_png(path, width, height, rows):
 
 def catalogue_for_the_sheet(folder):
     """The shipped catalogue with every skin offered, and the chest system on."""
+    hidden = {"Disabled", "Puzzle"}
     catalogue = json.loads((ASSETS / "config" / "Brevanor SkinsConfig.json").read_text())
     for field, _ in LISTS:
         for skin in catalogue[field]:
-            if skin["UnlockType"] == "Disabled":
+            if skin["UnlockType"] in hidden:
                 skin["UnlockType"] = "Money"
     (folder / "config").mkdir(parents=True)
     (folder / "config" / "Brevanor SkinsConfig.json").write_text(json.dumps(catalogue))

@@ -1,6 +1,7 @@
 // The game modules in this build.
 #include "app/switcher/IGame.h"
 
+#include "debug/DebugKeySystems.h"
 #include "game/module/Brevanor.h"
 #include "platform/Platform.h"
 #include "quests/QuestFeature.h"
@@ -18,6 +19,9 @@ void AddDeveloperFeatures(Feature& features, Contexts& contexts) {
         features.Add<QuestFeature>(contexts);
         features.Add<DailyQuestFeature>(contexts);
         features.Add<Brevanor::QuestFeature>(contexts);
+    }
+    if (platform.HasDeveloperFeature("debug")) {
+        features.Add<DebugFeature>(contexts);
     }
 }
 

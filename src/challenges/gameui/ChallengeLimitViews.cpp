@@ -12,6 +12,7 @@ namespace Tolvane {
 
 ENGINE_COMPONENT(ChallengeMovesView);
 ENGINE_COMPONENT(ChallengeTimerView);
+ENGINE_COMPONENT(ChallengeMovesAndTimeView);
 
 namespace {
 
@@ -114,6 +115,71 @@ void ChallengeTimerView::OnAnySkinSelected(GameEntity, const std::string& type, 
     if (const Brevanor::ThemeSkinData* theme = Theme(id)) {
         RemainingTimeLabel->SetColor(theme->OtherUiColor);
     }
+}
+
+// --- Moves and time ---
+
+void ChallengeMovesAndTimeView::Link(Contexts& contexts, GameEntity entity) {
+    GameUiView::Link(contexts, entity);
+    entity.AddAnyChallengeRemainingMovesAndTimeListener(this);
+    _isSetup = false;
+    SetMoveAmount(0);
+    SetTimeAmount(0);
+    using namespace engine::tween;
+    using Moves = ChallengeMovesView;
+    const auto budget = [this] {
+        return _contexts.game.hasChallengeRemainingMovesAndTime()
+                   ? _contexts.game.challengeRemainingMovesAndTime()
+                   : ChallengeRemainingMovesAndTimeComponent{};
+    };
+    _showMoveSequence =
+        DelayedCall(this, Moves::SetupDelay, [this, budget] {
+            _isSetup = true;
+            const int moves = budget().Moves;
+            _showMoveSequence =
+                Sequence(this)
+                    .Append(Scale(RemainingMovesLabel, 1, Moves::GrowSeconds))
+                    .Append(Value(this, 0.0F, 1.0F, Moves::CountSeconds,
+                                  [this, moves](float share) {
+                                      SetMoveAmount(static_cast<int>(static_cast<float>(moves) * share));
+                                  }))
+                    .Append(PunchScale(RemainingMovesLabel, engine::Vec3(Moves::Punch),
+                                       Moves::SettlePunchSeconds, 0, 0));
+        }).Unscaled();
+    _showTimeSequence = DelayedCall(this, Moves::SetupDelay, [this, budget] {
+                            const float time = budget().Time;
+                            _showTimeSequence =
+                                Sequence(this)
+                                    .Append(Scale(RemainingTimeLabel, 1, Moves::GrowSeconds))
+                                    .Append(Value(this, 0.0F, time, Moves::CountSeconds,
+                                                  [this](float seconds) { SetTimeAmount(seconds); }))
+                                    .Append(PunchScale(RemainingTimeLabel, engine::Vec3(Moves::Punch),
+                                                       Moves::SettlePunchSeconds, 0, 0));
+                        }).Unscaled();
+}
+
+void ChallengeMovesAndTimeView::SetMoveAmount(int value) {
+    _currentValue = value;
+    RemainingMovesLabel->SetText(
+        _contexts.app.localization().value->ChallengeMovesMovesLeft(std::to_string(value)));
+}
+
+void ChallengeMovesAndTimeView::SetTimeAmount(float value) {
+    RemainingTimeLabel->SetText(FormatChallengeTime(value));
+}
+
+void ChallengeMovesAndTimeView::OnAnyChallengeRemainingMovesAndTime(GameEntity, int moves, float time) {
+    if (!_isSetup) {
+        return;
+    }
+    if (moves != _currentValue) {
+        _scaleMoveSequence.Complete();
+        _scaleMoveSequence =
+            engine::tween::PunchScale(RemainingMovesLabel, engine::Vec3(ChallengeMovesView::Punch),
+                                      ChallengeMovesView::MovePunchSeconds, 0, 0);
+        SetMoveAmount(moves);
+    }
+    SetTimeAmount(time);
 }
 
 } // namespace Tolvane

@@ -61,4 +61,25 @@ public:
     ENGINE_FIELDS_AFTER(GameUiView, RemainingTimeLabel)
 };
 
+/// Both budgets of the kind that no level file uses: the moves punch when they change, the time runs.
+class ChallengeMovesAndTimeView : public GameUiView, public IAnyChallengeRemainingMovesAndTimeListener {
+public:
+    void Link(Contexts& contexts, GameEntity entity) override;
+    void SetMoveAmount(int value);
+    void SetTimeAmount(float value);
+    void OnAnyChallengeRemainingMovesAndTime(GameEntity entity, int moves, float time) override;
+
+    engine::Ref<BaseLabel> RemainingMovesLabel;
+    engine::Ref<BaseLabel> RemainingTimeLabel;
+
+    ENGINE_FIELDS_AFTER(GameUiView, RemainingMovesLabel, RemainingTimeLabel)
+
+private:
+    bool _isSetup = false;
+    int _currentValue = 0;
+    engine::tween::Tween _showMoveSequence;
+    engine::tween::Tween _showTimeSequence;
+    engine::tween::Tween _scaleMoveSequence;
+};
+
 } // namespace Tolvane

@@ -90,6 +90,9 @@ void InputField::OnKey(Key key) {
     case Key::Enter:
     case Key::Escape:
         return Input::Current().SetFocus(nullptr);
+    default:
+        // The developer keys are not for editing.
+        return;
     }
 }
 

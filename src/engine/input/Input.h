@@ -17,7 +17,8 @@ class IRaycaster;
 struct PointerHit;
 
 /// Escape is also the device's back key.
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End };
+/// The letters and the function key are for developer tools; editing takes typed text, not them.
+enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End, F1, G, O, Y };
 
 /// Whoever has the keyboard.
 class ITextReceiver {

@@ -78,13 +78,13 @@ void CustomLevelProvider::OnLevelComplete(int level) {
         return;
     }
     AbstractChallengeLevelProvider::OnLevelComplete(level);
-    // A challenge's own popup pays its reward and leads back to the normal road, so nothing replaces it.
     if (WinShowsPuzzlePiece()) {
         OpenDefaultCompletePopup("PuzzlePopup");
     }
 }
 
 bool CustomLevelProvider::WinShowsPuzzlePiece() const {
+    // A challenge's own popup pays its reward and leads back to the normal road, so nothing replaces it.
     const GameContext& game = _contexts.game;
     return IsNormalLevel(game) && game.isPuzzlePieceReady() &&
            !game.GetGroup(GameMatcher::BrevanorPuzzlePiece()).empty();

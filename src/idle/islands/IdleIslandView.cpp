@@ -76,17 +76,20 @@ void IdleIslandUnlockView::PlayUnlockAnimation() {
     const IIdleConfig& config = _contexts.config.idle();
     _unlockAnimation =
         engine::tween::Sequence(*this)
-            .AppendCallback([this, &config] {
+            .AppendCallback([this] {
+                const IIdleConfig& config = _contexts.config.idle();
                 _contexts.game.ReplaceIdleCameraTargetPosition(transform().Position(),
                                                                config.StructureZoomOnLevelUp(), true);
             })
             .AppendInterval(FlyInSeconds)
-            .AppendCallback([this, &config] {
+            .AppendCallback([this] {
+                const IIdleConfig& config = _contexts.config.idle();
                 GameAudioContextExtenstion::CreateGameAudio(_contexts.audio, config.SfxLevelUp());
                 _contexts.app.CreateEntity().AddTapticImpactFeedback(ImpactFeedback::Light);
             })
             .Append(engine::tween::Value(*this, 0.0F, 1.0F, config.IslandUnlockAnimationDuration(),
-                                         [this, &config](float t) {
+                                         [this](float t) {
+                                             const IIdleConfig& config = _contexts.config.idle();
                                              const float xz =
                                                  config.IslandUnlockAnimationXZScaleCurve().Evaluate(t);
                                              const float y =
@@ -94,7 +97,8 @@ void IdleIslandUnlockView::PlayUnlockAnimation() {
                                              transform().SetLocalScale({xz, y, xz});
                                          })
                         .WithEase(engine::Ease::Linear))
-            .AppendCallback([this, &config] {
+            .AppendCallback([this] {
+                const IIdleConfig& config = _contexts.config.idle();
                 GameContextEffectsExtension::CreateEffect(_contexts.game, "IdleUpgradeBuildingConfetti",
                                                           transform().Position());
                 GameAudioContextExtenstion::CreateGameAudio(_contexts.audio, config.SfxBuildStructure());

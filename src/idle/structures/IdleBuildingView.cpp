@@ -112,7 +112,8 @@ void IdleBuildingView::AppendSpawnAnimation(engine::Tween& sequence, engine::Gam
     });
     const IIdleConfig& config = _contexts.config.idle();
     sequence.Append(engine::tween::Value(*this, 0.0F, 1.0F, config.IdleBuildingSpawnScaleDuration(),
-                                         [target, &config](float t) {
+                                         [this, target](float t) {
+                                             const IIdleConfig& config = _contexts.config.idle();
                                              if (target) {
                                                  target->transform().SetLocalScale(engine::Vec3(
                                                      config.IdleBuildingSpawnScaleCurve().Evaluate(t)));
@@ -130,7 +131,8 @@ void IdleBuildingView::OnLevelShown() {
     _idleAnimation.Kill();
     _idleAnimation = engine::tween::Value(
                          *this, 0.0F, 1.0F, config.BuildingAnimationDuration(),
-                         [target, &config](float t) {
+                         [this, target](float t) {
+                             const IIdleConfig& config = _contexts.config.idle();
                              if (!target) {
                                  return;
                              }

@@ -95,22 +95,22 @@ void IdleStructureView::OnIdleStructureLevel(GameEntity, int level) {
         game.RemoveIdleAreaSelected();
     }
     visual.SetActive(false);
-    const IIdleConfig& config = _contexts.config.idle();
     const engine::Ref<engine::GameObject> shown = _visual;
     engine::Tween sequence = engine::tween::Sequence(*this);
-    sequence.AppendCallback([this, &config] {
-        _contexts.game.ReplaceIdleCameraTargetPosition(transform().Position(),
-                                                       config.StructureZoomOnLevelUp(), true);
+    sequence.AppendCallback([this] {
+        _contexts.game.ReplaceIdleCameraTargetPosition(
+            transform().Position(), _contexts.config.idle().StructureZoomOnLevelUp(), true);
     });
     sequence.AppendInterval(SwapDelaySeconds);
-    sequence.AppendCallback([this, previous, shown, &config] {
+    sequence.AppendCallback([this, previous, shown] {
         if (previous) {
             previous->Destroy();
         }
         if (shown) {
             shown->SetActive(true);
         }
-        GameAudioContextExtenstion::CreateGameAudio(_contexts.audio, config.SfxBuildStructure());
+        GameAudioContextExtenstion::CreateGameAudio(_contexts.audio,
+                                                    _contexts.config.idle().SfxBuildStructure());
         _contexts.app.CreateEntity().AddTapticImpactFeedback(ImpactFeedback::Medium);
     });
     AppendSpawnAnimation(sequence, visual);
@@ -156,7 +156,8 @@ void IdleStructureView::AppendChildrenSpawnAnimation(engine::Tween& sequence, en
     });
     const IIdleConfig& config = _contexts.config.idle();
     sequence.Append(engine::tween::Value(*this, 0.0F, 1.0F, config.IdleBuildingSpawnScaleDuration(),
-                                         [target, &config](float t) {
+                                         [this, target](float t) {
+                                             const IIdleConfig& config = _contexts.config.idle();
                                              if (!target) {
                                                  return;
                                              }

@@ -98,7 +98,25 @@ void IdleWorldAttentionButton::OnDisable() {
     _delayedStopAnimations.Kill();
 }
 
+void IdleWorldCloseButton::OnEnable() {
+    IdleWorldAttentionButton::OnEnable();
+    _isClosing = false;
+    _goBack.Add({this, &IdleWorldCloseButton::OnBack}, gameObject());
+}
+
+void IdleWorldCloseButton::OnDisable() {
+    _goBack.Remove();
+    IdleWorldAttentionButton::OnDisable();
+}
+
+void IdleWorldCloseButton::OnBack() {
+    OnClick(*Button);
+}
+
 void IdleWorldCloseButton::OnClick(UiButtonBase& button) {
+    if (std::exchange(_isClosing, true)) {
+        return;
+    }
     GameContext& game = _contexts.game;
     if (game.hasIdleAreaSelected()) {
         game.RemoveIdleAreaSelected();

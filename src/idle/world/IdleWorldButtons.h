@@ -3,6 +3,7 @@
 
 #include "engine/tween/Tween.h"
 #include "ui/animations/UiAnimation.h"
+#include "ui/modals/GoBackSystem.h"
 #include "ui/views/ListenerEntity.h"
 #include "ui/widgets/Buttons.h"
 
@@ -71,11 +72,18 @@ protected:
     engine::Tween _delayedStopAnimations;
 };
 
-/// Leaves the world, through an interstitial.
+/// Leaves the world, through an interstitial. The back key does the same.
 class IdleWorldCloseButton final : public IdleWorldAttentionButton {
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnClick(UiButtonBase& button) override;
+    void OnBack();
     void OnAdEnded();
+
+    GoBackEntry _goBack;
+    /// From the tap until the world is gone: a second tap or back must not close it twice.
+    bool _isClosing = false;
 };
 
 /// Flies to the first area of the first island.

@@ -30,6 +30,10 @@ void IdleWorldView::OnEntityCreated(GameEntity entity) {
 
 void IdleWorldView::OnDestroy() {
     _cameraTransitionTween.Kill();
+    // Taken off before the entity goes, so that those who hide while the world is there hear of it.
+    if (const GameEntity entity = _linkedEntity; entity && !entity.isDestroyed()) {
+        entity.isIdleWorld(false);
+    }
     OwnEntityView::OnDestroy();
     // The next visit starts with nothing selected and the camera free.
     GameContext& game = _contexts.game;

@@ -88,6 +88,7 @@ void PuzzleUiPopupView::PrepareButtons() {
 void PuzzleUiPopupView::ShowReward() {
     GameContext& game = _contexts.game;
     CloseButton->gameObject().SetActive(false);
+    ContinueButton->gameObject().SetActive(true);
     const PuzzlePieceRewardComponent reward = game.puzzlePieceReward();
     _currentEntity = game.GetEntityWithPuzzleIndex(reward.Value.PackIndex, reward.Value.PuzzleIndex);
     _currentPackEntity = game.GetEntityWithPuzzlePack(reward.Value.PackIndex);
@@ -103,8 +104,7 @@ void PuzzleUiPopupView::ShowReward() {
     const Brevanor::PuzzleData& data = *_currentEntity.puzzleData().Value;
     Puzzle->Setup(data, _currentEntity.puzzleState().Value, _currentEntity.isPuzzleCompleted(), 1, false);
     const bool added = Claim(reward.Piece, game.puzzlePieceUnlockTracking().UnlockMethod);
-    _nextReward = PuzzleService::RandomExceptList(PuzzlePieces::Count(_currentEntity),
-                                                  _currentEntity.puzzleState().Value);
+    _nextReward = GetAnotherReward(_currentEntity);
     if (added) {
         Puzzle->Reveal(reward.Piece, [this](Tolvane::Puzzle&) { AfterReveal(); });
     } else {
@@ -136,9 +136,13 @@ bool PuzzleUiPopupView::Claim(int piece, const std::string& method) {
     return true;
 }
 
+int PuzzleUiPopupView::GetAnotherReward(GameEntity puzzle) {
+    return PuzzleService::RandomExceptList(PuzzlePieces::Count(puzzle), puzzle.puzzleState().Value);
+}
+
 void PuzzleUiPopupView::AfterReveal() {
     if (_puzzleComplete) {
-        _rewardTween = ShowCurrencyReward().OnComplete([this] { PayCoins(); });
+        _rewardTween = ShowCurrencyReward().OnComplete([this] { RewardCurrency(); });
     }
     ShowButtons(_nextReward >= 0,
                 _currentEntity ? _currentEntity.puzzleIndex().PackIndex : PuzzlePacks::Museum);
@@ -179,7 +183,7 @@ engine::tween::Tween PuzzleUiPopupView::ShowCurrencyReward() {
     return _rewardTween;
 }
 
-void PuzzleUiPopupView::PayCoins() {
+void PuzzleUiPopupView::RewardCurrency() {
     if (_coinsDue <= 0) {
         return;
     }
@@ -192,6 +196,7 @@ void PuzzleUiPopupView::ShowForViewing(PuzzleIndexData selected) {
     const GameEntity puzzle =
         _contexts.game.GetEntityWithPuzzleIndex(selected.PackIndex, selected.PuzzleIndex);
     CloseButton->gameObject().SetActive(true);
+    ContinueButton->gameObject().SetActive(false);
     _puzzleComplete = false;
     if (!puzzle) {
         return;
@@ -239,7 +244,7 @@ void PuzzleUiPopupView::OnAnotherPiece() {
             return;
         }
         ShowCurrencyReward().OnComplete([this] {
-            PayCoins();
+            RewardCurrency();
             ShowContinue();
         });
     });
@@ -249,7 +254,7 @@ void PuzzleUiPopupView::Continue(UiButtonBase&) {
     if (std::exchange(_closed, true)) {
         return;
     }
-    PayCoins();
+    RewardCurrency();
     GameContext& game = _contexts.game;
     const int pack = _currentEntity ? _currentEntity.puzzleIndex().PackIndex : -1;
     if (pack >= 0 && PuzzleRewardFlow::IsPackComplete(game, pack)) {
@@ -272,12 +277,12 @@ void PuzzleUiPopupView::Close(UiButtonBase&) {
 
 void PuzzleUiPopupView::OnApplicationPause(bool isPaused) {
     if (isPaused) {
-        PayCoins();
+        RewardCurrency();
     }
 }
 
 void PuzzleUiPopupView::OnDestroyed(GameEntity entity) {
-    PayCoins();
+    RewardCurrency();
     ModalUiPopup::OnDestroyed(entity);
     _showTween.Kill();
     _rewardTween.Kill();

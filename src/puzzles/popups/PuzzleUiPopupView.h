@@ -29,7 +29,7 @@ public:
     void Show(Completion onComplete) override;
     void OnDestroyed(GameEntity entity) override;
     void OnApplicationPause(bool isPaused) override;
-    void OnApplicationQuit() override { PayCoins(); }
+    void OnApplicationQuit() override { RewardCurrency(); }
 
     void AddListeners() override;
     void RemoveListeners() override;
@@ -57,7 +57,10 @@ private:
     void ShowButtons(bool hasReward, int packIndex);
     void ShowContinue();
     engine::tween::Tween ShowCurrencyReward();
-    void PayCoins();
+    /// The piece that a video would add: a missing one drawn at random, or -1.
+    static int GetAnotherReward(GameEntity puzzle);
+    /// Pays the completion coins once, flying from their label.
+    void RewardCurrency();
 
     void Open(UiButtonBase& button);
     void OnAnotherPiece();

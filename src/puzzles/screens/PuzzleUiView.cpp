@@ -1,6 +1,5 @@
 #include "puzzles/screens/PuzzleUiView.h"
 
-#include "app/assets/Assets.h"
 #include "engine/canvas/Image.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -12,13 +11,6 @@
 #include "ui/widgets/Labels.h"
 
 namespace Tolvane {
-namespace {
-
-/// A reward skin that is still to win shows faintly.
-constexpr float UnclaimedAlpha = 0.35F;
-
-} // namespace
-
 void PuzzleUi::Link(Contexts& contexts, GameEntity entity) {
     UnityView::Link(contexts, entity);
     Puzzle->Setup(*entity.puzzleData().Value, entity.puzzleState().Value, entity.isPuzzleCompleted(),
@@ -45,9 +37,7 @@ void PuzzleUiView::Link(Contexts& contexts, GameEntity entity) {
         if (!puzzleEntity) {
             continue;
         }
-        PuzzleUi& tile = Assets::Instantiate<PuzzleUi>(true, "PuzzleUi", &*PuzzleParent);
-        tile.Link(contexts, puzzleEntity);
-        _tiles.emplace_back(&tile);
+        _tiles.Add(contexts, "PuzzleUi", *PuzzleParent, puzzleEntity);
     }
     const GameEntity skin =
         pack.RewardSkinName.empty() ? GameEntity() : contexts.game.GetEntityWithSkinId(pack.RewardSkinName);
@@ -56,12 +46,12 @@ void PuzzleUiView::Link(Contexts& contexts, GameEntity entity) {
         RewardIcon->SetSprite(skin.skinData().Value->Icon);
     }
     const bool claimed = skin && skin.isSkinUnlocked();
-    SkinClaimedIcon->SetColor(SkinClaimedIcon->GetColor().WithAlpha(claimed ? 1 : UnclaimedAlpha));
+    SkinClaimedIcon->SetColor(SkinClaimedIcon->GetColor().WithAlpha(claimed ? 1 : 0));
 }
 
 std::vector<Puzzle*> PuzzleUiView::Puzzles() const {
     std::vector<Puzzle*> puzzles;
-    for (const engine::Ref<PuzzleUi>& tile : _tiles) {
+    for (const engine::Ref<PuzzleUi>& tile : _tiles.All()) {
         if (tile) {
             puzzles.push_back(&*tile->Puzzle);
         }
@@ -70,13 +60,7 @@ std::vector<Puzzle*> PuzzleUiView::Puzzles() const {
 }
 
 void PuzzleUiView::OnDestroyed(GameEntity entity) {
-    for (const engine::Ref<PuzzleUi>& tile : _tiles) {
-        if (tile) {
-            tile->Unlink();
-            tile->gameObject().Destroy();
-        }
-    }
-    _tiles.clear();
+    _tiles.Clear();
     UnityView::OnDestroyed(entity);
 }
 

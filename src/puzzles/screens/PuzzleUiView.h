@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/input/PointerHandlers.h"
+#include "puzzles/screens/LinkedViews.h"
 #include "ui/views/UnityView.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
     ENGINE_FIELDS_AFTER(UnityView, PuzzlePackTitle, PuzzleParent, RewardIcon, SkinClaimedIcon)
 
 private:
-    std::vector<engine::Ref<PuzzleUi>> _tiles;
+    LinkedViews<PuzzleUi> _tiles;
 };
 
 } // namespace Tolvane

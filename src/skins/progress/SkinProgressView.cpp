@@ -10,6 +10,7 @@
 #include "services/audio/AudioRequests.h"
 #include "services/localization/Localization.h"
 #include "skins/SkinProgressSystems.h"
+#include "skins/progress/SkinBarLook.h"
 
 #include <cmath>
 
@@ -43,9 +44,7 @@ void SkinProgressView::Setup(Contexts& contexts) {
     }
     gameObject().SetActive(true);
     const ISkinConfig& config = contexts.config.skin();
-    Icon->SetMaterial(config.SkinProgressLockedIcon());
-    Icon->SetSprite(_currentSkin->ProgressIconOverride ? _currentSkin->ProgressIconOverride
-                                                       : _currentSkin->Icon);
+    SkinBarLook::ShowLockedSkin(*Icon, *_currentSkin, config);
     Icon->transform().SetLocalScale(engine::Vec3(1));
     _progressTween.Kill();
 
@@ -85,11 +84,9 @@ void SkinProgressView::Show(float delay, std::function<void()> onComplete) {
 }
 
 void SkinProgressView::ShowProgress(float progress) {
-    // Halves go to the even neighbour, as the bar's numbers always have.
-    const int shown = int(std::nearbyint(progress));
-    ProgressText->SetText(
-        _contexts->app.localization().value->SkinProgressProgressLabel(std::to_string(shown)));
-    Fill->SetFillAmount(progress / 100);
+    // Halves go to the even neighbour.
+    SkinBarLook::ShowProgress(*ProgressText, *Fill, *_contexts->app.localization().value,
+                              int(std::nearbyint(progress)), progress);
 }
 
 void SkinProgressView::CheckUnlock(int newProgress) {
@@ -148,10 +145,7 @@ void SkinProgressView::GetSkinConfirmed() {
 
 void SkinProgressView::ShowTaken() {
     CloseChoice();
-    tween::Scale(*ProgressText, GrownScale, GrowSeconds).WithEase(engine::Ease::OutElastic);
-    tween::Scale(*Icon, GrownScale, GrowSeconds).WithEase(engine::Ease::OutElastic);
-    Flare->SetActive(true);
-    ProgressText->SetText(_contexts->app.localization().value->SkinProgressUnlockedLabel());
+    SkinBarLook::ShowTaken(*ProgressText, *Icon, *Flare, *_contexts->app.localization().value);
 }
 
 void SkinProgressView::LoseSkin(UiButtonBase&) {

@@ -199,8 +199,11 @@ void SkinScreenView::BuildGrid(int page, const SkinPage& config, SkinScreenPageV
         if (section.empty()) {
             continue;
         }
-        HeadingPrefab->Instantiate(&viewport).RequireComponent<SkinScreenHeadingView>().SetText(
-            HeadingText(unlockType));
+        // A way without a heading of its own lists its skins under the one before.
+        const std::string heading = HeadingText(unlockType);
+        engine::GameObject& headingObject = HeadingPrefab->Instantiate(&viewport);
+        headingObject.RequireComponent<SkinScreenHeadingView>().SetText(heading);
+        headingObject.SetActive(!heading.empty());
         engine::Transform* row = nullptr;
         int inRow = 0;
         for (const auto& skin : section) {

@@ -60,6 +60,37 @@ TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
     }
 }
 
+TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
+    // Two small packs of blank pictures, the museum's last.
+    std::string packs;
+    for (const char* name : {"Stars", "Sea", "Sweets", "Garden", "Museum Weekend"}) {
+        packs +=
+            fmt::format(R"({}{{"Name": "{}", "Puzzles": [{{"Name": "{} 1", "Pieces": ["", "", "", ""]}}]}})",
+                        packs.empty() ? "" : ",", name, name);
+    }
+    Configure("Brevanor Config", fmt::format(R"({{"PuzzleFeatureEnabled": true, "EnableWeekendMuseum": true,
+        "PuzzlePacks": [{}], "ExpPuzzlePack": {{"Puzzles": [{{"Name": "e", "Pieces": [""]}}]}}}})",
+                                             packs));
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        LaunchToMenu();
+        GameContext& game = Contexts::sharedInstance().game;
+        for (const char* view : {"WeekendMuseumIntroPopup", "AllPuzzlesScreen", "PuzzlesScreen"}) {
+            ViewGameContextExtension::CreateGamePopup(game, view);
+            ExpectLegible(view);
+            player->Back();
+            player->Gone(view);
+        }
+        ViewGameContextExtension::CreateGameScreen(game, "PuzzlesCollectionScreen")
+            .ReplaceSelectedPuzzleCollection("Sweets");
+        ExpectLegible("PuzzlesCollectionScreen");
+        ViewGameContextExtension::CreateGamePopup(game, "PuzzlePopup")
+            .ReplaceSelectedPuzzle(PuzzleIndexData{2, 0});
+        ExpectLegible("PuzzlePopup");
+        Quit();
+    }
+}
+
 TEST_F(ScreensTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
     for (const char* language : {"English", "German", "Spanish", "Russian"}) {
         options.Platform.FixedDevice->Language = language;
@@ -84,6 +115,46 @@ TEST_F(ScreensTest, TheBarUnderThePuzzleAndTheBannerFitInEveryLanguage) {
         player->Tap("RestartButton");
         ExpectLegible("Brevanor BottomUi");
         ExpectLegible("BannerPlaceholder");
+        Quit();
+    }
+}
+
+TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
+    Configure("Brevanor SkinsConfig", R"({"MarbleSkins": [
+      {"Id": "BallDefault", "UnlockedByDefault": true, "Mesh": "Sphere"}, {"Id": "BallCoins", "Mesh": "Sphere"},
+      {"Id": "BallLevel", "UnlockType": "Level", "UnlockOrder": 50, "Mesh": "Sphere"},
+      {"Id": "BallBuy", "UnlockType": "Buy", "UnlockOrder": 500, "Mesh": "Sphere"},
+      {"Id": "BallTime", "UnlockType": "Time", "UnlockOrder": 5000, "Mesh": "Sphere"},
+      {"Id": "BallVideo", "UnlockType": "RewardedRandom", "Mesh": "Sphere"},
+      {"Id": "BallWon", "UnlockType": "Progress", "LocalizedName": "SkinProgress.Skin.Ball.YingYang",
+       "Mesh": "Sphere"}]})");
+    Configure("Brevanor Config", R"({"EnableFirstProgressionSkinFree": false})");
+    stored["Brevanor.CompletedLevels"] = std::int64_t{3};
+    stored["Brevanor.Skin.Progress"] = std::int64_t{90};
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        LaunchToLevel();
+        Play("tap \"SkinButton\" \n wait 1");
+        ExpectLegible("Brevanor SkinScreen");
+        Play("back \n gone \"Brevanor SkinScreen\" \n solve \n until \"LoseSkinButton\" \n wait 1");
+        ExpectLegible("Brevanor LevelCompleteSkinPopup");
+        Quit();
+        stored.erase("Brevanor.Skin.Progress.PreviousSkin");
+        stored["Brevanor.Skin.Progress"] = std::int64_t{90};
+    }
+}
+
+TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
+    options.Platform.DeveloperFeatures = {"quests"};
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        stored["Brevanor.CompletedLevels"] = std::int64_t{5};
+        stored["Brevanor.HighestLevel"] = std::int64_t{5};
+        LaunchToMenu();
+        Play("tap \"DailyQuestsButton\"");
+        ExpectLegible("DailyQuestPopup");
+        Contexts::sharedInstance().game.ReplaceDailyQuestLoot(0);
+        ExpectLegible("DailyQuestLootPopup");
         Quit();
     }
 }

@@ -1,6 +1,8 @@
 // Levels in which a slanted pin, the switch, rolls a bomb out of the way before it lets the balls through.
 #include "levels/families/Tubes.h"
 
+#include <optional>
+
 namespace Tolvane::Workshop::Tubes {
 
 namespace {
@@ -86,13 +88,15 @@ const std::vector<PouchPlan> Pouches{
 
 struct ScissorsPlan {
     Silos Above;
-    bool StartsWithBomb;
+    /// A bomb, which has to leave by the door, or a big ball, which must roll into the dead end instead and
+    /// burst on the spike there.
+    std::optional<Load> AtCrossing;
     /// The blade that has to go first; the other follows it.
     int BladeStep;
     Gate Last;
 };
 
-/// A bomb lies where two pins cross. Pulling one rolls it out of the door, the other into a dead end.
+/// Something lies where two pins cross. Pulling one rolls it out of the door, the other into a dead end.
 void DrawScissors(Blueprint& level, const ScissorsPlan& plan) {
     const float half = HalfWidth(plan.Above) + Overhang + (plan.Above.size() == 1 ? 1.5F : 0);
     const float top = Rim + Doorway + 1.5F;
@@ -101,23 +105,33 @@ void DrawScissors(Blueprint& level, const ScissorsPlan& plan) {
     level.Wall(Joined({RightFunnel(half), {{half, Rim}}}));
     level.Wall(
         Joined({{{half, Rim + Doorway}, {half, shoulder}}, silos, {{-half, shoulder}}, LeftFunnel(half)}));
-    level.Pin(plan.BladeStep, {-half, Rim}, {half, top});
-    level.Pin(plan.BladeStep + 1, {half, Rim}, {-half, top});
-    if (plan.StartsWithBomb) {
-        level.Bomb({0, (Rim + top) / 2 + 2.2F});
+    const bool isBig = plan.AtCrossing == BigColour || plan.AtCrossing == BigGrey;
+    level.Pin(plan.BladeStep + (isBig ? 1 : 0), {-half, Rim}, {half, top});
+    level.Pin(plan.BladeStep + (isBig ? 0 : 1), {half, Rim}, {-half, top});
+    const float crossing = (Rim + top) / 2;
+    if (plan.AtCrossing == Bomb) {
+        level.Bomb({0, crossing + 2.2F});
+    } else if (isBig) {
+        level.Ball(plan.AtCrossing == BigColour ? Coloured : Grey, {0, crossing + 3.4F}, BigRadius);
+        // It stands on the blade before the dead end, so that the big ball bursts on the way there. The gap
+        // by the wall lets the pieces through.
+        const float spikeX = 4 - half;
+        level.Spike({spikeX, Rim + (spikeX + half) * (top - Rim) / (2 * half) + 2});
     }
     DrawGate(level, plan.Last, Left);
 }
 
 const std::vector<ScissorsPlan> ScissorPairs{
-    {{{{Colours, 3}}}, true, 1, {4, 30}},
-    {{{{Greys, 3}, {Colours, 4}}}, true, 1, {5, 0}},
-    {{{{Bomb, 1}, {Colours, 4}}}, false, 2, {5, 24}},
-    {{{{Colours, 3}}, {{Greys, 4}, {Bomb, Stays}}}, true, 1, {5, 20}},
-    {{{{Greys, 4}, {Colours, 5}}, {{Bomb, 1}, {Greys, 6}}}, false, 2, {7, 0}},
-    {{{{Colours, 3}}, {{Greys, 4}}}, true, 1, {5, 16}},
-    {{{{Bomb, 1}, {Greys, 4}}, {{Colours, 5}}}, false, 2, {6, 0}},
-    {{{{Greys, 3}, {Bomb, Stays}}, {{Colours, 4}}}, true, 1, {5, 16}},
+    {{{{Colours, 3}}}, Bomb, 1, {4, 30}},
+    {{{{Greys, 3}, {Colours, 4}}}, Bomb, 1, {5, 0}},
+    {{{{Bomb, 1}, {Colours, 4}}}, std::nullopt, 2, {5, 24}},
+    {{{{Colours, 3}}, {{Greys, 4}, {Bomb, Stays}}}, Bomb, 1, {5, 20}},
+    {{{{Greys, 4}, {Colours, 5}}, {{Bomb, 1}, {Greys, 6}}}, std::nullopt, 2, {7, 0}},
+    {{{{Colours, 3}}, {{Greys, 4}}}, Bomb, 1, {5, 16}},
+    {{{{Bomb, 1}, {Greys, 4}}, {{Colours, 5}}}, std::nullopt, 2, {6, 0}},
+    {{{{Greys, 3}, {Bomb, Stays}}, {{Colours, 4}}}, Bomb, 1, {5, 16}},
+    {{{{Greys, 3}, {Bomb, Stays}}}, BigColour, 1, {4, 16}},
+    {{{{Greys, 3}}, {{Greys, 4}, {Greys, 5}}}, BigColour, 1, {6, 0}},
 };
 
 struct GablePlan {

@@ -223,7 +223,8 @@ void CheckFraming(DriverOptions game, const NamedLevel& level, glm::ivec2 screen
         FollowHints(Thrifty(game), level);
         return;
     }
-    Drive::LevelSession session(Thrifty(game), level.Name);
+    // A challenge is seen under its own interface.
+    Drive::LevelSession session(Thrifty(game), level.Name, level.IsChallenge());
     AwaitCalm(session);
     RejectHidden(session.Level());
 }

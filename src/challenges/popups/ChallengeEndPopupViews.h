@@ -1,0 +1,57 @@
+// The popups that end a challenge: its reward after a win, and a revive or the way back after a loss.
+#pragma once
+
+#include "engine/canvas/CanvasElement.h"
+#include "levels/views/LevelEndPopupView.h"
+
+namespace Tolvane {
+
+/// Leaves the challenge for the player's normal level, with the challenges screen open over it.
+void ReturnFromChallenge(Contexts& contexts);
+
+/// Pays the challenge's coins with a pop of its reward, in full the first time and halved after.
+class ChallengeCompletePopupView : public LevelEndPopupView {
+public:
+    /// The reward that a repeated win pays is the first one divided by this.
+    static constexpr int RepeatWinDivisor = 2;
+
+    /// The card of the reward, from which its coins fly, and its number.
+    engine::Ref<engine::CanvasGroup> Reward;
+    engine::Ref<UiLabel> RewardLabel;
+
+    ENGINE_FIELDS_AFTER(LevelEndPopupView, Reward, RewardLabel)
+
+private:
+    const char* TitlesKey() const override;
+    void ExtendEntrance(const engine::Tween& entrance) override;
+    void Continue(UiButtonBase& button) override;
+
+    int Amount() const;
+    void Pay();
+};
+
+/// Offers more moves or seconds for a video, or the way back to the normal road.
+class ChallengeFailPopupView : public LevelEndPopupView {
+public:
+    static constexpr int ReviveMoves = 3;
+    static constexpr float ReviveSeconds = 15;
+
+    void AddListeners() override;
+    void RemoveListeners() override;
+
+    engine::Ref<UiButton> RetryButton;
+
+    ENGINE_FIELDS_AFTER(LevelEndPopupView, RetryButton)
+
+private:
+    void Link(Contexts& contexts, GameEntity entity) override;
+    void ExtendEntrance(const engine::Tween& entrance) override;
+    void Continue(UiButtonBase& button) override;
+    void Retry(UiButtonBase& button);
+    void Revive();
+
+    /// The retry button stands below its place from the start of an entrance until it has risen.
+    bool _isRetryLowered = false;
+};
+
+} // namespace Tolvane

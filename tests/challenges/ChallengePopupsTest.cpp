@@ -1,0 +1,93 @@
+// The popups that end a challenge: its reward, a revive for a video, and the way back.
+#include "challenges/ChallengePlayTest.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace testing;
+
+class ChallengePopupsTest : public ChallengePlayTest {
+protected:
+    void Revive() {
+        Play("tap \"RetryButton\"");
+        WatchVideo();
+    }
+};
+
+TEST_F(ChallengePopupsTest, AWinPaysInFullOnceAndHalfAfterAndLeadsBackToTheNormalRoad) {
+    LaunchToLevel();
+    const int balance = Game().currency().Value;
+    Start(0);
+    Drive::Solve(*player);
+    player->Until(CompletePopup);
+    Play("wait 2");
+    EXPECT_EQ(Game().currency().Value, balance + 30);
+    EXPECT_TRUE(Challenge(0).isChallengeRewardClaimed());
+    GoBack();
+    EXPECT_EQ(Game().levelType().Value, LevelTypes::Normal);
+    EXPECT_EQ(LevelService::CompletedLevels(), 0);
+
+    Start(0);
+    Drive::Solve(*player);
+    player->Until(CompletePopup);
+    Play("wait 2");
+    EXPECT_EQ(Game().currency().Value, balance + 30 + 15);
+    EXPECT_THAT(Receipts(), IsSupersetOf({fmt::format("30 {} challenge_0 SoftCurrency", balance + 30),
+                                          fmt::format("15 {} challenge_0 SoftCurrency", balance + 45)}));
+}
+
+TEST_F(ChallengePopupsTest, AReviveGivesThreeMovesAndPlayGoesOnToTheWin) {
+    LaunchToLevel();
+    Start(1);
+    // The upper balls come to rest on the lower pin, and the one move is spent.
+    Drive::Pull(*player, 1);
+    player->Until(FailPopup);
+    Play("wait 2.5");
+    Revive();
+    Play("wait 0.5");
+    EXPECT_EQ(Count(FailPopup), 1) << "pooled, and put away";
+    EXPECT_EQ(Outcome(), "open");
+    EXPECT_EQ(Game().challengeRemainingMoves().Value, 3);
+    Drive::Pull(*player, 2);
+    player->Until(CompletePopup);
+    EXPECT_EQ(Outcome(), "won");
+    EXPECT_THAT(Reported("firebase", "level_end", {"level_id", "result"}),
+                ElementsAre("2 fail", "2 complete"));
+}
+
+TEST_F(ChallengePopupsTest, ATimeReviveGoesOnFromTheLastSecondsAndGivingUpReportsASecondFail) {
+    LaunchToLevel();
+    Start(2);
+    Play("wait 10.5");
+    player->Until(FailPopup);
+    const float left = Game().challengeRemainingTime().Value;
+    Play("wait 2.5");
+    Revive();
+    EXPECT_NEAR(Game().challengeRemainingTime().Value, left + 15, 0.2);
+
+    Play("wait 15.5");
+    player->Until(FailPopup);
+    GoBack();
+    EXPECT_THAT(Reported("firebase", "level_end", {"level_id", "result"}),
+                ElementsAre("3 fail", "3 fail", "3 fail"));
+    EXPECT_EQ(Result(2), fmt::format("3 0 {}", Today()));
+    EXPECT_EQ(Game().levelType().Value, LevelTypes::Normal);
+}
+
+TEST_F(ChallengePopupsTest, BallsThatLandedWhileTheLevelStoodLostWinAtTheRevive) {
+    LaunchToLevel();
+    Start(1);
+    Drive::Pull(*player, 1);
+    player->Until(FailPopup);
+    // The cup fills while the popup is open, as late balls would fill it.
+    const int most = Game().brevanorMinRingCount().Max;
+    Game().ReplaceBrevanorMinRingCount(most, most);
+    Play("wait 2.5");
+    EXPECT_EQ(Outcome(), "failed");
+    Revive();
+    Play("wait 0.5");
+    EXPECT_EQ(Outcome(), "won");
+}
+
+} // namespace
+} // namespace Tolvane

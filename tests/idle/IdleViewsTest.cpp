@@ -1,0 +1,233 @@
+// The idle world on screen, played through real taps: opening and leaving it, the camera, the areas and
+// their badges, and building from the panel.
+#include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/Error.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "idle/IdleService.h"
+#include "idle/areas/IdleAreaView.h"
+#include "idle/build/IdleBuildUiView.h"
+#include "idle/structures/IdleBuildingView.h"
+#include "levels/FlowTest.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace testing;
+
+constexpr const char* OpenButton = "Brevanor MainMenu/IdleWorldButton/Button";
+constexpr const char* FirstArea = "Islands/Island-1/Area 1";
+constexpr const char* FirstBuy = "IdleBuildUi/Panel/Items/Content/IdleBuildingUi/Buy";
+constexpr const char* DecorationBuy = "IdleBuildUi/Panel/Items/Content/IdleDecorationUi/Buy";
+
+/// The shipped world, far enough into the game for it to open.
+class IdleViewsTest : public FlowTest {
+protected:
+    IdleViewsTest() {
+        StoreProgress(6, 6);
+        stored["Game.Currency"] = std::int64_t{500};
+    }
+
+    void OpenWorld() {
+        LaunchToMenu();
+        Play(fmt::format("tap \"{}\"", OpenButton));
+        player->Until(FirstArea);
+        Play("wait 1");
+    }
+    void Tap(std::string_view name, float wait = 1.2F) {
+        Play(fmt::format("tap \"{}\"\nwait {}", name, wait));
+    }
+
+    /// An object anywhere, shown or not, by a path that may skip levels.
+    static engine::GameObject& Object(std::string_view path) {
+        engine::GameObject* const found = engine::FindAmong(engine::Scene::Current().Roots(), path);
+        if (!found) {
+            throw engine::Error("There is no {}", path);
+        }
+        return *found;
+    }
+    static GameEntity FirstBuilding() { return Game().GetEntityWithIdleBuilding(0, 0, 0); }
+    static engine::Vec3 Camera() { return Object("World Camera").transform().Position(); }
+    static float PanelPivot() { return Object("IdleBuildUi/Panel").rectTransform().Pivot().y; }
+    static std::string Shown(std::string_view label) {
+        return Object(label).RequireComponent<engine::Text>().GetText();
+    }
+};
+
+TEST_F(IdleViewsTest, TheButtonShowsFromTheLevelBeforeTheWorldOpensAndOpensOnlyBeforeAPull) {
+    for (const auto& [completed, isShown] : {std::pair{3, false}, std::pair{4, true}}) {
+        StoreProgress(completed, completed);
+        LaunchToMenu();
+        EXPECT_EQ(Object("Brevanor MainMenu/IdleWorldButton").ActiveSelf(), isShown) << completed;
+        Quit();
+    }
+    StoreProgress(6, 6);
+    LaunchToLevel();
+    Play("pull 1\nwait 0.5");
+    Tap("Brevanor GameUi/IdleWorldButton/Button");
+    EXPECT_FALSE(Game().isIdleWorld()) << "a pin was pulled in this level";
+}
+
+TEST_F(IdleViewsTest, ClosingTheWorldAnyWayLeavesNothingSelectedForTheNextVisit) {
+    OpenWorld();
+    EXPECT_THAT(All("Islands/Island-3"), SizeIs(1));
+    EXPECT_FALSE(Object("Brevanor MainMenu").ActiveSelf()) << "the menu steps aside";
+    Tap(FirstArea);
+    ASSERT_TRUE(Game().hasIdleAreaSelected());
+    EXPECT_EQ(PanelPivot(), 0);
+
+    // Closed by the model, as a tear-down does, and not by the button, which deselects first.
+    Game().CreateEntity().isIdleCloseWorld(true);
+    player->Gone(FirstArea);
+    Play("wait 0.5");
+    EXPECT_FALSE(Game().hasIdleAreaSelected());
+    EXPECT_FALSE(Game().hasIdleCameraTargetPosition());
+    EXPECT_TRUE(Object("Brevanor MainMenu").ActiveSelf());
+
+    Tap(OpenButton);
+    player->Until(FirstArea);
+    Play("wait 1");
+    EXPECT_EQ(PanelPivot(), IdleBuildUiView::HiddenPivot);
+}
+
+TEST_F(IdleViewsTest, TheBackKeyLeavesTheWorldOnceAsTheCloseButtonDoes) {
+    OpenWorld();
+    Tap(FirstArea);
+    Play("back\nback");
+    player->Gone(FirstArea);
+    Play("wait 0.5");
+    EXPECT_FALSE(Game().hasIdleAreaSelected());
+    EXPECT_TRUE(Object("Brevanor MainMenu").ActiveSelf());
+    EXPECT_FALSE(Game().isIdleWorld());
+}
+
+TEST_F(IdleViewsTest, TheFirstBuildingIsBoughtFromThePanelAndShownWhenTheFlightEnds) {
+    OpenWorld();
+    Tap(FirstArea);
+    Tap(FirstBuy, 0.1F);
+    EXPECT_EQ(FirstBuilding().idleStructureLevel().Value, 1);
+    EXPECT_EQ(Game().currency().Value, 480);
+    EXPECT_FALSE(Game().hasIdleAreaSelected()) << "the panel makes way for the flight";
+    Play("wait 5");
+    EXPECT_THAT(Game().idleAreaSelected(), FieldsAre(0, 0)) << "and comes back to the same area";
+    EXPECT_EQ(PanelPivot(), 0);
+    EXPECT_EQ(Shown("IdleBuildUi/Panel/Items/Content/IdleBuildingUi/Level"), "Level 1/9");
+    const auto& building = *Object("Islands/Island-1/Area 1/Building 1").GetComponent<IdleBuildingView>();
+    ASSERT_NE(building.CurrentVisual(), nullptr);
+    EXPECT_NEAR(building.CurrentVisual()->transform().LocalScale().x, 1, 0.05F);
+
+    // A level shown at the link is not flown to again.
+    Quit();
+    OpenWorld();
+    EXPECT_FALSE(Game().hasIdleCameraTargetPosition());
+}
+
+TEST_F(IdleViewsTest, CollectAllShowsTheReadySumAndPaysItMultipliedAfterAVideo) {
+    OpenWorld();
+    const auto& button = Object("IdleUi/CollectAll").RequireComponent<engine::CanvasGroup>();
+    EXPECT_EQ(button.Alpha(), 0) << "nothing is ready";
+    Tap(FirstArea);
+    Tap(FirstBuy, 6);
+    Tap(FirstArea, 3);
+    ASSERT_FALSE(Game().hasIdleAreaSelected())
+        << "a second tap on the area lets it go, and the panel with it";
+    const GameEntity area = Game().GetEntityWithIdleArea(0, 0);
+    ASSERT_TRUE(area.isIdleAreaReadyToCollect()) << "the first building pays after a short wait";
+    const int income = area.idleAreaCurrencyGain().Value;
+    EXPECT_EQ(button.Alpha(), 1);
+    EXPECT_EQ(Shown("IdleUi/CollectAll/Button/Amount"), fmt::format("+{}", income));
+
+    const int before = Game().currency().Value;
+    Tap("IdleUi/CollectAll/Button", 0.5F);
+    CloseVideo();
+    EXPECT_EQ(Game().currency().Value, before) << "a video closed early pays nothing";
+    Tap("IdleUi/CollectAll/Button", 0.5F);
+    WatchVideo();
+    Play("wait 2");
+    EXPECT_EQ(Game().currency().Value, before + 2 * income);
+    EXPECT_FALSE(area.isIdleAreaReadyToCollect());
+    EXPECT_EQ(button.Alpha(), 0);
+}
+
+TEST_F(IdleViewsTest, ABuildingTheBalanceDoesNotCoverOnlySaysSo) {
+    stored["Game.Currency"] = std::int64_t{5};
+    OpenWorld();
+    Tap(FirstArea);
+    Tap(FirstBuy, 0.5F);
+    EXPECT_EQ(FirstBuilding().idleStructureLevel().Value, 0);
+    EXPECT_EQ(Game().currency().Value, 5);
+    EXPECT_EQ(Shown("IdleBuildUi/Panel/Items/Content/IdleBuildingUi/Toast/Label"), "Not enough coins");
+    EXPECT_GT(Object("IdleBuildUi/Panel/Items/Content/IdleBuildingUi/Toast")
+                  .RequireComponent<engine::CanvasGroup>()
+                  .Alpha(),
+              0.5F);
+}
+
+TEST_F(IdleViewsTest, AVideoPaysItsDecorationEvenWhenThePanelWasBuiltAgainMeanwhile) {
+    OpenWorld();
+    Tap(FirstArea);
+    Tap(DecorationBuy, 0.5F);
+    ASSERT_FALSE(All("RewardedPlaceholder").empty());
+    Game().ReplaceIdleAreaSelected(0, 1);
+    WatchVideo();
+    Play("wait 1");
+    const GameEntity decoration = Game().GetEntityWithIdleDecoration(0, 0, 0);
+    EXPECT_EQ(decoration.idleStructureLevel().Value, 1);
+}
+
+TEST_F(IdleViewsTest, ADragMovesAlongTheRowAndAFrameOfNoTimeCannotLoseTheCamera) {
+    OpenWorld();
+    const engine::Vec3 start = Camera();
+    Play("drag 400 500 250 500 0.3\nwait 2");
+    EXPECT_GT(Camera().x, start.x + 1);
+    EXPECT_NEAR(Camera().y, start.y, 0.01F) << "only x changes";
+
+    // Scaled time stands still, as under a full-screen video, while the finger still moves.
+    {
+        const engine::Tracked freezer;
+        engine::Time::FreezeWhile(freezer);
+        Play("drag 300 500 200 500 0.2");
+    }
+    Play("wait 1");
+    EXPECT_TRUE(std::isfinite(Camera().x));
+}
+
+TEST_F(IdleViewsTest, InChestModeTheStripCountsStarsTowardTheNextChestAndStartsAgainAfterIt) {
+    Configure("Idle Config", R"({"UseChestSystem": true})");
+    OpenWorld();
+    const int first = IdleService::GetRequiredStarForChest(0);
+    Game().ReplaceIdleStar(first + 5);
+    Play("wait 1");
+    EXPECT_EQ(Shown("IdleGiftProgressUi/Bar/Label"), fmt::format("{0}/{0}", first))
+        << "shown up to the chest";
+    EXPECT_EQ(Shown("IdleGiftProgressUi/Star/Level"), "1");
+
+    // A claim takes the chest's stars and counts it in one frame.
+    Game().ReplaceIdleStar(5);
+    Game().ReplaceIdleClaimedBoxCount(1);
+    Play("wait 1");
+    EXPECT_EQ(Shown("IdleGiftProgressUi/Bar/Label"),
+              fmt::format("5/{}", IdleService::GetRequiredStarForChest(1)));
+    EXPECT_EQ(Shown("IdleGiftProgressUi/Star/Level"), "2");
+}
+
+TEST_F(IdleViewsTest, ABuildingRepeatsItsVisualsFromTheFirstBuiltOneOnceItsLevelsPassThem) {
+    std::vector<int> visuals;
+    for (int level = 0; level <= 7; ++level) {
+        visuals.push_back(IdleBuildingView::VisualIndex(level, 5));
+    }
+    EXPECT_THAT(visuals, ElementsAre(0, 1, 2, 3, 4, 5, 1, 2));
+}
+
+TEST_F(IdleViewsTest, TheCountdownShowsHoursMinutesAndSecondsButNoDays) {
+    const std::vector<std::pair<double, std::string>> cases{
+        {-5, "00:00:00"}, {59.9, "00:00:59"}, {3661, "01:01:01"}, {25 * 3600 + 62, "01:01:02"}};
+    for (const auto& [seconds, text] : cases) {
+        EXPECT_EQ(IdleAreaWorldUiView::FormatRemaining(seconds), text) << seconds;
+    }
+}
+
+} // namespace
+} // namespace Tolvane

@@ -1,0 +1,75 @@
+// The quest rows of a level-complete popup: progress, payment and cooldown, and the panel before quests open.
+#include "app/assets/Assets.h"
+#include "engine/canvas/Image.h"
+#include "engine/scene/GameObject.h"
+#include "quests/QuestTest.h"
+#include "quests/views/QuestsView.h"
+#include "ui/widgets/Labels.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace testing;
+
+class QuestViewsTest : public QuestTest {
+protected:
+    QuestViewsTest() {
+        Configure("Brevanor Config", R"({"QuestsEnabled": true, "QuestUnlockLevel": 3})");
+        Configure("Brevanor QuestConfig", R"({"Quests": {"Collections": [
+            {"CollectionQuestTimer": 3725, "Quests": [{"Type": {"Value": "PinsPulled"}, "Goal": 10, "Reward": 20}]}]}})");
+    }
+
+    QuestsView& ShowList() {
+        engine::GameObject& list =
+            Assets::Instantiate(false, "Quests/QuestList", &The("Safe Game Canvas").transform());
+        auto& view = list.RequireComponent<QuestsView>();
+        view.Show(0.25F, 0);
+        return view;
+    }
+    static std::string Label(std::string_view name) {
+        return Drive::FindShown(name)->RequireComponent<UiLabel>().Text();
+    }
+    static float Fill(std::string_view name) {
+        return Drive::FindShown(name)->RequireComponent<engine::Image>().FillAmount();
+    }
+};
+
+TEST_F(QuestViewsTest, ARowGrowsToItsGoalPaysAndCoolsDown) {
+    StoreProgress(4, 4);
+    stored["Quests.Info.0.0.0.CurrentAmount"] = std::int64_t{7};
+    LaunchToLevel();
+    QuestOf(0).ReplaceQuestData(0, 0, "Quests.Type.PinsPulled", QuestOf(0).questData().Type, nullptr, 3, 7,
+                                10, 20);
+    ShowList();
+    Play("wait 0.9");
+    EXPECT_EQ(Label("QuestRow/ProgressLabel"), "7/10");
+    EXPECT_FLOAT_EQ(Fill("QuestRow/ProgressEarnedImage"), 0.7F);
+    EXPECT_NEAR(Fill("QuestRow/ProgressImage"), 0.4F, 0.05F)
+        << "the bar starts at the progress before this level";
+    Play("wait 1.5");
+    EXPECT_NEAR(Fill("QuestRow/ProgressImage"), 0.7F, 1e-4F);
+
+    const int coins = Game().currency().Value;
+    QuestOf(0).ReplaceQuestData(0, 0, "Quests.Type.PinsPulled", QuestOf(0).questData().Type, nullptr, 5, 12,
+                                10, 20);
+    ShowList();
+    Play("wait 3");
+    EXPECT_TRUE(QuestOf(0).isQuestCompleted());
+    EXPECT_GE(Game().currency().Value, coins + 20);
+    EXPECT_THAT(Reported("firebase", "quest_complete", {"quest_type"}), ElementsAre("PinsPulled"));
+    Play("wait 1");
+    EXPECT_THAT(Label("QuestDeactive/DescriptionDeactiveLabel"), HasSubstr("01:0"))
+        << "about 3725 s, as hh:mm:ss";
+}
+
+TEST_F(QuestViewsTest, BeforeQuestsOpenThePanelCountsTheLevels) {
+    StoreProgress(1, 1);
+    LaunchToLevel();
+    ShowList();
+    Play("wait 3");
+    EXPECT_EQ(Label("LockedPanel/ProgressLabel"), "2/3");
+    EXPECT_EQ(Label("LockedPanel/UnlockLabel"), "Quests open in 1 level");
+}
+
+} // namespace
+} // namespace Tolvane

@@ -1,0 +1,55 @@
+// The level-complete popup of the quests and its bar towards a progress skin.
+#include "engine/canvas/CanvasElement.h"
+#include "journeys/GameTest.h"
+#include "model/Contexts.h"
+
+namespace Tolvane {
+namespace {
+
+class QuestSkinPopupTest : public GameTest {
+protected:
+    QuestSkinPopupTest() {
+        // The game's design may put this popup in the place of the skin popup.
+        assets.Write("templates/Brevanor LevelCompleteSkinPopup.xml",
+                     R"(<Rect extends="Levels/SkinQuestCompletePopup"/>)");
+        Configure("Brevanor SkinsConfig", R"({"MarbleSkins": [
+          {"Id": "BallDefault", "UnlockedByDefault": true, "Mesh": "Sphere"},
+          {"Id": "BallOne", "UnlockType": "Progress", "UnlockOrder": 1, "Mesh": "Sphere"}]})");
+        Configure("Brevanor SkinConfig", R"({"MinProgress": 50, "MaxProgress": 50})");
+    }
+
+    static Contexts& contexts() { return Contexts::sharedInstance(); }
+    static int Progress() { return contexts().game.skinProgress().Value; }
+    float LoseAlpha() {
+        return player->Until("LoseSkinButton").RequireComponent<engine::CanvasGroup>().Alpha();
+    }
+};
+
+TEST_F(QuestSkinPopupTest, AFullBarIsStoredEmptyAtOnceAndOffersItsSkinForAVideoOnly) {
+    LaunchToLevel();
+    Play("solve \n until \"Brevanor LevelCompleteSkinPopup\" \n wait 3");
+    EXPECT_EQ(Progress(), 50);
+    EXPECT_EQ(Drive::TextOf("ProgressText"), "50%");
+    EXPECT_FALSE(Drive::IsShown("QuestWindow")) << "quests are off";
+    Play("tap \"ContinueButton\" \n gone \"Brevanor LevelCompleteSkinPopup\" \n wait 1");
+
+    Play("solve \n until \"Brevanor LevelCompleteSkinPopup\" \n wait 0.5");
+    EXPECT_EQ(Progress(), 0) << "stored before the bar has moved";
+    EXPECT_EQ(contexts().game.skinProgressCurrentSkin().Value, "BallOne");
+    Play("until \"GetSkinButton\" \n wait 0.6");
+    EXPECT_FALSE(contexts().game.hasSkinProgressCurrentSkin());
+    EXPECT_EQ(contexts().game.skinProgressPreviousSkin().Value, "BallOne");
+    EXPECT_LT(LoseAlpha(), 0.01F) << "the lesser choice waits";
+    EXPECT_FALSE(Drive::FindTappable("LoseSkinButton"));
+    player->Wait(3);
+    EXPECT_GT(LoseAlpha(), 0.99F);
+    EXPECT_TRUE(Drive::FindTappable("LoseSkinButton"));
+
+    Play("tap \"GetSkinButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n wait 2");
+    EXPECT_TRUE(contexts().game.GetEntityWithSkinId("BallOne").isSkinUnlocked());
+    EXPECT_EQ(contexts().game.GetEntityWithSkinSelected("Placeable").skinSelected().Id, "BallOne");
+    Play("tap \"ContinueButton\" \n gone \"Brevanor LevelCompleteSkinPopup\"");
+}
+
+} // namespace
+} // namespace Tolvane

@@ -1,0 +1,77 @@
+// The catalogue that ships: what every skin needs, and a skin for every way that a player can earn one.
+#include "app/assets/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
+#include "skins/SkinsConfig.h"
+#include "support/EngineTest.h"
+
+#include <map>
+#include <set>
+
+namespace Tolvane {
+namespace {
+
+class ShippedSkins : public EngineTest {
+protected:
+    std::shared_ptr<ScriptableBrevanorSkinsConfig> catalogue =
+        Assets::Require<ScriptableBrevanorSkinsConfig>(false, "Brevanor SkinsConfig");
+};
+
+TEST_F(ShippedSkins, EachTypeHasItsCountAndOneFreeDefaultFirstAndEveryIdIsItsOwn) {
+    const std::pair<std::size_t, std::vector<std::shared_ptr<SkinData>>> types[] = {
+        {12, {catalogue->MarbleSkins().begin(), catalogue->MarbleSkins().end()}},
+        {15, {catalogue->PinSkins().begin(), catalogue->PinSkins().end()}},
+        {15, {catalogue->ThemeSkins().begin(), catalogue->ThemeSkins().end()}},
+        {15, {catalogue->TrailSkins().begin(), catalogue->TrailSkins().end()}},
+        {12, {catalogue->WallSkins().begin(), catalogue->WallSkins().end()}}};
+    std::set<std::string> ids;
+    for (const auto& [count, skins] : types) {
+        ASSERT_EQ(skins.size(), count) << skins.front()->Type();
+        EXPECT_TRUE(skins.front()->UnlockedByDefault) << skins.front()->Id;
+        EXPECT_EQ(skins.front()->UnlockType, SkinUnlockType::Money) << skins.front()->Id;
+        for (const auto& skin : skins) {
+            EXPECT_TRUE(ids.insert(skin->Id).second) << skin->Id << " is there twice";
+            EXPECT_EQ(skin->UnlockedByDefault, skin == skins.front()) << skin->Id;
+            EXPECT_TRUE(skin->Icon) << skin->Id;
+            EXPECT_TRUE(skin->LocalizedName.starts_with("SkinProgress.Skin.")) << skin->Id;
+        }
+    }
+    EXPECT_EQ(ids.size(), 69U);
+    EXPECT_TRUE(ids.contains("PinDefault"));
+    EXPECT_TRUE(ids.contains("Theme8"));
+}
+
+TEST_F(ShippedSkins, EveryWayThatAPlayerCanEarnASkinHasSome) {
+    std::map<SkinUnlockType, int> ways;
+    for (const auto& skin : catalogue->GetSkins()) {
+        ++ways[skin->UnlockType];
+    }
+    for (const SkinUnlockType way :
+         {SkinUnlockType::Money, SkinUnlockType::Level, SkinUnlockType::Buy, SkinUnlockType::Chest,
+          SkinUnlockType::Rewarded, SkinUnlockType::RewardedRandom, SkinUnlockType::Time,
+          SkinUnlockType::SuperMysteryBox}) {
+        EXPECT_GT(ways[way], 0) << engine::EnumName(way);
+    }
+    EXPECT_EQ(ways[SkinUnlockType::Puzzle], 5) << "one for each picture pack";
+}
+
+TEST_F(ShippedSkins, EachThemeBringsACupAndEachPinABody) {
+    for (const auto& theme : catalogue->ThemeSkins()) {
+        EXPECT_TRUE(theme->CupPrefab && theme->BorderMaterial && theme->BackgroundMaterial &&
+                    theme->EnvironmentPrefab)
+            << theme->Id;
+    }
+    for (const auto& pin : catalogue->PinSkins()) {
+        EXPECT_TRUE(pin->Prefab) << pin->Id;
+        EXPECT_TRUE(pin->RingPrefab || pin->Length > 0) << pin->Id << " can be stretched";
+    }
+    for (const auto& trail : catalogue->TrailSkins()) {
+        EXPECT_TRUE(trail->TrailColor) << trail->Id;
+    }
+}
+
+} // namespace
+} // namespace Tolvane
