@@ -87,6 +87,7 @@ TEST_F(PuzzlePopupTest, OnlyANormalLevelCarriesAPiece) {
 }
 
 TEST_F(PuzzlePopupTest, TheLastPieceOfAPackPaysItsCoinsAndItsSkin) {
+    Configure("Brevanor SkinsConfig", Shipped("config/Brevanor SkinsConfig.json"));
     rewardSkins[3] = "ThemePopcorn";
     stored[StateKey(3, 0)] = R"({"items":[0,1,3]})";
     Start();
@@ -144,6 +145,7 @@ TEST_F(PuzzlePopupTest, AVideoAddsOneMorePieceOfTheSamePuzzle) {
 }
 
 TEST_F(PuzzlePopupTest, AKillBeforeThePackPopupStillGivesThePacksSkin) {
+    Configure("Brevanor SkinsConfig", Shipped("config/Brevanor SkinsConfig.json"));
     rewardSkins[3] = "ThemePopcorn";
     stored[StateKey(3, 0)] = R"({"items":[0,1,3]})";
     Start();

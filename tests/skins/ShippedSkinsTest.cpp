@@ -1,5 +1,6 @@
 // The catalogue that ships: what every skin needs, and a skin for every way that a player can earn one.
 #include "app/assets/Assets.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -8,6 +9,8 @@
 #include "skins/SkinsConfig.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -16,8 +19,13 @@ namespace {
 
 class ShippedSkins : public EngineTest {
 protected:
-    std::shared_ptr<ScriptableBrevanorSkinsConfig> catalogue =
-        Assets::Require<ScriptableBrevanorSkinsConfig>(false, "Brevanor SkinsConfig");
+    /// The shipped file itself, over the small catalogue that the other tests play with.
+    std::shared_ptr<ScriptableBrevanorSkinsConfig> catalogue = [this] {
+        const std::string file = "config/Brevanor SkinsConfig.json";
+        std::ifstream shipped(engine::Resources::ProgramFolder() / "assets" / file);
+        assets.Write(file, std::string(std::istreambuf_iterator<char>(shipped), {}));
+        return Assets::Require<ScriptableBrevanorSkinsConfig>(false, "Brevanor SkinsConfig");
+    }();
 };
 
 TEST_F(ShippedSkins, EachTypeHasItsCountAndOneFreeDefaultFirstAndEveryIdIsItsOwn) {
