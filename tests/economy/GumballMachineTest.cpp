@@ -2,6 +2,7 @@
 #include "economy/gumball/GumballMachineFeature.h"
 #include "levels/FlowTest.h"
 #include "puzzles/rewards/PuzzleService.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 namespace Tolvane {
 namespace {
@@ -26,6 +27,27 @@ protected:
         stored["Brevanor.Skin.Unlocked"] = std::string("PinDefault, PinOwned");
         Configure("Brevanor SkinsConfig", Skins);
     }
+
+    /// Every coin skin owned and no puzzles: a spin drops hammers, or coins while hammers are off.
+    void UseNoPrizesLeft(bool hammers) {
+        stored["Brevanor.Skin.Unlocked"] = std::string("PinDefault, PinOwned, PinLate");
+        Configure("Brevanor Config",
+                  fmt::format(R"({{"EnableHammer": {}, "HammerAmountMin": 3, "HammerAmountMax": 4,
+                     "HammerMultiplier": 2, "GumballMachineFallbackCoins": 70,
+                     "GumballMachineHammerPercentage": 100}})",
+                              hammers));
+    }
+
+    /// Opens the prize popup of a spin paid as `spinType` and waits for its reveal.
+    void OpenPrize(const std::string& spinType = "free") {
+        Game().ReplaceSpinType(spinType);
+        ViewGameContextExtension::CreateGamePopup(Game(), Prize);
+        player->Until(Prize);
+        player->Wait(2.5F);
+    }
+    void Tap(const std::string& name) { Play(fmt::format("tap \"{}\"\nwait 0.2", name)); }
+
+    static constexpr const char* Prize = "GumballMachinePopUp";
 };
 
 TEST_F(GumballMachineTest, TheSpinCountIsKeptAcrossAKillAndMakesThePrice) {
@@ -96,6 +118,89 @@ TEST_F(GumballMachineTest, APrizeIsDrawnByWeightAndFallsBackOnWhatIsLeft) {
         EXPECT_EQ(fmt::format("{} {} {}", static_cast<int>(prize.Type), prize.Id, prize.Amount), test.prize);
         Kill();
     }
+}
+
+TEST_F(GumballMachineTest, ARevealedPrizeOfCoinsOrHammersIsPaidOnceWhetherCollectedQuitOrKilled) {
+    struct Case {
+        bool hammers;
+        std::string end;
+        int gain;
+    };
+    for (const Case& test :
+         {Case{false, "collect", 70}, Case{false, "quit", 70}, Case{false, "kill", 70},
+          Case{true, "collect", 3}, Case{true, "quit", 3}, Case{true, "kill", 3}, Case{true, "bonus", 6}}) {
+        SCOPED_TRACE(fmt::format("hammers {} {}", test.hammers, test.end));
+        UseNoPrizesLeft(test.hammers);
+        LaunchToMenu();
+        const auto balance = [&test] {
+            return test.hammers ? Game().hammer().Value : Game().currency().Value;
+        };
+        const int before = balance();
+        OpenPrize();
+        if (test.end == "collect") {
+            Tap(test.hammers ? "CollectHammerButton" : "CollectButton");
+        } else if (test.end == "bonus") {
+            Tap("CollectBonusHammerButton");
+            WatchVideo();
+        }
+        if (test.end == "quit") {
+            Quit();
+        } else if (test.end == "kill") {
+            Kill();
+        } else {
+            player->Wait(2.5F);
+            EXPECT_FALSE(Drive::IsShown(Prize));
+            EXPECT_EQ(balance(), before + test.gain);
+            // Only the plain collect reports the receipt.
+            const Lines receipts = Receipts();
+            ASSERT_EQ(receipts.size(), test.end == "collect" ? 1U : 0U);
+            if (!receipts.empty()) {
+                EXPECT_THAT(receipts.front(), StartsWith(std::to_string(test.gain) + " "));
+            }
+            Kill();
+        }
+        LaunchToMenu();
+        EXPECT_EQ(balance(), before + test.gain);
+        EXPECT_FALSE(Drive::IsShown(Prize));
+        Kill();
+    }
+}
+
+TEST_F(GumballMachineTest, ABonusHammerVideoThatFailsOrIsClosedEarlyOffersBothButtonsAgain) {
+    UseNoPrizesLeft(true);
+    LaunchToMenu();
+    const int before = Game().hammer().Value;
+    OpenPrize();
+    Tap("CollectBonusHammerButton");
+    EXPECT_FALSE(Drive::IsShown("CollectHammerButton"));
+    CloseVideo();
+    player->Wait(1);
+    EXPECT_NE(Drive::FindTappable("CollectBonusHammerButton"), nullptr);
+    EXPECT_NE(Drive::FindTappable("CollectHammerButton"), nullptr);
+    SetAds(platform::SdkMode::Fails);
+    Play("tap \"CollectBonusHammerButton\" \n wait 1 \n tap \"NoAdsPopup/OkButton\" \n wait 1");
+    EXPECT_NE(Drive::FindTappable("CollectBonusHammerButton"), nullptr);
+    EXPECT_NE(Drive::FindTappable("CollectHammerButton"), nullptr);
+    Tap("CollectHammerButton");
+    player->Wait(2.5F);
+    EXPECT_EQ(Game().hammer().Value, before + 3);
+}
+
+TEST_F(GumballMachineTest, ASkinPrizeIsOwnedAndSelectedFromItsRevealInUnlockOrder) {
+    stored["Brevanor.Skin.Unlocked"] = std::string("PinDefault");
+    Configure("Brevanor Config", R"({"GumballMachineSkinPercentage": 100})");
+    LaunchToMenu();
+    OpenPrize("coins");
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinOwned").isSkinUnlocked());
+    EXPECT_EQ(Game().GetEntityWithSkinSelected("Pin").skinSelected().Id, "PinOwned");
+    Kill();
+    LaunchToMenu();
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinOwned").isSkinUnlocked());
+    OpenPrize();
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinLate").isSkinUnlocked());
+    Tap("CollectButton");
+    player->Wait(0.5F);
+    EXPECT_FALSE(Drive::IsShown(Prize));
 }
 
 } // namespace
