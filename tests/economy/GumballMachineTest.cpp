@@ -1,6 +1,7 @@
 // The gumball machine: the stored spin count, the price it makes and the prize a spin drops.
 #include "economy/gumball/GumballMachineFeature.h"
 #include "levels/FlowTest.h"
+#include "model/config/SkinConfig.h"
 #include "puzzles/rewards/PuzzleService.h"
 #include "ui/views/ViewGameContextExtension.h"
 
@@ -64,15 +65,15 @@ TEST_F(GumballMachineTest, TheSpinCountIsKeptAcrossAKillAndMakesThePrice) {
                                                  test.firstFree));
         stored["GunballMachine.SpinIndex"] = std::int64_t{test.spins};
         LaunchToLevel();
-        EXPECT_EQ(GumballMachine::SpinIndex(Game()), test.spins);
-        EXPECT_EQ(GumballMachine::SpinPrice(Contexts::sharedInstance()), test.price);
+        EXPECT_EQ(GumballSpins::SpinIndex(Game()), test.spins);
+        EXPECT_EQ(GumballSpins::SpinPrice(Contexts::sharedInstance()), test.price);
         Game().ReplaceSpinIndex(test.spins + 1);
         player->Wait(0.1F);
         EXPECT_EQ(Prefs().GetInt("GunballMachine.SpinIndex"), test.spins + 1);
         Kill();
         LaunchToLevel();
-        EXPECT_EQ(GumballMachine::SpinIndex(Game()), test.spins + 1);
-        EXPECT_EQ(GumballMachine::SpinPrice(Contexts::sharedInstance()), test.price + 50);
+        EXPECT_EQ(GumballSpins::SpinIndex(Game()), test.spins + 1);
+        EXPECT_EQ(GumballSpins::SpinPrice(Contexts::sharedInstance()), test.price + 50);
         Kill();
     }
 }
@@ -114,7 +115,7 @@ TEST_F(GumballMachineTest, APrizeIsDrawnByWeightAndFallsBackOnWhatIsLeft) {
                               test.hammers, hammer, puzzle, skin));
         stored["Brevanor.Skin.Unlocked"] = test.unlocked;
         LaunchToLevel();
-        const GumballPrize prize = GumballMachine::ChoosePrize(Contexts::sharedInstance());
+        const GumballPrize prize = GumballSpins::ChoosePrize(Contexts::sharedInstance());
         EXPECT_EQ(fmt::format("{} {} {}", static_cast<int>(prize.Type), prize.Id, prize.Amount), test.prize);
         Kill();
     }
@@ -201,6 +202,51 @@ TEST_F(GumballMachineTest, ASkinPrizeIsOwnedAndSelectedFromItsRevealInUnlockOrde
     Tap("CollectButton");
     player->Wait(0.5F);
     EXPECT_FALSE(Drive::IsShown(Prize));
+}
+
+TEST_F(GumballMachineTest, TheSkinScreenSpinsForFreeThenForCoinsAndEachPrizeOutlastsAKill) {
+    StoreProgress(3, 3);
+    stored["Game.Currency"] = std::int64_t{250};
+    stored["Brevanor.Skin.Unlocked"] = std::string("PinDefault");
+    Configure("Brevanor Config", R"({"EnableGumballMachine": true, "GumballMachineCost": 100,
+        "GumballMachineCostIncrease": 50, "IsFirstSpinFree": true, "IsRewardVideoForSpin": false,
+        "EnableHammer": true, "HammerAmountMin": 3, "HammerAmountMax": 4, "GumballMachineSkinPercentage": 100})");
+    const auto openMachine = [this] {
+        LaunchToLevel();
+        Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen/Body/PageContainer\" \n wait 1");
+    };
+    openMachine();
+    EXPECT_TRUE(Drive::IsShown("FreeSpinButton"));
+    EXPECT_FALSE(Drive::IsShown("SpendMoneyToSpinButton"));
+    EXPECT_TRUE(Drive::IsShown("RvToGetMoneyButton"));
+    EXPECT_FALSE(Drive::IsShown("RvToSpin"));
+    Tap("FreeSpinButton");
+    EXPECT_EQ(Prefs().GetInt("GunballMachine.SpinIndex"), 1);
+    player->Until(Prize);
+    player->Wait(2.5F);
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinOwned").isSkinUnlocked());
+    Kill();
+
+    openMachine();
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinOwned").isSkinUnlocked());
+    EXPECT_FALSE(Drive::IsShown("FreeSpinButton"));
+    EXPECT_EQ(Drive::TextOf("SpendMoneyToSpinButton/Cost"), "100");
+    Tap("SpendMoneyToSpinButton");
+    EXPECT_EQ(Game().currency().Value, 150);
+    EXPECT_EQ(Prefs().GetInt("GunballMachine.SpinIndex"), 2);
+    player->Until(Prize);
+    player->Wait(2.5F);
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinLate").isSkinUnlocked());
+    Tap("CollectButton");
+    player->Wait(0.5F);
+    // Every coin skin is owned and there are no puzzles: nothing is left to spin for.
+    EXPECT_FALSE(Drive::IsShown("SpendMoneyToSpinButton"));
+    EXPECT_FALSE(Drive::IsShown("FreeSpinButton"));
+    Tap("RvToGetMoneyButton");
+    WatchVideo();
+    player->Wait(1);
+    EXPECT_EQ(Game().currency().Value, 150 + Contexts::sharedInstance().config.skin().AdReward());
+    Kill();
 }
 
 } // namespace

@@ -29,14 +29,14 @@ void GumballMachineUserDataSystem::Initialize() {
 }
 
 void GumballMachineUserDataSystem::Execute(const Entities&) {
-    UserData::Write(SpinIndexKey, GumballMachine::SpinIndex(_contexts.game));
+    UserData::Write(SpinIndexKey, GumballSpins::SpinIndex(_contexts.game));
 }
 
-int GumballMachine::SpinIndex(const GameContext& game) {
+int GumballSpins::SpinIndex(const GameContext& game) {
     return game.hasSpinIndex() ? game.spinIndex().Value : 0;
 }
 
-int GumballMachine::SpinPrice(const Contexts& contexts) {
+int GumballSpins::SpinPrice(const Contexts& contexts) {
     const IBrevanorConfig& config = contexts.config.brevanor();
     const long long counted = SpinIndex(contexts.game) - (config.IsFirstSpinFree() ? 1 : 0);
     return engine::SaturateToInt(static_cast<double>(config.GumballMachineCost()) +
@@ -44,12 +44,12 @@ int GumballMachine::SpinPrice(const Contexts& contexts) {
                                      static_cast<double>(counted));
 }
 
-bool GumballMachine::HasPrizeLeft() {
+bool GumballSpins::HasPrizeLeft() {
     return !SkinService::GetLockedSkins(SkinUnlockType::Money).empty() ||
            static_cast<bool>(PuzzleService::GetRandomReward());
 }
 
-std::string GumballMachine::NextMoneySkin() {
+std::string GumballSpins::NextMoneySkin() {
     SkinList<> skins = SkinService::GetLockedSkins(SkinUnlockType::Money,
                                                    [](GameEntity skin) { return !skin.isSkinUnlockable(); });
     std::stable_sort(skins.begin(), skins.end(),
@@ -57,7 +57,7 @@ std::string GumballMachine::NextMoneySkin() {
     return skins.empty() ? std::string() : skins.front()->Id;
 }
 
-GumballPrize GumballMachine::ChoosePrize(const Contexts& contexts) {
+GumballPrize GumballSpins::ChoosePrize(const Contexts& contexts) {
     const IBrevanorConfig& config = contexts.config.brevanor();
     const int hammers = config.EnableHammer() ? config.GumballMachineHammerPercentage() : 0;
     const int band =

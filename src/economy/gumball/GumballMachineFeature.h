@@ -32,7 +32,7 @@ struct GumballPrize {
     int Amount = 0;
 };
 
-namespace GumballMachine {
+namespace GumballSpins {
 
 /// The spins counted so far, paid and free.
 int SpinIndex(const GameContext& game);
@@ -46,5 +46,5 @@ std::string NextMoneySkin();
 /// coins instead of hammers while hammers are off.
 GumballPrize ChoosePrize(const Contexts& contexts);
 
-} // namespace GumballMachine
+} // namespace GumballSpins
 } // namespace Tolvane

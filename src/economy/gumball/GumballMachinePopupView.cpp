@@ -181,7 +181,7 @@ void GumballMachinePopupView::GetReward() {
     GameContext& game = _contexts.game;
     const IBrevanorConfig& config = _contexts.config.brevanor();
     const Localization& texts = *_contexts.app.localization().value;
-    _prize = GumballMachine::ChoosePrize(_contexts);
+    _prize = GumballSpins::ChoosePrize(_contexts);
     if (_prize.Type == GiftBoxRewardType::Puzzle) {
         // The piece is put on offer now, for the puzzle popup to claim; with none left the prize is hammers.
         if (PuzzleService::OfferBoxPiece("minigame_gumball", SpinType())) {
