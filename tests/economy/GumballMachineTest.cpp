@@ -5,6 +5,8 @@
 #include "puzzles/rewards/PuzzleService.h"
 #include "ui/views/ViewGameContextExtension.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Tolvane {
 namespace {
 
@@ -25,13 +27,30 @@ class GumballMachineTest : public FlowTest {
 protected:
     GumballMachineTest() {
         UseLevels({"TwoPins", "TwoPins"});
-        stored["Brevanor.Skin.Unlocked"] = std::string("PinDefault, PinOwned");
+        Own("PinDefault, PinOwned");
         Configure("Brevanor SkinsConfig", Skins);
+    }
+
+    /// Owns the given pins and every coin skin of the other kinds, so that only the pins are left to win.
+    void Own(const std::string& pins) {
+        std::string owned = pins;
+        const nlohmann::json catalogue = nlohmann::json::parse(Shipped("config/Brevanor SkinsConfig.json"));
+        for (const auto& [kind, skins] : catalogue.items()) {
+            if (kind == "PinSkins" || !skins.is_array()) {
+                continue;
+            }
+            for (const auto& skin : skins) {
+                if (skin.is_object() && skin.value("UnlockType", "") == "Money") {
+                    owned += ", " + skin.value("Id", "");
+                }
+            }
+        }
+        stored["Brevanor.Skin.Unlocked"] = owned;
     }
 
     /// Every coin skin owned and no puzzles: a spin drops hammers, or coins while hammers are off.
     void UseNoPrizesLeft(bool hammers) {
-        stored["Brevanor.Skin.Unlocked"] = std::string("PinDefault, PinOwned, PinLate");
+        Own("PinDefault, PinOwned, PinLate");
         Configure("Brevanor Config",
                   fmt::format(R"({{"EnableHammer": {}, "HammerAmountMin": 3, "HammerAmountMax": 4,
                      "HammerMultiplier": 2, "GumballMachineFallbackCoins": 70,
@@ -113,7 +132,7 @@ TEST_F(GumballMachineTest, APrizeIsDrawnByWeightAndFallsBackOnWhatIsLeft) {
                      "GumballMachineFallbackCoins": 70, "GumballMachineHammerPercentage": {},
                      "GumballMachinePuzzlePercentageInt": {}, "GumballMachineSkinPercentage": {}}})",
                               test.hammers, hammer, puzzle, skin));
-        stored["Brevanor.Skin.Unlocked"] = test.unlocked;
+        Own(test.unlocked);
         LaunchToLevel();
         const GumballPrize prize = GumballSpins::ChoosePrize(Contexts::sharedInstance());
         EXPECT_EQ(fmt::format("{} {} {}", static_cast<int>(prize.Type), prize.Id, prize.Amount), test.prize);
@@ -188,7 +207,7 @@ TEST_F(GumballMachineTest, ABonusHammerVideoThatFailsOrIsClosedEarlyOffersBothBu
 }
 
 TEST_F(GumballMachineTest, ASkinPrizeIsOwnedAndSelectedFromItsRevealInUnlockOrder) {
-    stored["Brevanor.Skin.Unlocked"] = std::string("PinDefault");
+    Own("PinDefault");
     Configure("Brevanor Config", R"({"GumballMachineSkinPercentage": 100})");
     LaunchToMenu();
     OpenPrize("coins");
@@ -207,7 +226,7 @@ TEST_F(GumballMachineTest, ASkinPrizeIsOwnedAndSelectedFromItsRevealInUnlockOrde
 TEST_F(GumballMachineTest, TheSkinScreenSpinsForFreeThenForCoinsAndEachPrizeOutlastsAKill) {
     StoreProgress(3, 3);
     stored["Game.Currency"] = std::int64_t{250};
-    stored["Brevanor.Skin.Unlocked"] = std::string("PinDefault");
+    Own("PinDefault");
     Configure("Brevanor Config", R"({"EnableGumballMachine": true, "GumballMachineCost": 100,
         "GumballMachineCostIncrease": 50, "IsFirstSpinFree": true, "IsRewardVideoForSpin": false,
         "EnableHammer": true, "HammerAmountMin": 3, "HammerAmountMax": 4, "GumballMachineSkinPercentage": 100})");
