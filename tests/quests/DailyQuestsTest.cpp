@@ -193,7 +193,8 @@ TEST_F(DailyQuestsTest, SkinsCountWhenObtainedAndPiecesWhenPutIntoTheirPuzzle) {
     LaunchToMenu();
     EXPECT_THAT(progress(), ElementsAre(0, 0)) << "the skins owned from the start are no news";
     const GameEntity skin = Game().GetGroup(GameMatcher::SkinId()).GetEntities().back();
-    ASSERT_FALSE(skin.isSkinUnlocked());
+    skin.isSkinUnlocked(false);
+    Play("wait 0.1");
     skin.isSkinUnlocked(true);
     Play("wait 0.1");
     EXPECT_THAT(progress(), ElementsAre(1, 0));

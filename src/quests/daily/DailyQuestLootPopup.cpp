@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/DailyQuestsConfig.h"
+#include "puzzles/rewards/PuzzleService.h"
 #include "services/localization/Localization.h"
 #include "skins/SkinService.h"
 #include "ui/modals/ModalUiPopup.h"
@@ -142,8 +143,18 @@ void DailyQuestLootPopup::HammerReward() {
 }
 
 void DailyQuestLootPopup::PuzzleReward() {
-    // The pictures draw their missing pieces once puzzles ship; until then no puzzle has a piece to give.
-    HammerReward();
+    const Tolvane::PuzzleReward reward = PuzzleService::GetRandomReward();
+    if (!reward) {
+        HammerReward();
+        return;
+    }
+    GameContext& game = _contexts.game;
+    _isPuzzleReward = true;
+    Icon->SetSprite(_contexts.config.brevanor().PuzzleSprite());
+    game.ReplacePuzzlePieceReward(*reward.Puzzle, reward.Piece);
+    game.ReplacePuzzlePieceUnlockTracking("daily_quests", "rewarded");
+    RewardText->SetText(Texts().SkinProgressUnlockedLabel());
+    game.isPuzzlePieceReady(true);
 }
 
 bool DailyQuestLootPopup::HasNextWallSkin() {

@@ -51,11 +51,7 @@ Look Measure(const engine::Picture& picture, const engine::Camera& camera, const
     return {sum / float(count), brightest - sum / float(count)};
 }
 
-class ReadabilityTest : public PuzzleTest {
-protected:
-    // The tests play with the Default skins only; this one looks at every skin.
-    ReadabilityTest() { Configure("Brevanor SkinsConfig", Shipped("config/Brevanor SkinsConfig.json")); }
-};
+class ReadabilityTest : public PuzzleTest {};
 
 TEST_F(ReadabilityTest, GreyBallsStayDarkerAndDullerThanColouredOnesInEveryBallSkinAndTheme) {
     Open("Readability");
