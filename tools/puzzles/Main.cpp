@@ -140,8 +140,9 @@ std::string Body(const std::string& svg) {
     return svg.substr(open + 1, close - open - 1);
 }
 
-void WriteIcon(const std::string& svg, int n, const fs::path& file) {
-    const int side = n * Cell;
+void WriteIcon(const std::string& svg, const fs::path& file) {
+    // Every picture is drawn on a 900-unit view box, whatever its piece count.
+    const int side = 3 * Cell;
     std::ofstream(file) << fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="160" height="160" viewBox="-24 -24 {0} {0}">)"
         R"(<rect x="-20" y="-20" width="{1}" height="{1}" rx="60" fill="#ffffff"/>{2})"
@@ -208,7 +209,7 @@ int main(int argc, char** argv) {
             // Four-piece pictures are drawn 600 units wide, nine-piece ones 900.
             const int n = svg.find("width=\"600\"") != std::string::npos ? 2 : 3;
             Cut(svg, n, art / "pieces", name, entry.path());
-            WriteIcon(svg, n, art / "pieces" / fmt::format("{}-icon.svg", name));
+            WriteIcon(svg, art / "pieces" / fmt::format("{}-icon.svg", name));
             if (std::find(fours.begin(), fours.end(), name) != fours.end()) {
                 Cut(svg, 2, art / "pieces", name + "-four", entry.path());
             }
