@@ -41,9 +41,13 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-bool InCircle(float x, float y, float cx, float cy) {
-    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= KnobRadius * KnobRadius;
+bool InCircle(float x, float y, float cx, float cy, float radius = KnobRadius) {
+    return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
 }
+
+/// A socket is a little smaller than its knob, so that the soft edges of two neighbours overlap rather than
+/// letting the board's outline show through between them.
+constexpr float SocketRadius = KnobRadius - 1.5F;
 
 /// Whether the point of the whole picture lies in the piece at column `c`, row `r` of a `n` by `n` board.
 bool InPiece(float x, float y, int c, int r, int n) {
@@ -51,8 +55,8 @@ bool InPiece(float x, float y, int c, int r, int n) {
     const float top = float(r * Cell);
     const float half = Cell / 2.0F;
     const bool inCell = x >= left && x < left + Cell && y >= top && y < top + Cell;
-    const bool leftSocket = c > 0 && InCircle(x, y, left + KnobCentre, top + half);
-    const bool topSocket = r > 0 && InCircle(x, y, left + half, top + KnobCentre);
+    const bool leftSocket = c > 0 && InCircle(x, y, left + KnobCentre, top + half, SocketRadius);
+    const bool topSocket = r > 0 && InCircle(x, y, left + half, top + KnobCentre, SocketRadius);
     if (inCell && !leftSocket && !topSocket) {
         return true;
     }
