@@ -19,6 +19,10 @@ protected:
         options.Platform.DeveloperFeatures = {"quests", "debug"};
         UseLevels(std::vector<std::string>(8, "TwoPins"), {"TwoPins", "TwoPins", "TwoPins"});
         StoreProgress(5, 5);
+        // The puzzles of these tests are their own, made by hand.
+        ConfigureForFixture(
+            "Brevanor Config",
+            R"({"PuzzleFeatureEnabled": false, "EnableWeekendMuseum": false, "PuzzlePacks": []})");
     }
 
     void Run(const char* name) {

@@ -11,6 +11,8 @@ using namespace testing;
 
 class AdsJourneyTest : public GameTest {
 protected:
+    AdsJourneyTest() { TurnPicturePuzzlesOff(); }
+
     static int HighestLevelNumber() { return Contexts::sharedInstance().game.highestLevel().Value + 1; }
 
     /// Wins levels that each take that long, and returns the numbers of those that an interstitial followed.

@@ -26,6 +26,11 @@ protected:
     /// Keys that a fixture changes for all its tests, and that a test's own Configure changes again only
     /// where it names them: a feature that would stand in the way of what the fixture is about.
     void ConfigureForFixture(const std::string& record, std::string_view json);
+    /// Keeps picture puzzles and the weekend museum, which take over a win's popups, out of a fixture's way.
+    void TurnPicturePuzzlesOff() {
+        ConfigureForFixture("Brevanor Config",
+                            R"({"PuzzleFeatureEnabled": false, "EnableWeekendMuseum": false})");
+    }
 
     /// A shipped asset file as it stands, such as "config/Brevanor SkinsConfig.json", to give again or
     /// change.

@@ -16,13 +16,11 @@ protected:
     /// The skin that finishing a pack wins, by pack; none by default.
     std::map<int, std::string> rewardSkins;
     /// Changes of "Brevanor Config" on top of the packs, with the puzzles on and a piece at every level.
-    nlohmann::json config{{"PuzzleFeatureEnabled", true},
-                          {"EnableWeekendMuseum", false},
-                          {"PieceCollectStart", 1},
-                          {"PieceCollectStartInterval", 1},
-                          {"PuzzleUnlockSequence", ""},
-                          {"WeekendMuseumPieceRequireLevels", 3},
-                          {"WeekendMuseumPieceSequence", {0, 3, 1, 2}}};
+    nlohmann::json config{
+        {"PuzzleFeatureEnabled", true},         {"EnableWeekendMuseum", false},
+        {"EnableNewPuzzleUi", false},           {"PieceCollectStart", 1},
+        {"PieceCollectStartInterval", 1},       {"PuzzleUnlockSequence", ""},
+        {"WeekendMuseumPieceRequireLevels", 3}, {"WeekendMuseumPieceSequence", {0, 3, 1, 2}}};
 
     PicturePuzzleTest() { UseLevels({"TwoPins", "TwoPins", "TwoPins", "TwoPins"}); }
 

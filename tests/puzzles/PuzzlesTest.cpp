@@ -2,6 +2,8 @@
 #include "puzzles/PicturePuzzleTest.h"
 #include "puzzles/rewards/PuzzleService.h"
 
+#include <fmt/ranges.h>
+
 namespace Tolvane {
 namespace {
 
@@ -33,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
            MissingCase{4, {0, 1, 2, 3}, {-1}, {0, 1, 2, 3}}, MissingCase{4, {}, {0, 1, 2, 3}, {}},
            // A four-piece picture with the nine indices of a larger one, and indices beyond the count.
            MissingCase{4, {8, 7, 6, 5, 4, 3, 2, 1, 0}, {-1}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
-           MissingCase{4, {9, 7, 1}, {0, 2, 3}, {1, 7, 9}}));
+           MissingCase{4, {9, 7, 1}, {0, 2, 3}, {1, 7, 9}}),
+    [](const TestParamInfo<MissingCase>& info) {
+        return fmt::format("Of{}Owning{}", info.param.count, fmt::join(info.param.owned, "_"));
+    });
 
 // --- Through the running game ---
 

@@ -20,8 +20,8 @@ namespace tween = engine::tween;
 
 constexpr int NinePieces = 9;
 constexpr int FourPieces = 4;
-/// A four-piece picture has pieces of nearly twice the size on the same outline.
-constexpr float FourPieceScale = 1.78F;
+/// A four-piece picture is cut on the same grid as a nine-piece one and shown at the same size.
+constexpr float FourPieceScale = 1.5F;
 constexpr float SelectedShineSeconds = 2;
 
 engine::Vec2 SizeOf(const engine::Asset<engine::Sprite>& sprite) {

@@ -14,6 +14,8 @@ namespace {
 
 class ScreensTest : public GameTest {
 protected:
+    ScreensTest() { TurnPicturePuzzlesOff(); }
+
     static constexpr float SmallestLegibleSize = 32;
 
     void ExpectLegible(std::string_view view) {
