@@ -27,6 +27,10 @@ class GumballMachineTest : public FlowTest {
 protected:
     GumballMachineTest() {
         UseLevels({"TwoPins", "TwoPins"});
+        // No picture pieces to win here: their prize falls back, as the draws below expect.
+        ConfigureForFixture(
+            "Brevanor Config",
+            R"({"PuzzleFeatureEnabled": false, "EnableWeekendMuseum": false, "PuzzlePacks": []})");
         Own("PinDefault, PinOwned");
         Configure("Brevanor SkinsConfig", Skins);
     }
