@@ -36,6 +36,27 @@ TEST_F(ChallengePopupsTest, AWinPaysInFullOnceAndHalfAfterAndLeadsBackToTheNorma
                                           fmt::format("15 {} challenge_0 SoftCurrency", balance + 45)}));
 }
 
+TEST_F(ChallengePopupsTest, TheRewardGrowsInWithAHopAndReadsAsAMultiple) {
+    LaunchToLevel();
+    Start(0);
+    Drive::Solve(*player);
+    player->Until(CompletePopup);
+    const engine::RectTransform& inside = Drive::FindShown("Card/Reward/Inside")->rectTransform();
+    float smallest = inside.LocalScale().x;
+    float highest = 0;
+    for (int step = 0; step < 40; ++step) {
+        Play("wait 0.05");
+        smallest = std::min(smallest, inside.LocalScale().x);
+        highest = std::max(highest, inside.AnchoredPosition().y);
+    }
+    EXPECT_LT(smallest, 0.1F) << "hidden until the reward is revealed";
+    EXPECT_GT(highest, 60);
+    EXPECT_LE(highest, 80);
+    EXPECT_FLOAT_EQ(inside.LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(inside.AnchoredPosition().y, 0) << "it lands where it was laid out";
+    EXPECT_EQ(Drive::TextOf("Card/Reward/Inside/BonusCurrency"), "x30");
+}
+
 TEST_F(ChallengePopupsTest, AReviveGivesThreeMovesAndPlayGoesOnToTheWin) {
     LaunchToLevel();
     Start(1);

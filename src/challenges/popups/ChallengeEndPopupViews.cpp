@@ -22,6 +22,7 @@ namespace tween = engine::tween;
 
 ENGINE_COMPONENT(ChallengeCompletePopupView);
 ENGINE_COMPONENT(ChallengeFailPopupView);
+ENGINE_COMPONENT(ChallengeRewardUiView);
 
 void ReturnFromChallenge(Contexts& contexts) {
     ModalService::Instance().CloseAllScreens();
@@ -44,6 +45,26 @@ constexpr float RiseDistance = 50;
 
 } // namespace
 
+void ChallengeRewardUiView::Setup() {
+    Inside->SetLocalScale(engine::Vec3(0, 0, 0));
+}
+
+void ChallengeRewardUiView::SetReward(int amount) {
+    RewardLabel->SetText(fmt::format("x{}", amount));
+}
+
+void ChallengeRewardUiView::Show(engine::tween::Action onComplete) {
+    _sequence.Kill();
+    _sequence =
+        tween::Sequence(this)
+            .Insert(StartSeconds, tween::Scale(*Inside, 1, GrowSeconds))
+            .Insert(StartSeconds,
+                    tween::AnchoredMoveY(*Inside, HopHeight, HopSeconds).WithEase(tween::Ease::OutQuad))
+            .Insert(StartSeconds + HopSeconds,
+                    tween::AnchoredMoveY(*Inside, 0, HopSeconds).WithEase(tween::Ease::InQuad))
+            .OnComplete(std::move(onComplete));
+}
+
 const char* ChallengeCompletePopupView::TitlesKey() const {
     return Localization::KeyLevelCompleteTitle;
 }
@@ -55,8 +76,11 @@ int ChallengeCompletePopupView::Amount() const {
 }
 
 void ChallengeCompletePopupView::ExtendEntrance(const engine::Tween& entrance) {
-    RewardLabel->SetText(fmt::format("{}", Amount()));
-    RevealReward(entrance, RewardAt, *Reward);
+    Reward->Setup();
+    entrance.InsertCallback(RewardAt, [this] {
+        Reward->SetReward(Amount());
+        Reward->Show({});
+    });
     entrance.InsertCallback(PayAt, [this] { Pay(); });
     RevealContinueButton(entrance, CompleteButtonAt, CompleteButtonAt + RevealSeconds);
 }

@@ -9,17 +9,42 @@ namespace Tolvane {
 /// Leaves the challenge for the player's normal level, with the challenges screen open over it.
 void ReturnFromChallenge(Contexts& contexts);
 
+/// The badge of a challenge's reward, which grows in with a hop when the reward is revealed.
+class ChallengeRewardUiView : public engine::Component {
+public:
+    static constexpr float StartSeconds = 0.2F;
+    static constexpr float GrowSeconds = 0.5F;
+    static constexpr float HopHeight = 80;
+    static constexpr float HopSeconds = 0.2F;
+
+    /// Hides the badge until it is shown.
+    void Setup();
+    void SetReward(int amount);
+    void Show(engine::tween::Action onComplete);
+
+    engine::Ref<engine::RectTransform> Inside;
+    engine::Ref<UiLabel> RewardLabel;
+    engine::Ref<engine::GameObject> RewardIcon;
+    engine::Ref<UiLabel> RewardNameLabel;
+
+    ENGINE_FIELDS_AFTER(Component, Inside, RewardLabel, RewardIcon, RewardNameLabel)
+
+private:
+    void OnDestroy() override { _sequence.Kill(); }
+
+    engine::tween::Tween _sequence;
+};
+
 /// Pays the challenge's coins with a pop of its reward, in full the first time and halved after.
 class ChallengeCompletePopupView : public LevelEndPopupView {
 public:
     /// The reward that a repeated win pays is the first one divided by this.
     static constexpr int RepeatWinDivisor = 2;
 
-    /// The card of the reward, from which its coins fly, and its number.
-    engine::Ref<engine::CanvasGroup> Reward;
-    engine::Ref<UiLabel> RewardLabel;
+    /// The badge of the reward, from which its coins fly.
+    engine::Ref<ChallengeRewardUiView> Reward;
 
-    ENGINE_FIELDS_AFTER(LevelEndPopupView, Reward, RewardLabel)
+    ENGINE_FIELDS_AFTER(LevelEndPopupView, Reward)
 
 private:
     const char* TitlesKey() const override;
