@@ -198,5 +198,17 @@ TEST_F(GiftBoxTest, HammersArePaidAtTheCloseAndAVideoClosedEarlyKeepsBothWaysOn)
     EXPECT_FALSE(Game().hasGiftBoxResult());
 }
 
+TEST_F(GiftBoxTest, OnlyTheShownCoinPanelIsSetUpSoTheFirstHammersArePaidWhereTheyAreSeen) {
+    UseGifts(R"(, "EnableHammer": true, "EnableNewCurrencyReward": true, "HammerRewardStartLevel": 1,
+                "HammerRewardLevelInterval": -1, "HammerAmountFirstTime": 10, "HammerAmountMin": 4,
+                "HammerAmountMax": 5)");
+    LaunchToLevel();
+    WinToBar();
+    EXPECT_FALSE(Drive::IsShown("CurrencyReward"));
+    Play("tap \"GetRewardButton\" \n wait 1");
+    EXPECT_THAT(Receipts(), ElementsAre("10 10 lvl_0 hammer"));
+    EXPECT_EQ(Game().hammer().Value, 10);
+}
+
 } // namespace
 } // namespace Tolvane

@@ -268,20 +268,10 @@ void GiftBoxPopupView::RevealAndCollectGift() {
     ShowOnComplete->gameObject().SetActive(true);
     ShowOnComplete->SetAlpha(0);
     RewardGroup->gameObject().SetActive(true);
-    RewardGroup->SetLocalScale(Vec3(0));
-    auto& rewardFade = RewardGroup->gameObject().RequireComponent<CanvasGroup>();
-    rewardFade.SetAlpha(0);
     Flare->gameObject().SetActive(true);
-    Flare->SetLocalScale(Vec3(0));
-    RewardText->transform().SetLocalScale(Vec3(0));
-    Icon->transform().SetLocalScale(Vec3(0));
     _sequence.CompleteAndKill();
-    _sequence = tween::Sequence(this)
-                    .Append(tween::Scale(*RewardGroup, 1, 1).WithEase(Ease::OutElastic))
-                    .Join(tween::Fade(rewardFade, 1, FadeSeconds))
-                    .Join(tween::Scale(*Flare, 1, 0.2F))
-                    .Join(tween::Scale(RewardText->transform(), 1, 1).WithEase(Ease::OutElastic))
-                    .Join(tween::Scale(Icon->transform(), 1, 1).WithEase(Ease::OutElastic))
+    _sequence = GiftRewards::Reveal(tween::Sequence(this), *RewardGroup, *Flare, RewardText->transform(),
+                                    Icon->transform())
                     .AppendCallback([this] { _isRewarded = true; });
     if (_reward.Type == GiftBoxRewardType::Hammer) {
         BoxButton->gameObject().SetActive(false);

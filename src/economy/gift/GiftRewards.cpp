@@ -1,6 +1,8 @@
 #include "economy/gift/GiftRewards.h"
 
+#include "engine/canvas/CanvasElement.h"
 #include "engine/core/Numbers.h"
+#include "engine/tween/Tweens.h"
 #include "model/config/SkinConfig.h"
 #include "services/audio/AudioRequests.h"
 #include "services/localization/Localization.h"
@@ -42,6 +44,25 @@ void GiftRewards::OfferPiece(GameContext& game, const PuzzleIndexData& puzzle, i
 
 void GiftRewards::PlayRewardSound(Contexts& contexts) {
     GameAudioContextExtenstion::CreateGameAudio(contexts.audio, contexts.config.skin().SkinFull());
+}
+
+engine::Tween GiftRewards::Reveal(const engine::Tween& sequence, engine::RectTransform& group,
+                                  engine::Transform& flare, engine::Transform& text,
+                                  engine::Transform& icon) {
+    namespace tween = engine::tween;
+    using engine::Ease;
+    using engine::Vec3;
+    auto& fade = group.gameObject().RequireComponent<engine::CanvasGroup>();
+    fade.SetAlpha(0);
+    for (engine::Transform* part : {static_cast<engine::Transform*>(&group), &flare, &text, &icon}) {
+        part->SetLocalScale(Vec3(0));
+    }
+    constexpr float FadeSeconds = 0.5F;
+    return sequence.Append(tween::Scale(group, 1, 1).WithEase(Ease::OutElastic))
+        .Join(tween::Fade(fade, 1, FadeSeconds))
+        .Join(tween::Scale(flare, 1, 0.2F))
+        .Join(tween::Scale(text, 1, 1).WithEase(Ease::OutElastic))
+        .Join(tween::Scale(icon, 1, 1).WithEase(Ease::OutElastic));
 }
 
 } // namespace Tolvane

@@ -1,10 +1,16 @@
 // What the gift popups share in paying a reward.
 #pragma once
 
+#include "engine/tween/Tween.h"
 #include "model/Contexts.h"
 #include "puzzles/PuzzleTypes.h"
 
 #include <string>
+
+namespace engine {
+class RectTransform;
+class Transform;
+} // namespace engine
 
 namespace Tolvane {
 
@@ -24,6 +30,10 @@ std::string UnlockedText(const Localization& texts, const SkinData& skin);
 /// Puts the piece on offer, to be claimed by the puzzle popup instead of a level-complete popup.
 void OfferPiece(GameContext& game, const PuzzleIndexData& puzzle, int piece, const std::string& location);
 void PlayRewardSound(Contexts& contexts);
+/// The reward's entrance: the group grows in with its flare, text and icon from nothing. Added to `sequence`
+/// as its next step, which it returns.
+engine::Tween Reveal(const engine::Tween& sequence, engine::RectTransform& group, engine::Transform& flare,
+                     engine::Transform& text, engine::Transform& icon);
 
 } // namespace GiftRewards
 } // namespace Tolvane

@@ -6,6 +6,7 @@
 #include "challenges/ChallengeFeature.h"
 #include "economy/CurrencyFeature.h"
 #include "economy/gift/GiftBoxFeature.h"
+#include "economy/gumball/GumballMachineFeature.h"
 #include "economy/stars/StarLevelFeature.h"
 #include "game/module/InitializationFeature.h"
 #include "game/tutorial/TutorialFeature.h"
@@ -37,6 +38,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<PuzzleFeature>(contexts);
     Add<PuzzleBrevanorFeature>(contexts);
     Add<GiftBoxFeature>(contexts);
+    Add<GumballMachineFeature>(contexts);
     Add<HammerFeature>(contexts);
     Add<GamePauseFeature>(contexts);
     Add<WeekendMuseumFeature>(contexts);

@@ -1,0 +1,272 @@
+// The gumball machine: the stored spin count, the price it makes and the prize a spin drops.
+#include "economy/gumball/GumballMachineFeature.h"
+#include "levels/FlowTest.h"
+#include "model/config/SkinConfig.h"
+#include "puzzles/rewards/PuzzleService.h"
+#include "ui/views/ViewGameContextExtension.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Tolvane {
+namespace {
+
+using namespace testing;
+
+/// Two coin skins, the later in order owned, and a progress skin that is no prize of the machine.
+constexpr const char* Skins = R"({"PinSkins": [
+    {"Id": "PinDefault", "UnlockedByDefault": true, "UnlockType": "Money", "Prefab": "Skins/Pin Body",
+     "RingPrefab": "Skins/Pin Ring", "StickMaterial": "Pin"},
+    {"Id": "PinLate", "UnlockType": "Money", "UnlockOrder": 5, "Icon": "icons/star",
+     "Prefab": "Skins/Pin Body", "RingPrefab": "Skins/Pin Ring", "StickMaterial": "Pin"},
+    {"Id": "PinOwned", "UnlockType": "Money", "UnlockOrder": 1, "Icon": "icons/star",
+     "Prefab": "Skins/Pin Body", "RingPrefab": "Skins/Pin Ring", "StickMaterial": "Pin"},
+    {"Id": "PinProgress", "UnlockType": "Progress", "UnlockOrder": 0, "Icon": "icons/star",
+     "Prefab": "Skins/Pin Body", "RingPrefab": "Skins/Pin Ring", "StickMaterial": "Pin"}]})";
+
+class GumballMachineTest : public FlowTest {
+protected:
+    GumballMachineTest() {
+        UseLevels({"TwoPins", "TwoPins"});
+        Own("PinDefault, PinOwned");
+        Configure("Brevanor SkinsConfig", Skins);
+    }
+
+    /// Owns the given pins and every coin skin of the other kinds, so that only the pins are left to win.
+    void Own(const std::string& pins) {
+        std::string owned = pins;
+        const nlohmann::json catalogue = nlohmann::json::parse(Shipped("config/Brevanor SkinsConfig.json"));
+        for (const auto& [kind, skins] : catalogue.items()) {
+            if (kind == "PinSkins" || !skins.is_array()) {
+                continue;
+            }
+            for (const auto& skin : skins) {
+                if (skin.is_object() && skin.value("UnlockType", "") == "Money") {
+                    owned += ", " + skin.value("Id", "");
+                }
+            }
+        }
+        stored["Brevanor.Skin.Unlocked"] = owned;
+    }
+
+    /// Every coin skin owned and no puzzles: a spin drops hammers, or coins while hammers are off.
+    void UseNoPrizesLeft(bool hammers) {
+        Own("PinDefault, PinOwned, PinLate");
+        Configure("Brevanor Config",
+                  fmt::format(R"({{"EnableHammer": {}, "HammerAmountMin": 3, "HammerAmountMax": 4,
+                     "HammerMultiplier": 2, "GumballMachineFallbackCoins": 70,
+                     "GumballMachineHammerPercentage": 100}})",
+                              hammers));
+    }
+
+    /// Opens the prize popup of a spin paid as `spinType` and waits for its reveal.
+    void OpenPrize(const std::string& spinType = "free") {
+        Game().ReplaceSpinType(spinType);
+        ViewGameContextExtension::CreateGamePopup(Game(), Prize);
+        player->Until(Prize);
+        player->Wait(2.5F);
+    }
+    void Tap(const std::string& name) { Play(fmt::format("tap \"{}\"\nwait 0.2", name)); }
+
+    static constexpr const char* Prize = "GumballMachinePopUp";
+};
+
+TEST_F(GumballMachineTest, TheSpinCountIsKeptAcrossAKillAndMakesThePrice) {
+    struct Case {
+        bool firstFree;
+        int spins;
+        int price;
+    };
+    for (const Case& test : {Case{true, 0, 50}, Case{true, 1, 100}, Case{true, 3, 200}, Case{false, 0, 100},
+                             Case{false, 2, 200}}) {
+        SCOPED_TRACE(fmt::format("free first {} spins {}", test.firstFree, test.spins));
+        Configure("Brevanor Config", fmt::format(R"({{"GumballMachineCost": 100,
+            "GumballMachineCostIncrease": 50, "IsFirstSpinFree": {}}})",
+                                                 test.firstFree));
+        stored["GunballMachine.SpinIndex"] = std::int64_t{test.spins};
+        LaunchToLevel();
+        EXPECT_EQ(GumballSpins::SpinIndex(Game()), test.spins);
+        EXPECT_EQ(GumballSpins::SpinPrice(Contexts::sharedInstance()), test.price);
+        Game().ReplaceSpinIndex(test.spins + 1);
+        player->Wait(0.1F);
+        EXPECT_EQ(Prefs().GetInt("GunballMachine.SpinIndex"), test.spins + 1);
+        Kill();
+        LaunchToLevel();
+        EXPECT_EQ(GumballSpins::SpinIndex(Game()), test.spins + 1);
+        EXPECT_EQ(GumballSpins::SpinPrice(Contexts::sharedInstance()), test.price + 50);
+        Kill();
+    }
+}
+
+TEST_F(GumballMachineTest, APrizeIsDrawnByWeightAndFallsBackOnWhatIsLeft) {
+    struct Case {
+        std::string name;
+        std::string weights;
+        std::string unlocked;
+        bool hammers;
+        std::string prize;
+    };
+    LaunchToLevel();
+    // This fixture has no picture puzzles, so the puzzle path ends in its fallback.
+    ASSERT_FALSE(PuzzleService::GetRandomReward());
+    const std::string puzzleOrHammers = "4 hammer 3";
+    const std::string puzzleOrCoins = "1 coin 70";
+    Kill();
+    for (const Case& test : std::vector<Case>{
+             {"hammers", "100, 0, 0", "PinDefault, PinOwned", true, "4 hammer 3"},
+             {"hammers off lose their band", "100, 0, 0", "PinDefault, PinOwned", false, "3 PinLate 1"},
+             {"hammers off give coins", "100, 0, 0", "PinDefault, PinOwned, PinLate", false, puzzleOrCoins},
+             {"skin in unlock order", "0, 0, 100", "PinDefault", true, "3 PinOwned 1"},
+             {"no skin left", "0, 0, 100", "PinDefault, PinOwned, PinLate", true, puzzleOrHammers},
+             {"all weights 0", "0, 0, 0", "PinDefault, PinOwned", true, "3 PinLate 1"},
+             {"puzzle", "0, 100, 0", "PinDefault, PinOwned", true, puzzleOrHammers},
+         }) {
+        SCOPED_TRACE(test.name);
+        std::istringstream weights(test.weights);
+        int hammer = 0;
+        int puzzle = 0;
+        int skin = 0;
+        char comma = 0;
+        weights >> hammer >> comma >> puzzle >> comma >> skin;
+        Configure("Brevanor Config",
+                  fmt::format(R"({{"EnableHammer": {}, "HammerAmountMin": 3, "HammerAmountMax": 4,
+                     "GumballMachineFallbackCoins": 70, "GumballMachineHammerPercentage": {},
+                     "GumballMachinePuzzlePercentageInt": {}, "GumballMachineSkinPercentage": {}}})",
+                              test.hammers, hammer, puzzle, skin));
+        Own(test.unlocked);
+        LaunchToLevel();
+        const GumballPrize prize = GumballSpins::ChoosePrize(Contexts::sharedInstance());
+        EXPECT_EQ(fmt::format("{} {} {}", static_cast<int>(prize.Type), prize.Id, prize.Amount), test.prize);
+        Kill();
+    }
+}
+
+TEST_F(GumballMachineTest, ARevealedPrizeOfCoinsOrHammersIsPaidOnceWhetherCollectedQuitOrKilled) {
+    struct Case {
+        bool hammers;
+        std::string end;
+        int gain;
+    };
+    for (const Case& test :
+         {Case{false, "collect", 70}, Case{false, "quit", 70}, Case{false, "kill", 70},
+          Case{true, "collect", 3}, Case{true, "quit", 3}, Case{true, "kill", 3}, Case{true, "bonus", 6}}) {
+        SCOPED_TRACE(fmt::format("hammers {} {}", test.hammers, test.end));
+        UseNoPrizesLeft(test.hammers);
+        LaunchToMenu();
+        const auto balance = [&test] {
+            return test.hammers ? Game().hammer().Value : Game().currency().Value;
+        };
+        const int before = balance();
+        OpenPrize();
+        if (test.end == "collect") {
+            Tap(test.hammers ? "CollectHammerButton" : "CollectButton");
+        } else if (test.end == "bonus") {
+            Tap("CollectBonusHammerButton");
+            WatchVideo();
+        }
+        if (test.end == "quit") {
+            Quit();
+        } else if (test.end == "kill") {
+            Kill();
+        } else {
+            player->Wait(2.5F);
+            EXPECT_FALSE(Drive::IsShown(Prize));
+            EXPECT_EQ(balance(), before + test.gain);
+            // Only the plain collect reports the receipt.
+            const Lines receipts = Receipts();
+            ASSERT_EQ(receipts.size(), test.end == "collect" ? 1U : 0U);
+            if (!receipts.empty()) {
+                EXPECT_THAT(receipts.front(), StartsWith(std::to_string(test.gain) + " "));
+            }
+            Kill();
+        }
+        LaunchToMenu();
+        EXPECT_EQ(balance(), before + test.gain);
+        EXPECT_FALSE(Drive::IsShown(Prize));
+        Kill();
+    }
+}
+
+TEST_F(GumballMachineTest, ABonusHammerVideoThatFailsOrIsClosedEarlyOffersBothButtonsAgain) {
+    UseNoPrizesLeft(true);
+    LaunchToMenu();
+    const int before = Game().hammer().Value;
+    OpenPrize();
+    Tap("CollectBonusHammerButton");
+    EXPECT_FALSE(Drive::IsShown("CollectHammerButton"));
+    CloseVideo();
+    player->Wait(1);
+    EXPECT_NE(Drive::FindTappable("CollectBonusHammerButton"), nullptr);
+    EXPECT_NE(Drive::FindTappable("CollectHammerButton"), nullptr);
+    SetAds(platform::SdkMode::Fails);
+    Play("tap \"CollectBonusHammerButton\" \n wait 1 \n tap \"NoAdsPopup/OkButton\" \n wait 1");
+    EXPECT_NE(Drive::FindTappable("CollectBonusHammerButton"), nullptr);
+    EXPECT_NE(Drive::FindTappable("CollectHammerButton"), nullptr);
+    Tap("CollectHammerButton");
+    player->Wait(2.5F);
+    EXPECT_EQ(Game().hammer().Value, before + 3);
+}
+
+TEST_F(GumballMachineTest, ASkinPrizeIsOwnedAndSelectedFromItsRevealInUnlockOrder) {
+    Own("PinDefault");
+    Configure("Brevanor Config", R"({"GumballMachineSkinPercentage": 100})");
+    LaunchToMenu();
+    OpenPrize("coins");
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinOwned").isSkinUnlocked());
+    EXPECT_EQ(Game().GetEntityWithSkinSelected("Pin").skinSelected().Id, "PinOwned");
+    Kill();
+    LaunchToMenu();
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinOwned").isSkinUnlocked());
+    OpenPrize();
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinLate").isSkinUnlocked());
+    Tap("CollectButton");
+    player->Wait(0.5F);
+    EXPECT_FALSE(Drive::IsShown(Prize));
+}
+
+TEST_F(GumballMachineTest, TheSkinScreenSpinsForFreeThenForCoinsAndEachPrizeOutlastsAKill) {
+    StoreProgress(3, 3);
+    stored["Game.Currency"] = std::int64_t{250};
+    Own("PinDefault");
+    Configure("Brevanor Config", R"({"EnableGumballMachine": true, "GumballMachineCost": 100,
+        "GumballMachineCostIncrease": 50, "IsFirstSpinFree": true, "IsRewardVideoForSpin": false,
+        "EnableHammer": true, "HammerAmountMin": 3, "HammerAmountMax": 4, "GumballMachineSkinPercentage": 100})");
+    const auto openMachine = [this] {
+        LaunchToLevel();
+        Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen/Body/PageContainer\" \n wait 1");
+    };
+    openMachine();
+    EXPECT_TRUE(Drive::IsShown("FreeSpinButton"));
+    EXPECT_FALSE(Drive::IsShown("SpendMoneyToSpinButton"));
+    EXPECT_TRUE(Drive::IsShown("RvToGetMoneyButton"));
+    EXPECT_FALSE(Drive::IsShown("RvToSpin"));
+    Tap("FreeSpinButton");
+    EXPECT_EQ(Prefs().GetInt("GunballMachine.SpinIndex"), 1);
+    player->Until(Prize);
+    player->Wait(2.5F);
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinOwned").isSkinUnlocked());
+    Kill();
+
+    openMachine();
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinOwned").isSkinUnlocked());
+    EXPECT_FALSE(Drive::IsShown("FreeSpinButton"));
+    EXPECT_EQ(Drive::TextOf("SpendMoneyToSpinButton/Cost"), "100");
+    Tap("SpendMoneyToSpinButton");
+    EXPECT_EQ(Game().currency().Value, 150);
+    EXPECT_EQ(Prefs().GetInt("GunballMachine.SpinIndex"), 2);
+    player->Until(Prize);
+    player->Wait(2.5F);
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinLate").isSkinUnlocked());
+    Tap("CollectButton");
+    player->Wait(0.5F);
+    // Every coin skin is owned and there are no puzzles: nothing is left to spin for.
+    EXPECT_FALSE(Drive::IsShown("SpendMoneyToSpinButton"));
+    EXPECT_FALSE(Drive::IsShown("FreeSpinButton"));
+    Tap("RvToGetMoneyButton");
+    WatchVideo();
+    player->Wait(1);
+    EXPECT_EQ(Game().currency().Value, 150 + Contexts::sharedInstance().config.skin().AdReward());
+    Kill();
+}
+
+} // namespace
+} // namespace Tolvane
