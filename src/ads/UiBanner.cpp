@@ -58,7 +58,7 @@ void SkinUiBanner::OnAnySkinSelected(GameEntity, const std::string& type, const 
     if (type != ThemeSkinData::TypeName) {
         return;
     }
-    if (const auto* const theme = SkinService::Find<ThemeSkinData>(id)) {
+    if (const auto* const theme = SkinService::Shown<ThemeSkinData>(id)) {
         SetBannerBackgroundColor(theme->BannerColor);
     }
 }

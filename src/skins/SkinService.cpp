@@ -108,9 +108,36 @@ const SkinData* FindSkin(const std::string& skinId) {
     return skin && skin.hasSkinData() ? skin.skinData().Value.get() : nullptr;
 }
 
+const SkinData* DefaultSkin(const std::string& skinType) {
+    const ConfigContext& config = Contexts::sharedInstance().config;
+    if (!config.hasSkinsConfig()) {
+        return nullptr;
+    }
+    const SkinData* first = nullptr;
+    for (const std::shared_ptr<SkinData>& skin : config.skinsConfig().value->GetSkins()) {
+        if (skin->Type() != skinType) {
+            continue;
+        }
+        if (skin->UnlockedByDefault) {
+            return skin.get();
+        }
+        const bool forMoney = skin->UnlockType == SkinUnlockType::Money;
+        if (!first || (forMoney && (first->UnlockType != SkinUnlockType::Money ||
+                                    skin->UnlockOrder < first->UnlockOrder))) {
+            first = skin.get();
+        }
+    }
+    return first;
+}
+
+const SkinData* ShownSkin(const std::string& skinType, const std::string& skinId) {
+    const SkinData* const skin = FindSkin(skinId);
+    return skin && skin->Type() == skinType ? skin : DefaultSkin(skinType);
+}
+
 const SkinData* SelectedSkin(const std::string& skinType) {
     const GameEntity selection = Game().GetEntityWithSkinSelected(skinType);
-    return selection ? FindSkin(selection.skinSelected().Id) : nullptr;
+    return ShownSkin(skinType, selection ? selection.skinSelected().Id : std::string());
 }
 
 void Select(GameEntity skin) {

@@ -34,7 +34,12 @@ std::vector<GameEntity> SkinEntities();
 
 /// Null when no skin has that id.
 const SkinData* FindSkin(const std::string& skinId);
-/// Null when nothing of that type is selected.
+/// The type's free default: the skin it starts with, or else its first that coins buy; null for no skins.
+const SkinData* DefaultSkin(const std::string& skinType);
+/// What a view of that type shows for `skinId`: that skin, or the type's default when the id names none of
+/// that type (a skin hidden or gone since it was chosen, or a damaged selection).
+const SkinData* ShownSkin(const std::string& skinType, const std::string& skinId);
+/// The shown skin of the type's selection, the default when nothing is selected.
 const SkinData* SelectedSkin(const std::string& skinType);
 /// Makes the skin the one in use of its type.
 void Select(GameEntity skin);
@@ -46,20 +51,13 @@ const Skin* Find(const std::string& skinId) {
 }
 
 template <class Skin>
-const Skin* Selected() {
-    return dynamic_cast<const Skin*>(SelectedSkin(Skin::TypeName));
+const Skin* Shown(const std::string& skinId) {
+    return dynamic_cast<const Skin*>(ShownSkin(Skin::TypeName, skinId));
 }
 
-/// What a view shows when its selection names no skin: the first of `skins` that coins buy, or null.
 template <class Skin>
-const Skin* FirstForMoney(const SkinList<Skin>& skins) {
-    const Skin* first = nullptr;
-    for (const auto& skin : skins) {
-        if (skin->UnlockType == SkinUnlockType::Money && (!first || skin->UnlockOrder < first->UnlockOrder)) {
-            first = skin.get();
-        }
-    }
-    return first;
+const Skin* Selected() {
+    return dynamic_cast<const Skin*>(SelectedSkin(Skin::TypeName));
 }
 
 } // namespace Tolvane::SkinService

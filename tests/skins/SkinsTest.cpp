@@ -89,7 +89,10 @@ TEST_F(Skins, AFirstStartSelectsAnOwnedSkinOfEachTypeOrElseItsFirst) {
     EXPECT_EQ(Stored("Brevanor.Skin.Selected.Placeable"), "b");
     EXPECT_EQ(Stored("Brevanor.Skin.Selected.Pin"), "p");
     EXPECT_EQ(Stored("Brevanor.Skin.PreviousSelected.Pin"), "p");
-    EXPECT_EQ(SkinService::FirstForMoney(contexts.config.brevanorSkins().PinSkins())->Id, "q");
+    EXPECT_EQ(SkinService::DefaultSkin("Pin")->Id, "q")
+        << "without a skin to start with, the first for coins";
+    EXPECT_EQ(SkinService::DefaultSkin("Placeable")->Id, "b");
+    EXPECT_EQ(SkinService::DefaultSkin("Theme"), nullptr);
 }
 
 TEST_F(Skins, StoredStateComesBackAndUnknownIdsSurviveChanges) {

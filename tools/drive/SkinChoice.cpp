@@ -16,7 +16,13 @@ void SelectSkin(platform::PreferenceValues& preferences, std::string_view typeAn
         throw engine::Error("'{}' is not TYPE=ID with a TYPE of Placeable, Pin, Theme, Trail or Wall",
                             typeAndId);
     }
-    preferences["Brevanor.Skin.Selected." + std::string(type)] = std::string(typeAndId.substr(equals + 1));
+    const std::string id(typeAndId.substr(equals + 1));
+    preferences["Brevanor.Skin.Selected." + std::string(type)] = id;
+    // Owned, so that a skin which the shipped game hides (a picture pack's while the puzzles are off) is
+    // worn.
+    platform::PreferenceValue& owned = preferences["Brevanor.Skin.Unlocked"];
+    const std::string* const before = std::get_if<std::string>(&owned);
+    owned = before && !before->empty() ? *before + ", " + id : id;
 }
 
 } // namespace Tolvane::Drive

@@ -21,7 +21,7 @@ constexpr char ThemeType[] = "Theme";
 constexpr char OpaqueTheme[] = "Theme8";
 
 const Brevanor::ThemeSkinData* Theme(const std::string& id) {
-    return SkinService::Find<Brevanor::ThemeSkinData>(id);
+    return SkinService::Shown<Brevanor::ThemeSkinData>(id);
 }
 
 } // namespace

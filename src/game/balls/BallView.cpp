@@ -51,7 +51,7 @@ void BallView::OnBrevanorBallData(GameEntity, const std::shared_ptr<const Ball>&
 
 void BallView::OnAnySkinSelected(GameEntity, const std::string& type, const std::string& id) {
     if (type == SkinType::Placeable) {
-        ApplySkin(SkinService::Find<PlaceableSkinData>(id));
+        ApplySkin(SkinService::Shown<PlaceableSkinData>(id));
     } else if (type == SkinType::Trail) {
         UpdateTrailSkins(false);
     }
@@ -78,9 +78,6 @@ void BallView::Update() {
 }
 
 void BallView::ApplySkin(const PlaceableSkinData* skin) {
-    if (!skin) {
-        skin = SkinService::FirstForMoney(_contexts.config.brevanorSkins().MarbleSkins());
-    }
     if (!skin || !Renderer) {
         return;
     }

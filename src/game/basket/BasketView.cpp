@@ -58,7 +58,7 @@ void BasketView::OnBrevanorAnyMinRingCount(GameEntity, int current, int max) {
 
 void BasketView::OnAnySkinSelected(GameEntity, const std::string& type, const std::string& id) {
     if (type == SkinType::Theme) {
-        ApplyTheme(SkinService::Find<ThemeSkinData>(id));
+        ApplyTheme(SkinService::Shown<ThemeSkinData>(id));
     }
 }
 

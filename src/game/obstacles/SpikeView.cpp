@@ -44,7 +44,7 @@ void SpikeView::OnBrevanorSpikeObstacleData(GameEntity, const std::shared_ptr<co
 
 void SpikeView::OnAnySkinSelected(GameEntity, const std::string& type, const std::string& id) {
     if (type == SkinType::Theme) {
-        ApplyTheme(SkinService::Find<ThemeSkinData>(id));
+        ApplyTheme(SkinService::Shown<ThemeSkinData>(id));
     }
 }
 

@@ -112,7 +112,7 @@ void StickView::OnBrevanorStickData(GameEntity, const std::shared_ptr<const Line
 
 void StickView::OnAnySkinSelected(GameEntity, const std::string& type, const std::string& id) {
     if (type == SkinType::Pin && _lineData) {
-        GeneratePin(SkinService::Find<PinSkinData>(id));
+        GeneratePin(SkinService::Shown<PinSkinData>(id));
     }
 }
 
@@ -207,9 +207,6 @@ void StickView::GetDisplay() {
 }
 
 void StickView::GeneratePin(const PinSkinData* skinData) {
-    if (!skinData) {
-        skinData = SkinService::FirstForMoney(_contexts.config.brevanorSkins().PinSkins());
-    }
     if (!skinData || !skinData->Prefab) {
         return;
     }

@@ -16,7 +16,7 @@ namespace {
 
 /// The theme that a selection names; null for a selection of another type.
 const Brevanor::ThemeSkinData* SelectedTheme(const std::string& type, const std::string& id) {
-    return type == Brevanor::SkinType::Theme ? SkinService::Find<Brevanor::ThemeSkinData>(id) : nullptr;
+    return type == Brevanor::SkinType::Theme ? SkinService::Shown<Brevanor::ThemeSkinData>(id) : nullptr;
 }
 
 /// Tints whichever of the parts the bar has.
