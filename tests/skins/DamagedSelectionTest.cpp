@@ -13,9 +13,15 @@ struct SelectionCase {
     const char* shown;
 };
 
-class DamagedSelectionTest : public PuzzleTest, public testing::WithParamInterface<SelectionCase> {};
+/// With the picture puzzles off, their packs' skins are hidden.
+class PuzzlesOffTest : public PuzzleTest {
+protected:
+    PuzzlesOffTest() { TurnPicturePuzzlesOff(); }
+};
 
-TEST_F(PuzzleTest, AnOwnedSkinOfAPicturePackStaysWornWhileThePuzzlesAreOff) {
+class DamagedSelectionTest : public PuzzlesOffTest, public testing::WithParamInterface<SelectionCase> {};
+
+TEST_F(PuzzlesOffTest, AnOwnedSkinOfAPicturePackStaysWornWhileThePuzzlesAreOff) {
     stored["Brevanor.Skin.Unlocked"] = std::string("ThemeSpace");
     stored["Brevanor.Skin.Selected.Theme"] = std::string("ThemeSpace");
     Open("TwoPins");
