@@ -6,6 +6,8 @@
 #include "model/config/SkinConfig.h"
 #include "skins/SkinService.h"
 
+#include <algorithm>
+
 namespace Tolvane {
 
 ChestSystem::ChestSystem(Contexts& contexts)
@@ -20,9 +22,9 @@ void ChestSystem::Execute(const Entities&) {
     const bool hasSkin =
         !SkinService::GetLockedSkins(SkinUnlockType::Chest).empty() ||
         (config.ChestWithoutSkinsEnabled() && !SkinService::GetAllSkinsByType(SkinUnlockType::Chest).empty());
-    game.isChestReady(hasSkin && IntExtensions::IsInIntervalSequence(LevelService::CompletedLevels(),
-                                                                     config.ChestLevelStart() - 1,
-                                                                     config.ChestLevelInterval()));
+    game.isChestReady(hasSkin && IntExtensions::IsInIntervalSequence(
+                                     LevelService::CompletedLevels(),
+                                     std::max(config.ChestLevelStart(), 1) - 1, config.ChestLevelInterval()));
 }
 
 } // namespace Tolvane

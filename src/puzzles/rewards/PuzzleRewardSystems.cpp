@@ -8,6 +8,7 @@
 #include "puzzles/PuzzlePack.h"
 #include "puzzles/packs/PuzzleKeys.h"
 #include "puzzles/rewards/PuzzleService.h"
+#include <limits>
 
 namespace Tolvane {
 namespace {
@@ -40,7 +41,9 @@ PuzzlePieceAvailableSystem::PuzzlePieceAvailableSystem(Contexts& contexts)
 void PuzzlePieceAvailableSystem::Execute(const Entities&) {
     GameContext& game = _contexts.game;
     const IBrevanorConfig& config = _contexts.config.brevanor();
-    const int level = LevelService::CompletedLevels() + 1;
+    // The count saturates, and so does the level it leads to.
+    const int completed = LevelService::CompletedLevels();
+    const int level = completed == std::numeric_limits<int>::max() ? completed : completed + 1;
     if (config.PuzzleFeatureEnabled() &&
         IntExtensions::IsInIntervalSequence(level, config.PieceCollectStart(),
                                             config.PieceCollectStartInterval())) {

@@ -6,6 +6,7 @@
 #include "model/config/SkinConfig.h"
 #include "ui/animations/UiAnimation.h"
 #include "ui/views/ViewGameContextExtension.h"
+#include <cstdint>
 
 namespace Tolvane {
 
@@ -22,9 +23,9 @@ void SkinButton::Awake() {
 }
 
 void SkinButton::UpdateVisible() {
-    const bool isVisible =
-        _contexts.game.hasCompletedLevels() &&
-        _contexts.game.completedLevels().Value >= _contexts.config.skin().SkinUnlockLevel() - 1;
+    const bool isVisible = _contexts.game.hasCompletedLevels() &&
+                           std::int64_t{_contexts.game.completedLevels().Value} >=
+                               std::int64_t{_contexts.config.skin().SkinUnlockLevel()} - 1;
     _button->gameObject().SetActive(isVisible);
 }
 
