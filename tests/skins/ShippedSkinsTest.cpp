@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "skins/SkinsConfig.h"
+#include "support/Contrast.h"
 #include "support/EngineTest.h"
 
 #include <fstream>
@@ -78,6 +79,18 @@ TEST_F(ShippedSkins, EachThemeBringsACupAndEachPinABody) {
     }
     for (const auto& trail : catalogue->TrailSkins()) {
         EXPECT_TRUE(trail->TrailColor) << trail->Id;
+    }
+}
+
+TEST_F(ShippedSkins, EachThemesChallengeColourStandsOutOnTheWhiteButtonsAndInTheDarkRimmedNumber) {
+    // The challenge bar tints the icons on its white round buttons and the letters of the challenge's
+    // number, which have a dark rim, with the same colour.
+    const engine::Color rim = *engine::Color::Parse("#2E2A5A");
+    constexpr float IconContrast = 3;
+    constexpr float LetterContrast = 2.5F;
+    for (const auto& theme : catalogue->ThemeSkins()) {
+        EXPECT_GE(ContrastRatio(theme->OtherUiColor, engine::Color::White()), IconContrast) << theme->Id;
+        EXPECT_GE(ContrastRatio(theme->OtherUiColor, rim), LetterContrast) << theme->Id;
     }
 }
 
