@@ -99,6 +99,15 @@ TEST_F(SkinChallengeInterfaceTest, TheChallengeBarTakesTheThemesSecondColourOnly
         EXPECT_EQ(Decorations(std::string(Bar) + "/SkinUiParent"), 0);
     }
     EXPECT_EQ(ColorOf(pause), engine::Color::White()) << "a theme without a second colour gives white";
+
+    // A stored theme is selected again as the game starts.
+    Quit();
+    stored["Brevanor.Skin.Unlocked"] = std::string("BallDefault, ThemeDefault, ThemeDecorated");
+    stored["Brevanor.Skin.Selected.Theme"] = std::string("ThemeDecorated");
+    LaunchToLevel();
+    Start(0);
+    EXPECT_EQ(ColorOf(pause), *engine::Color::Parse("#0000ff"));
+    EXPECT_EQ(Decorations(std::string(Bar) + "/SkinUiParent"), 1);
 }
 
 } // namespace
