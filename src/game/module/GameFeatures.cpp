@@ -12,6 +12,7 @@
 #include "game/world/CameraFeature.h"
 #include "game/world/SceneryFeatures.h"
 #include "idle/IdleFeature.h"
+#include "idle/goldrush/IdleGoldRushFeature.h"
 #include "levels/LevelFeature.h"
 #include "puzzles/PuzzleFeature.h"
 #include "puzzles/museum/WeekendMuseumFeature.h"
@@ -43,6 +44,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<StarLevelFeature>(contexts);
     Add<EcpmOfferFeature>(contexts);
     Add<IdleMultiplierFeature>(contexts);
+    Add<IdleGoldRushFeature>(contexts);
 }
 
 } // namespace Tolvane::Brevanor
