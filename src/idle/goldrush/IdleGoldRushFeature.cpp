@@ -4,6 +4,7 @@
 #include "analytics/TrackingService.h"
 #include "app/storage/UserData.h"
 #include "app/time/TimeService.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "idle/goldrush/IdleGoldRush.h"
@@ -17,6 +18,8 @@
 namespace Tolvane {
 
 namespace {
+
+constexpr engine::Logger Log("Idle");
 
 bool IsShown(GameContext& game, std::string_view asset) {
     for (const GameEntity entity : game.GetGroup(GameMatcher::Asset())) {
@@ -44,6 +47,8 @@ public:
         int stored = UserData::Read(Key, 0);
         if (stored < static_cast<int>(IdleGoldRushStep::None) ||
             stored > static_cast<int>(IdleGoldRushStep::TutorialAccepted)) {
+            Log.Warn("The stored answer to the gold rush's intro {} is {}, which is none; it is asked again",
+                     Key, stored);
             stored = static_cast<int>(IdleGoldRushStep::None);
         }
         _contexts.game.ReplaceIdleGoldRushTutorialStep(static_cast<IdleGoldRushStep>(stored));
