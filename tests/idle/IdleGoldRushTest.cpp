@@ -2,6 +2,8 @@
 // its cadence.
 #include "idle/goldrush/IdleGoldRush.h"
 #include "app/time/TimeService.h"
+#include "engine/canvas/Text.h"
+#include "engine/scene/Scene.h"
 #include "idle/IdleTest.h"
 #include "ui/views/ViewGameContextExtension.h"
 
@@ -209,6 +211,51 @@ TEST_F(IdleGoldRushTest, AnAdDuringTheRushLengthensItByItsWholeSecondsAndItsEndW
     app.isShowingAd(false);
     player->Frame();
     EXPECT_FALSE(Game().isIdleGoldRushActive());
+}
+
+/// The shipped world, with the rush on offer from the start.
+class IdleGoldRushScreenTest : public FlowTest {
+protected:
+    IdleGoldRushScreenTest() {
+        assets.Write(fmt::format("templates/{}.xml", IdleGoldRush::IntroPopup),
+                     R"(<Rect extends="Ui/Popup"><ModalUiPopup/></Rect>)");
+        ConfigureForFixture("Idle Config", R"({"MinLevelForIdleGoldRush": 0, "UpgradedIdleRequirement": 0})");
+        StoreProgress(6, 6);
+    }
+
+    static GameEntity Intro() {
+        for (const GameEntity entity : Game().GetGroup(GameMatcher::Asset())) {
+            if (entity.asset().Value == IdleGoldRush::IntroPopup && !entity.isDestroyed()) {
+                return entity;
+            }
+        }
+        return {};
+    }
+    static std::string Timer() {
+        const engine::GameObject* const label =
+            engine::FindAmong(engine::Scene::Current().Roots(), "IdleGoldRushUi/Running/Timer");
+        return label && label->ActiveInHierarchy() ? label->RequireComponent<engine::Text>().GetText() : "";
+    }
+};
+
+TEST_F(IdleGoldRushScreenTest, TheButtonOffersTheRushAgainThenTheScreenCountsDownAndGoesWithIt) {
+    LaunchToMenu();
+    Play("tap \"Brevanor MainMenu/IdleWorldButton/Button\"\nwait 1.5");
+    ASSERT_TRUE(Intro());
+    IdleGoldRush::Decline(Contexts::sharedInstance(), Intro());
+    Play("wait 0.5\ntap \"IdleGoldRushUi/Offer\"\nwait 0.5");
+    ASSERT_TRUE(Intro());
+    EXPECT_EQ(Timer(), "");
+
+    IdleGoldRush::Accept(Contexts::sharedInstance(), Intro());
+    player->Frame();
+    EXPECT_EQ(Timer(), "0:30");
+    EXPECT_EQ(Drive::FindTappable("IdleGoldRushUi/Offer"), nullptr);
+    Play("wait 2.05");
+    EXPECT_EQ(Timer(), "0:28");
+    player->MoveClock(30);
+    Play("wait 0.1");
+    EXPECT_EQ(engine::FindAmong(engine::Scene::Current().Roots(), "IdleGoldRushUi"), nullptr);
 }
 
 } // namespace
