@@ -12,6 +12,7 @@
 #include "levels/LevelService.h"
 #include "model/config/DailyQuestsConfig.h"
 #include "platform/Platform.h"
+#include "platform/sdk/AdNetwork.h"
 #include "puzzles/PuzzlePack.h"
 #include "quests/QuestConfig.h"
 #include "quests/QuestService.h"
@@ -369,6 +370,8 @@ void SROptions::AddServices() {
     Add("Ads", "FakeLowRevenue", [] { AdService::Instance().FakeRevenue = FakeRevenueStatus::Low; });
     Add("Ads", "FakeHighRevenue", [] { AdService::Instance().FakeRevenue = FakeRevenueStatus::High; });
     Add("Ads", "DisableFakeRevenue", [] { AdService::Instance().FakeRevenue = FakeRevenueStatus::Disable; });
+    Add("Ads", "ShowMediationDebugger",
+        [] { platform::Platform::Sdk<platform::IAdNetwork>().ShowMediationDebugger(); });
     Add("Firebase", "StartCrashlyticsTester", [this] {
         if (!_crashlyticsTester) {
             _crashlyticsTester =

@@ -7,8 +7,8 @@
 #include "levels/ILevelProvider.h"
 #include "levels/PlayRecord.h"
 #include "levels/progress/ProgressSystems.h"
+#include "model/config/EventLevelsConfig.h"
 #include "model/config/LevelConfig.h"
-#include "puzzles/IEventLevelsConfig.h"
 
 #include <algorithm>
 #include <array>

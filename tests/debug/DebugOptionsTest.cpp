@@ -213,6 +213,10 @@ TEST_F(DebugOptionsTest, ServicesAndStoredDataFollowTheirOptions) {
     EXPECT_EQ(Stored("Cheats.Gdpr.ForceGdprPopup"), "1");
     Run("RemoveForceGdprPopup");
     EXPECT_EQ(Stored("Cheats.Gdpr.ForceGdprPopup"), "absent");
+    Run("ShowMediationDebugger");
+    Play("until \"DebuggerPlaceholder\" \n wait 0.6 \n tap \"DebuggerPlaceholder/ContinueButton\" \n gone "
+         "\"DebuggerPlaceholder\"");
+    EXPECT_EQ(Reported("ads", "show_mediation_debugger", {}).size(), 1U);
     Run("ScheduleNotification");
     EXPECT_THAT(Reported("notifications", "schedule", {"title", "due_utc"}),
                 Contains(fmt::format("Title {}", player->UtcNow().AddSeconds(5).ToString())));

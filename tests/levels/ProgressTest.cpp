@@ -3,7 +3,7 @@
 #include "levels/PlayRecord.h"
 #include "levels/RoundSystems.h"
 #include "levels/flow/StartLevelSystem.h"
-#include "puzzles/IEventLevelsConfig.h"
+#include "model/config/EventLevelsConfig.h"
 
 #include <climits>
 

@@ -6,6 +6,8 @@
 #include "quests/views/QuestsView.h"
 #include "ui/widgets/Labels.h"
 
+#include <fmt/format.h>
+
 namespace Tolvane {
 namespace {
 
@@ -69,6 +71,31 @@ TEST_F(QuestViewsTest, BeforeQuestsOpenThePanelCountsTheLevels) {
     Play("wait 3");
     EXPECT_EQ(Label("LockedPanel/ProgressLabel"), "2/3");
     EXPECT_EQ(Label("LockedPanel/UnlockLabel"), "Quests open in 1 level");
+}
+
+TEST_F(QuestViewsTest, TheQuestPopupPaysOnceShowsItsListOnlyWithQuestsOnAndGoesOn) {
+    // Nothing in the game opens it, so here it stands in for the popup of a won level.
+    assets.Write("templates/Brevanor LevelCompletePopup.xml",
+                 R"(<Rect extends="Brevanor LevelCompleteQuestPopup"/>)");
+    UseFixedReward();
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "quests on" : "quests off");
+        Configure("Brevanor Config", fmt::format(R"({{"QuestsEnabled": {}, "QuestUnlockLevel": 3}})",
+                                                 enabled ? "true" : "false"));
+        StoreProgress(4, 4);
+        LaunchToLevel();
+        const int coins = Game().currency().Value;
+        Win();
+        player->Wait(3);
+        ASSERT_TRUE(player->Until(CompletePopup).Find("QuestWindow"));
+        EXPECT_EQ(Drive::IsShown("QuestWindow"), enabled);
+        EXPECT_EQ(Drive::IsShown("QuestRow/DescriptionActiveLabel"), enabled);
+        DoubleTap("ContinueButton");
+        player->Wait(2);
+        EXPECT_FALSE(Drive::IsShown(CompletePopup));
+        EXPECT_EQ(Saved(), fmt::format("5 5 {}", coins + 25)) << "the next level, and the level's coins once";
+        Kill();
+    }
 }
 
 } // namespace

@@ -144,6 +144,8 @@ public:
         _banner->Show(look, std::move(responses));
     }
 
+    void ShowMediationDebugger() override { Debugger->Instantiate<FullScreenAdPlaceholder>().Play({}); }
+
     void HideBanner() override {
         if (_banner) {
             std::exchange(_banner, nullptr)->gameObject().Destroy();
@@ -153,8 +155,9 @@ public:
     Asset<Template> Interstitial;
     Asset<Template> Rewarded;
     Asset<Template> Banner;
+    Asset<Template> Debugger;
 
-    ENGINE_FIELDS_AFTER(Component, Interstitial, Rewarded, Banner)
+    ENGINE_FIELDS_AFTER(Component, Interstitial, Rewarded, Banner, Debugger)
 
 private:
     void Start() override {

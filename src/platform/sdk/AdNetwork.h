@@ -76,6 +76,9 @@ public:
     virtual void DestroyBanner(const std::string& adUnitId) = 0;
     virtual void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) = 0;
 
+    /// Opens the mediation's own screen of its networks and their state, for a developer.
+    virtual void ShowMediationDebugger() = 0;
+
     engine::Signal<> SdkInitialized;
     FullScreenAdEvents Interstitial;
     FullScreenAdEvents Rewarded;

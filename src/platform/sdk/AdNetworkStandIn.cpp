@@ -136,6 +136,13 @@ engine::Callback<> AdNetworkStandIn::ClickOf(AdFormat format, AdEvents& events, 
             }};
 }
 
+void AdNetworkStandIn::ShowMediationDebugger() {
+    Record("show_mediation_debugger");
+    if (_display) {
+        _display->ShowMediationDebugger();
+    }
+}
+
 void AdNetworkStandIn::RecordAd(std::string event, AdFormat format, const std::string& adUnitId) const {
     Record(std::move(event), {{"format", std::string(FactsOf(format).Name)}, {"ad_unit", adUnitId}});
 }

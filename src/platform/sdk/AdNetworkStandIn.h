@@ -32,6 +32,8 @@ public:
     /// There is one banner; showing it again only changes its look.
     virtual void ShowBanner(const BannerLook& look, AdResponses responses) = 0;
     virtual void HideBanner() = 0;
+    /// Says what a phone would show in its place; it closes by its button or the back key.
+    virtual void ShowMediationDebugger() = 0;
 };
 
 /// The service "ads". Every load is filled and every impression pays a fixed sum. When it fails it still
@@ -69,6 +71,8 @@ public:
     void HideBanner(const std::string& adUnitId) override;
     void DestroyBanner(const std::string& adUnitId) override;
     void SetBannerBackgroundColor(const std::string& adUnitId, engine::Color color) override;
+
+    void ShowMediationDebugger() override;
 
 private:
     /// Holds one full-screen ad of a format.
