@@ -2,9 +2,14 @@
 // its cadence.
 #include "idle/goldrush/IdleGoldRush.h"
 #include "app/time/TimeService.h"
+#include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "idle/IdleTest.h"
+#include "idle/goldrush/IdleGoldRushBubbleView.h"
+#include "model/config/IdleConfig.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 #include <nlohmann/json.hpp>
@@ -217,8 +222,6 @@ TEST_F(IdleGoldRushTest, AnAdDuringTheRushLengthensItByItsWholeSecondsAndItsEndW
 class IdleGoldRushScreenTest : public FlowTest {
 protected:
     IdleGoldRushScreenTest() {
-        assets.Write(fmt::format("templates/{}.xml", IdleGoldRush::IntroPopup),
-                     R"(<Rect extends="Ui/Popup"><ModalUiPopup/></Rect>)");
         ConfigureForFixture("Idle Config", R"({"MinLevelForIdleGoldRush": 0, "UpgradedIdleRequirement": 0})");
         StoreProgress(6, 6);
     }
@@ -231,6 +234,36 @@ protected:
         }
         return {};
     }
+    void OpenWorld() { Play("tap \"Brevanor MainMenu/IdleWorldButton/Button\"\nwait 1.2"); }
+    /// Through the intro's button and a video watched to its end.
+    void StartRush() {
+        Play("tap \"IdleGoldRushIntroPopup/StartButton\"");
+        WatchVideo();
+    }
+    static std::vector<GameEntity> Bubbles() {
+        std::vector<GameEntity> bubbles;
+        for (const GameEntity bubble : Game().GetEntities(GameMatcher::IdleGoldRushBubbleValue())) {
+            if (!bubble.isDestroyed() && bubble.hasView()) {
+                bubbles.push_back(bubble);
+            }
+        }
+        return bubbles;
+    }
+    static engine::GameObject& ViewOf(GameEntity bubble) { return bubble.view().Value->gameObject(); }
+    static engine::Vec2 PointOf(GameEntity bubble) {
+        return Drive::WindowRect(*ViewOf(bubble).Find("Node/Button")).Center();
+    }
+    static int Coins() { return Game().currency().Value; }
+    static std::pair<int, int> Collected() {
+        return Game().hasIdleGoldRushCollectedBubble()
+                   ? std::pair{Game().idleGoldRushCollectedBubble().Amount,
+                               Game().idleGoldRushCollectedBubble().CurrencyReceived}
+                   : std::pair{0, 0};
+    }
+    static int Spawned() {
+        return Game().hasidleGoldRushSpawnBubblesAmount() ? Game().idleGoldRushSpawnBubblesAmount().Value : 0;
+    }
+
     static std::string Timer() {
         const engine::GameObject* const label =
             engine::FindAmong(engine::Scene::Current().Roots(), "IdleGoldRushUi/Running/Timer");
@@ -256,6 +289,169 @@ TEST_F(IdleGoldRushScreenTest, TheButtonOffersTheRushAgainThenTheScreenCountsDow
     player->MoveClock(30);
     Play("wait 0.1");
     EXPECT_EQ(engine::FindAmong(engine::Scene::Current().Roots(), "IdleGoldRushUi"), nullptr);
+}
+
+TEST_F(IdleGoldRushScreenTest, TheIntroStartsTheRushOnlyForAWatchedVideoAndItsWayOutWaitsThreeSeconds) {
+    LaunchToMenu();
+    OpenWorld();
+    ASSERT_TRUE(Intro());
+    const char* const cancel = "IdleGoldRushIntroPopup/CancelButton";
+    engine::GameObject* const button = Intro().view().Value->gameObject().Find("CancelButton");
+    ASSERT_NE(button, nullptr);
+    // A tap before its time does nothing.
+    player->TapAt(Drive::WindowRect(*button).Center());
+    Play("wait 2.5");
+    EXPECT_TRUE(Intro());
+    EXPECT_EQ(Drive::FindTappable(cancel), nullptr);
+    Play("wait 0.8");
+    EXPECT_NE(Drive::FindTappable(cancel), nullptr);
+    EXPECT_EQ(button->RequireComponent<engine::CanvasGroup>().Alpha(), 1);
+    EXPECT_EQ(Prefs().GetInt(StepKey), 0);
+
+    Play("tap \"IdleGoldRushIntroPopup/StartButton\"");
+    CloseVideo();
+    SetAds(platform::SdkMode::Fails);
+    Play("tap \"IdleGoldRushIntroPopup/StartButton\"\ntap \"NoAdsPopup/OkButton\"\nwait 0.5");
+    EXPECT_TRUE(Intro()) << "a video that was closed early or failed starts nothing";
+    EXPECT_FALSE(Game().isIdleGoldRushActive());
+    SetAds(platform::SdkMode::Works);
+    Play("wait 5");
+
+    StartRush();
+    Play("wait 0.5");
+    EXPECT_FALSE(Intro());
+    EXPECT_TRUE(Game().isIdleGoldRushActive());
+    EXPECT_EQ(Prefs().GetInt(StepKey), 3);
+    EXPECT_EQ(Timer(), "0:30");
+}
+
+TEST_F(IdleGoldRushScreenTest, ABubbleInViewPaysItsValueToOneTapAndOneLeftAloneFadesAndPaysNothing) {
+    LaunchToMenu();
+    OpenWorld();
+    StartRush();
+    ASSERT_THAT(Bubbles(), SizeIs(1)) << "the first bubble comes at once";
+    const GameEntity tapped = Bubbles().front();
+    Play("wait 0.3"); // while it grows in
+    const engine::Camera& camera = *Game().idleWorldCamera().Value;
+    const engine::Vec3 at = ViewOf(tapped).transform().Position();
+    EXPECT_EQ(at, tapped.position3().Value);
+    const engine::Vec3 seen = camera.WorldToViewportPoint(at);
+    EXPECT_THAT(seen.x, AllOf(Gt(0.1F), Lt(0.9F)));
+    EXPECT_THAT(seen.y, AllOf(Gt(0.0F), Lt(1.0F)));
+    const int value = tapped.idleGoldRushBubbleValue().Value;
+    EXPECT_THAT(value, AnyOf(5, 10, 20));
+    const auto& view = ViewOf(tapped).RequireComponent<IdleGoldRushBubbleView>();
+    EXPECT_EQ(view.Icon->GetSprite(), value == 5 ? view.Value5 : value == 10 ? view.Value10 : view.Value20);
+    EXPECT_NE(view.Value5, view.Value20);
+
+    // Three presses, two of them in one frame, pay once.
+    const int before = Coins();
+    const engine::Vec2 point = PointOf(tapped);
+    using Kind = platform::WindowEvent::Kind;
+    for (const Kind kind : {Kind::PointerDown, Kind::PointerUp, Kind::PointerDown, Kind::PointerUp}) {
+        player->Send({.Type = kind, .X = point.x, .Y = point.y});
+    }
+    player->TapAt(point);
+    Play("wait 0.5");
+    EXPECT_FALSE(tapped) << "it vanishes within half a second";
+    EXPECT_EQ(Coins(), before + value);
+    EXPECT_EQ(Collected(), std::pair(1, value));
+    EXPECT_THAT(Reported("firebase", "currency_receive", {"location", "amount", "balance", "currency_type"}),
+                Contains(fmt::format("idle_collect_frenzy {} {} SoftCurrency", value, before + value)));
+
+    // The next bubble, left alone, fades when its time is up.
+    const int spawned = Spawned();
+    ASSERT_TRUE(player->RunUntil([spawned] { return Spawned() > spawned; }));
+    const GameEntity alone = Bubbles().back();
+    const float lifetime = Contexts::sharedInstance().config.idle().IdleGoldRushBubbleDisappearTime();
+    player->Wait(lifetime - 0.1F);
+    EXPECT_TRUE(alone && !alone.isIdleGoldRushBubbleDestroy());
+    player->Wait(0.2F);
+    EXPECT_TRUE(alone && alone.isIdleGoldRushBubbleDestroy());
+    player->Wait(0.5F);
+    EXPECT_FALSE(alone);
+    EXPECT_EQ(Coins(), before + value);
+    EXPECT_EQ(Collected(), std::pair(1, value));
+}
+
+TEST_F(IdleGoldRushScreenTest, TheRushsEndFadesItsBubblesAndLeavingTheWorldTakesThemAtOnce) {
+    LaunchToMenu();
+    OpenWorld();
+    StartRush();
+    Play("wait 2.2");
+    const std::vector<GameEntity> shown = Bubbles();
+    ASSERT_THAT(shown, SizeIs(Ge(2)));
+    const int coins = Coins();
+    player->MoveClock(30);
+    player->Frame();
+    for (const GameEntity bubble : shown) {
+        EXPECT_TRUE(bubble.isIdleGoldRushBubbleDestroy());
+    }
+    Play("wait 0.6");
+    EXPECT_THAT(Bubbles(), IsEmpty());
+    EXPECT_EQ(Coins(), coins);
+    EXPECT_THAT(
+        Reported("firebase", "idle_frenzy_end", {"bubbles_showed", "bubbles_clicked", "coins_collected"}),
+        ElementsAre(fmt::format("{} 0 0", Spawned())));
+
+    // In the next launch the intro comes only from the button, and leaving the world ends every bubble.
+    Quit();
+    LaunchToMenu();
+    OpenWorld();
+    EXPECT_FALSE(Intro());
+    Play("tap \"IdleGoldRushUi/Offer\"\nwait 0.5");
+    StartRush();
+    Play("wait 1.5");
+    ASSERT_THAT(Bubbles(), Not(IsEmpty()));
+    Play("tap \"IdleUi/CloseButton\"");
+    EXPECT_THAT(Bubbles(), IsEmpty());
+    const int spawned = Spawned();
+    Play("wait 3");
+    EXPECT_TRUE(Game().isIdleGoldRushActive()) << "the rush runs on outside the world";
+    EXPECT_EQ(Spawned(), spawned);
+}
+
+TEST_F(IdleGoldRushScreenTest, ASpawnRangeOutOfSightSkipsItsBubblesAndTheCadenceGoesOn) {
+    Configure("Idle Config", R"({"IdleGoldBubbleSpawnOffset": [100000, 0, 0]})");
+    LaunchToMenu();
+    OpenWorld();
+    StartRush();
+    Play("wait 2.5");
+    EXPECT_TRUE(Game().isIdleGoldRushActive());
+    EXPECT_THAT(Bubbles(), IsEmpty());
+    EXPECT_EQ(Spawned(), 0);
+    EXPECT_GT(Game().idleGoldRushSpawnBubbleCooldown().Value, 0);
+}
+
+TEST_F(IdleGoldRushScreenTest, AQuitOrAKillDuringTheRushKeepsWhatWasCaughtOnceAndEndsTheRush) {
+    for (const bool kill : {false, true}) {
+        for (const int frames : {0, 1, 20}) {
+            SCOPED_TRACE(fmt::format("{} {} frames after a catch", kill ? "killed" : "quit", frames));
+            stored.clear();
+            StoreProgress(6, 6);
+            LaunchToMenu();
+            OpenWorld();
+            StartRush();
+            Play("wait 0.3");
+            ASSERT_THAT(Bubbles(), Not(IsEmpty()));
+            const GameEntity bubble = Bubbles().front();
+            const int value = bubble.idleGoldRushBubbleValue().Value;
+            const int before = Coins();
+            player->TapAt(PointOf(bubble));
+            for (int frame = 0; frame < frames; ++frame) {
+                player->Frame();
+            }
+            kill ? Kill() : Quit();
+            EXPECT_EQ(std::get<std::int64_t>(stored.at("Game.Currency")), before + value);
+            EXPECT_EQ(std::get<std::int64_t>(stored.at(StepKey)), 3);
+
+            LaunchToMenu();
+            EXPECT_EQ(Coins(), before + value);
+            EXPECT_FALSE(Game().isIdleGoldRushActive());
+            EXPECT_TRUE(Game().isIdleGoldRushEnabled()) << "offered again, from the button";
+            Quit();
+        }
+    }
 }
 
 } // namespace

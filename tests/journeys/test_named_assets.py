@@ -22,8 +22,6 @@ WAITING = {
     ("template", "EventLevelsFadeScreen"): 20,
     ("template", "EventLevelsFailPopup"): 20,
     ("template", "IdleBoxPopUp"): 22,
-    ("template", "IdleGoldRushBubble"): 22,
-    ("template", "IdleGoldRushIntroPopup"): 22,
     ("template", "IdleReminderTutorial3Popup"): 22,
 }
 
