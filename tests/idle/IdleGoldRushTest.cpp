@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "idle/IdleTest.h"
 #include "idle/goldrush/IdleGoldRushBubbleView.h"
+#include "idle/goldrush/IdleGoldRushUiView.h"
 #include "model/config/IdleConfig.h"
 #include "ui/views/ViewGameContextExtension.h"
 
@@ -289,6 +290,12 @@ TEST_F(IdleGoldRushScreenTest, TheButtonOffersTheRushAgainThenTheScreenCountsDow
     player->MoveClock(30);
     Play("wait 0.1");
     EXPECT_EQ(engine::FindAmong(engine::Scene::Current().Roots(), "IdleGoldRushUi"), nullptr);
+}
+
+TEST(IdleGoldRushCountdownTest, ShowsMinutesAndTwoDigitSeconds) {
+    for (const auto& [seconds, text] : {std::pair{125, "2:05"}, {5, "0:05"}, {60, "1:00"}, {0, "0:00"}}) {
+        EXPECT_EQ(IdleGoldRushUiView::FormatRemaining(seconds), text) << seconds;
+    }
 }
 
 TEST_F(IdleGoldRushScreenTest, TheIntroStartsTheRushOnlyForAWatchedVideoAndItsWayOutWaitsThreeSeconds) {
