@@ -161,6 +161,16 @@ TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
     }
 }
 
+TEST_F(ScreensTest, EveryTextOfTheGoldRushFitsInEveryLanguage) {
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        LaunchToMenu();
+        ViewGameContextExtension::CreateAppPopup(Contexts::sharedInstance().game, "IdleGoldRushIntroPopup");
+        ExpectLegible("IdleGoldRushIntroPopup");
+        Quit();
+    }
+}
+
 TEST_F(ScreensTest, TheLogoPrefersAPictureMadeForTheLanguage) {
     assets.Write("art/menu/Logo_Spanish.svg",
                  R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
