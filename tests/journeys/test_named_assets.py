@@ -21,7 +21,6 @@ WAITING = {
     ("template", "EventLevelsCompletePopup"): 20,
     ("template", "EventLevelsFadeScreen"): 20,
     ("template", "EventLevelsFailPopup"): 20,
-    ("template", "IdleBoxPopUp"): 22,
     ("template", "IdleReminderTutorial3Popup"): 22,
 }
 
