@@ -13,6 +13,7 @@
 #include "game/world/CameraFeature.h"
 #include "game/world/SceneryFeatures.h"
 #include "idle/IdleFeature.h"
+#include "idle/reminder/IdleReminderFeature.h"
 #include "levels/LevelFeature.h"
 #include "puzzles/PuzzleFeature.h"
 #include "puzzles/museum/WeekendMuseumFeature.h"
@@ -30,6 +31,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<PhysicsFeature>(contexts);
     Add<SkinFeature>(contexts);
     Add<IdleFeature>(contexts);
+    Add<IdleReminderFeature>(contexts);
     Add<BackgroundFeature>(contexts);
     Add<TutorialFeature>(contexts);
     Add<ChallengeFeature>(contexts);
