@@ -175,6 +175,14 @@ TEST_F(IdleReminderTest, EveryWayOutOfTheIntroAndTheFirstStepLetsThePinsGo) {
     EXPECT_TRUE(Game().isInputBlock());
 }
 
+TEST_F(IdleReminderTest, ADevelopersKeyOOpensTheIntroAtOnce) {
+    options.Platform.DeveloperFeatures = {"debug"};
+    StoreProgress(10, 10);
+    LaunchToLevel();
+    Play("key \"O\"\nwait 1");
+    EXPECT_EQ(Open(Intro), 1);
+}
+
 TEST_F(IdleReminderTest, InHammerModeTheLastStepTopsUpHammersToThePriceAndLeavesTheCoins) {
     UseReminder(R"("EnableIdleReminderSkip": true, "EnableHammer": true)");
     stored["Game.Hammer"] = std::int64_t{0};
