@@ -21,8 +21,6 @@ WAITING = {
     ("template", "EventLevelsCompletePopup"): 20,
     ("template", "EventLevelsFadeScreen"): 20,
     ("template", "EventLevelsFailPopup"): 20,
-    ("template", "IdleBoxPopUp"): 22,
-    ("template", "IdleReminderTutorial3Popup"): 22,
 }
 
 # Where each kind of asset lies, and how code that loads one is written.

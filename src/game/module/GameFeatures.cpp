@@ -14,6 +14,7 @@
 #include "game/world/SceneryFeatures.h"
 #include "idle/IdleFeature.h"
 #include "idle/goldrush/IdleGoldRushFeature.h"
+#include "idle/reminder/IdleReminderFeature.h"
 #include "levels/LevelFeature.h"
 #include "puzzles/PuzzleFeature.h"
 #include "puzzles/museum/WeekendMuseumFeature.h"
@@ -31,6 +32,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<PhysicsFeature>(contexts);
     Add<SkinFeature>(contexts);
     Add<IdleFeature>(contexts);
+    Add<IdleReminderFeature>(contexts);
     Add<BackgroundFeature>(contexts);
     Add<TutorialFeature>(contexts);
     Add<ChallengeFeature>(contexts);
