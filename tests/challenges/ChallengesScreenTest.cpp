@@ -7,6 +7,7 @@
 #include "challenges/screen/GroupViews.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/scene/GameObject.h"
+#include "journeys/Legible.h"
 #include "ui/animations/UiAnimation.h"
 #include "ui/views/ViewGameContextExtension.h"
 
@@ -241,6 +242,29 @@ TEST_F(ChallengesScreenTest, BackOnTheGroupsClosesTheScreenAfterItsInterstitial)
     EXPECT_TRUE(Drive::IsShown(ChallengePlayTest::Screen)) << "it waits for the ad";
     Play("tap \"InterstitialPlaceholder/ContinueButton\" \n gone \"Brevanor ChallengesScreen\"");
     EXPECT_THAT(Reported("firebase", "ad_show", {"ad_location"}), Contains("exit_challenge_screen"));
+}
+
+TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
+    StoreProgress(120, 120);
+    for (int index = 0; index < 12; ++index) {
+        stored[fmt::format("Brevanor.Challenge.{}.State", index)] = std::int64_t{4};
+        stored[fmt::format("Brevanor.Challenge.{}.Score", index)] = std::int64_t{75};
+    }
+    stored["Brevanor.Challenge.12.State"] = std::int64_t{3};
+    stored["Brevanor.Challenge.12.FailTime"] = options.StartTime.ToString("yyyy-MM-dd");
+    stored["Brevanor.Challenge.13.State"] = std::int64_t{2};
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        LaunchToMenu();
+        ExpectLegible(*player, "Brevanor MainMenu/ChallengeButton");
+        Play("tap \"PlayButton\" \n wait 1 \n tap \"ChallengesButton\"");
+        ExpectLegible(*player, Screen);
+        Play("tap \"GroupUnlocked\"");
+        ExpectLegible(*player, Screen);
+        Play("tap \"TabArea/Hard\"");
+        ExpectLegible(*player, Screen);
+        Quit();
+    }
 }
 
 } // namespace
