@@ -18,9 +18,6 @@ ASSETS = ROOT / "assets"
 WAITING = {
     ("template", "Brevanor ChallengesScreen"): 19,
     ("template", "ChallengeFailPopup"): 19,
-    ("template", "EventLevelsCompletePopup"): 20,
-    ("template", "EventLevelsFadeScreen"): 20,
-    ("template", "EventLevelsFailPopup"): 20,
     ("template", "IdleBoxPopUp"): 22,
     ("template", "IdleReminderTutorial3Popup"): 22,
 }
