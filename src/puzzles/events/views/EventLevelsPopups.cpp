@@ -138,7 +138,7 @@ void EventLevelsCompletePopup::ShowRank(int rank, int reached) {
     reward.isEventLevelsRewardClaimed(true);
     if (const SkinData* skin = GiveSkin(rank)) {
         CoinLabels[rank]->transform().Parent()->gameObject().SetActive(false);
-        SkinImages[rank]->gameObject().SetActive(true);
+        SkinImages[rank]->transform().Parent()->gameObject().SetActive(true);
         SkinImages[rank]->SetSprite(skin->Icon);
     } else {
         ShowCoins(rank, LevelService::GetEventLevelFallbackCurrency(rank));
@@ -191,7 +191,7 @@ const SkinData* EventLevelsCompletePopup::GiveSkin(int rank) {
 void EventLevelsCompletePopup::ShowCoins(int rank, int amount) {
     CoinLabels[rank]->transform().Parent()->gameObject().SetActive(true);
     CoinLabels[rank]->SetText(fmt::format("+{}", amount));
-    SkinImages[rank]->gameObject().SetActive(false);
+    SkinImages[rank]->transform().Parent()->gameObject().SetActive(false);
     // The coins are paid with the claim, so that leaving the popup by any way keeps both.
     GameContext& game = _contexts.game;
     GameContextCurrencyExtensions::CollectCurrency(game, amount);

@@ -45,7 +45,7 @@ public:
     engine::Ref<BaseLabel> GoldTime;
     // By rank: gold, silver, bronze.
     std::vector<engine::Ref<engine::RectTransform>> IconFrames;
-    /// The coin badge is each label's parent.
+    /// The coin badge is each label's parent, and the card of a skin each image's parent.
     std::vector<engine::Ref<BaseLabel>> CoinLabels;
     std::vector<engine::Ref<UiImage>> SkinImages;
     std::vector<engine::Ref<engine::CanvasGroup>> ShineImages;
