@@ -35,6 +35,13 @@ void StartEventLevelsSystem::Execute(const Entities& requests) {
     const int level = std::max(requests.back().startEventLevels().Value, 0);
 
     GameContext& game = _contexts.game;
+    if (level >= game.eventLevelsCount().Value) {
+        // A run never asks for more, so only a damaged request or a shorter list comes here.
+        Log.Error("There is no event level {} of {}; the normal level goes on", level + 1,
+                  game.eventLevelsCount().Value);
+        LevelService::StartCurrentLevel();
+        return;
+    }
     LevelService::InitializeEventLevelMetaData(level);
     LevelService::CleanUp();
     _contexts.gameState.isPause(false);

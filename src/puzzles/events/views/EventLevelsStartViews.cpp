@@ -73,7 +73,10 @@ void StartEventLevelsButton::OnDisable() {
 
 void StartEventLevelsButton::UpdateStatus() {
     const IEventLevelsConfig* config = Config();
-    if (config == nullptr || LevelService::CompletedLevels() + 1 < config->MinLevelForEventLevels()) {
+    const GameContext& game = Contexts::sharedInstance().game;
+    const bool hasLevels = game.hasEventLevelsCount() && game.eventLevelsCount().Value > 0;
+    if (config == nullptr || !hasLevels ||
+        LevelService::CompletedLevels() + 1 < config->MinLevelForEventLevels()) {
         ActiveButton->gameObject().SetActive(false);
         InactiveButton->gameObject().SetActive(false);
         return;

@@ -31,7 +31,8 @@ private:
 };
 
 /// Once the player has come far enough, counts down to the event's start on one button, and to its end on
-/// the other while it is open; either opens the event's screen. Without an event both stay hidden.
+/// the other while it is open; either opens the event's screen. Without an event, or without event levels,
+/// both stay hidden.
 class StartEventLevelsButton : public engine::Component,
                                public IAnyCompletedLevelsListener,
                                public IAnyCurrentLevelListener {
