@@ -107,7 +107,7 @@ private:
         if (std::exchange(_closed, true)) {
             return;
         }
-        PuzzleRewardFlow::OpenLevelComplete(_contexts, false);
+        PuzzleRewardFlow::OpenLevelComplete(_contexts);
         DestroyLinkedEntity();
     }
 
