@@ -13,6 +13,7 @@
 #include "game/world/CameraFeature.h"
 #include "game/world/SceneryFeatures.h"
 #include "idle/IdleFeature.h"
+#include "idle/goldrush/IdleGoldRushFeature.h"
 #include "idle/reminder/IdleReminderFeature.h"
 #include "levels/LevelFeature.h"
 #include "puzzles/PuzzleFeature.h"
@@ -47,6 +48,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<StarLevelFeature>(contexts);
     Add<EcpmOfferFeature>(contexts);
     Add<IdleMultiplierFeature>(contexts);
+    Add<IdleGoldRushFeature>(contexts);
 }
 
 } // namespace Tolvane::Brevanor
