@@ -140,11 +140,13 @@ void ArenaView::SetCamera(const engine::Rect& framed) {
     const float forHeight = framed.Height() / (2 * tanUpright * freeShare);
     const float forWidth = framed.Width() / (2 * tanAcross);
     const bool isLong = Brevanor::IsLongLevel(_contexts.game);
-    // A long level's camera settles with the basket in the middle: from there its cup must clear the
-    // buttons at the bottom.
+    // A long level's camera follows its highest ball `CameraOffset` below it, and settles with the basket in
+    // the middle: the ball must stay clear of the rows at the top, and the cup of the buttons at the bottom.
+    const float followed = std::abs(_contexts.config.longLevel().CameraOffset()) + Margin;
+    const float forBall = followed / (2 * tanUpright * std::max(0.5F - kept.x, 0.1F));
     const float forCup = (CupDepth + Margin) / (2 * tanUpright * std::max(0.5F - kept.y, 0.1F));
     const float distance =
-        isLong ? std::max(std::min(forHeight, forWidth), forCup) : std::max(forHeight, forWidth);
+        isLong ? std::max({std::min(forHeight, forWidth), forBall, forCup}) : std::max(forHeight, forWidth);
     const float shown = 2 * distance * tanUpright;
     // A level sits in the middle of the free band; a long one shows its top there first, and the overview and
     // the follow move on from that.

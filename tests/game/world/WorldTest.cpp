@@ -95,24 +95,35 @@ TEST_F(WorldTest, TheCameraFramesALevelWholeBetweenTheControlsAtEveryWindowShape
             EXPECT_TRUE(fillsHeight || fillsWidth) << shape;
         }
     }
-    // A long level shows its top first, just below the controls, as wide as the screen unless its cup, with
-    // the camera settled on the basket, would reach the buttons at the bottom.
+    // A long level shows its top first, just below the controls, as wide as the screen unless the ball that
+    // the camera follows 14 above it would reach the rows at the top, or the cup, with the camera settled on
+    // the basket, the buttons at the bottom.
     Game().ReplaceLongLevel(true);
     for (const engine::Vec2 screen : {engine::Vec2(540, 960), engine::Vec2(768, 1024)}) {
         engine::Screen::SetSize(screen);
         player->Frame();
         const engine::Rect band = freeBand();
-        const engine::Rect narrow = engine::Rect::FromSize({-8, -200}, {16, 210});
-        arena.SetCamera(engine::Rect::FromSize({-20, -200}, {40, 210}));
-        const engine::Vec2 corner = Drive::WindowPoint({-20, 10, 0});
-        EXPECT_NEAR(corner.x, 0, 1);
-        EXPECT_GE(corner.y, band.Min.y);
-        EXPECT_LT(corner.y, 0.3F * screen.y);
-        arena.SetCamera(narrow);
-        // Settled on a basket at -80, whose full cup's foot is 13 below it.
-        The("Brevanor Camera").transform().SetPosition({0, -80, CameraPosition().z});
-        EXPECT_LT(Drive::WindowPoint({0, -80 - 13, 0}).y, band.Max.y) << screen.x;
+        const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+        for (const float width : {16.0F, 40.0F}) {
+            arena.SetCamera(engine::Rect::FromSize({-width / 2, -200}, {width, 210}));
+            const engine::Vec2 corner = Drive::WindowPoint({-width / 2, 10, 0});
+            EXPECT_GE(corner.x, -1) << shape;
+            EXPECT_GE(corner.y, band.Min.y) << shape;
+            EXPECT_LT(corner.y, 0.3F * screen.y) << shape;
+            const float distance = -CameraPosition().z;
+            for (const float camera : {-50.0F, -80.0F}) {
+                The("Brevanor Camera").transform().SetPosition({0, camera, -distance});
+                EXPECT_GT(Drive::WindowPoint({0, camera + 14 + 0.55F, 0}).y, band.Min.y) << shape;
+                // Settled on a basket at the camera's height, whose full cup's foot is 13 below it.
+                EXPECT_LT(Drive::WindowPoint({0, camera - 13, 0}).y, band.Max.y) << shape;
+            }
+        }
     }
+    // Where those allow, the width fills the screen.
+    engine::Screen::SetSize({540, 960});
+    player->Frame();
+    arena.SetCamera(engine::Rect::FromSize({-20, -200}, {40, 210}));
+    EXPECT_NEAR(Drive::WindowPoint({-20, 10, 0}).x, 0, 1);
 }
 
 TEST_F(WorldTest, ALongLevelIsShownToTheBottomAndThenFollowedOnlyDownwards) {
