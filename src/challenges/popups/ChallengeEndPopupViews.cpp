@@ -46,26 +46,6 @@ constexpr float RiseDistance = 50;
 
 } // namespace
 
-void ChallengeRewardUiView::Setup() {
-    Inside->SetLocalScale(engine::Vec3(0, 0, 0));
-}
-
-void ChallengeRewardUiView::SetReward(int amount) {
-    RewardLabel->SetText(fmt::format("x{}", amount));
-}
-
-void ChallengeRewardUiView::Show(engine::tween::Action onComplete) {
-    _sequence.Kill();
-    _sequence =
-        tween::Sequence(this)
-            .Insert(StartSeconds, tween::Scale(*Inside, 1, GrowSeconds))
-            .Insert(StartSeconds,
-                    tween::AnchoredMoveY(*Inside, HopHeight, HopSeconds).WithEase(tween::Ease::OutQuad))
-            .Insert(StartSeconds + HopSeconds,
-                    tween::AnchoredMoveY(*Inside, 0, HopSeconds).WithEase(tween::Ease::InQuad))
-            .OnComplete(std::move(onComplete));
-}
-
 const char* ChallengeCompletePopupView::TitlesKey() const {
     return Localization::KeyLevelCompleteTitle;
 }

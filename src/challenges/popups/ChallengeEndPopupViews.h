@@ -3,6 +3,7 @@
 
 #include "engine/canvas/CanvasElement.h"
 #include "levels/views/LevelEndPopupView.h"
+#include "ui/widgets/RewardBadge.h"
 
 namespace Tolvane {
 
@@ -10,30 +11,7 @@ namespace Tolvane {
 void ReturnFromChallenge(Contexts& contexts, bool isScreenPooled = false);
 
 /// The badge of a challenge's reward, which grows in with a hop when the reward is revealed.
-class ChallengeRewardUiView : public engine::Component {
-public:
-    static constexpr float StartSeconds = 0.2F;
-    static constexpr float GrowSeconds = 0.5F;
-    static constexpr float HopHeight = 80;
-    static constexpr float HopSeconds = 0.2F;
-
-    /// Hides the badge until it is shown.
-    void Setup();
-    void SetReward(int amount);
-    void Show(engine::tween::Action onComplete);
-
-    engine::Ref<engine::RectTransform> Inside;
-    engine::Ref<UiLabel> RewardLabel;
-    engine::Ref<engine::GameObject> RewardIcon;
-    engine::Ref<UiLabel> RewardNameLabel;
-
-    ENGINE_FIELDS_AFTER(Component, Inside, RewardLabel, RewardIcon, RewardNameLabel)
-
-private:
-    void OnDestroy() override { _sequence.Kill(); }
-
-    engine::tween::Tween _sequence;
-};
+class ChallengeRewardUiView : public RewardBadge {};
 
 /// Pays the challenge's coins with a pop of its reward, in full the first time and halved after.
 class ChallengeCompletePopupView : public LevelEndPopupView {

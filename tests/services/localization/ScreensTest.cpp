@@ -149,6 +149,45 @@ TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
     }
 }
 
+TEST_F(ScreensTest, EveryTextOfTheGoldRushFitsInEveryLanguage) {
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        LaunchToMenu();
+        ViewGameContextExtension::CreateAppPopup(Contexts::sharedInstance().game, "IdleGoldRushIntroPopup");
+        ExpectLegible("IdleGoldRushIntroPopup");
+        Quit();
+    }
+}
+
+TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
+    options.Platform.DeveloperFeatures = {"events"};
+    assets.Write("BrevanorLevels/_names.json",
+                 R"({"LevelNames": ["Fixtures/TwoPins"], "EventLevelNames": ["Fixtures/TwoPins"]})");
+    Configure("Brevanor EventLevelsConfig",
+              R"({"EventStartTime": "2026-01-01,10:00", "EventEndTime": "2026-02-01,10:00"})");
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        stored["Brevanor.CompletedLevels"] = std::int64_t{14};
+        stored["Brevanor.HighestLevel"] = std::int64_t{14};
+        LaunchToMenu();
+        ExpectLegible("EventLevels");
+        Play("tap \"EventLevels/Active\"");
+        ExpectLegible("EventLevels Screen");
+        Play("tap \"StartButton\"");
+        ExpectLegible("Brevanor EventLevelsGameUi");
+        ExpectLegible("Brevanor EventLevelsGameUiTimeView");
+        GameContext& game = Contexts::sharedInstance().game;
+        ViewGameContextExtension::CreateGamePopup(game, "EventLevelsCompletePopup");
+        ExpectLegible("EventLevelsCompletePopup");
+        Play(
+            "wait 2 \n tap \"EventLevelsCompletePopup/ContinueButton\" \n gone \"EventLevelsCompletePopup\"");
+        ViewGameContextExtension::CreateGamePopup(game, "EventLevelsFailPopup");
+        ExpectLegible("EventLevelsFailPopup");
+        Play("tap \"EventLevelsFailPopup/ContinueButton\" \n gone \"EventLevelsFailPopup\"");
+        Quit();
+    }
+}
+
 TEST_F(ScreensTest, TheLogoPrefersAPictureMadeForTheLanguage) {
     assets.Write("art/menu/Logo_Spanish.svg",
                  R"(<svg width="8" height="8"><rect width="8" height="8"/></svg>)");
