@@ -75,6 +75,10 @@ void PuzzleUiPopupView::Show(Completion onComplete) {
 
 void PuzzleUiPopupView::PrepareButtons() {
     ContinueButton->Label->SetColor(ContinueButton->Label->Label->GetColor().WithAlpha(0));
+    // The button comes in whole, so that no blank slab waits for its word.
+    if (auto* const face = ContinueButton->GetComponent<engine::CanvasGroup>()) {
+        face->SetAlpha(0);
+    }
     OpenButtonCanvas->SetAlpha(0);
     OpenButtonCanvas->SetBlocksRaycasts(false);
     ContinueButton->rectTransform().SetAnchoredPosition(_continuePosition - engine::Vec2(0, RiseFrom));
@@ -168,6 +172,9 @@ void PuzzleUiPopupView::ShowContinue() {
             .Append(tween::Fade(*label.Label, 1, FadeSeconds))
             .Join(tween::AnchoredMove(ContinueButton->rectTransform(), _continuePosition, FadeSeconds))
             .OnComplete([this] { ContinueButton->IsInteractable = true; });
+    if (auto* const face = ContinueButton->GetComponent<engine::CanvasGroup>()) {
+        _showTween.Join(tween::Fade(*face, 1, FadeSeconds));
+    }
 }
 
 engine::tween::Tween PuzzleUiPopupView::ShowCurrencyReward() {
