@@ -8,7 +8,7 @@
 namespace Tolvane {
 
 /// Leaves the challenge for the player's normal level, with the challenges screen open over it.
-void ReturnFromChallenge(Contexts& contexts);
+void ReturnFromChallenge(Contexts& contexts, bool isScreenPooled = false);
 
 /// The badge of a challenge's reward, which grows in with a hop when the reward is revealed.
 class ChallengeRewardUiView : public RewardBadge {};
@@ -46,15 +46,28 @@ public:
 
     ENGINE_FIELDS_AFTER(LevelEndPopupView, RetryButton)
 
-private:
+protected:
     void Link(Contexts& contexts, GameEntity entity) override;
-    void ExtendEntrance(const engine::Tween& entrance) override;
+    /// Plays on after a watched video.
+    virtual void Revive();
+    void TrackRetryAndClose();
     void Continue(UiButtonBase& button) override;
+    /// Whether the challenges screen that the way back opens is pooled.
+    virtual bool IsScreenPooled() const { return false; }
+
+private:
+    void ExtendEntrance(const engine::Tween& entrance) override;
     void Retry(UiButtonBase& button);
-    void Revive();
 
     /// The retry button stands below its place from the start of an entrance until it has risen.
     bool _isRetryLowered = false;
+};
+
+/// Offers the challenge again from its start for a video, in place of more moves or seconds.
+class CustomChallengeFailPopup final : public ChallengeFailPopupView {
+    void Link(Contexts& contexts, GameEntity entity) override;
+    void Revive() override;
+    bool IsScreenPooled() const override { return true; }
 };
 
 } // namespace Tolvane
