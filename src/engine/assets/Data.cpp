@@ -39,19 +39,32 @@ Data Convert(const Json& json, const std::shared_ptr<const std::string>& file) {
 
 } // namespace
 
-Data Data::FromJson(std::string_view json, std::string fileName) {
+namespace {
+
+/// `keep` answers, for each key of the outermost map, whether its entry is kept.
+Data Parse(std::string_view json, std::string fileName, auto keep) {
     const auto file = std::make_shared<const std::string>(std::move(fileName));
-    const auto limitDepth = [&file](int depth, Json::parse_event_t, Json&) {
+    const auto filter = [&file, &keep](int depth, Json::parse_event_t event, Json& parsed) {
         if (depth > MaxDepth) {
             throw Error("{}: is nested too deeply", *file);
         }
-        return true;
+        return depth != 1 || event != Json::parse_event_t::key || keep(parsed.get_ref<const std::string&>());
     };
     try {
-        return Convert(Json::parse(json, limitDepth), file);
+        return Convert(Json::parse(json, filter), file);
     } catch (const Json::exception& error) {
         throw Error("{}: is not valid JSON: {}", *file, error.what());
     }
+}
+
+} // namespace
+
+Data Data::FromJson(std::string_view json, std::string fileName) {
+    return Parse(json, std::move(fileName), [](const std::string&) { return true; });
+}
+
+Data Data::FromJsonEntry(std::string_view json, std::string fileName, std::string_view key) {
+    return Parse(json, std::move(fileName), [key](const std::string& name) { return name == key; });
 }
 
 const Data* Data::Find(std::string_view key) const {

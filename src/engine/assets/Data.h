@@ -34,6 +34,9 @@ struct Data {
 
     /// Throws an Error that names the file if the text is not JSON.
     static Data FromJson(std::string_view json, std::string fileName);
+    /// Of a map, keeps only the entry `key`; the rest is checked as JSON and dropped unread. For a glance at
+    /// one field of a large file.
+    static Data FromJsonEntry(std::string_view json, std::string fileName, std::string_view key);
 
     const Data* Find(std::string_view key) const;
     /// Takes over what `overrides` gives: maps are merged key by key, anything else is replaced.

@@ -48,6 +48,26 @@ Picture Picture::FromPng(std::string_view bytes, std::string_view name) {
     return Decode(bytes, name, IMG_LoadPNG_RW);
 }
 
+std::pair<int, int> Picture::PngSize(std::string_view bytes, std::string_view name) {
+    // The eight-byte signature, then the first chunk, which must be IHDR: length, type, width, height.
+    constexpr std::string_view Signature("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    constexpr std::size_t HeaderEnd = 24;
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t byte = at; byte < at + 4; ++byte) {
+            value = value << 8U | std::uint8_t(bytes[byte]);
+        }
+        return value;
+    };
+    // The format allows sides up to 2^31 - 1; anything larger is damage.
+    constexpr std::uint32_t LargestSide = 0x7fffffff;
+    if (bytes.size() < HeaderEnd || !bytes.starts_with(Signature) || bigEndian(16) - 1 >= LargestSide ||
+        bigEndian(20) - 1 >= LargestSide) {
+        throw Error("{}: the picture cannot be read (no PNG header)", name);
+    }
+    return {int(bigEndian(16)), int(bigEndian(20))};
+}
+
 Picture Picture::FromSvg(std::string_view text, int width, int height, std::string_view name) {
     return Decode(text, name, [=](SDL_RWops* stream) { return IMG_LoadSizedSVG_RW(stream, width, height); });
 }

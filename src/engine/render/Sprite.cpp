@@ -44,9 +44,16 @@ std::shared_ptr<Sprite> FromSvg(const std::string& text, const std::string& file
 }
 
 std::shared_ptr<Sprite> FromPng(const std::string& bytes, const std::string& file) {
-    const auto paint = [=] { return Picture::FromPng(bytes, file); };
-    const Picture picture = paint();
-    return std::make_shared<Sprite>(Vec2(picture.Width, picture.Height), SpriteBorder{}, paint);
+    // The pixels are decoded only when the sprite is first drawn.
+    const auto [width, height] = Picture::PngSize(bytes, file);
+    return std::make_shared<Sprite>(Vec2(width, height), SpriteBorder{}, [=] {
+        Picture picture = Picture::FromPng(bytes, file);
+        if (picture.Width != width || picture.Height != height) {
+            throw Error("{}: its pixels are {}x{}, its header says {}x{}", file, picture.Width,
+                        picture.Height, width, height);
+        }
+        return picture;
+    });
 }
 
 std::shared_ptr<Sprite> ReadArt(const std::string& name) {

@@ -61,7 +61,7 @@ void CustomLevelProvider::CreateEventLevel(int level) {
 }
 
 void CustomLevelProvider::InitializeChallenge(GameEntity challenge, int level) {
-    const ChallengeOption option = GetChallengeLevelString(level).Parse()->ChallengeOption;
+    const ChallengeOption option = GetChallengeLevelString(level).ParseChallengeOption();
     if (option.ChallengeType == ChallengeTypeEnum::Moves) {
         challenge.ReplaceChallengeType(ChallengeTypes::Moves);
         challenge.ReplaceChallengeMoves(option.Value);

@@ -37,10 +37,18 @@ template <class... Args>
         file.Path, fmt::format("{}: {}", file.Path, fmt::format(detail, std::forward<Args>(args)...)));
 }
 
+/// What a glance at a challenge's limit reads of its file.
+struct OptionOnly {
+    Tolvane::ChallengeOption ChallengeOption;
+    ENGINE_FIELDS(ChallengeOption)
+};
+
+/// Only `entry` of the file, when it is given.
 template <class Record>
-Record ParseRecord(const LevelFile& file) {
+Record ParseRecord(const LevelFile& file, std::optional<std::string_view> entry = std::nullopt) {
     try {
-        const engine::Data data = engine::Data::FromJson(file.Json, file.Path);
+        const engine::Data data = entry ? engine::Data::FromJsonEntry(file.Json, file.Path, *entry)
+                                        : engine::Data::FromJson(file.Json, file.Path);
         Record record;
         ReadField(engine::Field(data), record);
         return record;
@@ -61,6 +69,10 @@ void CheckRange(const LevelFile& file, std::string_view field, float value, floa
     if (!(value >= least && value <= most)) {
         Refuse(file, "{}: {} is not between {} and {}", field, value, least, most);
     }
+}
+
+void CheckChallengeOption(const LevelFile& file, const ChallengeOption& option) {
+    CheckRange(file, "ChallengeOption.Value", static_cast<float>(option.Value), 0, MaxChallengeLimit);
 }
 
 void CheckPoint(const LevelFile& file, std::string_view field, engine::Vec3 point) {
@@ -105,8 +117,7 @@ void CheckNumbers(const LevelFile& file, const LevelDataContainer& level) {
     CheckPoint(file, "Basket", engine::Vec3(level.Basket, 0));
     CheckRange(file, "Bounds.x", level.Bounds.x, LeastSpacing, MaxAreaSize);
     CheckRange(file, "Bounds.y", level.Bounds.y, LeastSpacing, MaxAreaSize);
-    CheckRange(file, "ChallengeOption.Value", static_cast<float>(level.ChallengeOption.Value), 0,
-               MaxChallengeLimit);
+    CheckChallengeOption(file, level.ChallengeOption);
 }
 
 bool Coincide(engine::Vec3 a, engine::Vec3 b) {
@@ -160,6 +171,12 @@ std::shared_ptr<const LevelDataContainer> LevelFile::Parse() const {
     CheckLines(*this, "TutorialData", level->TutorialData, true);
     CheckNumbers(*this, *level);
     return level;
+}
+
+ChallengeOption LevelFile::ParseChallengeOption() const {
+    const auto option = ParseRecord<OptionOnly>(*this, "ChallengeOption").ChallengeOption;
+    CheckChallengeOption(*this, option);
+    return option;
 }
 
 LevelInfo ReadLevelIndex() {

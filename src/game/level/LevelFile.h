@@ -18,6 +18,8 @@ struct LevelFile {
     static LevelFile Read(const std::string& name);
 
     std::shared_ptr<const LevelDataContainer> Parse() const;
+    /// Reads only the limit of the level as a challenge, which is far quicker than the whole level.
+    Tolvane::ChallengeOption ParseChallengeOption() const;
 };
 
 /// Reads "_names", which must list a normal level.

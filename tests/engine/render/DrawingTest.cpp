@@ -12,6 +12,8 @@
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
+#include <fstream>
+#include <iterator>
 #include <ranges>
 
 namespace engine {
@@ -72,6 +74,22 @@ TEST_F(Drawing, ASpriteDeclaresItsSizeAndBorderAndDamagedArtIsNamed) {
     EXPECT_ERROR(Resources::Current().Load<Sprite>("flat"), "art/flat.svg: height");
     EXPECT_ERROR(Resources::Current().Load<Texture>("noise"), "art/noise.png");
     EXPECT_ERROR(Resources::Current().Load<Mesh>("dot"), "meshes/dot.json");
+    EXPECT_ERROR(Resources::Current().Load<Sprite>("noise"), "art/noise.png: the picture cannot be read");
+}
+
+TEST_F(Drawing, APngSpriteKnowsItsSizeFromTheHeaderAndIsDecodedOnlyWhenDrawn) {
+    std::filesystem::create_directories(assets.Path() / "art");
+    Picture{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 200)}.SavePng(assets.Path() / "art/tile.png");
+    std::ifstream file(assets.Path() / "art/tile.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Cut after the header: it loads at its size, and the damage is named when it is first drawn.
+    assets.Write("art/cut.png", bytes.substr(0, 40));
+    const auto whole = Resources::Current().Require<Sprite>("tile");
+    const auto cut = Resources::Current().Require<Sprite>("cut");
+    EXPECT_EQ(whole->Size(), Vec2(3, 2));
+    EXPECT_EQ(cut->Size(), Vec2(3, 2));
+    EXPECT_NE(whole->Uv({1, 1}), whole->Uv({0, 0}));
+    EXPECT_ERROR(cut->Uv({0, 0}), "art/cut.png");
 }
 
 TEST_F(Drawing, PicturesPaintedAheadTakeTheirPlaceInTheAtlasInTheOrderTheyAreFirstDrawn) {

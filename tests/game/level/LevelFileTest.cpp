@@ -63,4 +63,22 @@ TEST_F(LevelFileTest, ADamagedLevelIsRefusedWithItsFileAndField) {
     EXPECT_ERROR(ReadLevelIndex(), "BrevanorLevels/_names.json: LevelNames");
 }
 
+TEST_F(LevelFileTest, AChallengesLimitIsReadAloneAndStillRefusedWhenDamaged) {
+    // The rest of the file is not read, so a fault there shows only when the level is played.
+    const LevelFile moves{"C.json",
+                          R"({"Balls": [{}], "ChallengeOption": {"ChallengeType": 1, "Value": 7}})"};
+    EXPECT_EQ(moves.ParseChallengeOption().ChallengeType, ChallengeTypeEnum::Moves);
+    EXPECT_EQ(moves.ParseChallengeOption().Value, 7);
+    EXPECT_ERROR(moves.Parse(), "C.json: Balls[0].Radius");
+    EXPECT_EQ(LevelFile({"C.json", R"({"Bounds": {"x": 20}})"}).ParseChallengeOption().Value, 0);
+
+    for (const auto& [json, message] :
+         {std::pair{R"({"ChallengeOption": {"Value": 1000000000}})",
+                    "C.json: ChallengeOption.Value: 1000000000 is not between"},
+          {R"({"ChallengeOption": {"Value": "many"}})", "C.json: ChallengeOption.Value"},
+          {R"({"Balls": [)", "C.json: is not valid JSON"}}) {
+        EXPECT_ERROR(LevelFile({"C.json", json}).ParseChallengeOption(), message);
+    }
+}
+
 } // namespace
