@@ -3,6 +3,8 @@
 
 #include "model/Contexts.h"
 
+#include <vector>
+
 namespace Tolvane {
 
 /// The challenge of the current level in the difficulty that the screen shows; none outside challenges.
@@ -11,7 +13,13 @@ GameEntity CurrentChallenge(const GameContext& game);
 /// Today's local date, at midnight: what a fail date holds.
 engine::DateTime LocalToday();
 
-/// Opens this game's challenges screen, not pooled.
-void OpenChallengesScreen(Contexts& contexts);
+/// Opens this game's challenges screen.
+void OpenChallengesScreen(Contexts& contexts, bool isPooled = false);
+
+/// The challenges of one difficulty that have an unlock level, by their number.
+std::vector<GameEntity> ChallengesOf(const GameContext& game, ChallengeDifficulty difficulty);
+
+/// The challenge failed on an earlier day than today, and such a fail earns a retry for free.
+bool IsFreeRetryDue(const Contexts& contexts, GameEntity challenge);
 
 } // namespace Tolvane

@@ -2,13 +2,14 @@
 #include "levels/LevelService.h"
 
 #include "challenges/IChallengeLevelProvider.h"
-#include "engine/core/Error.h"
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "levels/ILevelProvider.h"
 #include "levels/PlayRecord.h"
 #include "levels/progress/ProgressSystems.h"
 #include "model/config/EventLevelsConfig.h"
 #include "model/config/LevelConfig.h"
+#include "puzzles/events/EventLevelsFeature.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,7 @@ using engine::DateTime;
 
 namespace {
 
+constexpr engine::Logger Log("LevelService");
 constexpr std::string_view EventTimePattern = "yyyy-MM-dd,HH:mm";
 
 GameContext& Game() {
@@ -37,7 +39,7 @@ void EnsureRecord(int level, const std::string& type) {
     }
 }
 
-/// Unlike normal levels, each challenge and event level has a key of its own.
+/// Unlike normal levels, each challenge has a key of its own.
 void InitializeOwnRecord(int level, const std::string& type) {
     PlayRecord::Restore(Game(),
                         UserData::Read(GameKey(fmt::format(".Level.{}.{}.MetaData", type, level)), ""), type);
@@ -54,11 +56,22 @@ int CoinsOfRank(int rank, const std::array<int (IEventLevelsConfig::*)() const, 
     return config && rank >= 0 && rank < std::ssize(coins) ? (config->*coins[rank])() : -1;
 }
 
-DateTime ParseEventTime(std::string_view setting, const std::string& text) {
-    if (const std::optional<DateTime> time = DateTime::ParseExact(text, EventTimePattern)) {
-        return *time;
+std::optional<DateTime> ParseEventTime(const std::string& text) {
+    return DateTime::ParseExact(text, EventTimePattern);
+}
+
+/// A date that does not read closes the event, so that neither end lets it open: both are the earliest
+/// moment. Only the asked-for end is named in the log, so that each bad date is logged once per question.
+DateTime EventTime(const IEventLevelsConfig& config, bool isStart) {
+    const std::string& asked = isStart ? config.EventStartTime() : config.EventEndTime();
+    const std::optional<DateTime> time = ParseEventTime(asked);
+    if (!time) {
+        Log.Error("Brevanor EventLevelsConfig: {} is '{}', which is not a date of the form {}; the event is "
+                  "closed",
+                  isStart ? "EventStartTime" : "EventEndTime", asked, EventTimePattern);
+        return DateTime();
     }
-    throw engine::Error("{} is '{}', which is not of the form {}", setting, text, EventTimePattern);
+    return ParseEventTime(isStart ? config.EventEndTime() : config.EventStartTime()) ? *time : DateTime();
 }
 
 } // namespace
@@ -129,7 +142,8 @@ void LevelService::InitializeChallengeMetaData(int level) {
 }
 
 void LevelService::InitializeEventLevelMetaData(int level) {
-    InitializeOwnRecord(level, LevelTypes::Event);
+    CurrentEventLevelMetaDataUserDataSystem::LoadMetaData(level);
+    EnsureRecord(level, LevelTypes::Event);
 }
 
 void LevelService::CleanUp() {
@@ -179,13 +193,12 @@ int LevelService::GetEventLevelRepeatCurrency(int index) {
 
 DateTime LevelService::GetEventStartTime() {
     const IEventLevelsConfig* config = EventConfig();
-    return config ? ParseEventTime("EventStartTime", config->EventStartTime()) : DateTime();
+    return config ? EventTime(*config, true) : DateTime();
 }
 
 DateTime LevelService::GetEventEndTime() {
     const IEventLevelsConfig* config = EventConfig();
-    return config ? ParseEventTime("EventEndTime", config->EventEndTime())
-                  : DateTime::FromTicks(DateTime::MaxTicks);
+    return config ? EventTime(*config, false) : DateTime::FromTicks(DateTime::MaxTicks);
 }
 
 } // namespace Tolvane

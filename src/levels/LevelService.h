@@ -48,7 +48,8 @@ public:
     /// Coins by rank, from 0 for gold to 2 for bronze; -1 for another rank or without an event.
     static int GetEventLevelFallbackCurrency(int index);
     static int GetEventLevelRepeatCurrency(int index);
-    /// In local time. Without an event, the earliest and the latest moment; a malformed date throws.
+    /// In local time. Without an event, the earliest and the latest moment. A date that does not read is
+    /// logged and closes the event: both are then the earliest moment.
     static engine::DateTime GetEventStartTime();
     static engine::DateTime GetEventEndTime();
 };

@@ -29,9 +29,6 @@ protected:
         Configure("Brevanor ChallengeConfig",
                   R"({"HardChallengesEnabled": true, "EnableChallengeFreeRetry": true,
             "RemoteUnlockLevels": "1,1,1", "RemoteCosts": "0,0,0", "RemoteRewards": "30,40,50"})");
-        // A stand-in until the challenges screen is laid out.
-        assets.Write("templates/Brevanor ChallengesScreen.xml",
-                     R"(<Rect extends="Ui/Screen"><ModalUiScreen/></Rect>)");
     }
 
     static std::string ReadFixture(const std::string& name);

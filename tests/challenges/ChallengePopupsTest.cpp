@@ -110,5 +110,55 @@ TEST_F(ChallengePopupsTest, BallsThatLandedWhileTheLevelStoodLostWinAtTheRevive)
     EXPECT_EQ(Outcome(), "won");
 }
 
+TEST_F(ChallengePopupsTest, AKillAsTheRewardIsPaidNeitherLosesNorRepeatsItsCoins) {
+    const platform::PreferenceValues fresh = stored;
+    // The frame in which the reward is paid, and the one after it.
+    for (int extraFrames = 0; extraFrames < 2; ++extraFrames) {
+        stored = fresh;
+        LaunchToLevel();
+        const int balance = Game().currency().Value;
+        Start(0);
+        Drive::Solve(*player);
+        player->Until(CompletePopup);
+        ASSERT_TRUE(player->RunUntil([] { return Challenge(0).isChallengeRewardClaimed(); }));
+        for (int frame = 0; frame < extraFrames; ++frame) {
+            player->Frame();
+        }
+        Kill();
+        LaunchToLevel();
+        const bool isClaimed = Challenge(0).isChallengeRewardClaimed();
+        EXPECT_EQ(Game().currency().Value, balance + (isClaimed ? 30 : 0))
+            << extraFrames << " frames after the pay, claimed " << isClaimed;
+        Quit();
+    }
+}
+
+TEST_F(ChallengePopupsTest, TheOtherFailPopupOffersTheChallengeAgainFromItsStart) {
+    // The designer may give the fail popup this variant instead.
+    std::string popup = Shipped("templates/Brevanor ChallengeFailPopup.xml");
+    popup.replace(popup.find("ChallengeFailPopupView"), 22, "CustomChallengeFailPopup");
+    assets.Write("templates/Brevanor ChallengeFailPopup.xml", popup);
+    LaunchToLevel();
+    Start(1);
+    Drive::Pull(*player, 1);
+    player->Until(FailPopup);
+    Play("wait 2.5");
+    EXPECT_EQ(Drive::TextOf("Brevanor ChallengeFailPopup/Title"), "Challenge failed!");
+    Revive();
+    Play("wait 0.5");
+    EXPECT_EQ(Game().challengeRemainingMoves().Value, 1) << "a restart, not three more moves";
+    EXPECT_EQ(Outcome(), "open");
+    EXPECT_EQ(Events("firebase", "level_start").back().Params.at("unlock_type"),
+              platform::EventValue(std::string("rewarded")));
+
+    Drive::Pull(*player, 1);
+    player->Until(FailPopup);
+    Play("wait 4 \n tap \"ContinueButton\"");
+    player->Until(Screen);
+    EXPECT_EQ(Game().levelType().Value, LevelTypes::Normal);
+    EXPECT_THAT(Reported("firebase", "level_end", {"result"}), ElementsAre("fail", "fail", "fail"))
+        << "the way back reports a second fail";
+}
+
 } // namespace
 } // namespace Tolvane

@@ -11,6 +11,8 @@
 GameTest::GameTest() {
     options.Platform.FixedDevice.emplace();
     options.AssetFolders = {engine::Resources::ProgramFolder() / "test-assets", assets.Path()};
+    // The idle world's reminder takes over the start of one level; its own tests switch it on.
+    ConfigureForFixture("Brevanor Config", R"({"EnableIdleReminder": false})");
 }
 
 GameTest::~GameTest() = default;
@@ -27,8 +29,13 @@ void GameTest::Configure(const std::string& record, std::string_view json) const
 }
 
 void GameTest::ConfigureForFixture(const std::string& record, std::string_view json) {
-    _fixtureKeys[record] = json;
-    assets.Write("config/" + record + ".json", json);
+    nlohmann::json keys = nlohmann::json::object();
+    if (const auto fixture = _fixtureKeys.find(record); fixture != _fixtureKeys.end()) {
+        keys = nlohmann::json::parse(fixture->second);
+    }
+    keys.update(nlohmann::json::parse(json));
+    _fixtureKeys[record] = keys.dump();
+    assets.Write("config/" + record + ".json", keys.dump());
 }
 
 std::string GameTest::Shipped(const std::string& file) {

@@ -24,7 +24,9 @@ protected:
     /// A second call for the same record replaces the first, but not the fixture's keys below.
     void Configure(const std::string& record, std::string_view json) const;
     /// Keys that a fixture changes for all its tests, and that a test's own Configure changes again only
-    /// where it names them: a feature that would stand in the way of what the fixture is about.
+    /// where it names them: a feature that would stand in the way of what the fixture is about. A second
+    /// call for the same record adds its keys to the first's. Every fixture starts with the idle reminder
+    /// switched off.
     void ConfigureForFixture(const std::string& record, std::string_view json);
     /// Keeps picture puzzles and the weekend museum, which take over a win's popups, out of a fixture's way.
     void TurnPicturePuzzlesOff() {

@@ -16,13 +16,6 @@ ASSETS = ROOT / "assets"
 # 17 rewards, 18 skins, 19 challenges and lives, 20 puzzles, 21 the idle model, 22 the idle world, 23 quests
 # and the debug options.
 WAITING = {
-    ("template", "Brevanor ChallengesScreen"): 19,
-    ("template", "ChallengeFailPopup"): 19,
-    ("template", "EventLevelsCompletePopup"): 20,
-    ("template", "EventLevelsFadeScreen"): 20,
-    ("template", "EventLevelsFailPopup"): 20,
-    ("template", "IdleBoxPopUp"): 22,
-    ("template", "IdleReminderTutorial3Popup"): 22,
 }
 
 # Where each kind of asset lies, and how code that loads one is written.

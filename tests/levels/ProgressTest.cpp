@@ -223,8 +223,11 @@ TEST_F(ProgressTest, AnEventGivesItsCoinsByRankAndItsDates) {
         coins.push_back(LevelService::GetEventLevelRepeatCurrency(rank));
     }
     EXPECT_THAT(coins, ElementsAre(-1, -1, 300, 30, 200, 20, 100, 10, -1, -1));
-    EXPECT_EQ(LevelService::GetEventStartTime(), engine::DateTime(2026, 3, 1, 18, 30, 0));
-    EXPECT_ERROR(LevelService::GetEventEndTime(), "EventEndTime is 'next week'");
+    // A date that does not read is named in the log and closes the event: neither end lets it open.
+    EXPECT_EQ(LevelService::GetEventEndTime(), engine::DateTime());
+    EXPECT_EQ(LevelService::GetEventStartTime(), engine::DateTime());
+    EXPECT_THAT(log.Lines(engine::LogLevel::Error),
+                testing::Contains(testing::HasSubstr("EventEndTime is 'next week'")));
 }
 
 TEST_F(ProgressTest, AGameSwitchMayNameItsLevelAndPaysAWonOneOnce) {

@@ -1,7 +1,9 @@
 // The bar towards the next progress skin on the level-complete popup, through real levels and videos.
 #include "journeys/GameTest.h"
+#include "levels/views/LevelEndPopupView.h"
 #include "model/Contexts.h"
 #include "platform/Platform.h"
+#include "ui/widgets/Labels.h"
 
 namespace Tolvane {
 namespace {
@@ -108,6 +110,29 @@ TEST_F(ProgressSkinPopupTest, WithoutALockedProgressSkinThePlainPopupPaysTheLeve
     LaunchToLevel();
     Play("solve \n until \"Brevanor LevelCompletePopup\"");
     EXPECT_FALSE(IsShown("Brevanor LevelCompleteSkinPopup"));
+}
+
+TEST_F(ProgressSkinPopupTest, TheContinueLabelTakesTheUiThemeOnlyAsThePopupComesIn) {
+    Configure("Themes Config", R"({"Themes": ["Default Theme", {"Id": "Night",
+        "Accent1Button": {"LabelStyle": "AccentButtonText", "UpColor": "#ffffff"},
+        "AccentButtonText": {"Font": "Comfortaa-Bold", "Color": "#ff0000", "MaxSize": 60}}]})");
+    const auto label = [this]() -> UiLabel& {
+        return *player->Until("Brevanor LevelCompleteSkinPopup")
+                    .RequireComponent<LevelEndPopupView>()
+                    .ContinueButton->Label;
+    };
+    LaunchToLevel();
+    Win();
+    Play("until \"ContinueButton\" \n wait 1");
+    const engine::Color designed = label().GetColor();
+    // The popup keeps the look that it came in with.
+    contexts().config.ReplaceThemeConfig(contexts().app.GetEntityWithTheme("Night").theme().Value);
+    player->Frame();
+    EXPECT_EQ(label().GetColor(), designed);
+    GoOn();
+
+    Win();
+    EXPECT_EQ(label().GetColor(), *engine::Color::Parse("#ff0000")) << "the next entrance takes the theme";
 }
 
 } // namespace

@@ -51,5 +51,35 @@ TEST_F(QuestSkinPopupTest, AFullBarIsStoredEmptyAtOnceAndOffersItsSkinForAVideoO
     Play("tap \"ContinueButton\" \n gone \"Brevanor LevelCompleteSkinPopup\"");
 }
 
+TEST_F(QuestSkinPopupTest, WithQuestsOnTheirListComesInAfterTheBarAndFadesAsThePopupGoes) {
+    options.Platform.DeveloperFeatures = {"quests"};
+    Configure("Brevanor Config", R"({"QuestsEnabled": true, "QuestUnlockLevel": 1})");
+    Configure("Brevanor QuestConfig", R"({"Quests": {"Collections": [
+        {"CollectionQuestTimer": 60, "Quests": [{"Type": {"Value": "PinsPulled"}, "Goal": 10, "Reward": 20}]}]}})");
+    const auto rows = [this] {
+        return player->Until("QuestWindow/Quests/Rows").RequireComponent<engine::CanvasGroup>().Alpha();
+    };
+    LaunchToLevel();
+    Play("solve \n until \"Brevanor LevelCompleteSkinPopup\"");
+    EXPECT_TRUE(Drive::IsShown("QuestWindow"));
+    EXPECT_LT(rows(), 0.01F) << "hidden as the popup comes in";
+    Play("wait 1.2");
+    EXPECT_GT(rows(), 0.99F);
+    EXPECT_TRUE(Drive::IsShown("QuestWindow/Quests/Rows/QuestRow"));
+
+    // The popup goes once the player has gone on; the list fades out on its way.
+    const engine::Ref<engine::CanvasGroup> group =
+        &player->Until("QuestWindow/Quests/Rows").RequireComponent<engine::CanvasGroup>();
+    Play("wait 2 \n tap \"ContinueButton\"");
+    float lowest = 1;
+    player->RunUntil(
+        [&] {
+            lowest = std::min(lowest, group->Alpha());
+            return !Drive::IsShown("Brevanor LevelCompleteSkinPopup");
+        },
+        5);
+    EXPECT_LT(lowest, 0.9F);
+}
+
 } // namespace
 } // namespace Tolvane

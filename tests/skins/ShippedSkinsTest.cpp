@@ -1,12 +1,15 @@
 // The catalogue that ships: what every skin needs, and a skin for every way that a player can earn one.
 #include "app/assets/Assets.h"
 #include "engine/assets/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Piece.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "skins/SkinsConfig.h"
+#include "support/Contrast.h"
 #include "support/EngineTest.h"
 
 #include <fstream>
@@ -78,6 +81,48 @@ TEST_F(ShippedSkins, EachThemeBringsACupAndEachPinABody) {
     }
     for (const auto& trail : catalogue->TrailSkins()) {
         EXPECT_TRUE(trail->TrailColor) << trail->Id;
+    }
+}
+
+/// Every collider of a cup, where it stands and how it acts, one a line in the cup's own order.
+std::vector<std::string> Bodies(const engine::Template& cup) {
+    engine::GameObject& copy = cup.Instantiate();
+    std::vector<std::string> lines;
+    for (const engine::Collider* collider : copy.GetComponentsInChildren<engine::Collider>(true)) {
+        const engine::GameObject& owner = collider->gameObject();
+        std::string line = fmt::format("{} {} {} {:.3f} {:.3f}", &owner == &copy ? "." : owner.Name(),
+                                       typeid(*collider).name(), engine::EnumName(collider->Role),
+                                       collider->Friction, collider->Bounciness);
+        for (const engine::Piece& piece : collider->WorldPieces()) {
+            line += fmt::format(" [{:.3f} {:.3f} {:.3f} r{:.3f} h{:.3f} {:.3f} {:.3f}]", piece.Center.x,
+                                piece.Center.y, piece.Center.z, piece.Radius, piece.HalfExtents.x,
+                                piece.HalfExtents.y, piece.HalfExtents.z);
+        }
+        lines.push_back(line);
+    }
+    copy.Destroy();
+    return lines;
+}
+
+TEST_F(ShippedSkins, EveryThemesCupHoldsBallsAsThePlainCupDoes) {
+    // A theme dresses the cup and the scenery; the levels are proved with the plain cup's bodies.
+    const std::vector<std::string> plain = Bodies(*Assets::Require<engine::Template>(false, "Cup Default"));
+    ASSERT_GE(plain.size(), 4U);
+    for (const auto& theme : catalogue->ThemeSkins()) {
+        EXPECT_EQ(Bodies(*theme->CupPrefab), plain) << theme->Id;
+        EXPECT_THAT(Bodies(*theme->EnvironmentPrefab), testing::IsEmpty()) << theme->Id << "'s scenery";
+    }
+}
+
+TEST_F(ShippedSkins, EachThemesChallengeColourStandsOutOnTheWhiteButtonsAndInTheDarkRimmedNumber) {
+    // The challenge bar tints the icons on its white round buttons and the letters of the challenge's
+    // number, which have a dark rim, with the same colour.
+    const engine::Color rim = *engine::Color::Parse("#2E2A5A");
+    constexpr float IconContrast = 3;
+    constexpr float LetterContrast = 2.5F;
+    for (const auto& theme : catalogue->ThemeSkins()) {
+        EXPECT_GE(ContrastRatio(theme->OtherUiColor, engine::Color::White()), IconContrast) << theme->Id;
+        EXPECT_GE(ContrastRatio(theme->OtherUiColor, rim), LetterContrast) << theme->Id;
     }
 }
 

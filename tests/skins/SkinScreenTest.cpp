@@ -1,6 +1,8 @@
 // The skin screen and its cells, through real taps, videos, kills and restarts.
+#include "engine/canvas/Image.h"
 #include "journeys/GameTest.h"
 #include "model/Contexts.h"
+#include "model/config/SkinConfig.h"
 #include "ui/themes/UiElement.h"
 
 #include <regex>
@@ -214,6 +216,43 @@ TEST_F(SkinScreenTest, TheInstagramCellOpensOnlyAWebPageAndGivesItsSkinAfterAMom
         stored.clear();
         stored["Brevanor.CompletedLevels"] = std::int64_t{3};
     }
+}
+
+TEST_F(SkinScreenTest, TheFeaturedCellsShowTheSkinInColourAndTheirLockGivesWayToTheVideo) {
+    Configure("Brevanor SkinConfig", R"({"SelectionTemplates": [
+        {"Type": "Money", "Template": "Skins/Screen/PlainCell"},
+        {"Type": "Level", "Template": "Skins/Screen/CustomLevelCell"},
+        {"Type": "Instagram", "Template": "Skins/Screen/CustomInstagramCell"},
+        {"Type": "Progress", "Template": "Skins/Screen/CustomProgressCell"}]})");
+    Configure("Brevanor SkinsConfig",
+              Balls({R"("Id": "BallLevel", "UnlockType": "Level", "UnlockOrder": 50)",
+                     R"("Id": "BallGram", "UnlockType": "Instagram")",
+                     R"("Id": "BallBar", "UnlockType": "Progress", "UnlockOrder": 1)",
+                     R"("Id": "BallLetGo", "UnlockType": "Progress", "UnlockOrder": 2)"}));
+    stored["Brevanor.Skin.Unlockable"] = std::string("BallLetGo");
+    OpenScreen();
+    const auto material = [this](std::string_view cell) {
+        return player->Until(fmt::format("{}/Icon", cell)).RequireComponent<engine::Image>().GetMaterial();
+    };
+    const auto& unlocked = contexts().config.skin().SkinProgressUnlockedIcon();
+    EXPECT_EQ(Drive::TextOf("BallLevel/LevelText"), "3/50");
+    EXPECT_TRUE(Drive::IsShown("BallLevel/Lock"));
+    Play("drag 270 650 270 250 0.5 \n wait 1");
+    EXPECT_EQ(material("BallBar"), unlocked) << "in full colour while its bar is still to fill";
+    EXPECT_TRUE(Drive::IsShown("BallBar/Lock/Sign"));
+    EXPECT_FALSE(Drive::IsShown("BallBar/BuyButton"));
+
+    EXPECT_EQ(material("BallLetGo"), unlocked);
+    EXPECT_FALSE(Drive::IsShown("BallLetGo/Lock/Sign")) << "the video button stands in its place";
+    Play("tap \"BallLetGo/BuyButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n wait 1");
+    EXPECT_TRUE(Skin("BallLetGo").isSkinUnlocked());
+    EXPECT_FALSE(Skin("BallLetGo").isSkinUnlockable());
+    EXPECT_EQ(SelectedBall(), "BallLetGo");
+    EXPECT_FALSE(Drive::IsShown("BallLetGo/Lock"));
+
+    Play("tap \"BallGram\" \n wait 0.7");
+    EXPECT_TRUE(Skin("BallGram").isSkinUnlocked());
+    EXPECT_EQ(SelectedBall(), "BallGram");
 }
 
 TEST_F(SkinScreenTest, AKillAtAnyMomentOfAPurchaseNeitherLosesNorDoublesCoinsOrSkins) {

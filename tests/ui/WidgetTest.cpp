@@ -2,6 +2,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
 #include "model/config/ThemeConfig.h"
+#include "support/Contrast.h"
 #include "ui/UiTest.h"
 #include "ui/animations/EaseFactory.h"
 #include "ui/animations/UiAnimation.h"
@@ -222,15 +223,6 @@ TEST_F(WidgetTest, LabelsFollowTheLanguageInTextAndFontUnlessCodeFillsThem) {
 }
 
 TEST_F(WidgetTest, TheShippedThemesTextStandsOutFromWhatItIsWrittenOn) {
-    const auto luminance = [](Color color) {
-        const auto linear = [](float c) {
-            return c <= 0.04045F ? c / 12.92F : std::pow((c + 0.055F) / 1.055F, 2.4F);
-        };
-        return 0.2126F * linear(color.r) + 0.7152F * linear(color.g) + 0.0722F * linear(color.b) + 0.05F;
-    };
-    const auto contrast = [&](Color a, Color b) {
-        return std::max(luminance(a) / luminance(b), luminance(b) / luminance(a));
-    };
     Start();
     OpenPopup("SampleButtons");
     const UiButton& button = Get<UiButton>("Plain");
@@ -239,10 +231,10 @@ TEST_F(WidgetTest, TheShippedThemesTextStandsOutFromWhatItIsWrittenOn) {
          {Button, Accent1, Decline, Subtle, Light, Accent2, Reward, Accent3, Challenge}) {
         const UiButtonStyleContent& look = button.GetStyleContent(style);
         const Color face = look.UpColor.a > 0 ? look.UpColor : Theme().PopupColor();
-        EXPECT_GE(contrast(button.Label->GetStyleContent(look.LabelStyle).Color, face), 4.5F)
+        EXPECT_GE(ContrastRatio(button.Label->GetStyleContent(look.LabelStyle).Color, face), 4.5F)
             << engine::EnumName(style);
     }
-    EXPECT_GE(contrast(Theme().PopupCopy().Color, Theme().PopupColor()), 4.5F);
+    EXPECT_GE(ContrastRatio(Theme().PopupCopy().Color, Theme().PopupColor()), 4.5F);
 }
 
 TEST(EaseFactoryTest, AttackAndDecayJoinAStraightMiddle) {

@@ -35,10 +35,10 @@ constexpr Target Targets[] = {
     {"level_change_ms", 30, "longest frame of 200 level changes"},
     {"rss_mb", 200, "resident memory after 200 levels, with drawing"},
     {"rss_growth_percent", 5, "its growth from the 20th level"},
-    {"world_frame_ms", 16, "median drawn frame of the idle world, 540x960"},
+    {"idle_world_frame_ms", 16, "median drawn frame of the idle world built up, 540x960"},
     {"world_frame_worst_ms", 33, "its longest frame, flying and focusing"},
-    {"world_draw_calls", 60, "most in a drawn frame of the idle world"},
-    {"world_rss_growth_percent", 5, "memory growth over 100 openings of the world, from the 10th"},
+    {"idle_world_draw_calls", 40, "most in a drawn frame of the idle world"},
+    {"world_reopen_growth_percent", 5, "memory growth over 100 openings of the world, from the 10th"},
 };
 
 const std::map<std::string, Figures (*)()> Scenarios{{"pours", MeasurePours},
@@ -70,10 +70,10 @@ Figures Measure(const std::vector<std::string>& chosen) {
 }
 
 void PrintTable(const Figures& figures) {
-    fmt::print("{:<24} {:>9} {:>7}\n", "figure", "measured", "target");
+    fmt::print("{:<28} {:>9} {:>7}\n", "figure", "measured", "target");
     for (const Target& target : Targets) {
         if (const auto figure = figures.find(target.Key); figure != figures.end()) {
-            fmt::print("{:<24} {:>9.4g} {:>7} {:<6} {}\n", target.Key, figure->second, target.Most,
+            fmt::print("{:<28} {:>9.4g} {:>7} {:<6} {}\n", target.Key, figure->second, target.Most,
                        figure->second <= target.Most ? "" : "MISSED", target.Meaning);
         }
     }

@@ -1,13 +1,12 @@
-// The idle world as it ships: a player who has built up the first island flies over it, and opens and
+// The idle world as it ships: a player who has built every island to the top flies over it, and opens and
 // closes the world again and again.
 #include "bench/Meter.h"
 #include "bench/Scenarios.h"
 #include "drive/LevelSession.h"
-#include "drive/Puzzle.h"
 #include "drive/Sight.h"
-#include "drive/WayOn.h"
 #include "engine/core/Error.h"
 #include "engine/render/Renderer.h"
+#include "model/Contexts.h"
 
 #include <GLES3/gl3.h>
 
@@ -19,45 +18,42 @@ namespace {
 
 using Drive::Driver;
 
-/// The world opens a level before `MinLevelForIdleWorld`.
-constexpr int LevelsBeforeTheWorld = 4;
-constexpr int Coins = 100000;
-constexpr int BuildingRounds = 4;
+/// Far enough for every shipped island to be open.
+constexpr int LevelsWon = 60;
 constexpr int DrawnFrames = 300;
 constexpr int Rounds = 100;
 constexpr int WarmRounds = 10;
 constexpr float SecondsOpen = 1;
 
-void WinLevels(Driver& player, int count) {
-    for (int level = 0; level < count; ++level) {
-        Drive::Solve(player);
-        if (!player.RunUntil(Drive::HasEnded)) {
-            throw engine::Error("The hints did not win level {}", level + 1);
-        }
-        for (int step = 0; step < 200; ++step) {
-            player.Wait(0.25F);
-            if (const char* const way = Drive::FindWayOn()) {
-                player.Tap(way);
-            } else if (!Drive::HasEnded() && Drive::FindTappable("PauseButton")) {
-                break;
-            }
-        }
-    }
-}
-
-/// Every building of the first island, a few levels up, as the build panel would buy them.
-void BuildFirstIsland(Driver& player) {
+/// Every structure of every island to its top level, one level a frame as the model allows, paid by nobody.
+void BuildEverything(Driver& player) {
     GameContext& game = Contexts::sharedInstance().game;
-    game.ReplaceCurrency(Coins);
-    player.Frame();
-    for (int round = 0; round < BuildingRounds; ++round) {
-        for (const GameEntity building : game.GetEntities(GameMatcher::IdleBuilding())) {
-            if (building.idleBuilding().IslandIndex == 0 && building.isIdleStructureUnlockable()) {
-                building.doIdleBuyStructureUpgrade(true);
+    // A maxed building opens the next area's structures a frame or two later.
+    constexpr int QuietFramesAtTheEnd = 10;
+    for (int quiet = 0; quiet < QuietFramesAtTheEnd; ++quiet) {
+        for (const GameEntity structure : game.GetEntities(GameMatcher::IdleStructureLevel())) {
+            if (structure.isIdleStructureUpgradable() && structure.isIdleStructureUnlockable() &&
+                !structure.isIdleStructureLocked()) {
+                structure.doIdleStructureUpgrade(true);
+                quiet = -1;
             }
         }
         player.Frame();
     }
+    for (const GameEntity island : game.GetEntities(GameMatcher::IdleIsland())) {
+        if (!island.isIdleIslandUnlocked()) {
+            throw engine::Error("Island {} is still closed after {} levels",
+                                island.idleIsland().IslandIndex + 1, LevelsWon);
+        }
+    }
+}
+
+/// A world built that far offers the gold rush: its bubbles rise over the islands while the frames are
+/// measured.
+void StartGoldRush(Driver& player) {
+    player.Tap("IdleGoldRushIntroPopup/StartButton");
+    player.Tap("RewardedPlaceholder/ContinueButton");
+    player.Gone("IdleGoldRushIntroPopup");
 }
 
 void Open(Driver& player) {
@@ -85,10 +81,14 @@ Figures MeasureWorld() {
     options.Platform.DataDirectory = dataFolder.Path();
     options.Platform.FixedDevice.emplace();
     Driver player(options);
+    Drive::AwaitMenu(player);
+    GameContext& game = Contexts::sharedInstance().game;
+    game.ReplaceCompletedLevels(LevelsWon);
+    game.ReplaceHighestLevel(LevelsWon);
     Drive::LeaveMenu(player);
-    WinLevels(player, LevelsBeforeTheWorld);
-    BuildFirstIsland(player);
+    BuildEverything(player);
     Open(player);
+    StartGoldRush(player);
     // The first drawing makes the GPU's copies of everything, the puzzle's too; that is the start's cost.
     player.Draw();
     glFinish();
@@ -127,10 +127,10 @@ Figures MeasureWorld() {
         warmMemory = round == WarmRounds ? ResidentMegabytes() : warmMemory;
     }
     const double memory = ResidentMegabytes();
-    return {{"world_frame_ms", Median(times)},
+    return {{"idle_world_frame_ms", Median(times)},
             {"world_frame_worst_ms", *std::ranges::max_element(times)},
-            {"world_draw_calls", drawCalls},
-            {"world_rss_growth_percent", 100 * (memory / warmMemory - 1)}};
+            {"idle_world_draw_calls", drawCalls},
+            {"world_reopen_growth_percent", 100 * (memory / warmMemory - 1)}};
 }
 
 } // namespace Tolvane::Bench

@@ -56,10 +56,9 @@ int main(int argc, char** argv) try {
             [&options](const std::vector<std::string>& names) {
                 options.Platform.DeveloperFeatures.insert(names.begin(), names.end());
             },
-            "Registers features that no player has: quests (collection and daily quests), debug (the "
-            "developer "
-            "keys and the options panel)")
-        ->check(CLI::IsMember({"quests", "debug"}));
+            "Registers features that no player has: quests (collection and daily quests), events (the "
+            "event levels' time trial), debug (the developer keys and the options panel)")
+        ->check(CLI::IsMember({"quests", "events", "debug"}));
     commandLine.add_option("SCRIPT", scriptName, "A file, or - for standard input")->required();
     commandLine.footer(Script::Help());
     CLI11_PARSE(commandLine, argc, argv);

@@ -3,6 +3,7 @@
 
 #include "engine/core/Error.h"
 #include "levels/kit/ChallengeOrder.h"
+#include "levels/kit/EventOrder.h"
 #include "levels/kit/Family.h"
 #include "levels/kit/LevelSet.h"
 
@@ -40,6 +41,10 @@ std::vector<LevelList> Lists(const GenerateOptions& options) {
             Open(options.ChallengeOrder.empty() ? BREVANOR_SOURCE_DIR "/tools/levels/challenge-order.txt"
                                                 : options.ChallengeOrder);
         lists.push_back(ReadChallengeOrder(lines).List());
+        std::ifstream events =
+            Open(options.EventOrder.empty() ? BREVANOR_SOURCE_DIR "/tools/levels/event-order.txt"
+                                            : options.EventOrder);
+        lists.push_back(ReadEventOrder(events));
     }
     return lists;
 }

@@ -13,6 +13,7 @@ struct GenerateOptions {
     /// When empty, these are the source tree's running order and its assets folder.
     std::string RunningOrder;
     std::string ChallengeOrder;
+    std::string EventOrder;
     std::string Assets;
 };
 

@@ -55,6 +55,7 @@ int main(int argc, char** argv) try {
     generate.add_option("--seed", drawing.Seed, "The seed for those families");
     generate.add_option("--order", drawing.RunningOrder, "Another running order");
     generate.add_option("--challenge-order", drawing.ChallengeOrder, "Another order of the challenge levels");
+    generate.add_option("--event-order", drawing.EventOrder, "Another order of the event levels");
     generate.add_option("--assets", drawing.Assets, "The assets folder to write into");
 
     int runs = DefaultRuns;

@@ -4,6 +4,7 @@
 #include "debug/DebugKeySystems.h"
 #include "game/module/Brevanor.h"
 #include "platform/Platform.h"
+#include "puzzles/events/EventLevelsFeature.h"
 #include "quests/QuestFeature.h"
 #include "quests/QuestFeeders.h"
 #include "quests/daily/DailyQuestFeature.h"
@@ -19,6 +20,9 @@ void AddDeveloperFeatures(Feature& features, Contexts& contexts) {
         features.Add<QuestFeature>(contexts);
         features.Add<DailyQuestFeature>(contexts);
         features.Add<Brevanor::QuestFeature>(contexts);
+    }
+    if (platform.HasDeveloperFeature("events")) {
+        features.Add<Brevanor::EventLevelsFeature>(contexts);
     }
     if (platform.HasDeveloperFeature("debug")) {
         features.Add<DebugFeature>(contexts);

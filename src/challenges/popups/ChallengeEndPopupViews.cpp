@@ -23,11 +23,12 @@ namespace tween = engine::tween;
 ENGINE_COMPONENT(ChallengeCompletePopupView);
 ENGINE_COMPONENT(ChallengeFailPopupView);
 ENGINE_COMPONENT(ChallengeRewardUiView);
+ENGINE_COMPONENT(CustomChallengeFailPopup);
 
-void ReturnFromChallenge(Contexts& contexts) {
+void ReturnFromChallenge(Contexts& contexts, bool isScreenPooled) {
     ModalService::Instance().CloseAllScreens();
     LevelService::StartCurrentLevel();
-    OpenChallengesScreen(contexts);
+    OpenChallengesScreen(contexts, isScreenPooled);
 }
 
 // --- Won ---
@@ -44,26 +45,6 @@ constexpr float GiveUpAt = 3.4F;
 constexpr float RiseDistance = 50;
 
 } // namespace
-
-void ChallengeRewardUiView::Setup() {
-    Inside->SetLocalScale(engine::Vec3(0, 0, 0));
-}
-
-void ChallengeRewardUiView::SetReward(int amount) {
-    RewardLabel->SetText(fmt::format("x{}", amount));
-}
-
-void ChallengeRewardUiView::Show(engine::tween::Action onComplete) {
-    _sequence.Kill();
-    _sequence =
-        tween::Sequence(this)
-            .Insert(StartSeconds, tween::Scale(*Inside, 1, GrowSeconds))
-            .Insert(StartSeconds,
-                    tween::AnchoredMoveY(*Inside, HopHeight, HopSeconds).WithEase(tween::Ease::OutQuad))
-            .Insert(StartSeconds + HopSeconds,
-                    tween::AnchoredMoveY(*Inside, 0, HopSeconds).WithEase(tween::Ease::InQuad))
-            .OnComplete(std::move(onComplete));
-}
 
 const char* ChallengeCompletePopupView::TitlesKey() const {
     return Localization::KeyLevelCompleteTitle;
@@ -176,8 +157,12 @@ void ChallengeFailPopupView::Revive() {
     } else {
         game.CreateEntity().AddStartChallenge(LevelService::CurrentLevel(), LevelUnlockType::Rewarded);
     }
+    TrackRetryAndClose();
+}
+
+void ChallengeFailPopupView::TrackRetryAndClose() {
     TrackingService::Instance().TrackChallengeLevelRetry(LevelService::CurrentLevel(),
-                                                         game.currentLevelMetaData().Data);
+                                                         _contexts.game.currentLevelMetaData().Data);
     DestroyLinkedEntity();
 }
 
@@ -187,9 +172,21 @@ void ChallengeFailPopupView::Continue(UiButtonBase& button) {
                                                       TrackingService::Instance().TrackChallengeLevelFail(
                                                           LevelService::CurrentLevel(),
                                                           _contexts.game.currentLevelMetaData().Data);
-                                                      ReturnFromChallenge(_contexts);
+                                                      ReturnFromChallenge(_contexts, IsScreenPooled());
                                                       DestroyLinkedEntity();
                                                   }});
+}
+
+// --- Lost, and offered again ---
+
+void CustomChallengeFailPopup::Link(Contexts& contexts, GameEntity entity) {
+    LevelEndPopupView::Link(contexts, entity);
+    Title->SetText("Challenge failed!");
+}
+
+void CustomChallengeFailPopup::Revive() {
+    _contexts.game.CreateEntity().AddStartChallenge(LevelService::CurrentLevel(), LevelUnlockType::Rewarded);
+    TrackRetryAndClose();
 }
 
 } // namespace Tolvane

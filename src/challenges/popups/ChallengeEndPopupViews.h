@@ -3,37 +3,15 @@
 
 #include "engine/canvas/CanvasElement.h"
 #include "levels/views/LevelEndPopupView.h"
+#include "ui/widgets/RewardBadge.h"
 
 namespace Tolvane {
 
 /// Leaves the challenge for the player's normal level, with the challenges screen open over it.
-void ReturnFromChallenge(Contexts& contexts);
+void ReturnFromChallenge(Contexts& contexts, bool isScreenPooled = false);
 
 /// The badge of a challenge's reward, which grows in with a hop when the reward is revealed.
-class ChallengeRewardUiView : public engine::Component {
-public:
-    static constexpr float StartSeconds = 0.2F;
-    static constexpr float GrowSeconds = 0.5F;
-    static constexpr float HopHeight = 80;
-    static constexpr float HopSeconds = 0.2F;
-
-    /// Hides the badge until it is shown.
-    void Setup();
-    void SetReward(int amount);
-    void Show(engine::tween::Action onComplete);
-
-    engine::Ref<engine::RectTransform> Inside;
-    engine::Ref<UiLabel> RewardLabel;
-    engine::Ref<engine::GameObject> RewardIcon;
-    engine::Ref<UiLabel> RewardNameLabel;
-
-    ENGINE_FIELDS_AFTER(Component, Inside, RewardLabel, RewardIcon, RewardNameLabel)
-
-private:
-    void OnDestroy() override { _sequence.Kill(); }
-
-    engine::tween::Tween _sequence;
-};
+class ChallengeRewardUiView : public RewardBadge {};
 
 /// Pays the challenge's coins with a pop of its reward, in full the first time and halved after.
 class ChallengeCompletePopupView : public LevelEndPopupView {
@@ -68,15 +46,28 @@ public:
 
     ENGINE_FIELDS_AFTER(LevelEndPopupView, RetryButton)
 
-private:
+protected:
     void Link(Contexts& contexts, GameEntity entity) override;
-    void ExtendEntrance(const engine::Tween& entrance) override;
+    /// Plays on after a watched video.
+    virtual void Revive();
+    void TrackRetryAndClose();
     void Continue(UiButtonBase& button) override;
+    /// Whether the challenges screen that the way back opens is pooled.
+    virtual bool IsScreenPooled() const { return false; }
+
+private:
+    void ExtendEntrance(const engine::Tween& entrance) override;
     void Retry(UiButtonBase& button);
-    void Revive();
 
     /// The retry button stands below its place from the start of an entrance until it has risen.
     bool _isRetryLowered = false;
+};
+
+/// Offers the challenge again from its start for a video, in place of more moves or seconds.
+class CustomChallengeFailPopup final : public ChallengeFailPopupView {
+    void Link(Contexts& contexts, GameEntity entity) override;
+    void Revive() override;
+    bool IsScreenPooled() const override { return true; }
 };
 
 } // namespace Tolvane

@@ -104,8 +104,7 @@ void ChallengeUiView::SetData(Contexts& contexts, GameEntity entity) {
     UpdateScore();
     SetupCompetitive(entity);
 
-    const bool isFree = config.EnableChallengeFreeRetry() && entity.hasChallengeFailDateTime() &&
-                        entity.challengeFailDateTime().Value.Date() < LocalToday();
+    const bool isFree = IsFreeRetryDue(contexts, entity);
     ChallengeUi->RetryButton->gameObject().SetActive(!isFree);
     ChallengeUi->FreeRetryButton->gameObject().SetActive(isFree);
 }

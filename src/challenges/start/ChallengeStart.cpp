@@ -99,6 +99,13 @@ void Retry(Contexts& contexts, engine::Owner owner, int level, bool isFree) {
     }
     TrackingService::Instance().TrackChallengeLevelRestart(LevelService::CurrentLevel(),
                                                            contexts.game.currentLevelMetaData().Data);
+    RetryFailed(contexts, owner, level, isFree);
+}
+
+void RetryFailed(Contexts& contexts, engine::Owner owner, int level, bool isFree) {
+    if (ChallengeFadeView::IsShowing()) {
+        return;
+    }
     if (contexts.config.challenge().LivesEnabled()) {
         StartForALife(contexts, owner, level);
     } else if (isFree) {

@@ -40,7 +40,10 @@ namespace ChallengeStart {
 bool BehindFade(Contexts& contexts, engine::Owner owner, int level, LevelUnlockType unlockType);
 /// With lives, a replay costs one, or opens the store without any; without lives, a video.
 void PlayAgain(Contexts& contexts, engine::Owner owner, int level);
-/// Counts a restart, then as a replay with lives; without lives free when `isFree`, else for a video.
+/// With lives, a retry costs one, or opens the store without any; without lives it is free when `isFree`,
+/// else for a video.
+void RetryFailed(Contexts& contexts, engine::Owner owner, int level, bool isFree);
+/// Counts a restart, then retries.
 void Retry(Contexts& contexts, engine::Owner owner, int level, bool isFree);
 
 } // namespace ChallengeStart

@@ -100,9 +100,11 @@ private:
         if (gain.Has<typename Kind::ScreenSource>()) {
             return gain.Get<typename Kind::ScreenSource>().Value;
         }
-        if (gain.Has<typename Kind::WorldSource>() && _contexts.game.hasCamera()) {
+        // Through the camera that shows the world now: the puzzle's, or the idle world's while that is open.
+        const engine::Camera* const camera = engine::Camera::FrontmostSeeing(0);
+        if (gain.Has<typename Kind::WorldSource>() && camera) {
             const engine::Vec3 source = gain.Get<typename Kind::WorldSource>().Value;
-            return engine::Vec2(_contexts.game.camera().Value->WorldToScreenPoint(source));
+            return engine::Vec2(camera->WorldToScreenPoint(source));
         }
         return std::nullopt;
     }

@@ -191,15 +191,11 @@ private:
         for (UiButton* button : {&*GetGiftButton, &*GetGiftFreeButton, &*LoseGiftButton}) {
             button->gameObject().SetActive(false);
         }
-        GiftBoxView->BoxBounce();
-        GiftBoxView->UnwrapGift();
-        GiftBoxView->OpenGift();
         BoxButton->IsInteractable = false;
         _sequence.Kill();
-        _sequence = tween::Sequence(this)
-                        .Join(tween::Fade(*ShowBeforeComplete, 0, FadeSeconds))
-                        .InsertCallback(UnwrapAnimationDuration + GiftOpenAnimationDuration,
-                                        [this] { RevealAndCollectGift(); });
+        _sequence = GiftRewards::OpenBox(this, *GiftBoxView, *ShowBeforeComplete,
+                                         UnwrapAnimationDuration + GiftOpenAnimationDuration,
+                                         [this] { RevealAndCollectGift(); });
     }
 
     void RevealAndCollectGift();
@@ -263,12 +259,8 @@ void GiftBoxPopupView::RevealAndCollectGift() {
         Settle();
     }
 
-    Icon->gameObject().SetActive(true);
-    ShowBeforeComplete->gameObject().SetActive(false);
-    ShowOnComplete->gameObject().SetActive(true);
-    ShowOnComplete->SetAlpha(0);
-    RewardGroup->gameObject().SetActive(true);
-    Flare->gameObject().SetActive(true);
+    GiftRewards::ShowRewardParts(*ShowBeforeComplete, *ShowOnComplete, RewardGroup->gameObject(),
+                                 Flare->gameObject(), Icon->gameObject());
     _sequence.CompleteAndKill();
     _sequence = GiftRewards::Reveal(tween::Sequence(this), *RewardGroup, *Flare, RewardText->transform(),
                                     Icon->transform())

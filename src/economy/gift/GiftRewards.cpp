@@ -1,5 +1,6 @@
 #include "economy/gift/GiftRewards.h"
 
+#include "economy/gift/GiftBoxView.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/core/Numbers.h"
 #include "engine/tween/Tweens.h"
@@ -63,6 +64,28 @@ engine::Tween GiftRewards::Reveal(const engine::Tween& sequence, engine::RectTra
         .Join(tween::Scale(flare, 1, 0.2F))
         .Join(tween::Scale(text, 1, 1).WithEase(Ease::OutElastic))
         .Join(tween::Scale(icon, 1, 1).WithEase(Ease::OutElastic));
+}
+
+engine::Tween GiftRewards::OpenBox(engine::Owner owner, GiftBoxView& box, engine::CanvasGroup& before,
+                                   float seconds, engine::tween::Action reveal) {
+    constexpr float FadeSeconds = 0.5F;
+    box.BoxBounce();
+    box.UnwrapGift();
+    box.OpenGift();
+    return engine::tween::Sequence(owner)
+        .Join(engine::tween::Fade(before, 0, FadeSeconds))
+        .InsertCallback(seconds, std::move(reveal));
+}
+
+void GiftRewards::ShowRewardParts(engine::CanvasGroup& before, engine::CanvasGroup& after,
+                                  engine::GameObject& group, engine::GameObject& flare,
+                                  engine::GameObject& icon) {
+    icon.SetActive(true);
+    before.gameObject().SetActive(false);
+    after.gameObject().SetActive(true);
+    after.SetAlpha(0);
+    group.SetActive(true);
+    flare.SetActive(true);
 }
 
 } // namespace Tolvane

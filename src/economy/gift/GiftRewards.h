@@ -8,12 +8,14 @@
 #include <string>
 
 namespace engine {
+class CanvasGroup;
 class RectTransform;
 class Transform;
 } // namespace engine
 
 namespace Tolvane {
 
+class GiftBoxView;
 class Localization;
 struct SkinData;
 
@@ -34,6 +36,13 @@ void PlayRewardSound(Contexts& contexts);
 /// as its next step, which it returns.
 engine::Tween Reveal(const engine::Tween& sequence, engine::RectTransform& group, engine::Transform& flare,
                      engine::Transform& text, engine::Transform& icon);
+/// Opens the box, a hop and a shake and its lid thrown, while `before` fades out; `reveal` follows after
+/// `seconds`. The sequence belongs to `owner`.
+engine::Tween OpenBox(engine::Owner owner, GiftBoxView& box, engine::CanvasGroup& before, float seconds,
+                      engine::tween::Action reveal);
+/// Puts away what showed before the box opened, and shows the reward's parts, with `after` still clear.
+void ShowRewardParts(engine::CanvasGroup& before, engine::CanvasGroup& after, engine::GameObject& group,
+                     engine::GameObject& flare, engine::GameObject& icon);
 
 } // namespace GiftRewards
 } // namespace Tolvane

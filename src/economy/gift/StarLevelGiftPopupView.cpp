@@ -115,15 +115,11 @@ private:
         Openable->SetAlpha(0);
         Openable->gameObject().SetActive(false);
         GetGiftButton->gameObject().SetActive(false);
-        GiftBoxView->BoxBounce();
-        GiftBoxView->UnwrapGift();
-        GiftBoxView->OpenGift();
         _showTween.Kill();
         BoxButton->IsInteractable = false;
-        _showTween = tween::Sequence(this)
-                         .Join(tween::Fade(*ShowBeforeComplete, 0, FadeSeconds))
-                         .InsertCallback(UnwrapAnimationDuration + GiftOpenAnimationDuration,
-                                         [this] { RevealAndCollectGift(); });
+        _showTween = GiftRewards::OpenBox(this, *GiftBoxView, *ShowBeforeComplete,
+                                          UnwrapAnimationDuration + GiftOpenAnimationDuration,
+                                          [this] { RevealAndCollectGift(); });
     }
 
     void RevealAndCollectGift() {

@@ -4,6 +4,7 @@
 #include "challenges/AbstractChallengeLevelProvider.h"
 #include "game/level/LevelFile.h"
 #include "puzzles/IEventLevelProvider.h"
+#include "puzzles/events/StartEventLevelsSystem.h"
 
 namespace Tolvane {
 
@@ -17,7 +18,8 @@ public:
     std::vector<std::string> ChallengeLevelFileNames;
     std::vector<std::string> EventLevelFileNames;
     /// The normal level's number under which each event level is reported.
-    std::vector<int> EventLevelIndices{13, 21, 53, 132, 182, 2, 346, 473, 446, 7};
+    std::vector<int> EventLevelIndices{StartEventLevelsSystem::EventLevelIndices.begin(),
+                                       StartEventLevelsSystem::EventLevelIndices.end()};
 
     void Initialize() override;
     void CreateLevel(int level) override;

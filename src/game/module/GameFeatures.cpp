@@ -13,6 +13,8 @@
 #include "game/world/CameraFeature.h"
 #include "game/world/SceneryFeatures.h"
 #include "idle/IdleFeature.h"
+#include "idle/goldrush/IdleGoldRushFeature.h"
+#include "idle/reminder/IdleReminderFeature.h"
 #include "levels/LevelFeature.h"
 #include "puzzles/PuzzleFeature.h"
 #include "puzzles/museum/WeekendMuseumFeature.h"
@@ -30,6 +32,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<PhysicsFeature>(contexts);
     Add<SkinFeature>(contexts);
     Add<IdleFeature>(contexts);
+    Add<IdleReminderFeature>(contexts);
     Add<BackgroundFeature>(contexts);
     Add<TutorialFeature>(contexts);
     Add<ChallengeFeature>(contexts);
@@ -45,6 +48,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<StarLevelFeature>(contexts);
     Add<EcpmOfferFeature>(contexts);
     Add<IdleMultiplierFeature>(contexts);
+    Add<IdleGoldRushFeature>(contexts);
 }
 
 } // namespace Tolvane::Brevanor

@@ -10,7 +10,9 @@
 #include "engine/tween/Tweens.h"
 #include "idle/structures/IdleBuildingView.h"
 #include "levels/LevelService.h"
+#include "model/config/BrevanorConfig.h"
 #include "model/config/IdleConfig.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 #include <limits>
 
@@ -77,6 +79,19 @@ void IdleAreaView::CheckReminder() {
             static_cast<std::int64_t>(_contexts.config.idle().MinLevelForIdleWorld()) - 1) {
         game.isIdleReminded(true);
     }
+    const auto& place = _linkedEntity.idleArea();
+    if (place.IslandIndex != 0 || place.AreaIndex != 0 || !_contexts.config.brevanor().EnableIdleReminder() ||
+        game.isIdleReminded()) {
+        return;
+    }
+    // The reminder's second step points at the very first area, unless its first building already stands.
+    const GameEntity first = game.GetEntityWithIdleBuilding(0, 0, 0);
+    if (first && first.hasIdleStructureLevel() && first.idleStructureLevel().Value != 0) {
+        game.isIdleReminded(true);
+        return;
+    }
+    game.ReplaceIdleAreaTransform(engine::Ref<engine::Transform>(&transform()));
+    ViewGameContextExtension::CreateGamePopup(game, "IdleReminderTutorial2Popup").isHidePopupBackground(true);
 }
 
 void IdleAreaView::Unlink() {

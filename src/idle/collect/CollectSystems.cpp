@@ -102,9 +102,22 @@ bool IdleClaimBoxSystem::IsCovered() const {
 
 void IdleClaimBoxSystem::Execute(const Entities&) {
     GameContext& game = _contexts.game;
+    // The popup takes the stars while it is still on the screen; the next chest waits until it has gone.
+    if (IsPopupShown()) {
+        return;
+    }
     if (_pending && *_pending != game.idleClaimedBoxCount().Value) {
         Release();
     }
+    Offer();
+}
+
+bool IdleClaimBoxSystem::IsPopupShown() const {
+    return _isShown && _popup && !_popup.isDestroyed();
+}
+
+void IdleClaimBoxSystem::Offer() {
+    GameContext& game = _contexts.game;
     if (_pending || !IsCovered() || !IdleWorldState::IsOpen(_contexts)) {
         return;
     }
@@ -126,10 +139,15 @@ void IdleClaimBoxSystem::Open() {
 }
 
 void IdleClaimBoxSystem::Cleanup() {
-    // A popup closed without its chest being claimed frees the chest for the next change of the stars.
-    if (_pending && _isShown && (!_popup || _popup.isDestroyed()) &&
-        _contexts.game.idleClaimedBoxCount().Value == *_pending) {
-        Release();
+    if (!_pending || !_isShown || IsPopupShown()) {
+        return;
+    }
+    // A popup closed without its chest being claimed frees the chest for the next change of the stars; one
+    // that claimed it lets the stars left over open the next at once.
+    const bool isClaimed = _contexts.game.idleClaimedBoxCount().Value != *_pending;
+    Release();
+    if (isClaimed) {
+        Offer();
     }
 }
 

@@ -38,8 +38,8 @@ private:
     void Execute(const Entities&) override;
 };
 
-/// Opens the chest once the stars cover it while the world is open. One chest waits at a time: until it is
-/// claimed, or its popup closes unclaimed, or the world closes before it opens.
+/// Opens the chest once the stars cover it while the world is open. One chest waits at a time: until its
+/// popup has gone, claimed or not, or the world closes before it opens.
 class IdleClaimBoxSystem : public ReactiveSystem<GameEntity> {
 public:
     static constexpr float PopupDelaySeconds = 1.5F;
@@ -52,6 +52,9 @@ private:
     bool Filter(GameEntity entity) const override;
     void Execute(const Entities&) override;
     bool IsCovered() const;
+    bool IsPopupShown() const;
+    /// Lets the chest wait for its popup, when the stars cover it and the world is open.
+    void Offer();
     void Open();
     void Release();
 

@@ -110,8 +110,10 @@ void IdleGainExperienceSystem::Execute(const Entities& gains) {
         std::optional<engine::Vec2> start;
         if (gain.hasCurrencySourceScreen()) {
             start = gain.currencySourceScreen().Value;
-        } else if (gain.hasCurrencySourceWorld() && game.hasCamera()) {
-            start = engine::Vec2(game.camera().Value->WorldToScreenPoint(gain.currencySourceWorld().Value));
+        } else if (const engine::Camera* const camera = engine::Camera::FrontmostSeeing(0);
+                   gain.hasCurrencySourceWorld() && camera) {
+            // The world's own camera while it is open.
+            start = engine::Vec2(camera->WorldToScreenPoint(gain.currencySourceWorld().Value));
         }
         if (start) {
             const int icons = std::min(amount, _contexts.config.currency().FlyingMoneyParticles());

@@ -28,12 +28,33 @@ void IdleWorldOpenButton::Awake() {
 }
 
 void IdleWorldOpenButton::OnEnable() {
-    if (!_isAnchorPublished && RectTransform) {
-        _isAnchorPublished = true;
-        Contexts::sharedInstance().game.ReplaceIdleIconTransform(
-            engine::Ref<engine::Transform>(RectTransform.Get()));
+    if (RectTransform) {
+        std::erase(*_shown, RectTransform);
+        _shown->push_back(RectTransform);
+        PublishAnchor();
     }
     UpdateVisible();
+}
+
+void IdleWorldOpenButton::OnDisable() {
+    // The menu and the level screen each have a button: the reminder points at the one shown last that is
+    // still there, so that a menu put away hands the anchor back to the level screen's.
+    if (RectTransform) {
+        std::erase(*_shown, RectTransform);
+        PublishAnchor();
+    }
+}
+
+void IdleWorldOpenButton::PublishAnchor() {
+    std::erase_if(*_shown, [](const engine::Ref<engine::RectTransform>& rect) { return !rect; });
+    GameContext& game = Contexts::sharedInstance().game;
+    if (_shown->empty()) {
+        return;
+    }
+    const engine::Ref<engine::Transform> anchor(_shown->back().Get());
+    if (!game.hasIdleIconTransform() || game.idleIconTransform().Value != anchor) {
+        game.ReplaceIdleIconTransform(anchor);
+    }
 }
 
 void IdleWorldOpenButton::OnDestroy() {

@@ -1,6 +1,7 @@
 // The buttons that lead into the world, out of it, and to its first area.
 #pragma once
 
+#include "engine/core/PerRun.h"
 #include "engine/tween/Tween.h"
 #include "ui/animations/UiAnimation.h"
 #include "ui/modals/GoBackSystem.h"
@@ -42,14 +43,18 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
+    static void PublishAnchor();
 
+    /// The buttons that are shown, the last shown last.
+    static inline engine::PerRun<std::vector<engine::Ref<engine::RectTransform>>> _shown{
+        [] { return std::make_unique<std::vector<engine::Ref<engine::RectTransform>>>(); }};
     ListenerEntity<GameEntity> _listener;
     Group<GameEntity> _upgradable = Contexts::sharedInstance().game.GetGroup(
         GameMatcher::AllOf(GameMatcher::IdleStructureUpgradable(), GameMatcher::IdleStructureAffordable()));
     Group<GameEntity> _collectable =
         Contexts::sharedInstance().game.GetGroup(GameMatcher::IdleAreaReadyToCollect());
-    bool _isAnchorPublished = false;
 };
 
 /// Shows the attention animations for a few seconds after it appears.

@@ -26,8 +26,9 @@ constexpr float RewardFadeSeconds = 0.25F;
 } // namespace
 
 void LevelEndPopupView::Awake() {
-    for (const Component* part :
-         std::initializer_list<const Component*>{&*Title, &*Subtitle, &*ContinueButton}) {
+    std::vector<const Component*> parts = RisingParts();
+    parts.insert(parts.end(), {&*Title, &*Subtitle, &*ContinueButton});
+    for (const Component* part : parts) {
         _initialPositions[part] = part->rectTransform().AnchoredPosition();
     }
 }
@@ -97,14 +98,19 @@ void LevelEndPopupView::PlayEntrance() {
 }
 
 void LevelEndPopupView::RevealContinueButton(const Tween& entrance, float at, float interactableAt) {
-    Raise(entrance, at, *ContinueButton, *ContinueButton->Label);
+    RevealButton(entrance, *ContinueButton, at, interactableAt);
+}
+
+void LevelEndPopupView::RevealButton(const Tween& entrance, UiButton& button, float at,
+                                     float interactableAt) {
+    Raise(entrance, at, button, *button.Label);
     // A button with a face fades as a whole, so that no blank slab waits for its words.
-    if (auto* const face = ContinueButton->GetComponent<CanvasGroup>()) {
+    if (auto* const face = button.GetComponent<CanvasGroup>()) {
         face->SetAlpha(0);
         entrance.Insert(at, tween::Fade(*face, 1, RevealSeconds));
     }
-    ContinueButton->IsInteractable = false;
-    entrance.InsertCallback(interactableAt, [this] { ContinueButton->IsInteractable = true; });
+    button.IsInteractable = false;
+    entrance.InsertCallback(interactableAt, [&button] { button.IsInteractable = true; });
 }
 
 void LevelEndPopupView::RevealReward(const Tween& entrance, float at, const Component& reward) {

@@ -6,6 +6,7 @@
 #include "ui/widgets/Buttons.h"
 
 #include <map>
+#include <vector>
 
 namespace Tolvane {
 
@@ -37,7 +38,12 @@ protected:
     virtual void ExtendEntrance(const engine::Tween& entrance) = 0;
     virtual void Continue(UiButtonBase& button) = 0;
 
+    /// The parts beyond the title, the subtitle and the continue button that an entrance raises into place.
+    virtual std::vector<const engine::Component*> RisingParts() const { return {}; }
     void RevealContinueButton(const engine::Tween& entrance, float at, float interactableAt);
+    /// Raises the continue button or one of the rising parts into place; it takes presses from
+    /// `interactableAt` on.
+    void RevealButton(const engine::Tween& entrance, UiButton& button, float at, float interactableAt);
     /// Pops in an object that has a CanvasGroup.
     static void RevealReward(const engine::Tween& entrance, float at, const engine::Component& reward);
 

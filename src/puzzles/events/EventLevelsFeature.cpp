@@ -8,6 +8,7 @@
 #include "puzzles/events/EventLevelsRewardConfig.h"
 #include "ui/gameui/GameUiFeature.h"
 #include "ui/modals/ModalService.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 #include <fmt/format.h>
 
@@ -18,6 +19,10 @@ constexpr int NoRank = 3;
 
 StorageKey ClaimedKey(int rank) {
     return GameKey(fmt::format(".EventLevels.Rewards.{}.Claimed", rank));
+}
+
+StorageKey PlayRecordKey(int level) {
+    return GameKey(fmt::format(".Level.Event.{}.MetaData", level));
 }
 
 } // namespace
@@ -72,8 +77,13 @@ bool CurrentEventLevelMetaDataUserDataSystem::Filter(GameEntity entity) const {
 void CurrentEventLevelMetaDataUserDataSystem::Execute(const Entities&) {
     const GameContext& game = _contexts.game;
     if (game.hasCurrentLevel()) {
-        PlayRecord::Save(game, GameKey(fmt::format(".Level.Event.{}.MetaData", game.currentLevel().Value)));
+        PlayRecord::Save(game, PlayRecordKey(game.currentLevel().Value));
     }
+}
+
+void CurrentEventLevelMetaDataUserDataSystem::LoadMetaData(int level) {
+    PlayRecord::Restore(Contexts::sharedInstance().game, UserData::Read(PlayRecordKey(level), ""),
+                        LevelTypes::Event);
 }
 
 GameUiEventLevelsBlockerSystem::GameUiEventLevelsBlockerSystem(Contexts& contexts)
@@ -81,6 +91,33 @@ GameUiEventLevelsBlockerSystem::GameUiEventLevelsBlockerSystem(Contexts& context
 
 void GameUiEventLevelsBlockerSystem::Execute(const Entities&) {
     SetDefaultGameUiBlocker(_contexts.game, this, IsLevelType(_contexts.game, LevelTypes::Event));
+}
+
+bool EventLevelsTimeStartSystem::Filter(GameEntity entity) const {
+    return entity.hasCurrentLevel() && _contexts.game.hasLevelType();
+}
+
+void EventLevelsTimeStartSystem::Execute(const Entities&) {
+    GameContext& game = _contexts.game;
+    if (!IsLevelType(game, LevelTypes::Event)) {
+        if (game.hasEventLevelsTimer()) {
+            game.RemoveEventLevelsTimer();
+        }
+        if (const GameEntity display = game.eventLevelsTimerViewEntity()) {
+            display.isDestroyed(true);
+            display.isEventLevelsTimerView(false);
+        }
+        return;
+    }
+    if (!game.isEventLevelsTimerView()) {
+        const std::string& gameName = _contexts.app.activeGameEntity().game().GameName;
+        ViewGameContextExtension::CreateGameCanvasView(game, gameName + " EventLevelsGameUiTimeView", false)
+            .isEventLevelsTimerView(true);
+    }
+    // The clock covers the whole run: only its first level sets it going from nothing.
+    if (!game.hasEventLevelsTimer() || game.currentLevel().Value == 0) {
+        game.ReplaceEventLevelsTimer(0);
+    }
 }
 
 void EventLevelsTimerSystem::Execute() {
@@ -129,6 +166,7 @@ void InitializeEventLevelsFeatureSystem::Initialize() {
         Assets::Require<PrefabEventLevelsConfig>(true, "Brevanor EventLevelsConfig"));
     _contexts.config.ReplaceEventLevelsRewardConfig(
         Assets::Require<ScriptableBrevanorEventLevelsRewardConfig>(true, "Brevanor EventLevelsRewardConfig"));
+    ViewGameContextExtension::CreateGameCanvasView(_contexts.game, "Brevanor EventLevelsGameUi", true);
 }
 
 } // namespace Brevanor

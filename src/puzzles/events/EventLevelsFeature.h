@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/Systems.h"
+#include "puzzles/events/StartEventLevelsSystem.h"
 
 namespace Tolvane {
 
@@ -28,11 +29,15 @@ private:
     void Execute(const Entities& entities) override;
 };
 
-/// Stores the play record of the event level in play, one key per event level. Reading it back is the level
-/// service's, when a level starts.
+/// Stores the play record of the event level in play, one key per event level, and reads it back when the
+/// level service starts one.
 class CurrentEventLevelMetaDataUserDataSystem : public ReactiveSystem<GameEntity> {
 public:
     explicit CurrentEventLevelMetaDataUserDataSystem(Contexts& contexts);
+
+    /// Makes the stored record of that event level the current one; an empty or unreadable one changes
+    /// nothing.
+    static void LoadMetaData(int level);
 
 private:
     bool Filter(GameEntity entity) const override;
@@ -46,6 +51,18 @@ public:
 
 private:
     bool Filter(GameEntity entity) const override { return entity.hasLevelType(); }
+    void Execute(const Entities& entities) override;
+};
+
+/// Shows the run's clock over event levels, and sets it going at the first; outside event levels there is
+/// neither clock nor display.
+class EventLevelsTimeStartSystem : public ReactiveSystem<GameEntity> {
+public:
+    explicit EventLevelsTimeStartSystem(Contexts& contexts)
+        : ReactiveSystem(contexts, GameMatcher::CurrentLevel().Added()) {}
+
+private:
+    bool Filter(GameEntity entity) const override;
     void Execute(const Entities& entities) override;
 };
 
@@ -73,7 +90,9 @@ public:
         Add<InitializeEventLevelRewardsSystem>(contexts);
         Add<EventLevelsRewardClaimedUserDataSystem>(contexts);
         Add<CurrentEventLevelMetaDataUserDataSystem>(contexts);
+        Add<StartEventLevelsSystem>(contexts);
         Add<GameUiEventLevelsBlockerSystem>(contexts);
+        Add<EventLevelsTimeStartSystem>(contexts);
         Add<EventLevelsTimerSystem>(contexts);
         Add<EventLevelsRankSystem>(contexts);
     }
@@ -81,7 +100,8 @@ public:
 
 namespace Brevanor {
 
-/// Loads the event's configuration and reward list into the Config context.
+/// Loads the event's configuration and reward list into the Config context, and lays its progress bar over
+/// the level.
 class InitializeEventLevelsFeatureSystem : public System {
 public:
     using System::System;

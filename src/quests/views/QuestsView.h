@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/Image.h"
 #include "engine/tween/Tween.h"
+#include "levels/views/IQuestsPanel.h"
 #include "ui/views/UnityView.h"
 
 #include <vector>
@@ -103,12 +104,13 @@ private:
     engine::Tween _sequence;
 };
 
-class QuestsView final : public engine::Component {
+class QuestsView final : public engine::Component, public IQuestsPanel {
 public:
-    void Hide();
+    void Hide() override;
     /// Fades the list in after `delay`, then lets each row show its progress; on the level that opens quests,
     /// the lock opens first.
-    void Show(float duration, float delay);
+    void Show(float duration, float delay) override;
+    engine::CanvasGroup& Group() const override { return *CanvasGroup; }
 
     engine::Asset<engine::Template> questBaseView;
     engine::Ref<engine::CanvasGroup> CanvasGroup;

@@ -2,7 +2,6 @@
 #include "skins/interface/SkinGameUiViews.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/Template.h"
 #include "model/config/SkinConfig.h"
 #include "skins/SkinService.h"
 
@@ -12,40 +11,13 @@ ENGINE_COMPONENT(SkinGameUiView);
 ENGINE_COMPONENT(SkinBottomUiView);
 ENGINE_COMPONENT(BackgroundView);
 
-namespace {
-
-/// The theme that a selection names; null for a selection of another type.
-const Brevanor::ThemeSkinData* SelectedTheme(const std::string& type, const std::string& id) {
-    return type == Brevanor::SkinType::Theme ? SkinService::Shown<Brevanor::ThemeSkinData>(id) : nullptr;
-}
-
-/// Tints whichever of the parts the bar has.
-template <class... Parts>
-void Tint(engine::Color color, const Parts&... parts) {
-    const auto tint = [color](const auto& part) {
-        if (part) {
-            part->SetColor(color);
-        }
-    };
-    (tint(parts), ...);
-}
-
-} // namespace
-
-void ThemeDecoration::Place(const engine::Asset<engine::Template>& decoration, engine::Transform& parent) {
-    if (_uiSkin) {
-        _uiSkin->Destroy();
-    }
-    _uiSkin = decoration ? engine::Ref<engine::GameObject>(decoration->Instantiate(&parent)) : nullptr;
-}
-
 void SkinGameUiView::Link(Contexts& contexts, GameEntity entity) {
     DefaultGameUiView::Link(contexts, entity);
     entity.AddAnySkinSelectedListener(this);
     entity.AddAnyStartLevelListener(this);
     OnAnyStartLevel(entity, 0);
     if (GiftProgress) {
-        GiftProgress->SetActive(contexts.game.isStarLevelActivated());
+        GiftProgress->gameObject().SetActive(contexts.game.isStarLevelActivated());
     }
 }
 
@@ -54,7 +26,7 @@ void SkinGameUiView::OnAnyStartLevel(GameEntity, int) {
         StarLevelTitle->SetActive(_contexts.game.isPlayingStarLevel());
     }
     if (GiftProgress && _contexts.game.isStarLevelActivated()) {
-        GiftProgress->SetActive(true);
+        GiftProgress->gameObject().SetActive(true);
     }
 }
 
@@ -69,7 +41,8 @@ void SkinGameUiView::Apply(const Brevanor::ThemeSkinData& theme) {
         Header->SetActive(!theme.UIPrefab);
     }
     _uiSkin.Place(theme.UIPrefab, *SkinUiParent);
-    Tint(theme.TopUiColor, RestartIcon, SkinIcon, PauseIcon, PuzzleIcon, IdleIcon, ChallengeIcon, LevelText);
+    TintParts(theme.TopUiColor, RestartIcon, SkinIcon, PauseIcon, PuzzleIcon, IdleIcon, ChallengeIcon,
+              LevelText);
 }
 
 void SkinBottomUiView::Link(Contexts& contexts, GameEntity entity) {
@@ -94,7 +67,7 @@ void SkinBottomUiView::Apply(const Brevanor::ThemeSkinData& theme) {
     }
     _uiSkin.Place(theme.BottomUiPrefab, *SkinUiParent);
     if (theme.BottomUiPrefab) {
-        Tint(theme.TopUiColor, SkipIcon, HintIcon, SkipText, HintText);
+        TintParts(theme.TopUiColor, SkipIcon, HintIcon, SkipText, HintText);
         return;
     }
     // The buttons are white cards: a theme without a bar of its own keeps their designed colours, which

@@ -2,23 +2,14 @@
 // tiles.
 #pragma once
 
+#include "economy/stars/StarLevelGiftProgressView.h"
 #include "services/menu/BottomUiView.h"
-#include "skins/SkinData.h"
+#include "skins/interface/ThemeDecoration.h"
 #include "ui/gameui/GameUiView.h"
 #include "ui/widgets/Images.h"
 #include "ui/widgets/Labels.h"
 
 namespace Tolvane {
-
-/// Places the decoration of a theme under its parent, in the place of the previous theme's one.
-class ThemeDecoration {
-public:
-    /// Removes the last decoration, and places `decoration` if there is one.
-    void Place(const engine::Asset<engine::Template>& decoration, engine::Transform& parent);
-
-private:
-    engine::Ref<engine::GameObject> _uiSkin;
-};
 
 /// The top bar of normal levels.
 class SkinGameUiView : public DefaultGameUiView,
@@ -39,7 +30,7 @@ public:
     engine::Ref<UiImage> PuzzleIcon;
     engine::Ref<engine::GameObject> StarLevelTitle;
     engine::Ref<engine::GameObject> Header;
-    engine::Ref<engine::GameObject> GiftProgress;
+    engine::Ref<StarLevelGiftProgressView> GiftProgress;
 
     ENGINE_FIELDS_AFTER(DefaultGameUiView, SkinUiParent, RestartIcon, SkinIcon, LevelText, PauseIcon,
                         IdleIcon, ChallengeIcon, PuzzleIcon, StarLevelTitle, Header, GiftProgress)

@@ -18,6 +18,9 @@ void SkinBarPopupView::Link(Contexts& contexts, GameEntity entity) {
     if (!std::exchange(_hasLayout, true)) {
         _initialPreferredSize = {RewardLayout().PreferredWidth(), RewardLayout().PreferredHeight()};
         _initialSpacing = HorizontalLayoutGroup->Spacing();
+        UiElement& label = ContinueButton->Label->GetUiElement();
+        _continueButtonLabelThemable = label.IsThemeable;
+        label.IsThemeable = false;
     }
 }
 
@@ -30,7 +33,18 @@ engine::CanvasGroup& SkinBarPopupView::Group(const engine::Component& part) {
     return part.gameObject().RequireComponent<engine::CanvasGroup>();
 }
 
+void SkinBarPopupView::ApplyThemeToContinueLabel() const {
+    if (!_continueButtonLabelThemable) {
+        return;
+    }
+    UiLabel& label = *ContinueButton->Label;
+    label.GetUiElement().IsThemeable = true;
+    label.UpdateState();
+    label.GetUiElement().IsThemeable = false;
+}
+
 void SkinBarPopupView::ResetRow() {
+    ApplyThemeToContinueLabel();
     _afterTween.Kill();
     CurrencyUiView->Hide(0, 0);
     Group(Reward()).SetAlpha(0);

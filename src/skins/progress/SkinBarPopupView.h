@@ -41,7 +41,8 @@ protected:
     virtual engine::LayoutElement& RewardLayout() const = 0;
     static engine::CanvasGroup& Group(const engine::Component& part);
 
-    /// Hides the balance and the button, and folds the coin panel away.
+    /// Gives the continue label the UI theme's look, hides the balance and the button, and folds the coin
+    /// panel away.
     void ResetRow();
     /// Fades in and jolts the bar, `bar`, as the entrance goes.
     static void RevealBar(const engine::Tween& entrance, engine::Component& bar);
@@ -54,6 +55,11 @@ private:
     engine::Vec2 _initialPreferredSize{0};
     float _initialSpacing = 0;
     bool _hasLayout = false;
+    /// Whether the designer let the continue label follow the UI theme. It follows it only at each entrance,
+    /// so that a theme that changes meanwhile cannot undo the label's fade.
+    bool _continueButtonLabelThemable = false;
+
+    void ApplyThemeToContinueLabel() const;
 };
 
 } // namespace Tolvane

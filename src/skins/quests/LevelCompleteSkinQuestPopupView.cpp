@@ -4,7 +4,9 @@
 #include "economy/levelend/BonusCurrencyView.h"
 #include "engine/canvas/Layout.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/tween/Tweens.h"
 #include "levels/LevelService.h"
+#include "levels/views/IQuestsPanel.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/LevelConfig.h"
 #include "skins/SkinService.h"
@@ -25,18 +27,34 @@ public:
         QuestWindow->SetActive(contexts.config.brevanor().QuestsEnabled());
     }
 
+    void Hide(Completion onComplete) override {
+        SkinBarPopupView::Hide(std::move(onComplete));
+        _hideTween.Kill();
+        _hideTween = engine::tween::Fade(QuestsView->Group(), 0, QuestsFadeSeconds).Play();
+    }
+
+    // Only the object's end stops the fade: the popup's entity goes first, and its going is what hides it.
+    void OnDestroy() override { _hideTween.Kill(); }
+
     void AfterSkinAnimation() { RevealContinueButton(OpenRow(HasSkinToWin()), ButtonAt, ButtonAt); }
 
     engine::Ref<CustomBonusCurrencyView> BonusCurrencyReward;
     engine::Ref<engine::LayoutElement> RewardLayoutElement;
     engine::Ref<QuestSkinProgressView> SkinProgress;
+    /// The quest list, which the quests feature draws.
+    engine::Ref<IQuestsPanel> QuestsView;
     engine::Ref<engine::GameObject> QuestWindow;
 
-    ENGINE_FIELDS_AFTER(SkinBarPopupView, BonusCurrencyReward, RewardLayoutElement, SkinProgress, QuestWindow)
+    ENGINE_FIELDS_AFTER(SkinBarPopupView, BonusCurrencyReward, RewardLayoutElement, SkinProgress, QuestsView,
+                        QuestWindow)
 
 private:
     static constexpr float WithoutBarAt = 0.8F;
     static constexpr float ButtonAt = 0.8F;
+    static constexpr float QuestsAt = 0.7F;
+    static constexpr float QuestsFadeSeconds = 0.25F;
+
+    engine::Tween _hideTween;
 
     static bool HasSkinToWin() { return !SkinService::GetLockedSkins(SkinUnlockType::Progress).empty(); }
     RewardPanel& Reward() const override { return *BonusCurrencyReward; }
@@ -44,6 +62,8 @@ private:
 
     void ExtendEntrance(const engine::Tween& entrance) override {
         ResetRow();
+        QuestsView->Hide();
+        entrance.InsertCallback(QuestsAt, [this] { QuestsView->Show(QuestsFadeSeconds, 0); });
         if (HasSkinToWin()) {
             RevealBar(entrance, *SkinProgress);
             entrance.InsertCallback(

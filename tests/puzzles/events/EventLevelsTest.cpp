@@ -39,6 +39,10 @@ protected:
         module.AddGame("Brevanor", nullptr);
         module.isActiveGame(true);
         contexts.game.ReplaceDefaultGameUiBlockers({});
+        // Where the feature lays its progress bar; no view system makes it here.
+        const GameEntity canvas = contexts.game.CreateEntity();
+        canvas.isGameCanvas(true);
+        canvas.AddView({});
     }
 
     void Start() {

@@ -5,6 +5,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
 #include "journeys/GameTest.h"
+#include "journeys/Legible.h"
 #include "services/rating/AppRating.h"
 #include "ui/views/ViewGameContextExtension.h"
 #include "ui/widgets/Labels.h"
@@ -16,20 +17,7 @@ class ScreensTest : public GameTest {
 protected:
     ScreensTest() { TurnPicturePuzzlesOff(); }
 
-    static constexpr float SmallestLegibleSize = 32;
-
-    void ExpectLegible(std::string_view view) {
-        player->Wait(1);
-        const auto labels = player->Until(view).GetComponentsInChildren<UiLabel>();
-        ASSERT_FALSE(labels.empty()) << view;
-        for (const UiLabel* label : labels) {
-            SCOPED_TRACE(label->gameObject().Path() + ": " + label->Text());
-            EXPECT_THAT(label->Text(),
-                        testing::Not(testing::MatchesRegex("|[A-Z][A-Za-z]+\\.[A-Z][A-Za-z.]+|.*[$].*")));
-            EXPECT_FALSE(label->Label->Overflows());
-            EXPECT_GE(label->Label->Layout().Size(), SmallestLegibleSize);
-        }
-    }
+    void ExpectLegible(std::string_view view) { Tolvane::ExpectLegible(*player, view); }
 };
 
 TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
@@ -157,6 +145,45 @@ TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
         ExpectLegible("DailyQuestPopup");
         Contexts::sharedInstance().game.ReplaceDailyQuestLoot(0);
         ExpectLegible("DailyQuestLootPopup");
+        Quit();
+    }
+}
+
+TEST_F(ScreensTest, EveryTextOfTheGoldRushFitsInEveryLanguage) {
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        LaunchToMenu();
+        ViewGameContextExtension::CreateAppPopup(Contexts::sharedInstance().game, "IdleGoldRushIntroPopup");
+        ExpectLegible("IdleGoldRushIntroPopup");
+        Quit();
+    }
+}
+
+TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
+    options.Platform.DeveloperFeatures = {"events"};
+    assets.Write("BrevanorLevels/_names.json",
+                 R"({"LevelNames": ["Fixtures/TwoPins"], "EventLevelNames": ["Fixtures/TwoPins"]})");
+    Configure("Brevanor EventLevelsConfig",
+              R"({"EventStartTime": "2026-01-01,10:00", "EventEndTime": "2026-02-01,10:00"})");
+    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
+        options.Platform.FixedDevice->Language = language;
+        stored["Brevanor.CompletedLevels"] = std::int64_t{14};
+        stored["Brevanor.HighestLevel"] = std::int64_t{14};
+        LaunchToMenu();
+        ExpectLegible("EventLevels");
+        Play("tap \"EventLevels/Active\"");
+        ExpectLegible("EventLevels Screen");
+        Play("tap \"StartButton\"");
+        ExpectLegible("Brevanor EventLevelsGameUi");
+        ExpectLegible("Brevanor EventLevelsGameUiTimeView");
+        GameContext& game = Contexts::sharedInstance().game;
+        ViewGameContextExtension::CreateGamePopup(game, "EventLevelsCompletePopup");
+        ExpectLegible("EventLevelsCompletePopup");
+        Play(
+            "wait 2 \n tap \"EventLevelsCompletePopup/ContinueButton\" \n gone \"EventLevelsCompletePopup\"");
+        ViewGameContextExtension::CreateGamePopup(game, "EventLevelsFailPopup");
+        ExpectLegible("EventLevelsFailPopup");
+        Play("tap \"EventLevelsFailPopup/ContinueButton\" \n gone \"EventLevelsFailPopup\"");
         Quit();
     }
 }

@@ -1,0 +1,144 @@
+// A coin bubble of the gold rush: it pops up over the world, pays its coins to a tap, and fades by itself
+// when its time is up.
+#include "idle/goldrush/IdleGoldRushBubbleView.h"
+
+#include "analytics/TrackingService.h"
+#include "economy/Grants.h"
+#include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/Image.h"
+#include "engine/core/Numbers.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Time.h"
+#include "engine/tween/Tweens.h"
+#include "idle/goldrush/IdleGoldRush.h"
+#include "model/config/IdleConfig.h"
+
+namespace Tolvane {
+
+ENGINE_COMPONENT(IdleGoldRushBubbleView);
+
+namespace {
+
+using engine::Ease;
+namespace tween = engine::tween;
+
+/// Full time is yellow; the green falls away toward red as it runs out.
+constexpr int FullGreen = 232;
+constexpr float ByteMaximum = 255;
+
+engine::Color TimeColour(float fill) {
+    return {1, static_cast<float>(static_cast<int>(fill * FullGreen)) / ByteMaximum, 0, 1};
+}
+
+} // namespace
+
+void IdleGoldRushBubbleView::Link(Contexts& contexts, GameEntity entity) {
+    UnityView::Link(contexts, entity);
+    StopTweens();
+    Icon->SetColor(engine::Color::White());
+    CanvasGroup->SetAlpha(0);
+    AnimationNode->SetLocalScale(engine::Vec3(0));
+    ShineFx->SetLocalScale(engine::Vec3(0));
+    Button->IsInteractable = true;
+    Progress->SetColor(TimeColour(1));
+    Progress->SetFillAmount(1);
+    // The bubble's place and value come with their events, later in this frame.
+    entity.AddPosition3Listener(this);
+    entity.AddIdleGoldRushBubbleValueListener(this);
+    entity.AddIdleGoldRushBubbleDestroyListener(this);
+    Button->AddClickListener({this, &IdleGoldRushBubbleView::Collect});
+    _timer = contexts.config.idle().IdleGoldRushBubbleDisappearTime();
+    _spawnSequence = tween::Sequence(*this)
+                         .Append(tween::Fade(*CanvasGroup, 1, 0.2F).WithEase(Ease::Linear))
+                         .Append(tween::Scale(*ShineFx, 1, 0.5F).WithEase(Ease::OutCubic))
+                         .Insert(0, tween::Scale(*AnimationNode, 1, 0.3F).WithEase(Ease::OutBack));
+}
+
+void IdleGoldRushBubbleView::Update() {
+    // Once it is tapped or fading, its time no longer counts.
+    const GameEntity entity = _linkedEntity;
+    if (!entity || !Button->IsInteractable) {
+        return;
+    }
+    _timer -= engine::Time::DeltaTime();
+    if (_timer <= 0) {
+        entity.isIdleGoldRushBubbleDestroy(true);
+        return;
+    }
+    const float fill = _timer / _contexts.config.idle().IdleGoldRushBubbleDisappearTime();
+    Progress->SetFillAmount(fill);
+    Progress->SetColor(TimeColour(fill));
+}
+
+void IdleGoldRushBubbleView::OnPosition3(GameEntity, ecs::In<engine::Vec3> value) {
+    transform().SetPosition(value);
+}
+
+void IdleGoldRushBubbleView::OnIdleGoldRushBubbleValue(GameEntity, int value) {
+    const engine::Asset<engine::Sprite>* const sprite = value == 5    ? &Value5
+                                                        : value == 10 ? &Value10
+                                                        : value == 20 ? &Value20
+                                                                      : nullptr;
+    if (sprite) {
+        Icon->SetSprite(*sprite);
+    }
+}
+
+void IdleGoldRushBubbleView::Collect(UiButtonBase&) {
+    const GameEntity entity = _linkedEntity;
+    if (!entity || !Button->IsInteractable) {
+        return;
+    }
+    Button->IsInteractable = false;
+    GameContext& game = _contexts.game;
+    const int amount = entity.idleGoldRushBubbleValue().Value;
+    GameContextCurrencyExtensions::CollectCurrencyAt(game, transform().Position(), amount);
+    TrackingService::Instance().TrackCurrencyReceived(IdleGoldRush::VideoPlacement, amount,
+                                                      engine::SaturatingAdd(game.currency().Value, amount),
+                                                      "", "SoftCurrency");
+    const bool counted = game.hasIdleGoldRushCollectedBubble();
+    const int tapped = counted ? game.idleGoldRushCollectedBubble().Amount : 0;
+    const int coins = counted ? game.idleGoldRushCollectedBubble().CurrencyReceived : 0;
+    game.ReplaceIdleGoldRushCollectedBubble(tapped + 1, engine::SaturatingAdd(coins, amount));
+    _spawnSequence.Kill();
+    _collectSequence = tween::Sequence(*this)
+                           .Append(tween::Fade(*CanvasGroup, 0, 0.3F).WithEase(Ease::OutCubic))
+                           .Insert(0, tween::Scale(*ShineFx, 0.2F, 0.5F).WithEase(Ease::OutCubic))
+                           .Insert(0, tween::Scale(*AnimationNode, 2, 0.2F).WithEase(Ease::Linear))
+                           .OnComplete([this] { DestroyLinkedEntity(); });
+}
+
+void IdleGoldRushBubbleView::OnIdleGoldRushBubbleDestroy(GameEntity) {
+    Button->IsInteractable = false;
+    if (_collectSequence.IsActive()) {
+        return; // already paid, and on its way out
+    }
+    _spawnSequence.Kill();
+    _destroySequence = tween::Sequence(*this)
+                           .Append(tween::Scale(*ShineFx, 0, 0.3F).WithEase(Ease::OutCubic))
+                           .Join(tween::Tint(*Icon, engine::Color::Grey(), 0.3F))
+                           .Append(tween::Fade(*CanvasGroup, 0, 0.2F).WithEase(Ease::OutCubic))
+                           .Join(tween::Scale(*AnimationNode, 0, 0.2F).WithEase(Ease::Linear))
+                           .OnComplete([this] { DestroyLinkedEntity(); });
+}
+
+void IdleGoldRushBubbleView::OnDestroyed(GameEntity entity) {
+    UnityView::OnDestroyed(entity);
+    StopTweens();
+    Button->RemoveAllClickListeners();
+    if (entity && entity.isIdleGoldRushBubbleDestroy()) {
+        entity.isIdleGoldRushBubbleDestroy(false);
+    }
+}
+
+void IdleGoldRushBubbleView::OnDestroy() {
+    StopTweens();
+}
+
+void IdleGoldRushBubbleView::StopTweens() {
+    _spawnSequence.Kill();
+    _collectSequence.CompleteAndKill();
+    _destroySequence.CompleteAndKill();
+}
+
+} // namespace Tolvane
