@@ -19,8 +19,8 @@ PATIENCE_SECONDS = 120
 # Pixels of a 540x960 window.
 SETTINGS_BUTTON = (65, 777)
 PLAY_BUTTON = (270, 778)
-UPPER_RING = (393, 248)
-LOWER_RING = (393, 367)
+UPPER_RING = (386, 346)
+LOWER_RING = (386, 452)
 
 
 class WindowTest(unittest.TestCase):

@@ -70,7 +70,6 @@ TEST_F(ProofTest, RejectsABrokenLevelAndSaysWhy) {
         {[](json& level) { level.erase("TutorialData"); }, "no hint lines"},
         {[](json& level) { level["Sticks"].push_back(Pin(3, 12.5F)), level["Sticks"].push_back(Pin(4, 14)); },
          "ring of pin 3 at (11.7, 13.7) takes pin 4"},
-        {[](json& level) { level["Basket"]["y"] = -70; }, "the cup is off the screen"},
     };
     for (const auto& [damage, reason] : faults) {
         json level = sound;

@@ -1,5 +1,6 @@
 #include "game/arena/ArenaView.h"
 
+#include "ads/UiBanner.h"
 #include "engine/physics/Shapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -7,6 +8,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelRules.h"
 #include "game/meshes/MeshGenerator.h"
+#include "model/config/AppConfig.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/IdleConfig.h"
 #include "model/config/LongLevelConfig.h"
@@ -23,31 +25,70 @@ namespace {
 
 constexpr float FieldOfView = 60;
 
-/// The level is fitted into this narrower angle, which leaves room round it.
-constexpr float FramedAngle = glm::radians(FieldOfView - 10);
-constexpr Vec2 Margin{2, 3};
-constexpr float HeightShare = 0.6F;
+/// What the interface keeps of the screen, in canvas units: at the top the rows of "Brevanor GameUi"
+/// (buttons, counters and the cards below them), at the bottom the hint and skip buttons of "Brevanor
+/// BottomUi" and, while ads may show, the banner. The level is framed in the band between, so no control
+/// covers it.
+constexpr float InterfaceTop = 480;
+constexpr float InterfaceBottom = 250;
+constexpr float BannerHeight = UiBanner::DefaultHeight;
 
-/// The camera aims this far below the middle of the walls and pins, to take in the basket.
-constexpr float AimBelow = 12.5F;
+/// Room round everything framed, in world units.
+constexpr float Margin = 1;
+/// A pin's ring lies this far beyond its last point, and reaches this far round its centre.
+constexpr float RingOffset = 1.2F;
+constexpr float RingReach = 1.8F;
+/// The cup below its mouth: its rim at either side, and its foot once a full cup has sunk.
+constexpr float CupHalfWidth = 6;
+constexpr float CupDepth = 13;
 
 /// The basket is modelled with its opening towards +z.
 constexpr Vec3 BasketAngles{-90, 0, 0};
 
-engine::Rect SpanOfWallsAndPins(const LevelDataContainer& level) {
+engine::Rect Grown(const engine::Rect& rect, Vec2 point, float reach = 0) {
+    return {glm::min(rect.Min, point - reach), glm::max(rect.Max, point + reach)};
+}
+
+/// The shares of the screen's height that the interface keeps: at its top (x) and at its bottom (y).
+Vec2 KeptShares(const AppContext& app, const IAppConfig& config) {
+    const Vec2 screen = glm::max(engine::Screen::Size(), Vec2(1));
+    const Vec2 reference = config.ReferenceResolution();
+    const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
+    const bool hasSafeArea = app.hasSafeArea();
+    const float top = (hasSafeArea ? float(app.safeArea().Top) : 0) + InterfaceTop * scale;
+    const float banner = app.areAdsDisabled() ? 0 : BannerHeight;
+    const float bottom =
+        (hasSafeArea ? float(app.safeArea().Bottom) : 0) + (InterfaceBottom + banner) * scale;
+    return Vec2(top, bottom) / screen.y;
+}
+
+} // namespace
+
+engine::Rect ArenaView::FramedSpan(const LevelDataContainer& level) {
     constexpr float Far = std::numeric_limits<float>::max();
     engine::Rect span{Vec2(Far), Vec2(-Far)};
     for (const auto* lines : {&level.Border, &level.Sticks}) {
         for (const LineData& line : *lines) {
-            for (const Vec2 point : line.Points) {
-                span = {glm::min(span.Min, point), glm::max(span.Max, point)};
+            for (const Vec3 point : line.Points) {
+                span = Grown(span, Vec2(point));
             }
         }
     }
-    return span.Min.x <= span.Max.x ? span : engine::Rect();
+    const engine::Rect body = span;
+    for (const LineData& pin : level.Sticks) {
+        if (pin.Points.size() >= 2) {
+            const Vec2 end(pin.Points.back());
+            const Vec2 along = engine::Normalized(end - Vec2(pin.Points.front()));
+            span = Grown(span, end + RingOffset * along, RingReach);
+        }
+    }
+    span = Grown(span, level.Basket + Vec2(-CupHalfWidth, -CupDepth));
+    span = Grown(span, level.Basket + Vec2(CupHalfWidth, 0));
+    // The walls and pins stay in the middle across; rings and cup widen the view to both sides alike.
+    const float middle = body.IsEmpty() ? span.Center().x : body.Center().x;
+    const float half = std::max(middle - span.Min.x, span.Max.x - middle) + Margin;
+    return {{middle - half, span.Min.y - Margin}, {middle + half, span.Max.y + Margin}};
 }
-
-} // namespace
 
 ENGINE_COMPONENT(ArenaView);
 
@@ -74,7 +115,7 @@ void ArenaView::OnBrevanorLevelData(GameEntity, const std::shared_ptr<const Leve
     }
     ApplyThemeSkin();
     AddBasket(level->Basket);
-    SetCamera(SpanOfWallsAndPins(*level));
+    SetCamera(FramedSpan(*level));
     ApplyWallSkin();
     if (_environment) {
         _environment->SetActive(!_contexts.game.isPlayingStarLevel());
@@ -89,19 +130,29 @@ void ArenaView::OnAnySkinSelected(GameEntity, const std::string& type, const std
     }
 }
 
-void ArenaView::SetCamera(const engine::Rect& bounds) {
+void ArenaView::SetCamera(const engine::Rect& framed) {
     _camera->FieldOfView = FieldOfView;
-    const AppContext& app = _contexts.app;
-    const float height = engine::Screen::Height();
-    const float covered = app.hasSafeArea() ? float(app.safeArea().Top + app.safeArea().Bottom) : 0;
-    const float safeShare = std::max(height - covered, 1.0F) / height;
+    const Vec2 kept = KeptShares(_contexts.app, _contexts.config.app());
+    const float freeShare = std::max(1 - kept.x - kept.y, 0.1F);
+    const float tanUpright = std::tan(glm::radians(FieldOfView) / 2);
+    const float tanAcross = tanUpright * _camera->Aspect();
 
-    const Vec2 size = bounds.Size() + Margin;
-    const float forHeight = size.y * HeightShare / std::tan(FramedAngle / 3) / safeShare;
-    const float forWidth = size.x / 2 / std::tan(FramedAngle / 2 * _camera->Aspect());
+    const float forHeight = framed.Height() / (2 * tanUpright * freeShare);
+    const float forWidth = framed.Width() / (2 * tanAcross);
+    const bool isLong = Brevanor::IsLongLevel(_contexts.game);
+    // A long level's camera follows its highest ball `CameraOffset` below it, and settles with the basket in
+    // the middle: the ball must stay clear of the rows at the top, and the cup of the buttons at the bottom.
+    const float followed = std::abs(_contexts.config.longLevel().CameraOffset()) + Margin;
+    const float forBall = followed / (2 * tanUpright * std::max(0.5F - kept.x, 0.1F));
+    const float forCup = (CupDepth + Margin) / (2 * tanUpright * std::max(0.5F - kept.y, 0.1F));
     const float distance =
-        Brevanor::IsLongLevel(_contexts.game) ? std::min(forHeight, forWidth) : std::max(forHeight, forWidth);
-    _camera->transform().SetPosition({bounds.Center().x, bounds.Center().y - AimBelow, -distance});
+        isLong ? std::max({std::min(forHeight, forWidth), forBall, forCup}) : std::max(forHeight, forWidth);
+    const float shown = 2 * distance * tanUpright;
+    // A level sits in the middle of the free band; a long one shows its top there first, and the overview and
+    // the follow move on from that.
+    const float height =
+        isLong ? framed.Max.y - shown * (0.5F - kept.x) : framed.Center().y - shown * (kept.y - kept.x) / 2;
+    _camera->transform().SetPosition({framed.Center().x, height, -distance});
     _camera->transform().SetLocalRotation(engine::NoRotation);
 }
 

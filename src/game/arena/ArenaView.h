@@ -27,8 +27,12 @@ public:
                              const std::shared_ptr<const LevelDataContainer>& level) override;
     void OnAnySkinSelected(GameEntity entity, const std::string& type, const std::string& id) override;
 
-    /// Stands the camera where it sees `bounds` and the basket below; on a long level, their width.
-    void SetCamera(const engine::Rect& bounds);
+    /// The walls, the pins with their rings and the cup: what the camera must show of a level.
+    static engine::Rect FramedSpan(const LevelDataContainer& level);
+
+    /// Stands the camera where it shows `framed` whole, in the band that the interface leaves free; on a long
+    /// level, its width, with its top in view.
+    void SetCamera(const engine::Rect& framed);
 
     ENGINE_FIELDS_AFTER(UnityView, BorderWidth, BorderDepth, ArenaBorderPrefab, ArenaBorder2dPrefab,
                         BasketPrefab, LineRendererPrefab)

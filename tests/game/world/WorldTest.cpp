@@ -2,6 +2,7 @@
 #include "game/PuzzleTest.h"
 
 #include "app/assets/Assets.h"
+#include "drive/Sight.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/physics/Physics.h"
@@ -11,6 +12,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Template.h"
 #include "game/arena/ArenaView.h"
 #include "model/config/IdleConfig.h"
@@ -47,22 +50,80 @@ protected:
     }
 };
 
-TEST_F(WorldTest, TheCameraFramesTheHeightOfALevelOrTheWidthOfALongOne) {
+TEST_F(WorldTest, TheCameraFramesALevelWholeBetweenTheControlsAtEveryWindowShape) {
     Open("TwoPins");
-    const auto distance = [](engine::Vec2 size) {
-        The("Brevanor Arena")
-            .RequireComponent<ArenaView>()
-            .SetCamera(engine::Rect::FromSize({-4, -10}, size));
-        return -CameraPosition().z;
+    auto& arena = The("Brevanor Arena").RequireComponent<ArenaView>();
+    // Below the lowest control at the top, and above the hint and skip buttons and the banner.
+    const auto freeBand = [] {
+        engine::Rect band{{0, 0}, engine::Screen::Size()};
+        for (const engine::Transform* child : Drive::FindShown("Brevanor GameUi")->transform().Children()) {
+            const engine::Rect rect = Drive::WindowRect(child->gameObject());
+            if (child->gameObject().ActiveSelf() && !rect.IsEmpty() && rect.Max.y < band.Max.y / 2) {
+                band.Min.y = std::max(band.Min.y, rect.Max.y);
+            }
+        }
+        // The hint and skip buttons come and go; where they would be counts.
+        const engine::Scene& scene = engine::Scene::Current();
+        for (engine::GameObject* below :
+             {scene.Find("Brevanor BottomUi/HintButton"), scene.Find("Brevanor BottomUi/SkipButton"),
+              scene.Find("BannerSpace")}) {
+            band.Max.y = std::min(band.Max.y, Drive::WindowRect(*below).Min.y);
+        }
+        return band;
     };
-    EXPECT_NEAR(distance({20, 40}), 86.18, 0.01);
-    EXPECT_EQ(engine::Vec2(CameraPosition()), engine::Vec2(6, -2.5));
-    EXPECT_NEAR(distance({42, 10}), 87.83, 0.01);
-
-    Contexts::sharedInstance().app.ReplaceSafeArea(30, 20, 0, 0);
-    EXPECT_NEAR(distance({20, 40}), 90.91, 0.01);
+    const engine::Rect tall = engine::Rect::FromSize({-4, -10}, {20, 40});
+    const engine::Rect wide = engine::Rect::FromSize({-4, -10}, {42, 10});
+    for (const engine::Vec2 screen :
+         {engine::Vec2(540, 960), engine::Vec2(540, 1260), engine::Vec2(768, 1024)}) {
+        engine::Screen::SetSize(screen);
+        player->Frame();
+        const engine::Rect band = freeBand();
+        for (const engine::Rect& framed : {tall, wide}) {
+            arena.SetCamera(framed);
+            const engine::Vec2 top = Drive::WindowPoint({framed.Min.x, framed.Max.y, 0});
+            const engine::Vec2 bottom = Drive::WindowPoint({framed.Max.x, framed.Min.y, 0});
+            const std::string shape =
+                fmt::format("{}x{}, {}x{}", screen.x, screen.y, framed.Width(), framed.Height());
+            EXPECT_GE(top.y, band.Min.y - 0.5F) << shape;
+            EXPECT_LE(bottom.y, band.Max.y + 0.5F) << shape;
+            EXPECT_GE(top.x, -0.5F) << shape;
+            EXPECT_LE(bottom.x, screen.x + 0.5F) << shape;
+            // Not smaller than it need be: it fills the band's height, but for the card row that is kept for
+            // the weekend museum and the star levels, or the screen's width.
+            const bool fillsHeight = bottom.y - top.y > 0.85F * band.Height();
+            const bool fillsWidth = bottom.x - top.x > 0.98F * screen.x;
+            EXPECT_TRUE(fillsHeight || fillsWidth) << shape;
+        }
+    }
+    // A long level shows its top first, just below the controls, as wide as the screen unless the ball that
+    // the camera follows 14 above it would reach the rows at the top, or the cup, with the camera settled on
+    // the basket, the buttons at the bottom.
     Game().ReplaceLongLevel(true);
-    EXPECT_NEAR(distance({20, 40}), 43.91, 0.01);
+    for (const engine::Vec2 screen : {engine::Vec2(540, 960), engine::Vec2(768, 1024)}) {
+        engine::Screen::SetSize(screen);
+        player->Frame();
+        const engine::Rect band = freeBand();
+        const std::string shape = fmt::format("{}x{}", screen.x, screen.y);
+        for (const float width : {16.0F, 40.0F}) {
+            arena.SetCamera(engine::Rect::FromSize({-width / 2, -200}, {width, 210}));
+            const engine::Vec2 corner = Drive::WindowPoint({-width / 2, 10, 0});
+            EXPECT_GE(corner.x, -1) << shape;
+            EXPECT_GE(corner.y, band.Min.y) << shape;
+            EXPECT_LT(corner.y, 0.3F * screen.y) << shape;
+            const float distance = -CameraPosition().z;
+            for (const float camera : {-50.0F, -80.0F}) {
+                The("Brevanor Camera").transform().SetPosition({0, camera, -distance});
+                EXPECT_GT(Drive::WindowPoint({0, camera + 14 + 0.55F, 0}).y, band.Min.y) << shape;
+                // Settled on a basket at the camera's height, whose full cup's foot is 13 below it.
+                EXPECT_LT(Drive::WindowPoint({0, camera - 13, 0}).y, band.Max.y) << shape;
+            }
+        }
+    }
+    // Where those allow, the width fills the screen.
+    engine::Screen::SetSize({540, 960});
+    player->Frame();
+    arena.SetCamera(engine::Rect::FromSize({-20, -200}, {40, 210}));
+    EXPECT_NEAR(Drive::WindowPoint({-20, 10, 0}).x, 0, 1);
 }
 
 TEST_F(WorldTest, ALongLevelIsShownToTheBottomAndThenFollowedOnlyDownwards) {
