@@ -103,11 +103,11 @@ TEST_F(RewardsJourneyTest, TheFirstLevelsLeadThroughTwoGiftsTheChestsAHammerLeve
     }
     EXPECT_TRUE(watched);
 
-    // The chests come with the win of level 11, hammers with level 12, which also begins the star levels.
-    while (LevelService::CompletedLevels() < 10) {
+    // The chests come with the win of level 10, every ninth level, so that they never meet a level that
+    // carries a picture piece; hammers come with level 12, which also begins the star levels.
+    while (LevelService::CompletedLevels() < 9) {
         WinAndGoOn();
     }
-    const int hammers = Game().hammer().Value;
     met.clear();
     bool opened = false;
     WinAndGoOn([this, &opened] {
@@ -120,6 +120,8 @@ TEST_F(RewardsJourneyTest, TheFirstLevelsLeadThroughTwoGiftsTheChestsAHammerLeve
     });
     EXPECT_TRUE(opened);
     EXPECT_THAT(met, Contains("ChestsPopup"));
+    WinAndGoOn();
+    const int hammers = Game().hammer().Value;
     met.clear();
     WinAndGoOn();
     EXPECT_GT(Game().hammer().Value, hammers);
