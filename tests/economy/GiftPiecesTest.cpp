@@ -19,28 +19,40 @@ protected:
     static constexpr const char* Popup = "PuzzlePopup";
 
     void Tap(const std::string& name) { Play(fmt::format("tap \"{}\"\nwait 0.2", name)); }
+    /// Starts the game, wins its level and opens the gift that follows by video, up to its reveal.
+    void WinAndOpenTheGift() {
+        Start();
+        player->Tap("Brevanor MainMenu/PlayButton");
+        Drive::Solve(*player);
+        player->Until("GiftBoxPopUp");
+        player->Wait(2);
+        Tap("GetGiftButton");
+        WatchVideo();
+        player->Wait(4);
+    }
     static std::vector<std::string> Unlocks() {
         return Reported("firebase", "puzzle_unlock", {"name", "unlock_location", "unlock_method"});
     }
 };
 
-TEST_F(GiftPiecesTest, TheSecondGiftIsAPiecePlacedOnceThatAKillNeitherLosesNorGivesAgain) {
+TEST_F(GiftPiecesTest, TheSecondGiftIsAPiecePlacedOnceThatAQuitOrAKillNeitherLosesNorGivesAgain) {
     config.update({{"EnableGiftBox", true}, {"GiftBoxMinProgress", 50}, {"GiftBoxMaxProgress", 51}});
     stored["GiftBox.Index"] = std::int64_t{1};
     stored["GiftBox.Progress"] = std::int64_t{50};
-    Start();
-    player->Tap("Brevanor MainMenu/PlayButton");
-    Drive::Solve(*player);
-    player->Until("GiftBoxPopUp");
-    player->Wait(2);
+    WinAndOpenTheGift();
+    const GiftBoxSetupComponent first = Game().giftBoxSetup();
+    ASSERT_EQ(first.RewardType, GiftBoxRewardType::Puzzle);
+    EXPECT_EQ(first.RewardId, fmt::format("{}_{}_{}", first.PuzzleIndexData.PackIndex,
+                                          first.PuzzleIndexData.PuzzleIndex, first.PuzzlePiece));
+    ASSERT_TRUE(Game().isPuzzlePieceReady());
+    // Quit on the revealed piece, before the puzzle popup has placed it: the gift is offered again.
+    Quit();
+    EXPECT_EQ(std::get<std::int64_t>(stored.at("GiftBox.Index")), 1);
+    EXPECT_EQ(std::get<std::int64_t>(stored.at("GiftBox.Progress")), 100);
+    WinAndOpenTheGift();
     const GiftBoxSetupComponent setup = Game().giftBoxSetup();
     ASSERT_EQ(setup.RewardType, GiftBoxRewardType::Puzzle);
     const auto [pack, puzzle] = setup.PuzzleIndexData;
-    EXPECT_EQ(setup.RewardId, fmt::format("{}_{}_{}", pack, puzzle, setup.PuzzlePiece));
-
-    Tap("GetGiftButton");
-    WatchVideo();
-    player->Wait(4);
     Tap("GiftBoxPopUp/BoxButton");
     player->Until(Popup);
     EXPECT_EQ(State(pack, puzzle), std::vector<int>{setup.PuzzlePiece});
