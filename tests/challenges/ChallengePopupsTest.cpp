@@ -160,5 +160,55 @@ TEST_F(ChallengePopupsTest, TheOtherFailPopupOffersTheChallengeAgainFromItsStart
         << "the way back reports a second fail";
 }
 
+struct RunOutCase {
+    int moves;
+    float seconds;
+    std::string title;
+    std::string retry;
+    /// What the revive adds, or a fresh start.
+    int addedMoves;
+    float addedSeconds;
+    bool startsAgain;
+
+    friend void PrintTo(const RunOutCase& test, std::ostream* out) {
+        *out << test.moves << " moves, " << test.seconds << " s";
+    }
+};
+
+class BothBudgetsFailTest : public ChallengePopupsTest, public WithParamInterface<RunOutCase> {};
+
+TEST_P(BothBudgetsFailTest, ThePopupNamesWhatRanOutAndTheReviveRefillsIt) {
+    const RunOutCase& test = GetParam();
+    LaunchToLevel();
+    Challenge(0).ReplaceChallengeType("MovesAndTime");
+    Challenge(0).ReplaceChallengeMovesAndTime(4, 60);
+    Start(0);
+    Play("wait 0.5");
+    Game().ReplaceChallengeRemainingMovesAndTime(test.moves, test.seconds);
+    Game().isLevelFailed(true);
+    player->Until(FailPopup);
+    Play("wait 2.5");
+    EXPECT_EQ(Drive::TextOf("Brevanor ChallengeFailPopup/Title"), test.title);
+    EXPECT_EQ(Drive::TextOf("Brevanor ChallengeFailPopup/RetryButton/Label"), test.retry);
+    const auto before = Game().challengeRemainingMovesAndTime();
+    const auto starts = Events("firebase", "level_start").size();
+    Revive();
+    const auto after = Game().challengeRemainingMovesAndTime();
+    EXPECT_EQ(Events("firebase", "level_start").size() > starts, test.startsAgain);
+    if (!test.startsAgain) {
+        EXPECT_EQ(after.Moves - before.Moves, test.addedMoves);
+        EXPECT_NEAR(after.Time - before.Time, test.addedSeconds, 0.3F);
+        EXPECT_FALSE(Game().isLevelFailed());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BothBudgetsFailTest,
+                         Values(RunOutCase{0, 20, "Out of moves!", "More moves", 3, 0, false},
+                                RunOutCase{2, 0.05F, "Time's up!", "More time", 0, 15, false},
+                                RunOutCase{0, 0, "Out of moves and time!", "More moves and time", 3, 15,
+                                           false},
+                                // Lost to a grey ball with both to spare: it starts over.
+                                RunOutCase{2, 20, "Oops!", "Try again", 0, 0, true}));
+
 } // namespace
 } // namespace Tolvane

@@ -164,9 +164,16 @@ TEST_P(ChallengePreviewTest, TheFirstChallengesShowUntilEnoughAreCompleted) {
     OpenScreen();
     EXPECT_EQ(TheScreen().ActiveGroup(), -1);
     EXPECT_EQ(Drive::IsShown("Body/Groups"), test.cells.empty());
-    if (!test.cells.empty()) {
-        EXPECT_EQ(Cells(), test.cells);
+    if (test.cells.empty()) {
+        return;
     }
+    EXPECT_EQ(Cells(), test.cells);
+    // The hard tab's lock stays on its own page.
+    Play("tap \"TabArea/Hard\" \n wait 0.3");
+    EXPECT_TRUE(Drive::IsShown("Body/HardLock"));
+    Play("tap \"TabArea/Normal\" \n wait 0.3");
+    EXPECT_FALSE(Drive::IsShown("Body/HardLock"));
+    EXPECT_EQ(Cells(), test.cells);
 }
 
 std::vector<std::string> Numbers(int count, std::string end) {

@@ -52,7 +52,7 @@ TEST(LevelSet, WritesEachListWithItsLimitsKeepsTheOthersAndFindsRepeatsAcrossThe
                             R"("EventLevelNames":["Event1"],"LevelNames":["Level001"]})");
     const int pulls = SolutionPulls(Family::Named("Keepsake").Draw(1, 3));
     EXPECT_EQ(ReadJson(assets / "BrevanorLevels/Challenge001.json")["ChallengeOption"].dump(),
-              fmt::format(R"({{"ChallengeType":1,"Value":{}}})", pulls));
+              fmt::format(R"({{"ChallengeType":1,"Value":{}}})", pulls + 1));
     EXPECT_EQ(ReadJson(assets / "BrevanorLevels/Challenge002.json")["ChallengeOption"].dump(),
               R"({"ChallengeType":0,"Value":40})");
     EXPECT_FALSE(ReadJson(assets / "BrevanorLevels/Level001.json").contains("ChallengeOption"));

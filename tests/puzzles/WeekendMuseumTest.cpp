@@ -241,5 +241,53 @@ TEST_F(WeekendMuseumTest, AMuseumPieceTakesThePlaceOfTheLevelsPieceAndGivesWayTo
     EXPECT_FALSE(Drive::IsShown("WeekendMuseumIntroPopup"));
 }
 
+/// A weekend as a player meets it, with a kill after each piece: the intro once, the pieces in their order,
+/// each stored once, and Monday's wipe of a picture left unfinished, while a finished one stays.
+TEST_F(WeekendMuseumTest, EachPieceOutlivesAKillAndMondayWipesOnlyAnUnfinishedPicture) {
+    config["WeekendMuseumPieceRequireLevels"] = 1;
+    int intros = 0;
+    const auto winPiece = [this, &intros](bool isKilledOnPopup) {
+        if (!Drive::IsShown("Brevanor GameUi/PauseButton")) {
+            player->Tap("Brevanor MainMenu/PlayButton");
+        }
+        if (player->RunUntil([] { return Drive::IsShown("WeekendMuseumIntroPopup"); }, 1)) {
+            ++intros;
+            player->Tap("WeekendMuseumIntroPopup/ContinueButton");
+            player->Gone("WeekendMuseumIntroPopup");
+        }
+        Drive::Solve(*player);
+        player->Until("PuzzlePopup");
+        player->Wait(3);
+        if (!isKilledOnPopup) {
+            player->Tap("PuzzlePopup/ContinueButton");
+            player->Until(CompletePopup);
+        }
+        const engine::DateTime now = player->UtcNow();
+        Kill();
+        StartAt(now.AddMinutes(1));
+    };
+
+    for (const bool isFinished : {false, true}) {
+        SCOPED_TRACE(isFinished ? "finished" : "unfinished");
+        stored.clear();
+        intros = 0;
+        StartAt(Saturday);
+        const int pieces = isFinished ? 4 : 2;
+        for (int piece = 1; piece <= pieces; ++piece) {
+            winPiece(piece % 2 == 1);
+            EXPECT_THAT(State(4, 0), SizeIs(piece)) << "one piece a win, none lost and none twice";
+        }
+        const std::vector<int> sequence{0, 3, 1, 2};
+        EXPECT_THAT(State(4, 0), UnorderedElementsAreArray(sequence.begin(), sequence.begin() + pieces));
+        EXPECT_EQ(Puzzle(4, 0).isPuzzleCompleted(), isFinished);
+        EXPECT_EQ(intros, 1) << "the intro shows once a weekend";
+        Kill();
+        StartAt(engine::DateTime{2026, 1, 12, 8, 0, 0});
+        EXPECT_EQ(Museum(), "closed");
+        EXPECT_THAT(State(4, 0), SizeIs(isFinished ? 4 : 0));
+        Kill();
+    }
+}
+
 } // namespace
 } // namespace Tolvane

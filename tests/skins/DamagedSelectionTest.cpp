@@ -11,6 +11,9 @@ struct SelectionCase {
     /// Skins of the picture packs are hidden while the puzzles are off, as they are as shipped.
     const char* stored;
     const char* shown;
+
+    /// Keeps the listed names of the cases free of addresses, which change from build to build.
+    friend void PrintTo(const SelectionCase& test, std::ostream* out) { *out << test.name; }
 };
 
 /// With the picture puzzles off, their packs' skins are hidden.

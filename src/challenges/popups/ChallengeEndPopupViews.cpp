@@ -88,17 +88,47 @@ void ChallengeCompletePopupView::Continue(UiButtonBase& button) {
 
 // --- Lost ---
 
+namespace {
+
+/// Of a challenge against both: whether its moves and whether its seconds have run out.
+struct RunOut {
+    bool Moves = false;
+    bool Time = false;
+};
+
+RunOut RunOutOf(const GameContext& game) {
+    constexpr float TimeOutSeconds = 0.1F;
+    if (!game.hasChallengeRemainingMovesAndTime()) {
+        return {};
+    }
+    const auto left = game.challengeRemainingMovesAndTime();
+    return {.Moves = left.Moves <= 0, .Time = left.Time <= TimeOutSeconds};
+}
+
+} // namespace
+
 void ChallengeFailPopupView::Link(Contexts& contexts, GameEntity entity) {
     LevelEndPopupView::Link(contexts, entity);
     const GameEntity challenge = CurrentChallenge(_contexts.game);
-    const std::string kind = challenge ? challenge.challengeType().Value : "";
+    std::string kind = challenge ? challenge.challengeType().Value : "";
     const Localization& texts = *_contexts.app.localization().value;
+    if (kind == ChallengeTypes::MovesAndTime) {
+        // Named by what ran out; both or neither keep their own words.
+        const RunOut out = RunOutOf(_contexts.game);
+        kind = out.Moves && out.Time ? kind
+               : out.Moves           ? ChallengeTypes::Moves
+               : out.Time            ? ChallengeTypes::Time
+                                     : "";
+    }
     if (kind == ChallengeTypes::Moves) {
         Title->SetText(texts.ChallengeFailPopupTitleMoves());
         RetryButton->SetText(texts.ChallengeFailPopupReviveMoves());
     } else if (kind == ChallengeTypes::Time) {
         Title->SetText(texts.ChallengeFailPopupTitleTime());
         RetryButton->SetText(texts.ChallengeFailPopupReviveTime());
+    } else if (kind == ChallengeTypes::MovesAndTime) {
+        Title->SetText(texts.ChallengeFailPopupTitleMovesAndTime());
+        RetryButton->SetText(texts.ChallengeFailPopupReviveMovesAndTime());
     } else {
         Title->SetText(texts.ChallengeFailPopupTitleAccident());
         RetryButton->SetText(texts.ChallengeFailPopupRetry());
@@ -142,21 +172,32 @@ void ChallengeFailPopupView::Revive() {
     GameContext& game = _contexts.game;
     const GameEntity challenge = CurrentChallenge(game);
     const std::string kind = challenge ? challenge.challengeType().Value : "";
-    if (kind == ChallengeTypes::Moves || kind == ChallengeTypes::Time) {
-        game.isLevelComplete(false);
-        game.isLevelFailed(false);
-        if (kind == ChallengeTypes::Moves) {
-            game.ReplaceChallengeRemainingMoves(
-                engine::SaturatingAdd(game.challengeRemainingMoves().Value, ReviveMoves));
-        } else {
-            game.ReplaceChallengeRemainingTime(game.challengeRemainingTime().Value + ReviveSeconds);
-        }
-        // Balls that landed while the level stood lost have filled the cup; it is judged again now.
-        const auto count = game.brevanorMinRingCount();
-        game.ReplaceBrevanorMinRingCount(count.Current, count.Max);
-    } else {
+    const RunOut out = RunOutOf(game);
+    const bool isBoth = kind == ChallengeTypes::MovesAndTime;
+    if (!(kind == ChallengeTypes::Moves || kind == ChallengeTypes::Time ||
+          (isBoth && (out.Moves || out.Time)))) {
+        // Lost to an accident with both budgets left: the challenge starts again.
         game.CreateEntity().AddStartChallenge(LevelService::CurrentLevel(), LevelUnlockType::Rewarded);
+        TrackRetryAndClose();
+        return;
     }
+    game.isLevelComplete(false);
+    game.isLevelFailed(false);
+    if (kind == ChallengeTypes::Moves) {
+        game.ReplaceChallengeRemainingMoves(
+            engine::SaturatingAdd(game.challengeRemainingMoves().Value, ReviveMoves));
+    } else if (kind == ChallengeTypes::Time) {
+        game.ReplaceChallengeRemainingTime(game.challengeRemainingTime().Value + ReviveSeconds);
+    } else {
+        const auto left = game.challengeRemainingMovesAndTime();
+        game.ReplaceChallengeRemainingMovesAndTime(out.Moves ? engine::SaturatingAdd(left.Moves, ReviveMoves)
+                                                             : left.Moves,
+                                                   out.Time ? left.Time + ReviveSeconds : left.Time);
+        game.isChallengeFirstMove(false);
+    }
+    // Balls that landed while the level stood lost have filled the cup; it is judged again now.
+    const auto count = game.brevanorMinRingCount();
+    game.ReplaceBrevanorMinRingCount(count.Current, count.Max);
     TrackRetryAndClose();
 }
 

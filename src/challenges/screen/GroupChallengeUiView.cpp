@@ -164,6 +164,8 @@ void GroupChallengeUiView::ShowChallengePage() {
     _contexts.game.hasChallengeGroupUsedButton(false);
     ChallengeElement->SetActive(true);
     GroupElement->SetActive(false);
+    // The lock of the hard tab belongs to the group page.
+    HardLock->SetActive(false);
     ClearElements();
 }
 

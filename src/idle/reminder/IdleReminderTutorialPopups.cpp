@@ -139,8 +139,7 @@ void IdleReminderTutorial1Popup::AddListeners() {
 }
 
 void IdleReminderTutorial1Popup::OpenIdleWorld(UiButtonBase&) {
-    GameEntity popup = LinkedEntity();
-    if (!popup || popup.isDestroyed()) {
+    if (!TakeStep()) {
         return;
     }
     _contexts.game.CreateEntity().isIdleOpenWorld(true);
@@ -174,6 +173,9 @@ void IdleReminderTutorial2Popup::AddListeners() {
 }
 
 void IdleReminderTutorial2Popup::OpenUpgradeMenu(UiButtonBase&) {
+    if (!TakeStep()) {
+        return;
+    }
     _contexts.game.ReplaceIdleAreaSelected(0, 0);
     DestroyLinkedEntity();
 }
@@ -212,11 +214,10 @@ void IdleReminderTutorial3Popup::AddListeners() {
 }
 
 void IdleReminderTutorial3Popup::UpgradeIdleBuilding(UiButtonBase&) {
-    GameContext& game = _contexts.game;
-    GameEntity popup = LinkedEntity();
-    if (!popup || popup.isDestroyed()) {
+    if (!TakeStep()) {
         return;
     }
+    GameContext& game = _contexts.game;
     if (game.hasIdleBuildingUpgradeTransform() && game.idleBuildingUpgradeTransform().OnClick) {
         game.idleBuildingUpgradeTransform().OnClick();
     }

@@ -6,6 +6,7 @@
 #include "ui/modals/ModalUiPopup.h"
 
 #include <functional>
+#include <utility>
 
 namespace Tolvane {
 
@@ -47,6 +48,8 @@ protected:
     /// Waits a frame, then keeps `PopupRect` where it is in its own hierarchy but centred over the anchor.
     engine::Task<> AttachTo(std::function<engine::Ref<engine::Transform>()> anchorOf);
     void CenterOver(engine::Vec2 screenPoint);
+    /// True once, for the tap that does the step: a second tap in the frame in which it goes does nothing.
+    bool TakeStep() { return std::exchange(_isVisible, false); }
 
 private:
     void Awake() override;

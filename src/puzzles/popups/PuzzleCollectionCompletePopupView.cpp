@@ -43,6 +43,10 @@ public:
         ContinueButton->IsInteractable = false;
         engine::Text& label = *ContinueButton->Label->Label;
         label.SetColor(label.GetColor().WithAlpha(0));
+        // The button comes in whole, so that no blank slab waits for its word.
+        if (auto* const face = ContinueButton->GetComponent<engine::CanvasGroup>()) {
+            face->SetAlpha(0);
+        }
         ContinueButton->rectTransform().SetAnchoredPosition(_continuePosition - engine::Vec2(0, RiseFrom));
         GameContext& game = _contexts.game;
         const int pack =
@@ -101,6 +105,9 @@ private:
                 .Append(tween::Fade(*ContinueButton->Label->Label, 1, FadeSeconds))
                 .Join(tween::AnchoredMove(ContinueButton->rectTransform(), _continuePosition, FadeSeconds))
                 .OnComplete([this] { ContinueButton->IsInteractable = true; });
+        if (auto* const face = ContinueButton->GetComponent<engine::CanvasGroup>()) {
+            _showTween.Join(tween::Fade(*face, 1, FadeSeconds));
+        }
     }
 
     void Continue(UiButtonBase&) {

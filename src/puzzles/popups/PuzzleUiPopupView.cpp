@@ -39,6 +39,8 @@ constexpr float ContinueAfterCoinsAt = 2.2F;
 constexpr float CoinsAfter = 1.6F;
 constexpr float CounterFadeSeconds = 0.3F;
 constexpr char AnotherPiecePlacement[] = "puzzle_claim_another";
+/// The height that viewing takes off the card, where the buttons stand in reward mode.
+constexpr float ViewingTrim = 300;
 
 void Rise(engine::RectTransform& rect) {
     rect.SetAnchoredPosition(rect.AnchoredPosition() - engine::Vec2(0, RiseFrom));
@@ -50,6 +52,11 @@ void PuzzleUiPopupView::Awake() {
     ModalUiPopup::Awake();
     _continuePosition = ContinueButton->rectTransform().AnchoredPosition();
     _openPosition = OpenButton->rectTransform().AnchoredPosition();
+    engine::RectTransform& card = Puzzle->transform().Parent()->gameObject().rectTransform();
+    _cardSize = card.SizeDelta();
+    _cardPosition = card.AnchoredPosition();
+    _picturePosition = Puzzle->rectTransform().AnchoredPosition();
+    _rewardPosition = RewardCanvas->rectTransform().AnchoredPosition();
 }
 
 void PuzzleUiPopupView::Link(Contexts& contexts, GameEntity entity) {
@@ -75,6 +82,10 @@ void PuzzleUiPopupView::Show(Completion onComplete) {
 
 void PuzzleUiPopupView::PrepareButtons() {
     ContinueButton->Label->SetColor(ContinueButton->Label->Label->GetColor().WithAlpha(0));
+    // The button comes in whole, so that no blank slab waits for its word.
+    if (auto* const face = ContinueButton->GetComponent<engine::CanvasGroup>()) {
+        face->SetAlpha(0);
+    }
     OpenButtonCanvas->SetAlpha(0);
     OpenButtonCanvas->SetBlocksRaycasts(false);
     ContinueButton->rectTransform().SetAnchoredPosition(_continuePosition - engine::Vec2(0, RiseFrom));
@@ -85,7 +96,19 @@ void PuzzleUiPopupView::PrepareButtons() {
     _contexts.game.isBlockIdleUiView(true);
 }
 
+void PuzzleUiPopupView::FitCard(bool isViewing) {
+    // Raising the card's centre by half the trim keeps its top, and with it the title, where it was; the
+    // picture and the reward move back down by as much.
+    const engine::Vec2 shift(0, isViewing ? ViewingTrim / 2 : 0);
+    engine::RectTransform& card = Puzzle->transform().Parent()->gameObject().rectTransform();
+    card.SetSizeDelta(_cardSize - 2.0F * shift);
+    card.SetAnchoredPosition(_cardPosition + shift);
+    Puzzle->rectTransform().SetAnchoredPosition(_picturePosition - shift);
+    RewardCanvas->rectTransform().SetAnchoredPosition(_rewardPosition - shift);
+}
+
 void PuzzleUiPopupView::ShowReward() {
+    FitCard(false);
     GameContext& game = _contexts.game;
     CloseButton->gameObject().SetActive(false);
     ContinueButton->gameObject().SetActive(true);
@@ -168,6 +191,9 @@ void PuzzleUiPopupView::ShowContinue() {
             .Append(tween::Fade(*label.Label, 1, FadeSeconds))
             .Join(tween::AnchoredMove(ContinueButton->rectTransform(), _continuePosition, FadeSeconds))
             .OnComplete([this] { ContinueButton->IsInteractable = true; });
+    if (auto* const face = ContinueButton->GetComponent<engine::CanvasGroup>()) {
+        _showTween.Join(tween::Fade(*face, 1, FadeSeconds));
+    }
 }
 
 engine::tween::Tween PuzzleUiPopupView::ShowCurrencyReward() {
@@ -193,6 +219,7 @@ void PuzzleUiPopupView::RewardCurrency() {
 }
 
 void PuzzleUiPopupView::ShowForViewing(PuzzleIndexData selected) {
+    FitCard(true);
     const GameEntity puzzle =
         _contexts.game.GetEntityWithPuzzleIndex(selected.PackIndex, selected.PuzzleIndex);
     CloseButton->gameObject().SetActive(true);

@@ -51,6 +51,8 @@ private:
     void PrepareButtons();
     void ShowReward();
     void ShowForViewing(PuzzleIndexData selected);
+    /// Viewing has no buttons below the picture, so the card gives up their room and keeps its top.
+    void FitCard(bool isViewing);
     /// Adds the piece, if it may be added, and tells whether it finished the puzzle.
     bool Claim(int piece, const std::string& method);
     void AfterReveal();
@@ -79,6 +81,10 @@ private:
     engine::tween::Tween _rewardTween;
     engine::Vec2 _continuePosition{0};
     engine::Vec2 _openPosition{0};
+    engine::Vec2 _cardSize{0};
+    engine::Vec2 _cardPosition{0};
+    engine::Vec2 _picturePosition{0};
+    engine::Vec2 _rewardPosition{0};
 };
 
 } // namespace Tolvane

@@ -214,6 +214,23 @@ TEST_F(EventRun, TheButtonCountsDownToTheStartOrTheEnd) {
                 testing::Contains(testing::HasSubstr("EventEndTime is 'next week'")));
 }
 
+/// Before the start the event's screen counts down where the start button will stand, and the button comes
+/// once the start has come.
+TEST_F(EventRun, BeforeItsStartTheScreenCountsDownInPlaceOfTheStartButton) {
+    ConfigureEvent("", "2026-01-05,13:59");
+    LaunchToMenu();
+    Play(R"(tap "EventLevels/Inactive"
+            until "EventLevels Screen"
+            wait 1)");
+    EXPECT_THAT(Drive::TextOf("EventLevels Screen/Timer/Label"),
+                testing::MatchesRegex("Starts in 01:58:[0-5][0-9]"));
+    EXPECT_FALSE(Drive::IsShown("EventLevels Screen/StartButton"));
+    player->MoveClock(2 * 60 * 60);
+    player->Wait(1.5);
+    EXPECT_TRUE(Drive::FindTappable("EventLevels Screen/StartButton"));
+    EXPECT_FALSE(Drive::IsShown("EventLevels Screen/Timer"));
+}
+
 /// Requests start the last one asked for, from 0; the clock starts again only at the first level; a normal
 /// level takes the clock, the rank and the clock's display away; and a level beyond the list is refused.
 TEST_F(EventRun, EachFrameStartsItsLastRequestAndOnlyTheFirstLevelSetsTheClockGoing) {

@@ -119,9 +119,27 @@ const std::vector<AnvilPlan> Anvils{
     {{{{Bomb, 1}, {Greys, 3}, {BigColour, 4}}}, 2, {5, 0}},
 };
 
+// Harder plans for the challenges.
+
+const std::vector<DuelPlan> HardDuels{
+    {{{Bomb, 1}, {Greys, 3}, {Greys, 4}}, {{Colours, 5}}, true, 2, {6, 0}},
+};
+
+const std::vector<AnvilPlan> HardAnvils{
+    {{{{Bomb, 1}, {BigGrey, 4}}, {{Bomb, 2}, {Colours, 5}}}, 3, {6, 0}},
+    {{{{Colours, 2}, {Bomb, Stays}}, {{BigGrey, 3}}}, 1, {4, 16}},
+    {{{{Bomb, 1}, {Bomb, 2}, {BigColour, 4}}}, 3, {5, 24}},
+    {{{{Greys, 4}}, {{Bomb, 1}, {Bomb, 2}, {Colours, 5}}}, 3, {6, 0}},
+    {{{{Bomb, 1}, {BigGrey, 3}, {Colours, 4}}}, 2, {5, 0}},
+    {{{{BigColour, 2}}, {{Bomb, 1}, {Greys, 4}, {Greys, 5}}}, 3, {6, 0}},
+};
+
 const Family gourd = FamilyOf<Gourds, DrawGourd>("Gourd");
 const Family duel = FamilyOf<Duels, DrawDuel>("Duel");
 const Family anvil = FamilyOf<Anvils, DrawAnvil>("Anvil");
+
+const Family hardDuel = FamilyOf<HardDuels, DrawDuel>("HardDuel");
+const Family hardAnvil = FamilyOf<HardAnvils, DrawAnvil>("HardAnvil");
 
 } // namespace
 

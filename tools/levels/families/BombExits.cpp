@@ -228,12 +228,61 @@ const std::vector<PointsPlan> PointSets{
     {{{Bomb, 2}, {Bomb, 3}, {Colours, 5}}, 1, 4, {6, 30}},
 };
 
+// Harder plans for the challenges, in families of their own so that the normal levels keep their colours.
+
+const std::vector<SwitchPlan> HardSluices{
+    {{{{Colours, 3}, {Bomb, Stays}}, {{Bomb, 1}, {Greys, 4}}}, 2, {5, 16}},
+    {{{{Greys, 4}, {Colours, 5}}, {{Bomb, 1}, {Bomb, 2}}}, 3, {6, 16}},
+    {{{{Greys, 3}, {Bomb, Stays}}, {{Colours, 2}}}, 1, {4, 20}},
+    {{{{Bomb, 1}, {Greys, 3}, {Colours, 5}}, {{Greys, 4}}}, 2, {6, 0}},
+    {{{{Bomb, 1}, {Colours, 3}, {Bomb, Stays}}, {{Greys, 4}, {Greys, 5}}}, 2, {6, 0}},
+    {{{{Greys, 4}}, {{Bomb, 1}, {Bomb, 2}, {Colours, 5}}}, 3, {6, 16}},
+    {{{{Bomb, 1}, {Bomb, 2}, {Greys, 4}}, {{Colours, 5}}}, 3, {6, 0}},
+};
+
+const std::vector<PouchPlan> HardPouches{
+    {{{{{Bomb, 1}, {Bomb, 2}, {Greys, 4}}, {{Colours, 5}}}, 3, {6, 0}}, Mined},
+    {{{{{Colours, 3}, {Bomb, Stays}}, {{Bomb, 1}}}, 2, {4, 24}}, Mined},
+    {{{{{Bomb, 1}, {Colours, 4}}, {{Bomb, 2}, {Greys, 5}}}, 3, {6, 0}}, Spiked},
+    {{{{{Bomb, 1}, {Greys, 3}}, {{Colours, 4}, {Bomb, Stays}}}, 2, {5, 16}}, Spiked},
+    {{{{{Bomb, 2}, {Colours, 4}}, {{Bomb, 1}}}, 3, {5, 20}}, Mined},
+};
+
+const std::vector<ScissorsPlan> HardScissorPairs{
+    {{{{Bomb, 1}, {Greys, 4}}, {{Colours, 5}, {Bomb, Stays}}}, std::nullopt, 2, {6, 16}},
+    {{{{Greys, 3}, {Greys, 4}}, {{Colours, 5}, {Bomb, Stays}}}, BigColour, 1, {6, 0}},
+};
+
+const std::vector<GablePlan> HardGables{
+    {{{{Greys, 4}, {Colours, 5}}, {{Bomb, 1}, {Bomb, 2}}}, 3, Stays, {6, 16}},
+    {{{{Colours, 2}, {Bomb, Stays}}, {{Greys, 4}}}, 1, 3, {5, 16}},
+};
+
+const std::vector<SlipwayPlan> HardSlipways{
+    {{{Bomb, 1}, {Colours, 3}, {Greys, 4}, {Bomb, Stays}}, 2, {5, 16}},
+    {{{Colours, 2}, {Bomb, Stays}}, 1, {3, 30}},
+    {{{Colours, 2}, {Greys, 3}, {Greys, 4}}, 1, {5, 0}},
+    {{{Bomb, 1}, {Bomb, 2}, {Colours, 4}, {Bomb, Stays}}, 3, {5, 24}},
+};
+
+const std::vector<PointsPlan> HardPointSets{
+    {{{Bomb, 2}, {Greys, 4}, {Colours, 5}}, 1, 3, {6, 0}},
+    {{{Bomb, 2}, {Bomb, 3}, {Greys, 5}, {Colours, 6}}, 1, 4, {7, 0}},
+};
+
 const Family sluice = FamilyOf<Sluices, DrawSluice>("Sluice");
 const Family pouch = FamilyOf<Pouches, DrawPouch>("Pouch");
 const Family scissors = FamilyOf<ScissorPairs, DrawScissors>("Scissors");
 const Family gable = FamilyOf<Gables, DrawGable>("Gable");
 const Family slipway = FamilyOf<Slipways, DrawSlipway>("Slipway");
 const Family points = FamilyOf<PointSets, DrawPoints>("Points");
+
+const Family hardSluice = FamilyOf<HardSluices, DrawSluice>("HardSluice");
+const Family hardPouch = FamilyOf<HardPouches, DrawPouch>("HardPouch");
+const Family hardScissors = FamilyOf<HardScissorPairs, DrawScissors>("HardScissors");
+const Family hardGable = FamilyOf<HardGables, DrawGable>("HardGable");
+const Family hardSlipway = FamilyOf<HardSlipways, DrawSlipway>("HardSlipway");
+const Family hardPoints = FamilyOf<HardPointSets, DrawPoints>("HardPoints");
 
 } // namespace
 

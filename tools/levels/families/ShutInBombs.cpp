@@ -116,9 +116,22 @@ const std::vector<BranchesPlan> Trees{
     {{{Greys, 1}}, {{Colours, 2}, {Bomb, Stays}}, {{Greys, 3}, {Bomb, Stays}}, {4, 16}},
 };
 
+// Harder plans for the challenges.
+
+const std::vector<CagePlan> HardCages{
+    {{{{Greys, 2}, {Greys, 1}, {Colours, 3}}}, 4, Greys, 5, {6, 0}},
+};
+
+const std::vector<BranchesPlan> HardTrees{
+    {{{Colours, 1}, {Greys, 3}}, {{Greys, 2}}, {{Bomb, Stays}}, {4, 16}},
+};
+
 const Family magazine = FamilyOf<Magazines, DrawMagazine>("Magazine");
 const Family cage = FamilyOf<Cages, DrawCage>("Cage");
 const Family branches = FamilyOf<Trees, DrawBranches>("Branches");
+
+const Family hardCage = FamilyOf<HardCages, DrawCage>("HardCage");
+const Family hardBranches = FamilyOf<HardTrees, DrawBranches>("HardBranches");
 
 } // namespace
 

@@ -132,10 +132,25 @@ const std::vector<ChurnPlan> Churns{
      {4, 0}},
 };
 
+// Harder plans for the challenges.
+
+const std::vector<QueuePlan> HardBalloonFlasks{
+    {{{Greys, 2}, {BigColour, 1}, {BigGrey, 3}, {Bomb, Stays}}, {4, 0}},
+};
+
+const std::vector<ChurnPlan> HardChurns{
+    {{{{Colours, 2}, {Bomb, Stays}}, {{Greys, 1}}}, {{{0, 1}, 4}}, {3, 16}},
+    {{{{Greys, 2}, {Colours, 3}}, {{Greys, 1}, {Bomb, Stays}}}, {{{-5, 1}, 3}, {{5, 1}, 3}}, {4, 0}},
+    {{{{Greys, 1}, {Colours, 2}, {Bomb, Stays}}}, {{{2, 2}, 4}}, {3, 20}},
+};
+
 const Family balloons = FamilyOf<BalloonFlasks, DrawBalloons>("Balloons");
 const Family quarry = FamilyOf<Quarries, DrawQuarry>("Quarry");
 const Family waterwheel = FamilyOf<Waterwheels, DrawWaterwheel>("Waterwheel");
 const Family churn = FamilyOf<Churns, DrawChurn>("Churn");
+
+const Family hardBalloons = FamilyOf<HardBalloonFlasks, DrawBalloons>("HardBalloons");
+const Family hardChurn = FamilyOf<HardChurns, DrawChurn>("HardChurn");
 
 } // namespace
 

@@ -42,8 +42,9 @@ int SolutionPulls(const Layout& layout) {
 LevelList ChallengeOrder::List() const {
     return {"ChallengeLevelNames", Recipes, [limits = Limits](const Recipe& recipe, const Layout& layout) {
                 const ChallengeLimit& limit = limits.at(recipe.LevelName);
-                const int value =
-                    limit.Type == ChallengeLimit::Kind::Moves ? SolutionPulls(layout) : limit.Seconds;
+                const int value = limit.Type == ChallengeLimit::Kind::Moves
+                                      ? SolutionPulls(layout) + SpareMoves
+                                      : limit.Seconds;
                 return fmt::format(R"("ChallengeOption":{{"ChallengeType":{},"Value":{}}})",
                                    static_cast<int>(limit.Type), value);
             }};

@@ -12,7 +12,7 @@ struct ChallengeLimit {
     enum class Kind { Time = 0, Moves = 1 };
 
     Kind Type = Kind::Moves;
-    /// A time limit's seconds; a moves limit takes the solution's pulls.
+    /// A time limit's seconds; a moves limit takes the solution's pulls and one more (see SpareMoves).
     int Seconds = 0;
 };
 
@@ -27,6 +27,11 @@ struct ChallengeOrder {
 /// Reads lines of `FAMILY VARIANT SEED moves` or `FAMILY VARIANT SEED time SECONDS`, where `#` starts a
 /// comment. The levels are named Challenge001 onwards.
 ChallengeOrder ReadChallengeOrder(std::istream& lines);
+
+/// A moves challenge fails once its last move has waited a few seconds for the balls, however well it went,
+/// so a solution that takes every move could be lost to a slow trickle into the cup. One move more lets the
+/// last pour run its course.
+constexpr int SpareMoves = 1;
 
 /// The pulls of a layout's solution.
 int SolutionPulls(const Layout& layout);

@@ -35,6 +35,22 @@ const IEventLevelsConfig* Config() {
 
 } // namespace
 
+void CountDown(engine::Owner owner, engine::Tween& routine, engine::DateTime to, BaseLabel& label,
+               EventCountdown::DaysAndHours daysAndHours, EventCountdown::Clock clock,
+               const std::function<void()>& onReached) {
+    if (TimeService::Instance().Now() >= to) {
+        onReached();
+        return;
+    }
+    const EventCountdown left(to);
+    label.SetText(left.Text(daysAndHours, clock));
+    if (left.IsTicking()) {
+        routine = tween::DelayedCall(owner, TickSeconds, [=, &routine, &label] {
+            CountDown(owner, routine, to, label, daysAndHours, clock, onReached);
+        });
+    }
+}
+
 void OpenEventLevelsScreen() {
     ViewGameContextExtension::CreateAppScreen(Contexts::sharedInstance().game, Screen, false);
 }
@@ -97,29 +113,15 @@ void StartEventLevelsButton::UpdateStatus() {
 }
 
 void StartEventLevelsButton::CountDownToStart() {
-    if (!IsEventBeforeStart()) {
-        UpdateStatus();
-        return;
-    }
-    const EventCountdown left(LevelService::GetEventStartTime());
-    InActiveCountDownLabel->SetText(left.Text(&Localization::EventLevelsGameUiStartTimerDaysAndHours,
-                                              &Localization::EventLevelsGameUiStartTimerHHMMSS));
-    if (left.IsTicking()) {
-        _countdown = tween::DelayedCall(this, TickSeconds, [this] { CountDownToStart(); });
-    }
+    CountDown(this, _countdown, LevelService::GetEventStartTime(), *InActiveCountDownLabel,
+              &Localization::EventLevelsGameUiStartTimerDaysAndHours,
+              &Localization::EventLevelsGameUiStartTimerHHMMSS, [this] { UpdateStatus(); });
 }
 
 void StartEventLevelsButton::CountDownToEnd() {
-    if (TimeService::Instance().Now() >= LevelService::GetEventEndTime()) {
-        UpdateStatus();
-        return;
-    }
-    const EventCountdown left(LevelService::GetEventEndTime());
-    ActiveCountDownLabel->SetText(left.Text(&Localization::EventLevelsGameUiEndTimerDaysAndHours,
-                                            &Localization::EventLevelsGameUiEndTimerHHMMSS));
-    if (left.IsTicking()) {
-        _countdown = tween::DelayedCall(this, TickSeconds, [this] { CountDownToEnd(); });
-    }
+    CountDown(this, _countdown, LevelService::GetEventEndTime(), *ActiveCountDownLabel,
+              &Localization::EventLevelsGameUiEndTimerDaysAndHours,
+              &Localization::EventLevelsGameUiEndTimerHHMMSS, [this] { UpdateStatus(); });
 }
 
 // --- The screen ---
@@ -169,16 +171,9 @@ void EventLevelScreen::ShowStart(bool isOpen) {
 }
 
 void EventLevelScreen::CountDown() {
-    if (!IsEventBeforeStart()) {
-        ShowStart(true);
-        return;
-    }
-    const EventCountdown left(LevelService::GetEventStartTime());
-    TimerLable->SetText(left.Text(&Localization::EventLevelsGameUiTimerDaysAndHours,
-                                  &Localization::EventLevelsGameUiTimerHHMMSS));
-    if (left.IsTicking()) {
-        _countdown = tween::DelayedCall(this, TickSeconds, [this] { CountDown(); });
-    }
+    ::Tolvane::CountDown(this, _countdown, LevelService::GetEventStartTime(), *TimerLable,
+                         &Localization::EventLevelsGameUiTimerDaysAndHours,
+                         &Localization::EventLevelsGameUiTimerHHMMSS, [this] { ShowStart(true); });
 }
 
 void EventLevelScreen::StartRun() {

@@ -3,18 +3,26 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "puzzles/events/EventLevelsTimes.h"
 #include "ui/modals/ModalUiScreen.h"
 #include "ui/views/ListenerEntity.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/Images.h"
 #include "ui/widgets/Labels.h"
 
+#include <functional>
 #include <vector>
 
 namespace Tolvane {
 
 /// Opens the event's screen.
 void OpenEventLevelsScreen();
+
+/// Writes the time left until `to` into `label` with one pair of keys, and again every second while it shows
+/// the clock, through `routine`; once `to` has come it calls `onReached` instead.
+void CountDown(engine::Owner owner, engine::Tween& routine, engine::DateTime to, BaseLabel& label,
+               EventCountdown::DaysAndHours daysAndHours, EventCountdown::Clock clock,
+               const std::function<void()>& onReached);
 
 /// A chest still to be won hops twice and rests, over and over, from where it stands.
 engine::Tween BounceChest(engine::Owner owner, engine::RectTransform& chest);

@@ -1,0 +1,217 @@
+// Challenges as a player meets them: through the level screen's button, the challenges screen and its cells,
+// with nothing but taps, and across quits, kills and days.
+#include "challenges/ChallengePlayTest.h"
+#include "challenges/CurrentChallenge.h"
+#include "engine/scene/GameObject.h"
+#include "ui/widgets/Buttons.h"
+
+namespace Tolvane {
+namespace {
+
+using namespace testing;
+
+constexpr ChallengeDifficulty Hard = ChallengeDifficulty::Hard;
+
+class ChallengeJourneyTest : public ChallengePlayTest {
+protected:
+    ChallengeJourneyTest() {
+        UseFixedReward();
+        Configure("Brevanor ChallengeConfig",
+                  R"({"HardChallengesEnabled": true, "EnableChallengeFreeRetry": true,
+            "HardChallengeUnlockLevel": 1, "RemoteUnlockLevels": "2,2,2", "RemoteCosts": "20,20,20",
+            "RemoteRewards": "30,40,50"})");
+    }
+
+    /// Taps a button of the cell of the open page's `index`th challenge.
+    void TapCell(int index, std::string_view button) {
+        int at = 0;
+        for (const engine::Transform* cell :
+             Drive::FindShown("Body/Challenges/Content")->transform().Children()) {
+            if (at++ != index) {
+                continue;
+            }
+            for (const UiButtonBase* part : cell->gameObject().GetComponentsInChildren<UiButtonBase>()) {
+                if (part->gameObject().Path().ends_with(button)) {
+                    player->TapAt(Drive::WindowRect(part->gameObject()).Center());
+                    Play("wait 0.5");
+                    return;
+                }
+            }
+        }
+        FAIL() << "no shown " << button << " in cell " << index;
+    }
+    void OpenScreen() { Play("tap \"ChallengesButton\" \n until \"Brevanor ChallengesScreen\" \n wait 1"); }
+    /// Plays the started challenge to its win and goes back to the screen.
+    void WinAndGoBack() {
+        Play("wait 1");
+        ASSERT_EQ(Game().levelType().Value, LevelTypes::Challenge);
+        Drive::Solve(*player);
+        player->Until(CompletePopup);
+        Play("wait 4 \n tap \"ContinueButton\"");
+        player->Until(Screen);
+        Play("wait 1");
+    }
+    static std::string StoredChallenge(const std::string& family, int index) {
+        const auto read = [&](const char* name) {
+            const std::string key = fmt::format("Brevanor.{}.{}.{}", family, index, name);
+            return Prefs().HasKey(key) ? std::to_string(Prefs().GetInt(key)) : "-";
+        };
+        return fmt::format("state {} score {} claimed {}", read("State"), read("Score"),
+                           read("RewardClaimed"));
+    }
+};
+
+TEST_F(ChallengeJourneyTest, AChallengeOpenedByProgressIsBoughtWonAndPaidInBothDifficulties) {
+    LaunchToLevel();
+    OpenScreen();
+    EXPECT_EQ(Drive::TextOf("Unavailable/Reach"), "Reach level 2");
+    Play("tap \"BackButton\" \n gone \"Brevanor ChallengesScreen\"");
+
+    // The first level won opens the challenges, and pays what one costs.
+    Win();
+    GoOn();
+    ASSERT_EQ(Challenge(0).challengeState().Value, ChallengeState::Available);
+    OpenScreen();
+    TapCell(0, "Available/UnlockButton");
+    EXPECT_EQ(Game().currency().Value, 5);
+    TapCell(0, "Unlocked/PlayButton");
+    WinAndGoBack();
+    EXPECT_EQ(Game().currency().Value, 35);
+    EXPECT_EQ(StoredChallenge("Challenge", 0), "state 4 score 1 claimed 1") << "one of three moves to spare";
+    EXPECT_EQ(LevelService::CompletedLevels(), 1) << "the normal road stays where it was";
+    EXPECT_EQ(Game().levelType().Value, LevelTypes::Normal);
+
+    // The hard twin has its own cost, result and reward.
+    Play("tap \"TabArea/Hard\" \n wait 0.5 \n tap \"GroupUnlocked\" \n wait 1");
+    TapCell(0, "Available/UnlockButton");
+    TapCell(0, "Unlocked/PlayButton");
+    WinAndGoBack();
+    EXPECT_EQ(StoredChallenge("HardChallenge", 0), "state 4 score 1 claimed 1");
+    EXPECT_EQ(StoredChallenge("Challenge", 0), "state 4 score 1 claimed 1");
+    EXPECT_EQ(Game().currency().Value,
+              35 - Challenge(0, Hard).challengeCosts().Value + Challenge(0, Hard).challengeReward().Value);
+
+    // Against the clock, the best is the whole seconds left.
+    Game().ReplaceCurrency(100);
+    Play("tap \"TabArea/Normal\" \n wait 1");
+    TapCell(2, "Available/UnlockButton");
+    TapCell(2, "Unlocked/PlayButton");
+    WinAndGoBack();
+    EXPECT_THAT(StoredChallenge("Challenge", 2), MatchesRegex("state 4 score [5-9] claimed 1"));
+    EXPECT_EQ(Game().currency().Value, 80 + 50);
+    EXPECT_EQ(LevelService::CompletedLevels(), 1);
+}
+
+TEST_F(ChallengeJourneyTest, ALostChallengeIsRevivedGivenUpAndRetriedFreeTheNextDay) {
+    Configure("Brevanor ChallengeConfig", R"({"LivesEnabled": false, "RemoteUnlockLevels": "1,1,1",
+        "RemoteCosts": "0,0,0", "RemoteRewards": "30,40,50"})");
+    StoreProgress(3, 3);
+    // Enough played for the screen to open by itself.
+    for (const char* key : {"Challenge.0", "HardChallenge.0", "HardChallenge.1"}) {
+        stored[fmt::format("Brevanor.{}.State", key)] = std::int64_t{4};
+    }
+    LaunchToLevel();
+    OpenScreen();
+    TapCell(2, "Available/UnlockButton");
+    TapCell(2, "Unlocked/PlayButton");
+    Play("wait 11");
+    player->Until(FailPopup);
+    Play("wait 2.5 \n tap \"RetryButton\"");
+    WatchVideo();
+    EXPECT_GT(Game().challengeRemainingTime().Value, 14) << "revived with 15 more seconds";
+    Play("wait 16");
+    player->Until(FailPopup);
+    Play("wait 4 \n tap \"ContinueButton\"");
+    player->Until(Screen);
+    Play("wait 1");
+    EXPECT_EQ(Result(2), fmt::format("3 0 {}", Today()));
+    EXPECT_THAT(Events("firebase", "ad_show"), SizeIs(1)) << "only the revive's video";
+    EXPECT_TRUE(Drive::IsShown("ChallengeUiViewTime/Failed/RetryButton/Video"))
+        << "today a retry costs a video";
+
+    // Killed, and back the next day: the screen opens by itself, and the retry is free.
+    const engine::DateTime tomorrow = player->UtcNow().AddSeconds(24 * 3600);
+    Kill();
+    options.StartTime = tomorrow;
+    Launch();
+    player->Until(Screen);
+    Play("wait 1");
+    TapCell(2, "Failed/FreeRetryButton");
+    EXPECT_EQ(Events("firebase", "level_start").back().Params.at("unlock_type"),
+              platform::EventValue(std::string("free_retry")));
+    WinAndGoBack();
+    EXPECT_EQ(Result(2).substr(0, 1), "4");
+    EXPECT_THAT(Events("firebase", "ad_show"), IsEmpty()) << "the free retry needs no video";
+}
+
+TEST_F(ChallengeJourneyTest, RetriesSpendLivesUntilTheStoreGivesOneForAVideo) {
+    Configure("Brevanor ChallengeConfig", R"({"RemoteUnlockLevels": "1,1,1", "RemoteCosts": "0,0,0"})");
+    StoreProgress(2, 2);
+    LaunchToLevel();
+    Game().ReplaceLife(1);
+    Challenge(0).ReplaceChallengeState(ChallengeState::Failed);
+    Challenge(0).ReplaceChallengeFailDateTime(LocalToday());
+    OpenScreen();
+    TapCell(0, "Failed/RetryButton");
+    Play("wait 1");
+    EXPECT_EQ(Game().levelType().Value, LevelTypes::Challenge);
+    EXPECT_EQ(Game().life().Value, 0);
+    // Given up, and tried again without a life: the store offers one.
+    Play("tap \"CancelButton\"");
+    player->Until(Screen);
+    Play("wait 1");
+    TapCell(0, "Failed/RetryButton");
+    player->Until("LifeStorePopupView");
+    EXPECT_EQ(Game().levelType().Value, LevelTypes::Normal);
+    Play("wait 1 \n tap \"LifeStorePopupView/GetButton\"");
+    WatchVideo();
+    EXPECT_EQ(Game().life().Value, 1);
+    Play("back \n gone \"LifeStorePopupView\" \n wait 0.5");
+    TapCell(0, "Failed/RetryButton");
+    Play("wait 1");
+    EXPECT_EQ(Game().levelType().Value, LevelTypes::Challenge);
+    EXPECT_EQ(Game().life().Value, 0);
+}
+
+TEST_F(ChallengeJourneyTest, AQuitOrAKillInAChallengeOrOnItsPopupsLeavesThePlayerOnTheNormalRoad) {
+    Configure("Brevanor ChallengeConfig", R"({"RemoteUnlockLevels": "1,1,1", "RemoteCosts": "0,0,0"})");
+    StoreProgress(2, 2);
+    struct Moment {
+        std::string name;
+        std::function<void()> reach;
+        std::string result;
+    };
+    const std::vector<Moment> moments = {
+        {"in play", [this] { Drive::Pull(*player, 1); }, "2 0 -"},
+        {"on the fail popup",
+         [this] {
+             Drive::Pull(*player, 2);
+             player->Until(FailPopup);
+         },
+         "3 0 2"},
+        {"on the complete popup",
+         [this] {
+             Drive::Solve(*player);
+             player->Until(CompletePopup);
+         },
+         "4 "},
+    };
+    for (const Moment& moment : moments) {
+        for (const bool isKill : {false, true}) {
+            SCOPED_TRACE(moment.name + (isKill ? ", killed" : ", quit"));
+            LaunchToLevel();
+            Challenge(0).ReplaceChallengeState(ChallengeState::Unlocked);
+            Start(0);
+            moment.reach();
+            isKill ? Kill() : Quit();
+            LaunchToLevel();
+            EXPECT_EQ(Game().levelType().Value, LevelTypes::Normal);
+            EXPECT_EQ(LevelService::CompletedLevels(), 2);
+            EXPECT_THAT(Result(0), StartsWith(moment.result));
+            Quit();
+        }
+    }
+}
+
+} // namespace
+} // namespace Tolvane
