@@ -18,12 +18,13 @@ protected:
     ScreensTest() { TurnPicturePuzzlesOff(); }
 
     void ExpectLegible(std::string_view view) { Tolvane::ExpectLegible(*player, view); }
+
+    void InEveryLanguage(const std::function<void()>& look) { Tolvane::InEveryLanguage(options, look); }
 };
 
 TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
     Configure("App Config", R"({"LatestAppVersion": "99.0"})");
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         Launch();
         ExpectLegible("ForceUpdatePopup");
         Play("tap \"SkipButton\" \n until \"PlayButton\"");
@@ -47,7 +48,7 @@ TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
         AppRating::RateOrganically("test", false);
         ExpectLegible("StorePlaceholder");
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
@@ -61,8 +62,7 @@ TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
     Configure("Brevanor Config", fmt::format(R"({{"PuzzleFeatureEnabled": true, "EnableWeekendMuseum": true,
         "PuzzlePacks": [{}], "ExpPuzzlePack": {{"Puzzles": [{{"Name": "e", "Pieces": [""]}}]}}}})",
                                              packs));
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         LaunchToMenu();
         GameContext& game = Contexts::sharedInstance().game;
         for (const char* view : {"WeekendMuseumIntroPopup", "AllPuzzlesScreen", "PuzzlesScreen"}) {
@@ -78,12 +78,11 @@ TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
             .ReplaceSelectedPuzzle(PuzzleIndexData{2, 0});
         ExpectLegible("PuzzlePopup");
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         LaunchToMenu();
         for (const char* view : {"GdprPopup", "GdprOptOutPopup", "GdprOptOutConfirmationScreen",
                                  "GdprDetailsPopup", "GdprPrivacyPolicyPopup", "GdprAdvertisingPartnersPopup",
@@ -93,20 +92,19 @@ TEST_F(ScreensTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
             ExpectLegible(view);
         }
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, TheBarUnderThePuzzleAndTheBannerFitInEveryLanguage) {
     Configure("Brevanor LevelConfig", R"({"MinLevelForBottomUi": 0})");
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         LaunchToLevel();
         // The bar comes back on a level that is tried again.
         player->Tap("RestartButton");
         ExpectLegible("Brevanor BottomUi");
         ExpectLegible("BannerPlaceholder");
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
@@ -121,8 +119,7 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
     Configure("Brevanor Config", R"({"EnableFirstProgressionSkinFree": false})");
     stored["Brevanor.CompletedLevels"] = std::int64_t{3};
     stored["Brevanor.Skin.Progress"] = std::int64_t{90};
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         LaunchToLevel();
         Play("tap \"SkinButton\" \n wait 1");
         ExpectLegible("Brevanor SkinScreen");
@@ -131,13 +128,12 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
         Quit();
         stored.erase("Brevanor.Skin.Progress.PreviousSkin");
         stored["Brevanor.Skin.Progress"] = std::int64_t{90};
-    }
+    });
 }
 
 TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
     options.Platform.DeveloperFeatures = {"quests"};
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         stored["Brevanor.CompletedLevels"] = std::int64_t{5};
         stored["Brevanor.HighestLevel"] = std::int64_t{5};
         LaunchToMenu();
@@ -146,17 +142,16 @@ TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
         Contexts::sharedInstance().game.ReplaceDailyQuestLoot(0);
         ExpectLegible("DailyQuestLootPopup");
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, EveryTextOfTheGoldRushFitsInEveryLanguage) {
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         LaunchToMenu();
         ViewGameContextExtension::CreateAppPopup(Contexts::sharedInstance().game, "IdleGoldRushIntroPopup");
         ExpectLegible("IdleGoldRushIntroPopup");
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
@@ -165,8 +160,7 @@ TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
                  R"({"LevelNames": ["Fixtures/TwoPins"], "EventLevelNames": ["Fixtures/TwoPins"]})");
     Configure("Brevanor EventLevelsConfig",
               R"({"EventStartTime": "2026-01-01,10:00", "EventEndTime": "2026-02-01,10:00"})");
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         stored["Brevanor.CompletedLevels"] = std::int64_t{14};
         stored["Brevanor.HighestLevel"] = std::int64_t{14};
         LaunchToMenu();
@@ -185,7 +179,7 @@ TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
         ExpectLegible("EventLevelsFailPopup");
         Play("tap \"EventLevelsFailPopup/ContinueButton\" \n gone \"EventLevelsFailPopup\"");
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, TheLogoPrefersAPictureMadeForTheLanguage) {
