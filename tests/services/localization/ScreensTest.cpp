@@ -154,6 +154,20 @@ TEST_F(ScreensTest, EveryTextOfTheGoldRushFitsInEveryLanguage) {
     });
 }
 
+TEST_F(ScreensTest, TheIslandAndItsBuildPanelFitInEveryLanguage) {
+    stored["Brevanor.CompletedLevels"] = std::int64_t{6};
+    stored["Brevanor.HighestLevel"] = std::int64_t{6};
+    stored["Game.Currency"] = std::int64_t{500};
+    InEveryLanguage([&] {
+        LaunchToMenu();
+        Play("tap \"Brevanor MainMenu/IdleWorldButton/Button\" \n until \"Islands/Island-1/Area 1\"");
+        ExpectLegible("IdleUi");
+        Play("tap \"Islands/Island-1/Area 1\"");
+        ExpectLegible("IdleBuildUi");
+        Quit();
+    });
+}
+
 TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
     options.Platform.DeveloperFeatures = {"events"};
     assets.Write("BrevanorLevels/_names.json",
