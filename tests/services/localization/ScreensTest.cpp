@@ -168,6 +168,21 @@ TEST_F(ScreensTest, TheIslandAndItsBuildPanelFitInEveryLanguage) {
     });
 }
 
+TEST_F(ScreensTest, TheIslandsRemindersTheLivesAndTheChestsFitInEveryLanguage) {
+    stored["Brevanor.CompletedLevels"] = std::int64_t{6};
+    stored["Brevanor.HighestLevel"] = std::int64_t{6};
+    InEveryLanguage([&] {
+        LaunchToMenu();
+        for (const char* popup :
+             {"IdleReminderIntroPopup", "IdleReminderIntroGiftPopup", "IdleReminderTutorial1Popup",
+              "LifeStorePopupView", "NoAdsPopup", "ChestsPopup"}) {
+            ViewGameContextExtension::CreateGamePopup(Contexts::sharedInstance().game, popup);
+            ExpectLegible(popup);
+        }
+        Quit();
+    });
+}
+
 TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
     options.Platform.DeveloperFeatures = {"events"};
     assets.Write("BrevanorLevels/_names.json",
