@@ -15,7 +15,11 @@ namespace {
 
 class ScreensTest : public GameTest {
 protected:
-    ScreensTest() { TurnPicturePuzzlesOff(); }
+    ScreensTest() {
+        TurnPicturePuzzlesOff();
+        // The skin popup, which the gift box's popups replace.
+        ConfigureForFixture("Brevanor Config", R"({"EnableGiftBox": false})");
+    }
 
     void ExpectLegible(std::string_view view) { Tolvane::ExpectLegible(*player, view); }
 
