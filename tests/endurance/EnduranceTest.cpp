@@ -30,10 +30,17 @@ GameContext& Game() {
     return Contexts::sharedInstance().game;
 }
 
+/// A screen over the level, such as the island world, may leave the level's own buttons tappable.
+bool CanReachAPin() {
+    const auto pins = Game().GetGroup(GameMatcher::BrevanorStickData()).GetEntities();
+    return std::ranges::any_of(
+        pins, [](GameEntity pin) { return Drive::CanReach(pin.brevanorStickData().Value->Id); });
+}
+
 bool IsAtAnUntouchedLevel() {
     return Game().hasBrevanorGlobalLevelData() && !Game().isLevelComplete() && !Game().isLevelFailed() &&
            Game().GetGroup(GameMatcher::BrevanorStickComplete()).empty() &&
-           !ModalService::Instance().HasAnyModalUi() && Drive::FindTappable("PauseButton");
+           !ModalService::Instance().HasAnyModalUi() && Drive::FindTappable("PauseButton") && CanReachAPin();
 }
 
 } // namespace
