@@ -82,6 +82,9 @@ void EnduranceTest::TakeAStepTowardsALevel() {
         player->Tap("BonusButton");
     } else if (const char* const way = Drive::FindWayOn()) {
         player->Tap(way);
+    } else if (Drive::IsShown("ChestsPopup") && Drive::FindTappable("Content0")) {
+        // The skin chests offer a way on once a chest is picked.
+        player->Tap(AnyOf(std::array{"Content0", "Content1", "Content2"}));
     } else if (Drive::FindTappable("CloseButton")) {
         player->Tap("CloseButton");
     } else if (Drive::FindTappable("BackButton")) {
