@@ -260,8 +260,7 @@ TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
     stored["Brevanor.Challenge.12.State"] = std::int64_t{3};
     stored["Brevanor.Challenge.12.FailTime"] = options.StartTime.ToString("yyyy-MM-dd");
     stored["Brevanor.Challenge.13.State"] = std::int64_t{2};
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage(options, [&] {
         LaunchToMenu();
         ExpectLegible(*player, "Brevanor MainMenu/ChallengeButton");
         Play("tap \"PlayButton\" \n wait 1 \n tap \"ChallengesButton\"");
@@ -271,7 +270,7 @@ TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
         Play("tap \"TabArea/Hard\"");
         ExpectLegible(*player, Screen);
         Quit();
-    }
+    });
 }
 
 } // namespace

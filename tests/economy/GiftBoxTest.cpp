@@ -26,6 +26,9 @@ protected:
     GiftBoxTest() {
         UseLevels({"TwoPins", "TwoPins", "TwoPins", "TwoPins"});
         UseFixedReward();
+        // No picture pieces to give: the puzzle path falls back, as the gifts below expect. Pieces from
+        // gifts have tests of their own.
+        ConfigureForFixture("Brevanor Config", R"({"PuzzlePacks": []})");
         stored["Brevanor.Skin.Unlocked"] = std::string("PinDefault, PinOwned");
     }
 

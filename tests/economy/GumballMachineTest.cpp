@@ -272,5 +272,69 @@ TEST_F(GumballMachineTest, TheSkinScreenSpinsForFreeThenForCoinsAndEachPrizeOutl
     Kill();
 }
 
+TEST_F(GumballMachineTest, ASpinCutShortBeforeItsRevealOwesItsPrizeOnceAndShowsItWithTheMachine) {
+    struct Case {
+        std::string paid;
+        std::string moment;
+        bool kill;
+    };
+    for (const Case& test : {Case{"coins", "spinning", true}, Case{"free", "spinning", false},
+                             Case{"rewarded", "spinning", true}, Case{"coins", "prize shown", true},
+                             Case{"free", "prize shown", false}}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", test.paid, test.moment, test.kill ? "kill" : "quit"));
+        StoreProgress(3, 3);
+        stored["Game.Currency"] = std::int64_t{250};
+        stored["GunballMachine.SpinIndex"] = std::int64_t{test.paid == "free" ? 0 : 1};
+        stored.erase("GunballMachine.PendingSpin");
+        Own("PinDefault");
+        Configure("Brevanor Config", fmt::format(R"({{"EnableGumballMachine": true, "GumballMachineCost": 100,
+            "GumballMachineCostIncrease": 50, "IsFirstSpinFree": true, "IsRewardVideoForSpin": {},
+            "GumballMachineSkinPercentage": 100}})",
+                                                 test.paid == "rewarded"));
+        const auto openMachine = [this] {
+            LaunchToLevel();
+            Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen/Body/PageContainer\" \n wait 0.5");
+        };
+        openMachine();
+        const int spins = GumballSpins::SpinIndex(Game());
+        const int coins = Game().currency().Value;
+        Tap(test.paid == "coins"  ? "SpendMoneyToSpinButton"
+            : test.paid == "free" ? "FreeSpinButton"
+                                  : "RvToSpin");
+        if (test.paid == "rewarded") {
+            WatchVideo();
+        }
+        if (test.moment == "prize shown") {
+            player->Until(Prize);
+        } else {
+            player->Wait(1);
+            ASSERT_FALSE(Drive::IsShown(Prize));
+        }
+        test.kill ? Kill() : Quit();
+        EXPECT_EQ(std::get<std::string>(stored.at("GunballMachine.PendingSpin")), test.paid);
+        EXPECT_THAT(std::get<std::string>(stored.at("Brevanor.Skin.Unlocked")), Not(HasSubstr("PinOwned")));
+
+        // The next start owes the prize, and the machine shows it as soon as it is shown itself.
+        LaunchToLevel();
+        EXPECT_FALSE(Drive::IsShown(Prize));
+        Play("tap \"SkinButton\" \n until \"GumballMachinePopUp\" \n wait 2.5");
+        EXPECT_TRUE(Game().GetEntityWithSkinId("PinOwned").isSkinUnlocked());
+        EXPECT_EQ(Game().spinType().Value, test.paid);
+        Tap("CollectButton");
+        player->Wait(0.5F);
+        EXPECT_EQ(Prefs().GetString("GunballMachine.PendingSpin", "none"), "");
+        EXPECT_EQ(GumballSpins::SpinIndex(Game()), test.paid == "rewarded" ? spins : spins + 1);
+        EXPECT_EQ(Game().currency().Value, test.paid == "coins" ? coins - 100 : coins);
+        Kill();
+
+        // Once shown, it is owed no more.
+        openMachine();
+        player->Wait(1);
+        EXPECT_FALSE(Drive::IsShown(Prize));
+        EXPECT_FALSE(Game().GetEntityWithSkinId("PinLate").isSkinUnlocked());
+        Kill();
+    }
+}
+
 } // namespace
 } // namespace Tolvane

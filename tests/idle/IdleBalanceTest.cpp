@@ -18,7 +18,11 @@ constexpr std::array<double, 3> HoursBetweenVisits{4, 6, 14};
 
 class IdleBalanceTest : public GameTest {
 protected:
-    IdleBalanceTest() { assets.Write("templates/Idle World Scene.xml", "<Object/>"); }
+    IdleBalanceTest() {
+        assets.Write("templates/Idle World Scene.xml", "<Object/>");
+        // The world as bought with coins; with hammers on, its buildings cost hammers instead.
+        ConfigureForFixture("Brevanor Config", R"({"EnableHammer": false})");
+    }
 
     static GameContext& Game() { return Contexts::sharedInstance().game; }
 

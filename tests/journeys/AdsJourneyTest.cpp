@@ -11,7 +11,10 @@ using namespace testing;
 
 class AdsJourneyTest : public GameTest {
 protected:
-    AdsJourneyTest() { TurnPicturePuzzlesOff(); }
+    AdsJourneyTest() {
+        TurnPicturePuzzlesOff();
+        TurnLevelRewardsOff();
+    }
 
     static int HighestLevelNumber() { return Contexts::sharedInstance().game.highestLevel().Value + 1; }
 

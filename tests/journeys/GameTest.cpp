@@ -38,6 +38,26 @@ void GameTest::ConfigureForFixture(const std::string& record, std::string_view j
     assets.Write("config/" + record + ".json", keys.dump());
 }
 
+void GameTest::TurnLevelRewardsOff() {
+    ConfigureForFixture(
+        "Brevanor Config",
+        R"({"EnableGiftBox": false, "EnableStarLevel": false, "EnableStarLevelTrackerFailPopup": false,
+        "EnableHammer": false, "EnableGumballMachine": false})");
+    HoldShippedProgressSkinsBack();
+}
+
+void GameTest::HoldShippedProgressSkinsBack() {
+    nlohmann::json skins = nlohmann::json::parse(Shipped("config/Brevanor SkinsConfig.json"));
+    for (const char* list : {"MarbleSkins", "PinSkins", "ThemeSkins", "TrailSkins", "WallSkins"}) {
+        for (nlohmann::json& skin : skins.at(list)) {
+            if (skin.value("UnlockType", "") == "Progress") {
+                skin["UnlockType"] = "Disabled";
+            }
+        }
+    }
+    ConfigureForFixture("Brevanor SkinsConfig", skins.dump());
+}
+
 std::string GameTest::Shipped(const std::string& file) {
     std::ifstream shipped(engine::Resources::ProgramFolder() / "assets" / file);
     return {std::istreambuf_iterator<char>(shipped), std::istreambuf_iterator<char>()};

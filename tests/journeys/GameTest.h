@@ -33,6 +33,12 @@ protected:
         ConfigureForFixture("Brevanor Config",
                             R"({"PuzzleFeatureEnabled": false, "EnableWeekendMuseum": false})");
     }
+    /// Keeps the rewards that take over a win's popup out of a fixture's way: the gift box, star levels and
+    /// the shipped progress skins. Hammers and the gumball machine, which change prices and the skin
+    /// screen's pages, go with them.
+    void TurnLevelRewardsOff();
+    /// Holds the shipped catalogue's progress skins back, for a fixture that brings its own or none.
+    void HoldShippedProgressSkinsBack();
 
     /// A shipped asset file as it stands, such as "config/Brevanor SkinsConfig.json", to give again or
     /// change.

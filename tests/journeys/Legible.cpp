@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
+#include "services/localization/LanguageUtil.h"
 #include "ui/widgets/Labels.h"
 
 #include <gmock/gmock.h>
@@ -24,6 +25,18 @@ void ExpectLegible(Drive::Driver& player, std::string_view view) {
                     testing::Not(testing::MatchesRegex("|[A-Z][A-Za-z]+\\.[A-Z][A-Za-z.]+|.*[$].*")));
         EXPECT_FALSE(label->Label->Overflows());
         EXPECT_GE(label->Label->Layout().Size(), SmallestLegibleSize);
+    }
+}
+
+void InEveryLanguage(Drive::DriverOptions& options, const std::function<void()>& look) {
+    for (const std::string_view language : LanguageUtil::GetImplementedLanguages()) {
+        for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+            SCOPED_TRACE(testing::Message() << language << " at " << width << "x" << height);
+            options.Platform.FixedDevice->Language = language;
+            options.Width = width;
+            options.Height = height;
+            look();
+        }
     }
 }
 

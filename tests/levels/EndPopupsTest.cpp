@@ -1,5 +1,6 @@
 // The popups at the end of a level.
 #include "engine/canvas/Text.h"
+#include "journeys/Legible.h"
 #include "levels/FlowTest.h"
 #include "ui/views/ViewGameContextExtension.h"
 #include "ui/widgets/Labels.h"
@@ -111,8 +112,7 @@ TEST_F(EndPopupsTest, EveryTextFitsInEveryLanguage) {
         }
     };
     UseFixedReward();
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage(options, [&] {
         StoreProgress(887, 19);
         LaunchToLevel();
         expectLegible("Brevanor GameUi");
@@ -125,7 +125,7 @@ TEST_F(EndPopupsTest, EveryTextFitsInEveryLanguage) {
         ViewGameContextExtension::CreateGamePopup(Game(), "Brevanor AllLevelsCompletePopup");
         expectLegible("Brevanor AllLevelsCompletePopup");
         Kill();
-    }
+    });
 }
 
 } // namespace

@@ -14,11 +14,12 @@ protected:
     static constexpr const char* CompletePopup = "Brevanor LevelCompletePopup";
     static constexpr const char* FailPopup = "Brevanor LevelFailHintPopup";
 
-    /// Skin chests and picture puzzles would take the place of the complete popup on their wins; their own
-    /// tests bring them back.
+    /// Skin chests, picture puzzles and the gift box would take the place of the complete popup on their
+    /// wins; their own tests bring them back.
     FlowTest() {
         ConfigureForFixture("Brevanor SkinConfig", R"({"ChestLevelStart": 1000000})");
         TurnPicturePuzzlesOff();
+        TurnLevelRewardsOff();
     }
 
     /// What the next launch finds. The level is counted from 0.

@@ -11,6 +11,9 @@ namespace {
 class ProgressSkinPopupTest : public GameTest {
 protected:
     ProgressSkinPopupTest() {
+        // The skin popup takes the place of the gift box's popup, and the skin screen opens on the balls.
+        ConfigureForFixture("Brevanor Config", R"({"EnableGiftBox": false, "EnableGumballMachine": false})");
+        HoldShippedProgressSkinsBack();
         Configure("Brevanor SkinsConfig", R"({"MarbleSkins": [
           {"Id": "BallDefault", "UnlockedByDefault": true, "Mesh": "Sphere"},
           {"Id": "BallOne", "UnlockType": "Progress", "UnlockOrder": 1, "Mesh": "Sphere"},

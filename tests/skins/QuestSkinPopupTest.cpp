@@ -9,6 +9,8 @@ namespace {
 class QuestSkinPopupTest : public GameTest {
 protected:
     QuestSkinPopupTest() {
+        ConfigureForFixture("Brevanor Config", R"({"EnableGiftBox": false})");
+        HoldShippedProgressSkinsBack();
         // The game's design may put this popup in the place of the skin popup.
         assets.Write("templates/Brevanor LevelCompleteSkinPopup.xml",
                      R"(<Rect extends="Levels/SkinQuestCompletePopup"/>)");

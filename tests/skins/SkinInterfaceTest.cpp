@@ -81,6 +81,7 @@ TEST_F(SkinChallengeInterfaceTest, TheChallengeBarTakesTheThemesSecondColourOnly
     constexpr const char* Bar = "Brevanor ChallengeGameUi";
     const std::string pause = std::string(Bar) + "/PauseButton/Icon";
     const std::string number = std::string(Bar) + "/LevelText";
+    const std::string giveUp = std::string(Bar) + "/CancelButton/Icon";
     LaunchToLevel();
     Start(0);
     const engine::Color designed = ColorOf(pause);
@@ -93,6 +94,7 @@ TEST_F(SkinChallengeInterfaceTest, TheChallengeBarTakesTheThemesSecondColourOnly
         player->Wait(0.2F);
         EXPECT_EQ(ColorOf(pause), *engine::Color::Parse("#0000ff"));
         EXPECT_EQ(ColorOf<UiLabel>(number), *engine::Color::Parse("#0000ff"));
+        EXPECT_EQ(ColorOf(giveUp), *engine::Color::Parse("#0000ff"));
         EXPECT_EQ(Decorations(std::string(Bar) + "/SkinUiParent"), 1);
         Select("Theme", "ThemePlain");
         player->Wait(0.2F);

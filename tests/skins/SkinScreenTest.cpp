@@ -28,6 +28,8 @@ constexpr char CoinBallB[] = R"("Id": "BallB", "UnlockOrder": 2)";
 class SkinScreenTest : public GameTest {
 protected:
     SkinScreenTest() {
+        // The screen that sells its coin skins itself; the gumball machine's page has tests of its own.
+        ConfigureForFixture("Brevanor Config", R"({"EnableGumballMachine": false})");
         Configure("Brevanor SkinsConfig", Balls({CoinBalls, CoinBallA, CoinBallB}));
         stored["Brevanor.CompletedLevels"] = std::int64_t{3};
     }

@@ -9,11 +9,23 @@ namespace Tolvane::Drive {
 
 namespace {
 
-/// The better first, for a popup that offers two.
-constexpr std::array WaysOn{"ContinueButton", "RetryButton", "ForceUpdatePopup/SkipButton",
-                            "StartButton",    "AgeButton",   "ConfirmButton",
-                            "SaveButton",     "OkButton",    "AllowButton",
-                            "LaterButton",    "PlayButton"};
+/// The better first, for a popup that offers two. A gift is opened when it is free and passed up when it
+/// asks for a video; an opened one is left through its box, or through the plain hammer button.
+constexpr std::array WaysOn{"ContinueButton",
+                            "RetryButton",
+                            "ForceUpdatePopup/SkipButton",
+                            "StartButton",
+                            "AgeButton",
+                            "ConfirmButton",
+                            "SaveButton",
+                            "OkButton",
+                            "AllowButton",
+                            "LaterButton",
+                            "PlayButton",
+                            "GetGiftFreeButton",
+                            "LoseGiftButton",
+                            "CollectHammerButton",
+                            "GiftBoxPopUp/BoxButton"};
 
 } // namespace
 

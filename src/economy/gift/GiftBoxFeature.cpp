@@ -3,7 +3,10 @@
 #include "app/storage/UserData.h"
 #include "economy/RewardDraws.h"
 #include "model/config/BrevanorConfig.h"
+#include "puzzles/rewards/PuzzleService.h"
 #include "skins/SkinService.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -115,8 +118,15 @@ bool GiftBoxRewardSystem::ChooseNextSkin() {
 }
 
 void GiftBoxRewardSystem::ChoosePuzzle() {
-    // Until the picture puzzles can offer a piece, none is left to give, and the gift is hammers.
-    ChooseHammers();
+    const PuzzleReward reward = PuzzleService::GetRandomReward();
+    if (!reward) {
+        ChooseHammers();
+        return;
+    }
+    const PuzzleIndexData& puzzle = *reward.Puzzle;
+    _contexts.game.ReplaceGiftBoxSetup(
+        GiftBoxRewardType::Puzzle,
+        fmt::format("{}_{}_{}", puzzle.PackIndex, puzzle.PuzzleIndex, reward.Piece), 1, puzzle, reward.Piece);
 }
 
 void GiftBoxRewardSystem::ChooseCoins() {

@@ -255,7 +255,9 @@ void GiftBoxPopupView::RevealAndCollectGift() {
         throw engine::Error("A gift cannot pay a reward of type {}", static_cast<int>(_reward.Type));
     }
     // What is granted now is stored now: a game killed before the close does not offer this gift again.
-    if (_reward.Type != GiftBoxRewardType::Hammer) {
+    // Hammers are paid at the close, and a piece is only offered until the puzzle popup places it, so a game
+    // that stops first offers those gifts again.
+    if (_reward.Type != GiftBoxRewardType::Hammer && _reward.Type != GiftBoxRewardType::Puzzle) {
         Settle();
     }
 

@@ -13,9 +13,11 @@
 #include "engine/tween/Tweens.h"
 #include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
+#include "puzzles/rewards/PuzzleService.h"
 #include "services/localization/Localization.h"
 #include "skins/SkinService.h"
 #include "ui/modals/ModalUiPopup.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 #include <algorithm>
 
@@ -94,6 +96,7 @@ private:
     static constexpr float FadeSeconds = 0.5F;
     static constexpr float RevealScale = 1.1F;
     static constexpr float CloseDelay = 1;
+    static constexpr float PuzzlePause = 1;
 
     void Awake() override { _initialPosition = GetGiftButton->rectTransform().AnchoredPosition(); }
 
@@ -147,6 +150,14 @@ private:
                 .Join(tween::Scale(RewardText->transform(), RevealScale, 1).WithEase(Ease::OutElastic))
                 .Join(tween::Scale(Icon->transform(), RevealScale, 1).WithEase(Ease::OutElastic))
                 .AppendCallback([this] { _isRewarded = true; });
+        if (_rewardType == GiftBoxRewardType::Puzzle) {
+            // The puzzle popup places the offered piece, and leads on to no level-complete popup.
+            _showTween
+                .AppendCallback([this] {
+                    ViewGameContextExtension::CreateGamePopup(_contexts.game, "PuzzlePopup", true);
+                })
+                .AppendInterval(PuzzlePause);
+        }
         _showTween.AppendCallback([this] { BoxButton->IsInteractable = true; })
             .AppendInterval(1)
             .Append(tween::Fade(*ShowOnComplete, 1, FadeSeconds));
@@ -168,7 +179,10 @@ private:
                 return;
             }
         }
-        // Until the picture puzzles can offer a piece, none is left to give.
+        if (const PuzzleReward piece = PuzzleService::GetRandomReward()) {
+            SetPuzzleReward(*piece.Puzzle, piece.Piece);
+            return;
+        }
         SetCoinReward();
     }
 
@@ -195,6 +209,13 @@ private:
         GameContextCurrencyExtensions::CollectCurrencyAt(
             game, engine::ScreenRect(Icon->rectTransform()).Center(), coins);
         RewardText->SetText(_contexts.app.localization().value->GiftBoxCurrencyReward(std::to_string(coins)));
+    }
+
+    /// The piece is offered for the puzzle popup to place; the text stays as it was.
+    void SetPuzzleReward(const PuzzleIndexData& index, int piece) {
+        _rewardType = GiftBoxRewardType::Puzzle;
+        Icon->SetSprite(_contexts.config.brevanor().PuzzleSprite());
+        GiftRewards::OfferPiece(_contexts.game, index, piece, "boss_chest");
     }
 
     void SetSkinReward(const SkinData& skin) {

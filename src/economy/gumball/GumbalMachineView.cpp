@@ -48,6 +48,7 @@ public:
 private:
     static constexpr float FadeSeconds = 0.2F;
     static constexpr char Placement[] = "skin_minigame_gumball";
+    static constexpr char PrizePopup[] = "GumballMachinePopUp";
 
     Contexts& _contexts = Contexts::sharedInstance();
     int _spinCost = 0;
@@ -72,6 +73,7 @@ private:
         ShowOnComplete->SetAlpha(0);
         ShowAfterComplete->SetAlpha(0);
         _spining = false;
+        ShowOwedPrize();
     }
 
     void OnDisable() override {
@@ -93,8 +95,18 @@ private:
     /// Leaving the screen during a spin still gives the prize.
     void OpenPrizeIfSpinning() {
         if (std::exchange(_spining, false)) {
-            ViewGameContextExtension::CreateGamePopup(_contexts.game, "GumballMachinePopUp");
+            ViewGameContextExtension::CreateGamePopup(_contexts.game, PrizePopup);
         }
+    }
+
+    /// A spin that a quit or a kill cut short before its prize was shown drops that prize now.
+    void ShowOwedPrize() {
+        const std::string owed = GumballSpins::PendingSpin(_contexts.game);
+        if (owed.empty() || ViewGameContextExtension::IsOpen(_contexts.game, PrizePopup)) {
+            return;
+        }
+        _contexts.game.ReplaceSpinType(owed);
+        ViewGameContextExtension::CreateGamePopup(_contexts.game, PrizePopup);
     }
 
     int Balance() const { return _contexts.game.hasCurrency() ? _contexts.game.currency().Value : 0; }
@@ -169,6 +181,8 @@ private:
 
     void RunGumballMachine() {
         _spining = true;
+        // From here the prize is owed, and stored with the spin's price.
+        _contexts.game.ReplacePendingSpin(_contexts.game.spinType().Value);
         CheckButtonState();
         const std::string skin = GumballSpins::NextMoneySkin();
         _spinTween.Kill();

@@ -22,6 +22,7 @@ enum Band { Hammers, Puzzle, Skin };
 
 GumballMachineFeature::GumballMachineFeature(Contexts& contexts) {
     Add<GumballMachineUserDataSystem>(contexts);
+    Add<PendingSpinUserDataSystem>(contexts);
 }
 
 void GumballMachineUserDataSystem::Initialize() {
@@ -34,6 +35,10 @@ void GumballMachineUserDataSystem::Execute(const Entities&) {
 
 int GumballSpins::SpinIndex(const GameContext& game) {
     return game.hasSpinIndex() ? game.spinIndex().Value : 0;
+}
+
+std::string GumballSpins::PendingSpin(const GameContext& game) {
+    return game.hasPendingSpin() ? game.pendingSpin().Value : std::string();
 }
 
 int GumballSpins::SpinPrice(const Contexts& contexts) {

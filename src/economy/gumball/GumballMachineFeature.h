@@ -1,6 +1,7 @@
 // The gumball machine of the skin screen: the stored spin count, the spin's price and the prize it drops.
 #pragma once
 
+#include "app/storage/StoredValueSystem.h"
 #include "economy/RewardTypes.h"
 #include "model/Systems.h"
 
@@ -25,6 +26,13 @@ private:
     void Execute(const Entities&) override;
 };
 
+/// Keeps the spin whose prize is owed, from the spin's start to its reveal.
+class PendingSpinUserDataSystem : public StoredValueSystem<PendingSpinComponent> {
+public:
+    explicit PendingSpinUserDataSystem(Contexts& contexts)
+        : StoredValueSystem(contexts, "GunballMachine.PendingSpin", "") {}
+};
+
 /// What a spin drops, before it is paid.
 struct GumballPrize {
     GiftBoxRewardType Type = GiftBoxRewardType::None;
@@ -36,6 +44,8 @@ namespace GumballSpins {
 
 /// The spins counted so far, paid and free.
 int SpinIndex(const GameContext& game);
+/// How the spin whose prize is still owed was paid, or an empty text.
+std::string PendingSpin(const GameContext& game);
 /// The coins the next paid spin costs; the free first spin, when there is one, is not counted.
 int SpinPrice(const Contexts& contexts);
 /// A skin of the coin kind or a puzzle piece is still to be won.

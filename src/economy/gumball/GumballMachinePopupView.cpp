@@ -182,6 +182,8 @@ void GumballMachinePopupView::GetReward() {
     const IBrevanorConfig& config = _contexts.config.brevanor();
     const Localization& texts = *_contexts.app.localization().value;
     _prize = GumballSpins::ChoosePrize(_contexts);
+    // The prize is made now, and stored in the same frame as the spin it settles.
+    game.ReplacePendingSpin("");
     if (_prize.Type == GiftBoxRewardType::Puzzle) {
         // The piece is put on offer now, for the puzzle popup to claim; with none left the prize is hammers.
         if (PuzzleService::OfferBoxPiece("minigame_gumball", SpinType())) {

@@ -70,7 +70,8 @@ void StarLevelGiftStatusUserDataSystem::Initialize() {
         if (status == StarLevelGiftStatus::Cooldown && over) {
             status = StarLevelGiftStatus::Active;
         }
-    } else {
+    } else if (status == StarLevelGiftStatus::Cooldown) {
+        // A rest without its start cannot be timed; a ready gift stays ready.
         if (!text.empty()) {
             Log.Warn("The stored {} \"{}\" is no time; the gift rests no longer", CooldownKey, text);
         }

@@ -58,8 +58,13 @@ DrawList::Batch& DrawList::Append(std::span<const DrawVertex> vertices, const Dr
              vertex.Uv,
              {ToByte(tint.r * tint.a), ToByte(tint.g * tint.a), ToByte(tint.b * tint.a), ToByte(opacity)},
              {style.Greyscale, style.FieldEdge, style.FieldSoftness}});
-        min = glm::min(min, Vec2(position));
-        max = glm::max(max, Vec2(position));
+        if (const std::optional<Vec2> point = OnScreen(position)) {
+            min = glm::min(min, *point);
+            max = glm::max(max, *point);
+        } else {
+            min = Vec2(-std::numeric_limits<float>::max());
+            max = -min;
+        }
     }
     Batch& batch = BatchFor(style, min, max);
     batch.Min = glm::min(batch.Min, min);
@@ -75,7 +80,7 @@ DrawList::Batch& DrawList::BatchFor(const DrawStyle& style, Vec2 min, Vec2 max) 
             batch.Effect == style.Effect) {
             return batch;
         }
-        if (_space == Space::World || Overlaps(batch, min, max)) {
+        if ((_space == Space::World && !_viewProjection) || Overlaps(batch, min, max)) {
             break;
         }
     }
@@ -91,6 +96,18 @@ DrawList::Batch& DrawList::BatchFor(const DrawStyle& style, Vec2 min, Vec2 max) 
     batch.Min = min;
     batch.Max = max;
     return batch;
+}
+
+std::optional<Vec2> DrawList::OnScreen(Vec3 position) const {
+    if (_space == Space::Screen || !_viewProjection) {
+        return Vec2(position);
+    }
+    const Vec4 clip = *_viewProjection * Vec4(position, 1);
+    // Behind the eye a point has no place on the screen; such triangles overlap everything.
+    if (!(clip.w > 0)) {
+        return std::nullopt;
+    }
+    return Vec2(clip) / clip.w;
 }
 
 } // namespace engine

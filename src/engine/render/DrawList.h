@@ -53,7 +53,8 @@ struct DrawStyle {
 
 /// Later triangles cover earlier ones. Positions are screen pixels (from the bottom left) in the overlay's
 /// list and world units in a camera's. Only a change of texture, clip, cut-out or effect can cost a draw
-/// call, and on the overlay not even that where nothing in between overlaps.
+/// call, and not even that where nothing in between overlaps on the screen: on the overlay, and in a
+/// camera's list once it knows the camera's view.
 class DrawList {
 public:
     /// Adds quads of four vertices each, in order round the edge, moved by `transform`.
@@ -90,6 +91,9 @@ public:
     /// Empties the list but keeps its memory.
     void Clear();
 
+    /// How a camera's list finds where its triangles land on the screen; set it before adding any.
+    void SetViewProjection(const Mat4& viewProjection) { _viewProjection = viewProjection; }
+
     std::span<const PackedVertex> Vertices() const { return _vertices; }
     std::span<const Batch> Batches() const { return {_batches.data(), _batchCount}; }
 
@@ -97,8 +101,11 @@ private:
     /// Appends the vertices and returns the batch that their indices belong in.
     Batch& Append(std::span<const DrawVertex> vertices, const DrawStyle& style, const Mat4& transform);
     Batch& BatchFor(const DrawStyle& style, Vec2 min, Vec2 max);
+    /// Where a position lands in the space in which batches are compared for overlap.
+    std::optional<Vec2> OnScreen(Vec3 position) const;
 
     Space _space;
+    std::optional<Mat4> _viewProjection;
     std::vector<PackedVertex> _vertices;
     std::vector<Batch> _batches;
     std::size_t _batchCount = 0;

@@ -114,7 +114,7 @@ private:
         if (std::exchange(_closed, true)) {
             return;
         }
-        PuzzleRewardFlow::OpenLevelComplete(_contexts, false);
+        PuzzleRewardFlow::OpenLevelComplete(_contexts);
         DestroyLinkedEntity();
     }
 

@@ -9,26 +9,17 @@
 #include <algorithm>
 
 namespace Tolvane::PuzzleRewardFlow {
-namespace {
 
-bool IsOpen(GameContext& game, std::string_view asset) {
-    return std::ranges::any_of(game.GetGroup(GameMatcher::Asset()).GetEntities(), [asset](GameEntity view) {
-        return !view.isDestroyed() && view.asset().Value == asset;
-    });
-}
-
-} // namespace
-
-void OpenLevelComplete(Contexts& contexts, bool honoursGiftBox) {
+void OpenLevelComplete(Contexts& contexts) {
     GameContext& game = contexts.game;
     const bool boxPiece =
         game.isPuzzleSkipLevelComplete() ||
         (game.hasGiftBoxResult() && game.giftBoxResult().RewardType == GiftBoxRewardType::Puzzle);
-    if (boxPiece || IsOpen(game, "ChestsPopup")) {
+    if (boxPiece || ViewGameContextExtension::IsOpen(game, "ChestsPopup")) {
         return;
     }
     std::string popup;
-    if (contexts.config.brevanor().EnableGiftBox() || !honoursGiftBox) {
+    if (contexts.config.brevanor().EnableGiftBox()) {
         popup = game.isStarLevelActivated() ? "Brevanor LevelCompleteStarLevelGiftPopup"
                                             : "Brevanor LevelCompleteGiftPopup";
     } else {

@@ -5,9 +5,9 @@
 
 namespace Tolvane::PuzzleRewardFlow {
 
-/// Opens the level-complete popup that the puzzle popup stood in for; none for a piece from a reward box, and
-/// none while the chests are open, which lead on themselves.
-void OpenLevelComplete(Contexts& contexts, bool honoursGiftBox);
+/// Opens the level-complete popup that the puzzle popup stood in for, the gift box's when it is on; none for
+/// a piece from a reward box, and none while the chests are open, which lead on themselves.
+void OpenLevelComplete(Contexts& contexts);
 
 /// Whether every puzzle of the pack is complete.
 bool IsPackComplete(GameContext& game, int pack);

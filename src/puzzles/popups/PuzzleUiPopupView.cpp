@@ -288,7 +288,7 @@ void PuzzleUiPopupView::Continue(UiButtonBase&) {
         ViewGameContextExtension::CreateGamePopup(game, "PuzzleCollectionCompletePopup")
             .AddSelectedPuzzle(PuzzleIndexData{pack, 0});
     } else {
-        PuzzleRewardFlow::OpenLevelComplete(_contexts, true);
+        PuzzleRewardFlow::OpenLevelComplete(_contexts);
     }
     DestroyLinkedEntity();
     game.isBlockIdleUiView(false);

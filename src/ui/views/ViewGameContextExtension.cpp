@@ -1,6 +1,8 @@
 // The factory of view entities.
 #include "ui/views/ViewGameContextExtension.h"
 
+#include <algorithm>
+
 namespace Tolvane::ViewGameContextExtension {
 namespace {
 
@@ -63,6 +65,12 @@ GameEntity CreateGamePopup(GameContext& context, const std::string& assetName, b
 
 GameEntity CreateModalPopup(GameContext& context, const std::string& assetName, bool isPooled) {
     return CreateModalCanvasView(context, assetName, AppCanvas(context), ModalCategory::ModalPopup, isPooled);
+}
+
+bool IsOpen(GameContext& context, std::string_view assetName) {
+    return std::ranges::any_of(
+        context.GetGroup(GameMatcher::Asset()).GetEntities(),
+        [assetName](GameEntity view) { return !view.isDestroyed() && view.asset().Value == assetName; });
 }
 
 GameEntity CreateAsyncModalCanvasView(GameContext& context, const std::string& assetName,

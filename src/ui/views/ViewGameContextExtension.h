@@ -25,6 +25,9 @@ GameEntity CreateAppPopup(GameContext& context, const std::string& assetName, bo
 GameEntity CreateGamePopup(GameContext& context, const std::string& assetName, bool isPooled = false);
 GameEntity CreateModalPopup(GameContext& context, const std::string& assetName, bool isPooled = false);
 
+/// A view of that template is open, or about to be made.
+bool IsOpen(GameContext& context, std::string_view assetName);
+
 // The view completes `tcs` when the player has finished with it.
 GameEntity CreateAsyncModalCanvasView(GameContext& context, const std::string& assetName,
                                       engine::Ref<IView> parent, ModalCategory category, bool isPooled,

@@ -12,6 +12,8 @@
 #include "engine/scene/Template.h"
 #include "support/EngineTest.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <fstream>
 #include <iterator>
 #include <ranges>
@@ -36,6 +38,44 @@ TEST_F(Drawing, TheOverlayMergesBatchesOnlyWhereTheOrderCannotShow) {
     EXPECT_EQ(list.Batches().size(), 2);
     add(cards, 15);
     EXPECT_EQ(list.Batches().size(), 3) << "this card covers letters";
+}
+
+TEST_F(Drawing, ACameraListMergesBatchesWhereTheyMissEachOtherOnTheScreen) {
+    const Texture cards(1, 1, Texture::Format::Rgba);
+    const Texture letters(1, 1, Texture::Format::Coverage);
+    const Mat4 eye = glm::perspective(glm::radians(60.0F), 1.0F, 0.1F, 1000.0F) *
+                     glm::lookAt(Vec3(0, 0, 10), Vec3(0), Vec3(0, 1, 0));
+    const auto add = [&](DrawList& list, const Texture& image, float x, float z = 0, float nearEdge = 0) {
+        const DrawVertex corners[] = {
+            {{x, 0, z}}, {{x, 2, z}}, {{x + 2, 2, z + nearEdge}}, {{x + 2, 0, z + nearEdge}}};
+        list.AddQuads(corners, {.Image = &image});
+    };
+    const auto badges = [&](DrawList& list) {
+        for (const float x : {-4.0F, 0.0F, 4.0F}) {
+            add(list, cards, x);
+            add(list, letters, x);
+        }
+    };
+
+    DrawList unseen(DrawList::Space::World);
+    badges(unseen);
+    EXPECT_EQ(unseen.Batches().size(), 6) << "without the camera's view nothing may be reordered";
+
+    DrawList seen(DrawList::Space::World);
+    seen.SetViewProjection(eye);
+    badges(seen);
+    EXPECT_EQ(seen.Batches().size(), 2);
+    add(seen, cards, 20);
+    EXPECT_EQ(seen.Batches().size(), 2) << "off to the side of the letters";
+    add(seen, cards, 20, -100);
+    EXPECT_EQ(seen.Batches().size(), 3) << "as far to the side, but so far off that it lies on the letters";
+
+    DrawList crossing(DrawList::Space::World);
+    crossing.SetViewProjection(eye);
+    add(crossing, cards, -4);
+    add(crossing, letters, -4);
+    add(crossing, cards, 4, 0, 20);
+    EXPECT_EQ(crossing.Batches().size(), 3) << "a card that reaches behind the eye may cover anything";
 }
 
 TEST_F(Drawing, NoMipLevelOfAnAtlasMixesTwoPictures) {

@@ -55,6 +55,19 @@ protected:
                                place, mesh, material));
     }
 
+    /// A solid four pixels across, made in code.
+    static MeshRenderer& PlaceSolid(Asset<Mesh> mesh, Vec3 position, Color color,
+                                    const std::shared_ptr<Material>& material) {
+        GameObject& object = GameObject::Create("Solid");
+        object.transform().SetPosition(position);
+        object.transform().SetLocalScale(Vec3(4));
+        object.AddComponent<MeshFilter>().SetMesh(std::move(mesh));
+        auto& drawn = object.AddComponent<MeshRenderer>();
+        drawn.SetMaterial(material);
+        drawn.SetColor(color);
+        return drawn;
+    }
+
     /// Draws a frame and reads one pixel of it.
     Color At(int x, int y) {
         renderer.Draw();
@@ -161,14 +174,7 @@ TEST_F(RendererTest, ATexturesSmallerLevelsAverageItAndFollowWritesToSomeRows) {
 TEST_F(RendererTest, CopiesAndOneOffMeshesShareDrawCallsButKeepTheirColours) {
     const auto material = std::make_shared<Material>(Material{.Style = Shading::Unlit});
     const auto place = [&](Asset<Mesh> mesh, Vec3 position, Color color) -> MeshRenderer& {
-        GameObject& object = GameObject::Create("Solid");
-        object.transform().SetPosition(position);
-        object.transform().SetLocalScale(Vec3(4));
-        object.AddComponent<MeshFilter>().SetMesh(std::move(mesh));
-        auto& drawn = object.AddComponent<MeshRenderer>();
-        drawn.SetMaterial(material);
-        drawn.SetColor(color);
-        return drawn;
+        return PlaceSolid(std::move(mesh), position, color, material);
     };
     const auto sphere = Resources::Current().Require<Mesh>("Sphere");
     for (int index = 0; index < 15; ++index) {
@@ -183,6 +189,28 @@ TEST_F(RendererTest, CopiesAndOneOffMeshesShareDrawCallsButKeepTheirColours) {
     EXPECT_THAT(At(6, 30), Shows(Blue));
     EXPECT_THAT(At(10, 50), Shows(Color{0.587F, 0.587F, 0.587F}));
     EXPECT_EQ(renderer.DrawCalls(), 2) << "the cone is out of the picture";
+}
+
+TEST_F(RendererTest, SmallCopiesJoinTheOtherMeshesOfTheirLookUnlessOneIsGreyed) {
+    const auto material = std::make_shared<Material>(Material{.Style = Shading::Unlit});
+    const auto place = [&](Asset<Mesh> mesh, Vec3 position, Color color) -> MeshRenderer& {
+        return PlaceSolid(std::move(mesh), position, color, material);
+    };
+    const auto cube = std::make_shared<Mesh>(shapes::Cube());
+    std::vector<MeshRenderer*> cubes;
+    for (int index = 0; index < 8; ++index) {
+        cubes.push_back(&place(cube, {4 + 8 * index, 10, 0}, index % 2 ? Red : Blue));
+    }
+    place(std::make_shared<Mesh>(shapes::Cube()), {32, 40, 0}, Green);
+
+    EXPECT_THAT(At(4, 10), Shows(Blue));
+    EXPECT_THAT(At(12, 10), Shows(Red));
+    EXPECT_THAT(At(32, 40), Shows(Green));
+    EXPECT_EQ(renderer.DrawCalls(), 1);
+    cubes[1]->SetGreyscale(1);
+    EXPECT_THAT(At(12, 10), Shows(Color{0.299F, 0.299F, 0.299F}));
+    EXPECT_THAT(At(20, 10), Shows(Blue));
+    EXPECT_EQ(renderer.DrawCalls(), 2) << "the copies are instanced, and the other cube is drawn alone";
 }
 
 TEST_F(RendererTest, ADeeperCameraDrawsItsLayersOverTheOthers) {

@@ -14,6 +14,8 @@ namespace {
 
 class BallsAndBasketTest : public PuzzleTest {
 protected:
+    BallsAndBasketTest() { TurnLevelRewardsOff(); }
+
     static int Colored() {
         return Game().hasBrevanorBallsColored() ? Game().brevanorBallsColored().Value : 0;
     }

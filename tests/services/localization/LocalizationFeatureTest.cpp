@@ -96,7 +96,8 @@ TEST_F(ShippedTexts, BaseHasEveryNamedKeyWithNoPlaceholderThatStaysUnfilled) {
 
 TEST_F(ShippedTexts, EveryLanguageHasBasesKeysAndPlaceholdersAndTheFontItsGlyphs) {
     ASSERT_THAT(LanguageUtil::GetImplementedLanguages(),
-                ElementsAre("German", "Russian", "Spanish", "English"));
+                ElementsAre("French", "German", "Indonesian", "Italian", "Polish", "Portuguese", "Russian",
+                            "Spanish", "Turkish", "English"));
     const TextTable base(LanguageUtil::ReadTexts("base").value());
     const auto font = engine::Resources::Current().Require<engine::Font>("Comfortaa-Bold");
     for (const std::string& language : engine::Resources::Current().List("texts", ".txt")) {

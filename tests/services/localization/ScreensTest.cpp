@@ -15,15 +15,20 @@ namespace {
 
 class ScreensTest : public GameTest {
 protected:
-    ScreensTest() { TurnPicturePuzzlesOff(); }
+    ScreensTest() {
+        TurnPicturePuzzlesOff();
+        // The skin popup, which the gift box's popups replace.
+        ConfigureForFixture("Brevanor Config", R"({"EnableGiftBox": false})");
+    }
 
     void ExpectLegible(std::string_view view) { Tolvane::ExpectLegible(*player, view); }
+
+    void InEveryLanguage(const std::function<void()>& look) { Tolvane::InEveryLanguage(options, look); }
 };
 
 TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
     Configure("App Config", R"({"LatestAppVersion": "99.0"})");
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         Launch();
         ExpectLegible("ForceUpdatePopup");
         Play("tap \"SkipButton\" \n until \"PlayButton\"");
@@ -47,7 +52,7 @@ TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
         AppRating::RateOrganically("test", false);
         ExpectLegible("StorePlaceholder");
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
@@ -61,8 +66,7 @@ TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
     Configure("Brevanor Config", fmt::format(R"({{"PuzzleFeatureEnabled": true, "EnableWeekendMuseum": true,
         "PuzzlePacks": [{}], "ExpPuzzlePack": {{"Puzzles": [{{"Name": "e", "Pieces": [""]}}]}}}})",
                                              packs));
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         LaunchToMenu();
         GameContext& game = Contexts::sharedInstance().game;
         for (const char* view : {"WeekendMuseumIntroPopup", "AllPuzzlesScreen", "PuzzlesScreen"}) {
@@ -78,12 +82,11 @@ TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
             .ReplaceSelectedPuzzle(PuzzleIndexData{2, 0});
         ExpectLegible("PuzzlePopup");
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         LaunchToMenu();
         for (const char* view : {"GdprPopup", "GdprOptOutPopup", "GdprOptOutConfirmationScreen",
                                  "GdprDetailsPopup", "GdprPrivacyPolicyPopup", "GdprAdvertisingPartnersPopup",
@@ -93,20 +96,19 @@ TEST_F(ScreensTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
             ExpectLegible(view);
         }
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, TheBarUnderThePuzzleAndTheBannerFitInEveryLanguage) {
     Configure("Brevanor LevelConfig", R"({"MinLevelForBottomUi": 0})");
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         LaunchToLevel();
         // The bar comes back on a level that is tried again.
         player->Tap("RestartButton");
         ExpectLegible("Brevanor BottomUi");
         ExpectLegible("BannerPlaceholder");
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
@@ -121,8 +123,7 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
     Configure("Brevanor Config", R"({"EnableFirstProgressionSkinFree": false})");
     stored["Brevanor.CompletedLevels"] = std::int64_t{3};
     stored["Brevanor.Skin.Progress"] = std::int64_t{90};
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         LaunchToLevel();
         Play("tap \"SkinButton\" \n wait 1");
         ExpectLegible("Brevanor SkinScreen");
@@ -131,13 +132,12 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
         Quit();
         stored.erase("Brevanor.Skin.Progress.PreviousSkin");
         stored["Brevanor.Skin.Progress"] = std::int64_t{90};
-    }
+    });
 }
 
 TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
     options.Platform.DeveloperFeatures = {"quests"};
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         stored["Brevanor.CompletedLevels"] = std::int64_t{5};
         stored["Brevanor.HighestLevel"] = std::int64_t{5};
         LaunchToMenu();
@@ -146,17 +146,45 @@ TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
         Contexts::sharedInstance().game.ReplaceDailyQuestLoot(0);
         ExpectLegible("DailyQuestLootPopup");
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, EveryTextOfTheGoldRushFitsInEveryLanguage) {
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         LaunchToMenu();
         ViewGameContextExtension::CreateAppPopup(Contexts::sharedInstance().game, "IdleGoldRushIntroPopup");
         ExpectLegible("IdleGoldRushIntroPopup");
         Quit();
-    }
+    });
+}
+
+TEST_F(ScreensTest, TheIslandAndItsBuildPanelFitInEveryLanguage) {
+    stored["Brevanor.CompletedLevels"] = std::int64_t{6};
+    stored["Brevanor.HighestLevel"] = std::int64_t{6};
+    stored["Game.Currency"] = std::int64_t{500};
+    InEveryLanguage([&] {
+        LaunchToMenu();
+        Play("tap \"Brevanor MainMenu/IdleWorldButton/Button\" \n until \"Islands/Island-1/Area 1\"");
+        ExpectLegible("IdleUi");
+        Play("tap \"Islands/Island-1/Area 1\"");
+        ExpectLegible("IdleBuildUi");
+        Quit();
+    });
+}
+
+TEST_F(ScreensTest, TheIslandsRemindersTheLivesAndTheChestsFitInEveryLanguage) {
+    stored["Brevanor.CompletedLevels"] = std::int64_t{6};
+    stored["Brevanor.HighestLevel"] = std::int64_t{6};
+    InEveryLanguage([&] {
+        LaunchToMenu();
+        for (const char* popup :
+             {"IdleReminderIntroPopup", "IdleReminderIntroGiftPopup", "IdleReminderTutorial1Popup",
+              "LifeStorePopupView", "NoAdsPopup", "ChestsPopup"}) {
+            ViewGameContextExtension::CreateGamePopup(Contexts::sharedInstance().game, popup);
+            ExpectLegible(popup);
+        }
+        Quit();
+    });
 }
 
 TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
@@ -165,8 +193,7 @@ TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
                  R"({"LevelNames": ["Fixtures/TwoPins"], "EventLevelNames": ["Fixtures/TwoPins"]})");
     Configure("Brevanor EventLevelsConfig",
               R"({"EventStartTime": "2026-01-01,10:00", "EventEndTime": "2026-02-01,10:00"})");
-    for (const char* language : {"English", "German", "Spanish", "Russian"}) {
-        options.Platform.FixedDevice->Language = language;
+    InEveryLanguage([&] {
         stored["Brevanor.CompletedLevels"] = std::int64_t{14};
         stored["Brevanor.HighestLevel"] = std::int64_t{14};
         LaunchToMenu();
@@ -185,7 +212,7 @@ TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
         ExpectLegible("EventLevelsFailPopup");
         Play("tap \"EventLevelsFailPopup/ContinueButton\" \n gone \"EventLevelsFailPopup\"");
         Quit();
-    }
+    });
 }
 
 TEST_F(ScreensTest, TheLogoPrefersAPictureMadeForTheLanguage) {

@@ -124,6 +124,7 @@ int FrameDrawer::DrawView(const Camera& camera, const View& view, Color backgrou
     glEnable(GL_BLEND);
     calls += _meshes.DrawShadows();
     calls += _meshes.DrawSpheres(_queue.Spheres(), {_targets->Width(), _targets->Height()});
+    _worldList.SetViewProjection(view.ViewProjection());
     return calls + DrawSeeThrough(camera);
 }
 

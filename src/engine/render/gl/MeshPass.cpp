@@ -8,7 +8,7 @@
 namespace engine::gl {
 namespace {
 
-/// A larger mesh is cheaper to draw by itself than to copy in every frame.
+/// More vertices than this in one batch are cheaper to draw by themselves than to copy in every frame.
 constexpr std::size_t MostJoinedVertices = 4096;
 
 constexpr GLuint FirstInstanceAttribute = 5;
@@ -17,8 +17,10 @@ constexpr GLuint FirstInstanceAttribute = 5;
 const MeshInstance InPlace;
 
 bool IsJoinable(const MeshBatch& batch) {
-    return batch.Instances.size() == 1 && batch.Instances[0].Greyscale == 0 &&
-           batch.Shape->Vertices().size() <= MostJoinedVertices && batch.Surface->Style != Shading::Backdrop;
+    return std::ranges::all_of(batch.Instances,
+                               [](const MeshInstance& instance) { return instance.Greyscale == 0; }) &&
+           batch.Shape->Vertices().size() * batch.Instances.size() <= MostJoinedVertices &&
+           batch.Surface->Style != Shading::Backdrop;
 }
 
 std::string_view Defines(Shading style, bool textured) {
@@ -135,7 +137,9 @@ void MeshPass::PlanLook(std::span<const MeshBatch> batches) {
     _joinedIndices.clear();
     for (const MeshBatch& batch : batches) {
         if (joins && IsJoinable(batch)) {
-            AppendJoined(*batch.Shape, batch.Instances[0]);
+            for (const MeshInstance& instance : batch.Instances) {
+                AppendJoined(*batch.Shape, instance);
+            }
         } else {
             _calls.push_back({&_meshes.Of(*batch.Shape), batch.Surface, batch.Image, batch.Instances});
         }

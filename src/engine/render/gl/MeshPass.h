@@ -15,8 +15,8 @@ class MeshPass {
 public:
     explicit MeshPass(Textures& textures);
 
-    /// A mesh that occurs many times is instanced. Meshes that occur once, as walls do, are joined into one
-    /// for each look.
+    /// Batches of few vertices in all, such as a mesh that occurs once (as walls do) or a small one a few
+    /// times, are joined into one for each look; a mesh that occurs more often is instanced.
     int DrawOpaque(std::span<const MeshBatch> batches);
 
     /// The shadows of what `DrawOpaque` drew last.
@@ -66,7 +66,7 @@ private:
         GLint Roundness, Shadow, ShadeColor, Finish, Glaze, PixelToClip;
     };
 
-    /// Joins the lone meshes of batches that share a material and a texture.
+    /// Joins the small batches of a material and a texture.
     void PlanLook(std::span<const MeshBatch> batches);
     void AppendJoined(const Mesh& mesh, const MeshInstance& instance);
     void Issue(const Call& call, bool asShadow);
