@@ -102,17 +102,20 @@ void Preferences::Recover(std::string_view damage) {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const {
+    Asked(key);
     const auto* value = Find<std::int64_t>(_values, key);
     return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) const {
+    Asked(key);
     const auto* value = Find<double>(_values, key);
     return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value)
                                                                           : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    Asked(key);
     const auto* value = Find<std::string>(_values, key);
     return value ? *value : std::string(fallback);
 }

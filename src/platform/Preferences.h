@@ -32,7 +32,10 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
-    bool HasKey(std::string_view key) const { return _values.contains(key); }
+    bool HasKey(std::string_view key) const {
+        Asked(key);
+        return _values.contains(key);
+    }
     const PreferenceValues& All() const { return _values; }
 
     void SetInt(std::string_view key, int value) { Set(key, std::int64_t{value}); }
@@ -46,7 +49,19 @@ public:
     /// Commits, and waits for the disk: the changes then outlive a power cut too.
     void Sync();
 
+    /// From now on, every key that any store is asked for is added to `keys`; null stops that. This is how
+    /// the endurance tests learn each key that the game reads, without a list to keep up.
+    static void NoteKeysAskedIn(PreferenceKeys* keys) { _keysAsked = keys; }
+
 private:
+    static void Asked(std::string_view key) {
+        if (_keysAsked) {
+            _keysAsked->emplace(key);
+        }
+    }
+
+    static inline PreferenceKeys* _keysAsked = nullptr;
+
     void Set(std::string_view key, PreferenceValue value);
     void MarkChanged(std::string_view key);
     void Load();

@@ -44,8 +44,8 @@ constexpr std::array RareKeys{
     "Tolvane.Locale.SubRegion",
 };
 
-constexpr std::array RemotePrefixes{"App_",  "Brevanor_", "Challenge_", "Currency_",
-                                    "Idle_", "Level_",    "Skin_",      "zembrik_exp_"};
+constexpr std::array RemotePrefixes{"App_",         "Brevanor_", "Challenge_", "Currency_", "DailyQuests_",
+                                    "EventLevels_", "Idle_",     "Level_",     "Skin_",     "zembrik_exp_"};
 constexpr std::string_view UnboundField = " could not be loaded from Firebase";
 
 constexpr const char* FixtureLevel = "BrevanorLevels/Fixtures/TwoPins.json";
@@ -90,6 +90,7 @@ protected:
     /// The log names each remote field that the server leaves out, though not its record.
     std::vector<std::string> FieldsLeftOutBy(const nlohmann::json& served) {
         const LogWatch watch;
+        options.Platform.DeveloperFeatures = {"debug", "events", "quests"};
         Serve(served);
         LaunchToMenu();
         Kill();
@@ -117,11 +118,17 @@ protected:
 };
 
 TEST_F(DamagedDataTest, AnyValueUnderAnyStoredKey) {
+    // Every key that the game asks for, with every feature on board, also those of a developer's start.
+    platform::PreferenceKeys keys(RareKeys.begin(), RareKeys.end());
+    options.Platform.DeveloperFeatures = {"debug", "events", "quests"};
+    platform::Preferences::NoteKeysAskedIn(&keys);
     PlayASession();
-    std::set<std::string> keys(RareKeys.begin(), RareKeys.end());
+    platform::Preferences::NoteKeysAskedIn(nullptr);
     for (const auto& [key, value] : std::exchange(stored, {})) {
         keys.insert(key);
     }
+    EXPECT_THAT(keys, IsSupersetOf({"Brevanor.CompletedLevels", "Game.Currency", "Tolvane.Gdpr.Consent"}));
+    fmt::print("{} stored keys\n", keys.size());
     Configure("App Config", R"({"FirstAdFreeSeconds": 0, "AdFreeSeconds": 0, "EnableEcpmOffer": true})");
     Configure("Brevanor LevelConfig", R"({"MinLevelForAds": 0})");
     ForEachRound(3, [&](int round) {

@@ -30,10 +30,17 @@ GameContext& Game() {
     return Contexts::sharedInstance().game;
 }
 
+/// A screen over the level, such as the island world, may leave the level's own buttons tappable.
+bool CanReachAPin() {
+    const auto pins = Game().GetGroup(GameMatcher::BrevanorStickData()).GetEntities();
+    return std::ranges::any_of(
+        pins, [](GameEntity pin) { return Drive::CanReach(pin.brevanorStickData().Value->Id); });
+}
+
 bool IsAtAnUntouchedLevel() {
     return Game().hasBrevanorGlobalLevelData() && !Game().isLevelComplete() && !Game().isLevelFailed() &&
            Game().GetGroup(GameMatcher::BrevanorStickComplete()).empty() &&
-           !ModalService::Instance().HasAnyModalUi() && Drive::FindTappable("PauseButton");
+           !ModalService::Instance().HasAnyModalUi() && Drive::FindTappable("PauseButton") && CanReachAPin();
 }
 
 } // namespace
@@ -75,6 +82,9 @@ void EnduranceTest::TakeAStepTowardsALevel() {
         player->Tap("BonusButton");
     } else if (const char* const way = Drive::FindWayOn()) {
         player->Tap(way);
+    } else if (Drive::IsShown("ChestsPopup") && Drive::FindTappable("Content0")) {
+        // The skin chests offer a way on once a chest is picked.
+        player->Tap(AnyOf(std::array{"Content0", "Content1", "Content2"}));
     } else if (Drive::FindTappable("CloseButton")) {
         player->Tap("CloseButton");
     } else if (Drive::FindTappable("BackButton")) {
