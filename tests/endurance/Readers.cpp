@@ -63,6 +63,12 @@ void ReadRemoteValues(std::string_view text) {
         std::tuple<bool, int, float, std::string> fields;
         std::apply([&](auto&... field) { (remote.Read("Field", field), ...); }, fields);
         Require(std::isfinite(std::get<float>(fields)), "A remote number is not finite");
+        // The island world's multipliers and counts keep their own value unless the server's is above 0.
+        float multiplier = 1;
+        int count = 1;
+        remote.ReadPositive("Field", multiplier);
+        remote.ReadPositive("Field", count);
+        Require(std::isfinite(multiplier) && multiplier > 0 && count > 0, "A positive remote value is not");
     }
 }
 
