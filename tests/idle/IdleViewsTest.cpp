@@ -1,5 +1,6 @@
 // The idle world on screen, played through real taps: opening and leaving it, the camera, the areas and
 // their badges, and building from the panel.
+#include "drive/Sight.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Error.h"
@@ -68,6 +69,22 @@ TEST_F(IdleViewsTest, TheButtonShowsFromTheLevelBeforeTheWorldOpensAndOpensOnlyB
     Play("pull 1\nwait 0.5");
     Tap("Brevanor GameUi/IdleWorldButton/Button");
     EXPECT_FALSE(Game().isIdleWorld()) << "a pin was pulled in this level";
+}
+
+TEST_F(IdleViewsTest, TheLevelsControlsStepAsideForTheWorldsAndComeBackAsTheyWere) {
+    StoreProgress(6, 6);
+    LaunchToLevel();
+    const bool wasSkinButtonShown = Object("Brevanor GameUi/SkinButton").ActiveSelf();
+    Tap("Brevanor GameUi/IdleWorldButton/Button");
+    player->Until("IdleUi/CloseButton");
+    // Only the world's own balance and close button are left at the top.
+    for (const char* control : {"PauseButton", "RestartButton", "LevelText", "Hammers", "ChallengesButton"}) {
+        EXPECT_FALSE(Drive::IsShown(fmt::format("Brevanor GameUi/{}", control))) << control;
+    }
+    Tap("IdleUi/CloseButton");
+    player->Until("Brevanor GameUi/PauseButton");
+    EXPECT_EQ(Object("Brevanor GameUi/SkinButton").ActiveSelf(), wasSkinButtonShown)
+        << "a button that was not open yet stays hidden";
 }
 
 TEST_F(IdleViewsTest, ClosingTheWorldAnyWayLeavesNothingSelectedForTheNextVisit) {

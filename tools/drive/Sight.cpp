@@ -11,6 +11,7 @@
 #include "ui/widgets/Pressable.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Tolvane::Drive {
 
@@ -105,6 +106,24 @@ std::vector<GameObject*> AllTappable() {
         }
     }
     return objects;
+}
+
+std::vector<GameObject*> ControlsOf(GameObject& screen) {
+    const Rect whole = WindowRect(screen);
+    std::vector<GameObject*> controls;
+    for (const engine::Transform* child : screen.transform().Children()) {
+        GameObject& part = child->gameObject();
+        const Rect rect = WindowRect(part);
+        // Within a pixel, for rounding.
+        const bool spansScreen = rect.Min.x <= whole.Min.x + 1 && rect.Min.y <= whole.Min.y + 1 &&
+                                 rect.Max.x >= whole.Max.x - 1 && rect.Max.y >= whole.Max.y - 1;
+        if (!spansScreen || child->Children().empty()) {
+            controls.push_back(&part);
+        } else if (part.ActiveSelf()) {
+            std::ranges::copy(ControlsOf(part), std::back_inserter(controls));
+        }
+    }
+    return controls;
 }
 
 Rect WindowRect(GameObject& object) {

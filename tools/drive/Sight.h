@@ -22,6 +22,9 @@ std::vector<engine::GameObject*> AllTappable();
 
 /// In pixels from the top left. Of an object in the world, the point where it stands.
 engine::Rect WindowRect(engine::GameObject& object);
+/// The controls of a screen such as the level's interface: its children, and within a group that spans the
+/// whole of it, that group's children instead, since such a group is no control itself.
+std::vector<engine::GameObject*> ControlsOf(engine::GameObject& screen);
 /// Through the frontmost camera that sees the layer; off the screen when none does.
 engine::Vec2 WindowPoint(engine::Vec3 worldPoint, int layer = 0);
 

@@ -56,9 +56,9 @@ TEST_F(WorldTest, TheCameraFramesALevelWholeBetweenTheControlsAtEveryWindowShape
     // Below the lowest control at the top, and above the hint and skip buttons and the banner.
     const auto freeBand = [] {
         engine::Rect band{{0, 0}, engine::Screen::Size()};
-        for (const engine::Transform* child : Drive::FindShown("Brevanor GameUi")->transform().Children()) {
-            const engine::Rect rect = Drive::WindowRect(child->gameObject());
-            if (child->gameObject().ActiveSelf() && !rect.IsEmpty() && rect.Max.y < band.Max.y / 2) {
+        for (engine::GameObject* control : Drive::ControlsOf(*Drive::FindShown("Brevanor GameUi"))) {
+            const engine::Rect rect = Drive::WindowRect(*control);
+            if (control->ActiveSelf() && !rect.IsEmpty() && rect.Max.y < band.Max.y / 2) {
                 band.Min.y = std::max(band.Min.y, rect.Max.y);
             }
         }

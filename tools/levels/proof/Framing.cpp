@@ -26,10 +26,8 @@ constexpr std::array<Vec2, 3> CupPlaces{{{-5.2F, 0}, {5.2F, 0}, {0, -6}}};
 
 std::vector<engine::GameObject*> Interface() {
     std::vector<engine::GameObject*> parts;
-    if (const engine::GameObject* const hud = Drive::FindShown("Brevanor GameUi")) {
-        for (const engine::Transform* child : hud->transform().Children()) {
-            parts.push_back(&child->gameObject());
-        }
+    if (engine::GameObject* const hud = Drive::FindShown("Brevanor GameUi")) {
+        parts = Drive::ControlsOf(*hud);
     }
     if (engine::GameObject* const banner = Drive::FindShown("BannerSpace")) {
         parts.push_back(banner);
