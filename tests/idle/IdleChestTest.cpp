@@ -2,6 +2,8 @@
 // reward, once, whatever the player does or the game suffers in between.
 #include "levels/FlowTest.h"
 
+#include <cstdio>
+
 namespace Tolvane {
 namespace {
 
@@ -115,6 +117,51 @@ TEST_F(IdleChestTest, AKillBeforeOrAfterTheRevealNeitherLosesTheChestNorPaysItTw
     EXPECT_EQ(Game().currency().Value, 510);
     Play(fmt::format("tap \"{}\"\nwait 4", OpenButton));
     EXPECT_EQ(Chests(), 0);
+}
+
+TEST_F(IdleChestTest, APieceWonJustBeforeAKillIsOfferedAtTheNextStartAndClaimedOnce) {
+    UseWeights(0, 100, 0);
+    OpenWorldToChest();
+    Play("tap \"GetGiftButton\"");
+    for (int frame = 0; frame < 600 && Prefs().GetInt("Idle.Stars", -1) != 0; ++frame) {
+        player->Frame();
+    }
+    ASSERT_FALSE(Drive::IsShown("PuzzlePopup")) << "the kill comes before the puzzle popup claims the piece";
+    Kill();
+    EXPECT_EQ(Left(), "0 1");
+    const auto due = stored.find("Idle.ChestPiece");
+    ASSERT_NE(due, stored.end());
+    const std::string piece = std::get<std::string>(due->second);
+    int pack = -1;
+    int puzzle = -1;
+    int index = -1;
+    ASSERT_EQ(std::sscanf(piece.c_str(), "%d_%d_%d", &pack, &puzzle, &index), 3) << piece;
+
+    LaunchToMenu();
+    player->Until("PuzzlePopup");
+    player->Wait(0.5F);
+    const GameEntity owner = Game().GetEntityWithPuzzleIndex(pack, puzzle);
+    ASSERT_TRUE(owner);
+    EXPECT_THAT(owner.puzzleState().Value, Contains(index));
+    EXPECT_EQ(Game().puzzlePieceUnlockTracking().UnlockLocation, "idle_gift_box");
+    EXPECT_EQ(Prefs().GetString("Idle.ChestPiece", "-"), "");
+
+    Kill();
+    LaunchToMenu();
+    player->Wait(2);
+    EXPECT_FALSE(Drive::IsShown("PuzzlePopup")) << "a claimed piece is not offered twice";
+    EXPECT_EQ(Left(), "0 1");
+}
+
+TEST_F(IdleChestTest, AStoredChestPieceThatNamesNoPieceIsDroppedAtTheStart) {
+    for (const char* rubbish : {"rubbish", "0_0", "99_0_1", "0_0_1x"}) {
+        stored["Idle.ChestPiece"] = std::string(rubbish);
+        LaunchToMenu();
+        player->Wait(1);
+        EXPECT_FALSE(Drive::IsShown("PuzzlePopup")) << rubbish;
+        EXPECT_EQ(Prefs().GetString("Idle.ChestPiece", "-"), "") << rubbish;
+        Kill();
+    }
 }
 
 TEST_F(IdleChestTest, TheBackKeyCannotCloseItAndLaterLeavesTheChestUnpaidForTheNextVisit) {

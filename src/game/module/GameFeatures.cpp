@@ -13,6 +13,7 @@
 #include "game/world/CameraFeature.h"
 #include "game/world/SceneryFeatures.h"
 #include "idle/IdleFeature.h"
+#include "idle/chest/IdleChestFeature.h"
 #include "idle/goldrush/IdleGoldRushFeature.h"
 #include "idle/reminder/IdleReminderFeature.h"
 #include "levels/LevelFeature.h"
@@ -40,6 +41,7 @@ GameFeatures::GameFeatures(Contexts& contexts) {
     Add<CpeCampaignFeature>(contexts);
     Add<PuzzleFeature>(contexts);
     Add<PuzzleBrevanorFeature>(contexts);
+    Add<IdleChestFeature>(contexts);
     Add<GiftBoxFeature>(contexts);
     Add<GumballMachineFeature>(contexts);
     Add<HammerFeature>(contexts);

@@ -214,6 +214,9 @@ bool IdleBoxPopupView::GivePuzzlePiece() {
     _rewardAmount = 1;
     Icon->SetSprite(_contexts.config.brevanor().PuzzleSprite());
     GiftRewards::OfferPiece(_contexts.game, *reward.Puzzle, reward.Piece, "idle_gift_box");
+    // Stored with the chest's charge, so that a game that ends before the puzzle popup claims the piece
+    // offers it again at the next start.
+    _contexts.game.ReplaceIdleChestPiece(_rewardId);
     return true;
 }
 
