@@ -85,6 +85,9 @@ void EnduranceTest::TakeAStepTowardsALevel() {
     } else if (Drive::IsShown("ChestsPopup") && Drive::FindTappable("Content0")) {
         // The skin chests offer a way on once a chest is picked.
         player->Tap(AnyOf(std::array{"Content0", "Content1", "Content2"}));
+    } else if (Drive::FindTappable("CollectButton")) {
+        // A prize of the gumball machine.
+        player->Tap("CollectButton");
     } else if (Drive::FindTappable("CloseButton")) {
         player->Tap("CloseButton");
     } else if (Drive::FindTappable("BackButton")) {
