@@ -7,6 +7,7 @@
 #include "debug/CrashlyticsTester.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/GameObject.h"
 #include "idle/IdleService.h"
 #include "levels/LevelService.h"
@@ -139,7 +140,9 @@ void SROptions::AddChallenges() {
     AddProperty(
         "Challenges", "ChallengeLevel", 1, 500,
         [this] {
-            return _contexts.game.hasCompletedLevels() ? _contexts.game.completedLevels().Value + 1 : 0;
+            return _contexts.game.hasCompletedLevels()
+                       ? engine::SaturatingAdd(_contexts.game.completedLevels().Value, 1)
+                       : 0;
         },
         [this](int level) {
             _contexts.game.CreateEntity().AddStartChallenge(level - 1, LevelUnlockType::Cheat);
@@ -240,7 +243,9 @@ void SROptions::AddLevels() {
     GameContext& game = _contexts.game;
     AddProperty(
         "Levels", "Level", 1, Most,
-        [&game] { return game.hasCompletedLevels() ? game.completedLevels().Value + 1 : 0; },
+        [&game] {
+            return game.hasCompletedLevels() ? engine::SaturatingAdd(game.completedLevels().Value, 1) : 0;
+        },
         [](int level) { LevelService::StartLevel(level - 1); });
     Add("Levels", "PreviousLevel", [] { LevelService::StartPreviousLevel(); });
     Add("Levels", "NextLevel", [] { LevelService::StartNextLevel(); });

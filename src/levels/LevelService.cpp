@@ -116,7 +116,7 @@ void LevelService::StartLevel(int level) {
 
 void LevelService::StartNextLevel() {
     Game().ReplaceCompletedLevels(engine::SaturatingAdd(CompletedLevels(), 1));
-    Request(IsAtLevelCap() ? CompletedLevels() : HighestLevel() + 1);
+    Request(IsAtLevelCap() ? CompletedLevels() : engine::SaturatingAdd(HighestLevel(), 1));
 }
 
 void LevelService::StartCurrentLevel() {

@@ -2,6 +2,7 @@
 
 #include "app/random/RandomService.h"
 #include "app/time/TimeService.h"
+#include "engine/core/Numbers.h"
 #include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
 #include "quests/QuestConfig.h"
@@ -27,7 +28,8 @@ bool IsTaken(const std::vector<GameEntity>& entities, const QuestType& type, Gam
 
 void QuestService::UpdateQuestProgression(Contexts& contexts, const std::string& type, int adjustData) {
     if (!contexts.config.brevanor().QuestsEnabled() ||
-        LevelService::CompletedLevels() < contexts.config.brevanor().QuestUnlockLevel() - 1) {
+        LevelService::CompletedLevels() <
+            engine::SaturatingAdd(contexts.config.brevanor().QuestUnlockLevel(), -1)) {
         return;
     }
     for (const GameEntity quest : contexts.game.GetGroup(GameMatcher::QuestData()).GetEntities()) {

@@ -1,5 +1,6 @@
 #include "skins/AbstractDefaultSkinLevelProvider.h"
 
+#include "engine/core/Numbers.h"
 #include "model/config/LevelConfig.h"
 #include "model/config/SkinConfig.h"
 #include "services/audio/AudioRequests.h"
@@ -11,8 +12,9 @@ namespace Tolvane {
 void AbstractDefaultSkinLevelProvider::OnLevelComplete(int level) {
     PlayLevelCompleteParticles();
     const std::string& game = _contexts.app.activeGameEntity().game().GameName;
-    const bool offersSkin = !SkinService::GetLockedSkins(SkinUnlockType::Progress).empty() &&
-                            level >= _contexts.config.skin().MinLevelForProgressSkin() - 1;
+    const bool offersSkin =
+        !SkinService::GetLockedSkins(SkinUnlockType::Progress).empty() &&
+        level >= engine::SaturatingAdd(_contexts.config.skin().MinLevelForProgressSkin(), -1);
     OpenDefaultCompletePopup(game + (offersSkin ? " LevelCompleteSkinPopup" : " LevelCompletePopup"));
 }
 

@@ -294,7 +294,7 @@ void GiftBoxPopupView::Settle() {
     }
     GameContext& game = _contexts.game;
     if (_reward.Type != GiftBoxRewardType::None) {
-        game.ReplaceGiftIndex(GiftIndex() + 1);
+        game.ReplaceGiftIndex(engine::SaturatingAdd(GiftIndex(), 1));
     }
     game.ReplaceGiftProgress(0);
 }
@@ -309,7 +309,8 @@ void GiftBoxPopupView::Close() {
     // A gift that was revealed counts as taken; one passed up reports no reward.
     const bool rewarded = _reward.Type != GiftBoxRewardType::None;
     TrackingService::Instance().TrackGiftBox(_reward.Type, _reward.Id, "normal", _reward.Amount,
-                                             LevelService::CompletedLevels() + 1, rewarded);
+                                             engine::SaturatingAdd(LevelService::CompletedLevels(), 1),
+                                             rewarded);
     float delay = ResultDelay;
     if (_reward.Type == GiftBoxRewardType::Hammer) {
         GameContextHammerExtensions::CollectHammerAt(_contexts.game, IconPosition(), _reward.Amount);

@@ -11,7 +11,9 @@
 #include "services/localization/Localization.h"
 #include "ui/views/ViewGameContextExtension.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Tolvane {
 
@@ -41,10 +43,11 @@ void GiftProgressView::Setup(Contexts& contexts) {
     _answer.Kill();
     GameContext& game = contexts.game;
     const IBrevanorConfig& config = contexts.config.brevanor();
-    _old = game.hasGiftProgress() ? game.giftProgress().Value : 0;
+    // A stored or remote value out of all reason still leaves the bar between empty and full.
+    _old = std::clamp(game.hasGiftProgress() ? game.giftProgress().Value : 0, 0, Full);
     const int step =
         RewardDraws::Amount(RandomService::Game(), config.GiftBoxMinProgress(), config.GiftBoxMaxProgress());
-    _new = std::clamp(_old + step, 0, Full);
+    _new = static_cast<int>(std::clamp<std::int64_t>(std::int64_t{_old} + step, 0, Full));
     game.ReplaceGiftProgress(_new);
     _isAnswered = false;
     // Only this showing of the bar hears the gift's answer: the idle popup in the pool stays deaf.

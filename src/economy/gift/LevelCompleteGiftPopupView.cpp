@@ -7,6 +7,7 @@
 #include "economy/levelend/NewBonusCurrencyView.h"
 #include "economy/stars/StarLevelProgressView.h"
 #include "engine/canvas/CanvasElement.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "levels/LevelService.h"
@@ -68,11 +69,13 @@ private:
         const IBrevanorConfig& config = contexts.config.brevanor();
         const ICurrencyConfig& currency = contexts.config.currency();
         const int level = LevelService::CompletedLevels();
-        const bool hammerLevel = config.EnableHammer() && IntExtensions::IsInIntervalSequence(
-                                                              level, config.HammerRewardStartLevel() - 1,
-                                                              config.HammerRewardLevelInterval());
+        const bool hammerLevel =
+            config.EnableHammer() && IntExtensions::IsInIntervalSequence(
+                                         level, engine::SaturatingAdd(config.HammerRewardStartLevel(), -1),
+                                         config.HammerRewardLevelInterval());
         const bool multiplierLevel = IntExtensions::IsInIntervalSequence(
-            level, currency.CurrencyMultiplierLevelStart() - 1, currency.CurrencyMultiplierLevelInterval());
+            level, engine::SaturatingAdd(currency.CurrencyMultiplierLevelStart(), -1),
+            currency.CurrencyMultiplierLevelInterval());
         return config.EnableNewCurrencyReward() && (hammerLevel || multiplierLevel);
     }
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <cstdint>
+
 namespace Tolvane {
 
 using namespace StarLevelRules;
@@ -19,7 +21,8 @@ void UpdateStarLevelActivateSystem::Activate() {
     GameContext& game = _contexts.game;
     const IBrevanorConfig& config = _contexts.config.brevanor();
     if (game.isStarLevelActivated() || !config.EnableStarLevel() ||
-        LevelService::CompletedLevels() < config.StarLevelMinLevel() - 1) {
+        // Widened, for a remote minimum at the bottom of the range.
+        std::int64_t{LevelService::CompletedLevels()} < std::int64_t{config.StarLevelMinLevel()} - 1) {
         return;
     }
     game.isStarLevelActivated(true);

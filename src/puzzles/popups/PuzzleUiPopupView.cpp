@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
@@ -145,7 +146,8 @@ bool PuzzleUiPopupView::Claim(int piece, const std::string& method) {
         return false;
     }
     const int firstClaim = _currentEntity.puzzlePackFirstClaimLevel().Level;
-    const int levels = firstClaim == -1 ? 0 : LevelService::CompletedLevels() - firstClaim;
+    const int levels =
+        firstClaim == -1 ? 0 : engine::SaturateToInt(double(LevelService::CompletedLevels()) - firstClaim);
     TrackingService::Instance().TrackPuzzleUnlock(
         _currentPackEntity.puzzlePackData().Value->Name, _currentEntity.puzzleData().Value->Name, count,
         PuzzlePieces::Owned(state, count) + 1, _contexts.game.puzzlePieceUnlockTracking().UnlockLocation,

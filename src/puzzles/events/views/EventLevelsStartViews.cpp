@@ -2,6 +2,7 @@
 
 #include "analytics/TrackingService.h"
 #include "app/time/TimeService.h"
+#include "engine/core/Numbers.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
@@ -92,7 +93,7 @@ void StartEventLevelsButton::UpdateStatus() {
     const GameContext& game = Contexts::sharedInstance().game;
     const bool hasLevels = game.hasEventLevelsCount() && game.eventLevelsCount().Value > 0;
     if (config == nullptr || !hasLevels ||
-        LevelService::CompletedLevels() + 1 < config->MinLevelForEventLevels()) {
+        engine::SaturatingAdd(LevelService::CompletedLevels(), 1) < config->MinLevelForEventLevels()) {
         ActiveButton->gameObject().SetActive(false);
         InactiveButton->gameObject().SetActive(false);
         return;
