@@ -1,12 +1,8 @@
 // A real process on a real data folder, killed at random moments of play.
 #include "challenges/ChallengeTypes.h"
-#include "drive/Puzzle.h"
 #include "endurance/EnduranceTest.h"
-#include "engine/scene/GameObject.h"
 #include "levels/LevelService.h"
-#include "levels/PlayRecord.h"
 #include "model/Contexts.h"
-#include "model/config/BrevanorConfig.h"
 #include "platform/DataFolder.h"
 
 #include <sys/wait.h>
@@ -115,29 +111,6 @@ struct Heartbeat {
     /// The game's clock, so that the next start goes on from there.
     std::int64_t UtcTicks = 0;
 };
-
-/// The buttons of a feature's screen that spend, claim, build or start, by the ends of their paths.
-struct Feature {
-    const char* Button;
-    const char* View;
-    std::vector<const char*> Acts;
-};
-
-const std::array Features{
-    Feature{"SkinButton",
-            "Brevanor SkinScreen",
-            {"FreeSpinButton", "SpendMoneyToSpinButton", "UnlockRandomMoneyButton", "BuyButton",
-             "CollectButton", "Content0", "Content1", "Content2", "GetSkinFreeButton", "Tab"}},
-    Feature{"ChallengesButton",
-            "Brevanor ChallengesScreen",
-            {"Available/UnlockButton", "Unlocked/PlayButton", "Failed/RetryButton", "Failed/FreeRetryButton",
-             "TabArea/Hard", "TabArea/Normal", "GroupUnlocked", "LifeStorePopupView/GetButton"}},
-    Feature{"IdleWorldButton",
-            "IdleUi",
-            {"CollectAll/Button", "GetGiftButton", "BoxButton", "IdleGoldRushIntroPopup/StartButton",
-             "IdleGoldRushUi/Offer", "Node/Button", "PuzzlePopup/ContinueButton"}},
-};
-constexpr int ActsPerVisit = 8;
 
 GameContext& Game() {
     return Contexts::sharedInstance().game;
@@ -313,7 +286,7 @@ private:
             engine::Engine::At(engine::Phase::Effects).Add({this, [this, killer] { Beat(killer); }});
             for (;;) {
                 if (visitsFeatures && random.Chance(0.6F)) {
-                    VisitAFeature();
+                    VisitAFeature(AnyOf(FeatureScreens));
                 }
                 WinALevel();
                 player->Pause();
@@ -323,87 +296,6 @@ private:
             fmt::print(stderr, "{}\n", error.what());
         }
         _exit(EXIT_FAILURE);
-    }
-
-    /// Opens a feature's screen from the level, and does what a player does there.
-    void VisitAFeature() {
-        ReachALevel();
-        const Feature& feature = AnyOf(Features);
-        if (!Drive::FindTappable(feature.Button)) {
-            return;
-        }
-        player->Tap(feature.Button);
-        if (!player->RunUntil([&] { return Drive::IsShown(feature.View); }, 3)) {
-            return;
-        }
-        player->Wait(1);
-        for (int act = 0; act < ActsPerVisit; ++act) {
-            if (Game().hasLevelType() && Game().levelType().Value == LevelTypes::Challenge) {
-                PlayTheChallenge();
-                return;
-            }
-            if (Drive::IsShown("RewardedPlaceholder")) {
-                player->Tap("RewardedPlaceholder/ContinueButton");
-            } else if (Drive::IsShown("IdleUi") && random.Chance(0.4F)) {
-                BuildSomething();
-            } else if (!TapAnyOf(feature.Acts) && Drive::FindTappable("CloseButton")) {
-                // A popup of the feature's that shows nothing more to do.
-                player->Tap("CloseButton");
-            }
-            player->Wait(random.Range(0.3F, 3.0F));
-        }
-    }
-
-    /// Taps one of the shown buttons whose path ends so.
-    bool TapAnyOf(const std::vector<const char*>& acts) {
-        std::vector<engine::GameObject*> found;
-        for (engine::GameObject* const object : Drive::AllTappable()) {
-            const std::string path = object->Path();
-            if (std::ranges::any_of(acts, [&](const char* act) { return path.ends_with(act); })) {
-                found.push_back(object);
-            }
-        }
-        if (found.empty()) {
-            return false;
-        }
-        player->TapAt(Drive::WindowRect(*AnyOf(found)).Center());
-        return true;
-    }
-
-    /// Buys a structure's next level as the build panel's button does: only one that may be built and
-    /// is paid for.
-    void BuildSomething() {
-        const GameContext& game = Game();
-        const bool paysHammers = Contexts::sharedInstance().config.brevanor().EnableHammer();
-        const int balance =
-            paysHammers ? game.hammer().Value : (game.hasCurrency() ? game.currency().Value : 0);
-        std::vector<GameEntity> affordable;
-        for (const GameEntity structure : Game().GetGroup(GameMatcher::IdleCurrencyCosts()).GetEntities()) {
-            if (structure.isIdleStructureUpgradable() && structure.isIdleStructureUnlockable() &&
-                structure.idleCurrencyCosts().Value <= balance) {
-                affordable.push_back(structure);
-            }
-        }
-        if (!affordable.empty()) {
-            AnyOf(affordable).doIdleBuyStructureUpgrade(true);
-        }
-    }
-
-    /// Wins the challenge, or loses it with the wrong pins or the clock.
-    void PlayTheChallenge() {
-        player->Wait(1);
-        if (random.Chance(0.5F)) {
-            Drive::Solve(*player);
-        } else {
-            const auto pins = Game().GetGroup(GameMatcher::BrevanorStickData()).GetEntities();
-            for (int pull = 0; pull < 3 && !pins.empty() && !Drive::HasEnded(); ++pull) {
-                const int id = AnyOf(pins).brevanorStickData().Value->Id;
-                if (Drive::CanReach(id)) {
-                    Drive::Pull(*player, id);
-                }
-            }
-        }
-        player->RunUntil([] { return Game().isLevelComplete() || Game().isLevelFailed(); }, 60);
     }
 
     void Beat(int killer) {
