@@ -2,8 +2,10 @@
 #include "challenges/ChallengeTypes.h"
 #include "endurance/EnduranceTest.h"
 #include "levels/LevelService.h"
+#include "levels/PlayRecord.h"
 #include "model/Contexts.h"
 #include "platform/DataFolder.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,6 +104,32 @@ struct Ledger {
     }
 };
 
+constexpr const char* ChallengeUnderWay = "a challenge under way";
+/// The screens and popups of the features' flows, the frontmost first, by their templates. A kill is counted
+/// at the first of them that is open.
+constexpr std::array Moments{"GiftBoxPopUp",
+                             "StarLevelGiftPopUp",
+                             "ChestsPopup",
+                             "GumballMachinePopUp",
+                             "PuzzlePopup",
+                             "IdleBoxPopUp",
+                             "IdleGoldRushIntroPopup",
+                             "LifeStorePopupView",
+                             "Brevanor ChallengeFailPopup",
+                             "ChallengeFailPopup",
+                             "ChallengeCompletePopup",
+                             "Brevanor LevelCompleteGiftPopup",
+                             "Brevanor LevelCompleteStarLevelGiftPopup",
+                             "Brevanor LevelCompleteSkinPopup",
+                             ChallengeUnderWay,
+                             "Brevanor ChallengesScreen",
+                             "Brevanor SkinScreen",
+                             "IdleGoldRushUi",
+                             "IdleUi",
+                             "AllPuzzlesScreen",
+                             "PuzzlesScreen"};
+constexpr int ElsewhereInTheGame = Moments.size();
+
 /// What the game tells its killer near the end of each frame.
 struct Heartbeat {
     /// As of the frame before, which has been committed.
@@ -110,6 +138,8 @@ struct Heartbeat {
     Ledger Held;
     /// The game's clock, so that the next start goes on from there.
     std::int64_t UtcTicks = 0;
+    /// Which of the moments it is in.
+    int Moment = ElsewhereInTheGame;
 };
 
 GameContext& Game() {
@@ -241,6 +271,7 @@ protected:
         }
         usleep(random.Range(0, LongestDelayMicroseconds));
         kill(child, SIGKILL);
+        ++killsIn[heard.back().Moment];
         for (int entry = 0; entry < EntryCount; ++entry) {
             killsAfterAChange[entry] += std::ranges::any_of(heard, [&](const Heartbeat& beat) {
                 return beat.Held.Counts[entry] != heard.front().Held.Counts[entry];
@@ -266,8 +297,13 @@ protected:
         player->Wait(1);
     }
 
-    /// Of each entry: the frames in which it changed, and the kills within a few frames of that.
+    /// Of each entry: the frames in which it changed, and the kills within a few frames of that. Then the
+    /// kills in each moment of the features' flows.
     void PrintWhatChanged() const {
+        for (int moment = 0; moment < ElsewhereInTheGame; ++moment) {
+            fmt::print("{}: {} kills\n", Moments[moment], killsIn[moment]);
+        }
+        fmt::print("elsewhere: {} kills\n", killsIn[ElsewhereInTheGame]);
         for (int entry = 0; entry < EntryCount; ++entry) {
             fmt::print("{}: changed in {} frames, {} kills just after\n", EntryNames[entry],
                        framesChanging[entry], killsAfterAChange[entry]);
@@ -277,6 +313,7 @@ protected:
     bool visitsFeatures = false;
     std::array<int, EntryCount> framesChanging{};
     std::array<int, EntryCount> killsAfterAChange{};
+    std::array<int, ElsewhereInTheGame + 1> killsIn{};
 
 private:
     [[noreturn]] void PlayForever(int killer) {
@@ -306,6 +343,12 @@ private:
         Heartbeat beat{_committed->GetInt("Brevanor.CompletedLevels")};
         beat.Held = Held();
         beat.UtcTicks = player->UtcNow().Ticks();
+        const auto open = std::ranges::find_if(Moments, [](const char* moment) {
+            return moment == ChallengeUnderWay
+                       ? Game().hasLevelType() && Game().levelType().Value == LevelTypes::Challenge
+                       : ViewGameContextExtension::IsOpen(Game(), moment);
+        });
+        beat.Moment = static_cast<int>(open - Moments.begin());
         if (Prefs().All() != _committed->All()) {
             Ledger others = beat.Held;
             others[Levels] = _ledgerCommitted[Levels];
