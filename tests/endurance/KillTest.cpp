@@ -5,6 +5,7 @@
 #include "levels/PlayRecord.h"
 #include "model/Contexts.h"
 #include "platform/DataFolder.h"
+#include "skins/SkinUnlockType.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 #include <sys/wait.h>
@@ -168,7 +169,12 @@ Ledger Held() {
         (game.hasHammer() ? game.hammer().Value : 0) +
         SumOver(GameMatcher::HammerAmount(), [](GameEntity gain) { return gain.hammerAmount().Value; });
     held[Lives] = game.hasLife() ? game.life().Value : 0;
-    held[Skins] = SumOver(GameMatcher::SkinUnlocked(), [](GameEntity) { return 1; });
+    // Not those that the levels, the quests or the clock alone unlock: the next start may find them due.
+    held[Skins] = SumOver(GameMatcher::SkinUnlocked(), [](GameEntity skin) {
+        constexpr std::array Earned{SkinUnlockType::Level, SkinUnlockType::Goal, SkinUnlockType::Time};
+        return !skin.hasSkinUnlockType() ||
+               std::ranges::find(Earned, skin.skinUnlockType().Value) == Earned.end();
+    });
     held[Pieces] = SumOver(GameMatcher::PuzzleState(), [](GameEntity puzzle) {
         return static_cast<int>(puzzle.puzzleState().Value.size());
     });
@@ -271,11 +277,13 @@ protected:
         }
         usleep(random.Range(0, LongestDelayMicroseconds));
         kill(child, SIGKILL);
-        ++killsIn[heard.back().Moment];
-        for (int entry = 0; entry < EntryCount; ++entry) {
-            killsAfterAChange[entry] += std::ranges::any_of(heard, [&](const Heartbeat& beat) {
-                return beat.Held.Counts[entry] != heard.front().Held.Counts[entry];
-            });
+        if (!heard.empty()) {
+            ++killsIn[heard.back().Moment];
+            for (int entry = 0; entry < EntryCount; ++entry) {
+                killsAfterAChange[entry] += std::ranges::any_of(heard, [&](const Heartbeat& beat) {
+                    return beat.Held.Counts[entry] != heard.front().Held.Counts[entry];
+                });
+            }
         }
         while (listen()) {
         }
