@@ -1,6 +1,7 @@
 // The rewards of the shipped game as a new player meets them over the first dozen levels: the gift bar and
 // its first two gifts, the skin chests, the first hammer level and the star levels, with a kill on the way.
 #include "drive/WayOn.h"
+#include "economy/stars/StarLevelNotificationSystems.h"
 #include "game/PuzzleTest.h"
 #include "levels/LevelService.h"
 #include "ui/modals/ModalService.h"
@@ -131,6 +132,143 @@ TEST_F(RewardsJourneyTest, TheFirstLevelsLeadThroughTwoGiftsTheChestsAHammerLeve
     EXPECT_THAT(met, Not(Contains("Brevanor LevelCompletePopup")));
     EXPECT_EQ(Game().starLevelIndex().MaxValue, 4);
 }
+
+/// Whether the game is quit or killed at each step of a journey.
+enum class End { Quit, Kill };
+
+std::string EndName(const TestParamInfo<End>& info) {
+    return info.param == End::Quit ? "Quit" : "Kill";
+}
+
+/// A star-level cycle of 5, past the switch, through its star level, the gift, its reminders and its rest.
+/// The game ends at every step and is started again; the journey goes on from where the player finds it.
+class StarCycleJourneyTest : public RewardsJourneyTest, public WithParamInterface<End> {
+protected:
+    StarCycleJourneyTest() {
+        // The gift pays coins, so that its payment can be counted across the ends.
+        Configure("Brevanor Config", R"({"StarLevelCoinsPercentage": 100, "StarLevelPuzzlePercentage": 0,
+            "StarLevelSkinPercentage": 0})");
+        // Past the switch of level 50, at the start of a cycle, with three stars of the gift's four.
+        stored["Brevanor.CompletedLevels"] = std::int64_t{51};
+        stored["Brevanor.HighestLevel"] = std::int64_t{51};
+        stored["Game.StarLevelIndex"] = std::int64_t{0};
+        stored["Game.StarLevelMaxIndex"] = std::int64_t{5};
+        stored["Game.StarLevel.StarAmount"] = std::int64_t{3};
+        stored["Game.StarLevel.StarAmountMax"] = std::int64_t{4};
+        stored["GiftBox.Index"] = std::int64_t{3};
+    }
+
+    /// The cycle, the stars and the gift as the player sees them, and what they own.
+    static std::string Star() {
+        static constexpr std::array Status{"active", "ready", "resting"};
+        const GameContext& game = Game();
+        return fmt::format("cycle {}/{}{}, stars {}/{}, gift {}", game.starLevelIndex().Value,
+                           game.starLevelIndex().MaxValue, game.isPlayingStarLevel() ? " star level" : "",
+                           game.starAmount().Value, game.starAmount().MaxValue,
+                           Status.at(static_cast<std::size_t>(game.starLevelGiftStatus().Value)));
+    }
+    /// The balances with what is promised to them, such as a won level's coins and hammers.
+    static std::string Wealth() {
+        int coins = Game().currency().Value;
+        int hammers = Game().hammer().Value;
+        for (const GameEntity gain : Game().GetEntities(GameMatcher::CollectableCurrency())) {
+            coins += gain.isDestroyed() || gain.isCurrencyCollected() ? 0 : gain.currencyAmount().Value;
+        }
+        for (const GameEntity gain : Game().GetEntities(GameMatcher::CollectableHammer())) {
+            hammers += gain.isDestroyed() || gain.isHammerCollected() ? 0 : gain.hammerAmount().Value;
+        }
+        return fmt::format("{} coins {} hammers", coins, hammers);
+    }
+    static std::vector<std::string> Reminders(std::string_view what) {
+        return Reported("notifications", what, {"id"});
+    }
+
+    /// Ends the game as the test says and starts it again at the level after the last one won.
+    void EndAndStartAgain() {
+        GetParam() == End::Quit ? Quit() : Kill();
+        LaunchToLevel();
+        player->RunUntil(IsAtAFreshLevel);
+    }
+    /// Wins the level and waits on whatever its win shows first.
+    void WinAndStay() {
+        Drive::Solve(*player);
+        player->RunUntil([] { return Game().isLevelComplete(); });
+        player->Wait(3);
+    }
+};
+
+TEST_P(StarCycleJourneyTest, ACycleOfFiveThroughItsGiftRestAndRemindersLosesNothingAndPaysNothingTwice) {
+    LaunchToLevel();
+    ASSERT_EQ(Star(), "cycle 0/5, stars 3/4, gift active");
+
+    // Each level before the star level moves the cycle on, ended on its win's popup or not.
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(fmt::format("level {} of the cycle", level));
+        WinAndStay();
+        if (Drive::IsShown("Brevanor LevelCompleteStarLevelGiftPopup")) {
+            EXPECT_TRUE(Drive::IsShown("CycleMarks/Five"));
+            EXPECT_FALSE(Drive::IsShown("CycleMarks/Four"));
+        }
+        const std::string wealth = Wealth();
+        EndAndStartAgain();
+        EXPECT_EQ(Star(), fmt::format("cycle {}/5{}, stars 3/4, gift active", level,
+                                      level == 4 ? " star level" : ""));
+        EXPECT_EQ(Wealth(), wealth);
+        EXPECT_EQ(LevelService::CompletedLevels(), 51 + level);
+    }
+    EXPECT_TRUE(Drive::IsShown("StarBar"));
+
+    // The star level, ended in play, is the star level again.
+    player->Wait(1);
+    EndAndStartAgain();
+    EXPECT_EQ(Star(), "cycle 4/5 star level, stars 3/4, gift active");
+
+    // Its win brings the fourth star, which the next start turns into the gift.
+    WinAndStay();
+    const std::string wealth = Wealth();
+    EndAndStartAgain();
+    player->Wait(2);
+    EXPECT_EQ(Star(), "cycle 0/5, stars 0/4, gift ready");
+    EXPECT_EQ(Wealth(), wealth);
+
+    // A gift left unopened is recalled two minutes after the player leaves.
+    player->Wait(61);
+    EXPECT_THAT(Reminders("schedule"), Contains(std::to_string(StarLevelReminders::UnOpenedGiftId)));
+    EndAndStartAgain();
+    EXPECT_EQ(Star(), "cycle 0/5, stars 0/4, gift ready");
+
+    // Opened, it pays once and rests, and its return is announced for the end of the rest.
+    const int coins = Game().currency().Value;
+    player->Tap("Gift/Ready/OpenButton");
+    player->Until("StarLevelGiftPopUp");
+    player->Wait(2.2F);
+    player->Tap("StarLevelGiftPopUp/GetGiftButton");
+    player->Wait(4);
+    const int paid = Game().currency().Value - coins;
+    EXPECT_GE(paid, 150);
+    EXPECT_LE(paid, 300);
+    EXPECT_EQ(Star(), "cycle 0/5, stars 0/4, gift resting");
+    EXPECT_THAT(Reminders("schedule"), Contains(std::to_string(StarLevelReminders::GiftAvailableId)));
+    EXPECT_THAT(Reminders("cancel"), Contains(std::to_string(StarLevelReminders::UnOpenedGiftId)));
+    EndAndStartAgain();
+    EXPECT_EQ(Star(), "cycle 0/5, stars 0/4, gift resting");
+    EXPECT_EQ(Game().currency().Value, coins + paid);
+    EXPECT_FALSE(Drive::IsShown("StarLevelGiftPopUp"));
+
+    // A level won during the rest moves the cycle on; the rest goes on across the end.
+    WinAndStay();
+    EndAndStartAgain();
+    EXPECT_EQ(Star(), "cycle 1/5, stars 0/4, gift resting");
+
+    // Once the two hours are over the gift collects stars again, and stays so.
+    player->MoveClock(2 * 3600 + 60);
+    player->Wait(2);
+    EXPECT_EQ(Star(), "cycle 1/5, stars 0/4, gift active");
+    EndAndStartAgain();
+    EXPECT_EQ(Star(), "cycle 1/5, stars 0/4, gift active");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, StarCycleJourneyTest, Values(End::Quit, End::Kill), EndName);
 
 } // namespace
 } // namespace Tolvane
