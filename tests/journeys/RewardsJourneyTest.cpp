@@ -1,6 +1,9 @@
-// The rewards of the shipped game as a new player meets them over the first dozen levels: the gift bar and
-// its first two gifts, the skin chests, the first hammer level and the star levels, with a kill on the way.
+// The rewards of the shipped game as a player meets them: over the first dozen levels the gift bar and its
+// first two gifts, the skin chests, the first hammer level and the star levels, with a kill on the way; past
+// the switch a star-level cycle of five through its gift and rest; and every prize of the gumball machine by
+// every way to pay. The game is quit or killed at every step of the last two.
 #include "drive/WayOn.h"
+#include "economy/gumball/GumballMachineFeature.h"
 #include "economy/stars/StarLevelNotificationSystems.h"
 #include "game/PuzzleTest.h"
 #include "levels/LevelService.h"
@@ -269,6 +272,153 @@ TEST_P(StarCycleJourneyTest, ACycleOfFiveThroughItsGiftRestAndRemindersLosesNoth
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, StarCycleJourneyTest, Values(End::Quit, End::Kill), EndName);
+
+/// A spin of the gumball machine, from the skin screen of a level: each kind of prize by each way to pay,
+/// with the game ended while the machine spins, with the prize shown, and after it is collected.
+class GumballJourneyTest : public RewardsJourneyTest, public WithParamInterface<End> {
+protected:
+    struct Holdings {
+        int coins = 0;
+        int hammers = 0;
+        int skins = 0;
+        int pieces = 0;
+        int spins = 0;
+
+        bool operator==(const Holdings&) const = default;
+        friend void PrintTo(const Holdings& held, std::ostream* out) {
+            *out << fmt::format("{} coins, {} hammers, {} skins, {} pieces, {} spins", held.coins,
+                                held.hammers, held.skins, held.pieces, held.spins);
+        }
+    };
+
+    static Holdings Held() {
+        Holdings held{Game().currency().Value, Game().hammer().Value, 0, 0, GumballSpins::SpinIndex(Game())};
+        for (const GameEntity skin : Game().GetEntities(GameMatcher::SkinId())) {
+            held.skins += skin.isSkinUnlocked() ? 1 : 0;
+        }
+        for (const GameEntity puzzle : Game().GetEntities(GameMatcher::PuzzleState())) {
+            held.pieces += static_cast<int>(puzzle.puzzleState().Value.size());
+        }
+        return held;
+    }
+
+    /// Starts at a level and takes whatever the start owes: a piece's puzzle popup and, once the machine is
+    /// shown, a prize still to be revealed.
+    void StartAndOpenTheMachine() {
+        LaunchToMenu();
+        player->Wait(1);
+        PlaceAnOwedPiece();
+        player->Tap("Brevanor MainMenu/PlayButton");
+        player->Gone("Brevanor MainMenu");
+        player->Wait(1);
+        Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen/Body/PageContainer\" \n wait 1");
+        if (Drive::IsShown(Prize)) {
+            player->Wait(2.5F);
+            Collect();
+        }
+    }
+    /// Collects the prize shown, and places a piece it gave.
+    void Collect() {
+        player->Tap(Drive::FindTappable("CollectHammerButton") ? "CollectHammerButton" : "CollectButton");
+        player->Wait(1);
+        PlaceAnOwedPiece();
+        player->Wait(1.5F);
+    }
+    /// Lets the puzzle popup that places a piece go on.
+    void PlaceAnOwedPiece() {
+        if (Drive::IsShown("PuzzlePopup")) {
+            player->Wait(1);
+            player->Tap("PuzzlePopup/ContinueButton");
+            player->Gone("PuzzlePopup");
+        }
+    }
+
+    static constexpr const char* Prize = "GumballMachinePopUp";
+};
+
+TEST_P(GumballJourneyTest, EachPrizeByEachWayToPayIsPaidOnceWhereverTheGameEnds) {
+    struct Kind {
+        const char* name;
+        const char* weights;
+        Holdings gain;
+    };
+    struct Payment {
+        const char* name;
+        const char* button;
+        int spinsBefore;
+        bool video;
+    };
+    const Kind prizes[]{
+        {"coin skin", R"("GumballMachineSkinPercentage": 100)", {.skins = 1}},
+        {"hammers", R"("GumballMachineHammerPercentage": 100)", {.hammers = 3}},
+        {"piece", R"("GumballMachinePuzzlePercentageInt": 100)", {.pieces = 1}},
+    };
+    const Payment payments[]{{"free", "FreeSpinButton", 0, false},
+                             {"coins", "SpendMoneyToSpinButton", 1, false},
+                             {"video", "RvToSpin", 1, true}};
+    enum class Step { Spinning, Shown, Collected };
+    for (const Kind& prize : prizes) {
+        for (const Payment& payment : payments) {
+            for (const Step step : {Step::Spinning, Step::Shown, Step::Collected}) {
+                SCOPED_TRACE(
+                    fmt::format("{} for {}, ended {}", prize.name, payment.name,
+                                std::array{"spinning", "with the prize shown", "after the collect"}.at(
+                                    static_cast<std::size_t>(step))));
+                stored.clear();
+                stored["Brevanor.CompletedLevels"] = std::int64_t{3};
+                stored["Brevanor.HighestLevel"] = std::int64_t{3};
+                stored["Game.Currency"] = std::int64_t{1000};
+                stored["GunballMachine.SpinIndex"] = std::int64_t{payment.spinsBefore};
+                // The prize is the one kind, and hammers come in a count that can be checked.
+                Configure(
+                    "Brevanor Config",
+                    fmt::format(R"({{"GumballMachineSkinPercentage": 0, "GumballMachineHammerPercentage": 0,
+                              "GumballMachinePuzzlePercentageInt": 0, {}, "HammerAmountMin": 3,
+                              "HammerAmountMax": 3, "IsRewardVideoForSpin": {}}})",
+                                prize.weights, payment.video));
+                StartAndOpenTheMachine();
+                Holdings expected = Held();
+                expected.coins +=
+                    prize.gain.coins - (payment.name == std::string("coins")
+                                            ? GumballSpins::SpinPrice(Contexts::sharedInstance())
+                                            : 0);
+                expected.hammers += prize.gain.hammers;
+                expected.skins += prize.gain.skins;
+                expected.pieces += prize.gain.pieces;
+                expected.spins += payment.video ? 0 : 1;
+
+                player->Tap(payment.button);
+                if (payment.video) {
+                    player->Tap("RewardedPlaceholder/ContinueButton");
+                }
+                if (step == Step::Spinning) {
+                    player->Wait(1);
+                    ASSERT_FALSE(Drive::IsShown(Prize));
+                } else {
+                    player->Until(Prize);
+                    player->Wait(2.5F);
+                    if (step == Step::Collected) {
+                        Collect();
+                        EXPECT_EQ(Held(), expected);
+                    }
+                }
+                GetParam() == End::Quit ? Quit() : Kill();
+
+                StartAndOpenTheMachine();
+                EXPECT_EQ(Held(), expected);
+                Kill();
+                // Nothing is owed any more.
+                StartAndOpenTheMachine();
+                EXPECT_FALSE(Drive::IsShown(Prize));
+                EXPECT_FALSE(Drive::IsShown("PuzzlePopup"));
+                EXPECT_EQ(Held(), expected);
+                Kill();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, GumballJourneyTest, Values(End::Quit, End::Kill), EndName);
 
 } // namespace
 } // namespace Tolvane
