@@ -2,69 +2,17 @@
 // first two gifts, the skin chests, the first hammer level and the star levels, with a kill on the way; past
 // the switch a star-level cycle of five through its gift and rest; and every prize of the gumball machine by
 // every way to pay. The game is quit or killed at every step of the last two.
-#include "drive/WayOn.h"
 #include "economy/gumball/GumballMachineFeature.h"
 #include "economy/stars/StarLevelNotificationSystems.h"
-#include "game/PuzzleTest.h"
+#include "journeys/ShippedJourneyTest.h"
 #include "levels/LevelService.h"
-#include "ui/modals/ModalService.h"
-
-#include <functional>
 
 namespace Tolvane {
 namespace {
 
 using namespace testing;
 
-class RewardsJourneyTest : public PuzzleTest {
-protected:
-    RewardsJourneyTest() { UseLevels(std::vector<std::string>(16, "TwoPins")); }
-
-    static bool IsAtAFreshLevel() {
-        return Game().hasBrevanorGlobalLevelData() && !Game().isLevelComplete() && !Game().isLevelFailed() &&
-               Game().GetGroup(GameMatcher::BrevanorStickComplete()).empty() &&
-               !ModalService::Instance().HasAnyModalUi() && Drive::FindTappable("PauseButton");
-    }
-
-    /// Wins the level in play and goes on as a player would until the next one is in play, or until `stop`
-    /// shows, noting each popup met on the way. `choose` may take a step of its own first, and says whether
-    /// it did.
-    void WinAndGoOn(const std::function<bool()>& choose = {}, const char* stop = nullptr) {
-        Drive::Solve(*player);
-        player->RunUntil([] { return Game().isLevelComplete(); });
-        for (int step = 0; step < MostSteps; ++step) {
-            player->Wait(SecondsPerStep);
-            for (const char* popup : Popups) {
-                if (Drive::IsShown(popup) && (met.empty() || met.back() != popup)) {
-                    met.emplace_back(popup);
-                }
-            }
-            if (IsAtAFreshLevel() || (stop && Drive::IsShown(stop))) {
-                return;
-            }
-            if (choose && choose()) {
-                continue;
-            }
-            if (Drive::IsShown("RewardedPlaceholder")) {
-                player->Tap("RewardedPlaceholder/ContinueButton");
-            } else if (const char* const way = Drive::FindWayOn()) {
-                player->Tap(way);
-            }
-        }
-        FAIL() << "No level follows this one:\n" << Drive::DescribeScene();
-    }
-
-    static constexpr int MostSteps = 120;
-    static constexpr float SecondsPerStep = 0.5F;
-    static constexpr std::array Popups{"Brevanor LevelCompleteGiftPopup",
-                                       "Brevanor LevelCompleteStarLevelGiftPopup",
-                                       "GiftBoxPopUp",
-                                       "ChestsPopup",
-                                       "PuzzlePopup",
-                                       "Brevanor LevelCompletePopup",
-                                       "Brevanor LevelCompleteSkinPopup"};
-    std::vector<std::string> met;
-};
+using RewardsJourneyTest = ShippedJourneyTest;
 
 TEST_F(RewardsJourneyTest, TheFirstLevelsLeadThroughTwoGiftsTheChestsAHammerLevelAndTheStarLevels) {
     LaunchToLevel();
