@@ -27,10 +27,17 @@ constexpr std::array<Vec2, 3> CupPlaces{{{-5.2F, 0}, {5.2F, 0}, {0, -6}}};
 /// A camera this near its target has arrived there.
 constexpr float ArrivedDistance = 0.01F;
 
+/// The level's controls, or in a challenge, which hides them, its own bar and the display of its limit.
+constexpr std::array<std::string_view, 4> Controls{"Brevanor GameUi", "Brevanor ChallengeGameUi",
+                                                   "Brevanor ChallengeGameUiMovesView",
+                                                   "Brevanor ChallengeGameUiTimeView"};
+
 std::vector<engine::GameObject*> Interface() {
     std::vector<engine::GameObject*> parts;
-    if (engine::GameObject* const hud = Drive::FindShown("Brevanor GameUi")) {
-        parts = Drive::ControlsOf(*hud);
+    for (const std::string_view controls : Controls) {
+        if (engine::GameObject* const shown = Drive::FindShown(controls)) {
+            std::ranges::copy(Drive::ControlsOf(*shown), std::back_inserter(parts));
+        }
     }
     if (engine::GameObject* const banner = Drive::FindShown("BannerSpace")) {
         parts.push_back(banner);
