@@ -74,6 +74,30 @@ TEST_F(StarLevelsTest, ACycleEndsInAStarLevelWhoseStarCountsAtTheWinAndFliesAtTh
     EXPECT_EQ(Cycle(), "4/4");
 }
 
+TEST_F(StarLevelsTest, AStarLevelsWinReachesTheDiskInOneFrameWithItsStarAndTheCycle) {
+    UseStarLevels(1);
+    UseLevels({"TwoPins", "TwoPins", "TwoPins", "TwoPins", "TwoPins"});
+    LaunchToLevel();
+    for (int level = 0; level < 3; ++level) {
+        Win();
+        GoOn();
+    }
+    ASSERT_TRUE(Game().isPlayingStarLevel());
+    // What a frame changed is on the disk when the frame ends: a kill after the frame that stores the win
+    // must find the star, the moved cycle and the count of star levels with it.
+    std::string storedWithTheWin;
+    player->AfterFrame.Add(
+        {this, [&] {
+             if (storedWithTheWin.empty() && Prefs().GetInt("Brevanor.CompletedLevels") == 4) {
+                 storedWithTheWin = fmt::format("stars {} cycle {} star levels {}",
+                                                Prefs().GetInt("Game.StarLevel.StarAmount"), StoredCycle(),
+                                                Prefs().GetInt("Game.StarLevel.TotalStarLevels"));
+             }
+         }});
+    Win();
+    EXPECT_EQ(storedWithTheWin, "stars 1 cycle 4/4 star levels 1");
+}
+
 TEST_F(StarLevelsTest, AStarLevelLostOrWonWhileTheGiftRestsChangesOnlyWhatItMust) {
     UseStarLevels(1);
     UseLevels({"TwoPins", "TwoPins", "TwoPins"});

@@ -96,6 +96,9 @@ void EnduranceTest::TakeAStepTowardsALevel() {
         player->Back();
     } else if (Drive::FindTappable("RestartButton")) {
         player->Tap("RestartButton");
+    } else if (Drive::FindTappable("Brevanor ChallengeGameUi/CancelButton")) {
+        // A challenge has no restart: a revived one that is under way is given up.
+        player->Tap("Brevanor ChallengeGameUi/CancelButton");
     } else if (!Drive::AllTappable().empty()) {
         player->Back();
     }

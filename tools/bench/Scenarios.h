@@ -1,6 +1,7 @@
 // What the benchmark plays. Each scenario gives some of the figures, by their JSON keys.
 #pragma once
 
+#include "drive/LevelSession.h"
 #include "platform/Preferences.h"
 
 #include <map>
@@ -29,5 +30,15 @@ Figures MeasureCampaign();
 
 /// A player flies over the idle world's first island, built up, and opens and closes the world 100 times.
 Figures MeasureWorld();
+
+/// A player at a level opens and closes the skin screen and the challenges screen, with every frame drawn.
+Figures MeasureScreens();
+
+// What the scenarios share.
+
+/// A new player of the shipped game who keeps what is stored in that folder.
+Drive::DriverOptions NewPlayer(const Drive::ScratchFolder& dataFolder);
+/// Passes an interstitial on the way until the level can be played again, and throws if it cannot.
+void ReturnToLevel(Drive::Driver& player);
 
 } // namespace Tolvane::Bench

@@ -30,13 +30,6 @@ constexpr int FramesPerDrawing = 100;
 constexpr int MostStepsBetweenLevels = 200;
 constexpr float SecondsPerStep = 0.25F;
 
-Drive::DriverOptions NewPlayer(const Drive::ScratchFolder& dataFolder) {
-    Drive::DriverOptions options;
-    options.Platform.DataDirectory = dataFolder.Path();
-    options.Platform.FixedDevice.emplace();
-    return options;
-}
-
 double TimeOneStart() {
     const std::string command = fmt::format("/proc/{}/exe {} 2>/dev/null", getpid(), StartOption);
     const double start = WallMilliseconds();
@@ -74,6 +67,13 @@ double TimeLevelChange(Driver& player) {
 }
 
 } // namespace
+
+Drive::DriverOptions NewPlayer(const Drive::ScratchFolder& dataFolder) {
+    Drive::DriverOptions options;
+    options.Platform.DataDirectory = dataFolder.Path();
+    options.Platform.FixedDevice.emplace();
+    return options;
+}
 
 Figures MeasureStart() {
     std::vector<double> times(Starts);

@@ -65,22 +65,14 @@ void Open(Driver& player) {
 void Close(Driver& player) {
     player.Tap("IdleUi/CloseButton");
     player.Gone("Islands/Island-1/Area 1");
-    for (int step = 0; step < 20 && !Drive::FindTappable("PauseButton"); ++step) {
-        player.Wait(0.25F);
-        if (Drive::FindTappable("InterstitialPlaceholder/ContinueButton")) {
-            player.Tap("InterstitialPlaceholder/ContinueButton");
-        }
-    }
+    ReturnToLevel(player);
 }
 
 } // namespace
 
 Figures MeasureWorld() {
     const Drive::ScratchFolder dataFolder;
-    Drive::DriverOptions options;
-    options.Platform.DataDirectory = dataFolder.Path();
-    options.Platform.FixedDevice.emplace();
-    Driver player(options);
+    Driver player(NewPlayer(dataFolder));
     Drive::AwaitMenu(player);
     GameContext& game = Contexts::sharedInstance().game;
     game.ReplaceCompletedLevels(LevelsWon);

@@ -159,6 +159,38 @@ void DrawLesson(Blueprint& level, Random& /*random*/, int variant) {
 
 const Family lesson("Lesson", Lessons.size(), DrawLesson);
 
+/// Outside the door of `SideExit`, a ledge on which something waits for the bomb.
+void DoorWithLedge(Blueprint& level, const Path& ledge) {
+    DomeWithDoor(level, Arc({0, 12}, 8, 180, 0), 2);
+    level.Wall(Joined({{{10.5F, -7.8F}, {10.5F, -9.2F}}, ledge}), 1.5F);
+    level.PinAcross(1, {0, 3.5F}, Right);
+    level.PinAcross(3, {0, 9.5F}, Left);
+    level.Bomb({-2, 5.55F});
+    level.Fill(Coloured, {0, 13}, 70);
+}
+
+/// Another bomb waits on the ledge, so that the known way out shows that two bombs which meet do no harm.
+void BombInTheDoorway(Blueprint& level) {
+    DoorWithLedge(level, {{17.5F, -10.2F}, {17.5F, -6.5F}});
+    level.Bomb({15.3F, -7.75F});
+}
+
+/// A spike stands on the ledge, so that the known way out shows that a spike sets a bomb off harmlessly.
+void SpikeInTheDoorway(Blueprint& level) {
+    DoorWithLedge(level, {{17, -9.2F}, {17, -6.5F}});
+    level.Spike({14.5F, -7.2F});
+    level.Flip();
+}
+
+constexpr std::array Doorways{BombInTheDoorway, SpikeInTheDoorway};
+
+void DrawDoorway(Blueprint& level, Random& /*random*/, int variant) {
+    Doorways[variant](level);
+    level.CupBelow({0, Neck.front().y});
+}
+
+const Family doorway("Doorway", Doorways.size(), DrawDoorway);
+
 } // namespace
 
 } // namespace Tolvane::Workshop
