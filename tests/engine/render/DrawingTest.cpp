@@ -132,6 +132,29 @@ TEST_F(Drawing, APngSpriteKnowsItsSizeFromTheHeaderAndIsDecodedOnlyWhenDrawn) {
     EXPECT_ERROR(cut->Uv({0, 0}), "art/cut.png");
 }
 
+TEST_F(Drawing, ATextureFromArtHasItsSizeAtOnceAndItsPixelsWhenFirstReadOrNamesTheirDamage) {
+    std::filesystem::create_directories(assets.Path() / "art");
+    Picture{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 255)}.SavePng(assets.Path() / "art/tile.png");
+    std::ifstream file(assets.Path() / "art/tile.png", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    assets.Write("art/cut.png", bytes.substr(0, 40));
+    assets.Write("art/dot.svg", R"(<svg width="4" height="2" data-resolution="2"><rect width="4" height="2"
+        fill="#fff"/></svg>)");
+
+    for (const auto& [name, width, height, pixel] :
+         {std::tuple{"tile", 3, 2, 255}, {"dot", 8, 4, 255}, {"cut", 3, 2, 0}}) {
+        const auto texture = Resources::Current().Require<Texture>(name);
+        EXPECT_EQ(texture->Width(), width) << name;
+        EXPECT_EQ(texture->Height(), height) << name;
+        if (pixel == 0) {
+            EXPECT_ERROR(texture->Pixels(), "art/cut.png");
+        }
+        EXPECT_EQ(texture->Pixels().size(), std::size_t(width * height * 4)) << name;
+        EXPECT_THAT(texture->Pixels(), testing::Each(pixel)) << name;
+        EXPECT_EQ(texture->TakeChangedRows().End, height) << name;
+    }
+}
+
 TEST_F(Drawing, PicturesPaintedAheadTakeTheirPlaceInTheAtlasInTheOrderTheyAreFirstDrawn) {
     // Painted in place, in the order of drawing: the places to expect.
     const auto places = [&](std::string_view folder, bool isPaintedAhead) {
