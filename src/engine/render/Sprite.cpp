@@ -8,6 +8,9 @@
 
 #include <pugixml.hpp>
 
+#include <string_view>
+#include <unordered_map>
+
 namespace engine {
 namespace {
 
@@ -26,9 +29,12 @@ std::vector<float> Numbers(pugi::xml_node root, const char* attribute, const cha
     return Field(data, parent).Numbers(count, count);
 }
 
-std::shared_ptr<Sprite> FromSvg(const std::string& text, const std::string& file) {
+/// Of a file's bytes, which the sprite keeps until it is painted and after.
+using Content = std::shared_ptr<const std::string>;
+
+std::shared_ptr<Sprite> FromSvg(const Content& text, const std::string& file) {
     pugi::xml_document document;
-    if (const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size()); !parsed) {
+    if (const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size()); !parsed) {
         throw Error("{}: {} at byte {}", file, parsed.description(), parsed.offset);
     }
     const pugi::xml_node root = document.child("svg");
@@ -39,15 +45,15 @@ std::shared_ptr<Sprite> FromSvg(const std::string& text, const std::string& file
         throw Error("{}: width and height must come to between 1 and {} pixels", file, LargestSide);
     }
     return std::make_shared<Sprite>(size, SpriteBorder{border[0], border[1], border[2], border[3]}, [=] {
-        return Picture::FromSvg(text, int(pixels.x), int(pixels.y), file);
+        return Picture::FromSvg(*text, int(pixels.x), int(pixels.y), file);
     });
 }
 
-std::shared_ptr<Sprite> FromPng(const std::string& bytes, const std::string& file) {
+std::shared_ptr<Sprite> FromPng(const Content& bytes, const std::string& file) {
     // The pixels are decoded only when the sprite is first drawn.
-    const auto [width, height] = Picture::PngSize(bytes, file);
+    const auto [width, height] = Picture::PngSize(*bytes, file);
     return std::make_shared<Sprite>(Vec2(width, height), SpriteBorder{}, [=] {
-        Picture picture = Picture::FromPng(bytes, file);
+        Picture picture = Picture::FromPng(*bytes, file);
         if (picture.Width != width || picture.Height != height) {
             throw Error("{}: its pixels are {}x{}, its header says {}x{}", file, picture.Width,
                         picture.Height, width, height);
@@ -56,19 +62,31 @@ std::shared_ptr<Sprite> FromPng(const std::string& bytes, const std::string& fil
     });
 }
 
-std::shared_ptr<Sprite> ReadArt(const std::string& name) {
-    const std::string svg = "art/" + name + ".svg";
-    if (const auto text = Resources::Current().ReadFile(svg)) {
-        return FromSvg(*text, svg);
+/// The file of the art and its bytes; none when there is neither an SVG nor a PNG of that name.
+std::pair<std::string, Content> ReadArtFile(const std::string& name) {
+    for (const char* extension : {".svg", ".png"}) {
+        std::string file = "art/" + name + extension;
+        if (auto bytes = Resources::Current().ReadFile(file)) {
+            return {std::move(file), std::make_shared<const std::string>(std::move(*bytes))};
+        }
     }
-    const std::string png = "art/" + name + ".png";
-    const auto bytes = Resources::Current().ReadFile(png);
-    return bytes ? FromPng(*bytes, png) : nullptr;
+    return {};
 }
 
-/// An atlas never gives room back, so a sprite stays loaded for the run instead of being packed twice.
+std::shared_ptr<Sprite> FromFile(const std::string& file, const Content& bytes) {
+    return file.ends_with(".svg") ? FromSvg(bytes, file) : FromPng(bytes, file);
+}
+
+std::shared_ptr<Sprite> ReadArt(const std::string& name) {
+    const auto [file, bytes] = ReadArtFile(name);
+    return bytes ? FromFile(file, bytes) : nullptr;
+}
+
+/// An atlas never gives room back, so a sprite stays loaded for the run instead of being packed twice. Files
+/// with the same bytes, such as the boards of two puzzles cut alike, share one sprite and so one texture.
 struct LoadedSprites {
-    std::vector<std::shared_ptr<Sprite>> All;
+    /// The keys look into the bytes that each sprite keeps.
+    std::unordered_map<std::string_view, std::shared_ptr<Sprite>> ByContent;
     Sprite White{
         Vec2(WhiteSide), {}, [] {
             return Picture{WhiteSide, WhiteSide, std::vector<std::uint8_t>(WhiteSide * WhiteSide * 4, 255)};
@@ -78,10 +96,16 @@ struct LoadedSprites {
 } // namespace
 
 std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
-    std::shared_ptr<Sprite> sprite = ReadArt(name);
-    if (sprite) {
-        Engine::Get<LoadedSprites>().All.push_back(sprite);
+    const auto [file, bytes] = ReadArtFile(name);
+    if (!bytes) {
+        return nullptr;
     }
+    auto& loaded = Engine::Get<LoadedSprites>().ByContent;
+    if (const auto same = loaded.find(*bytes); same != loaded.end()) {
+        return same->second;
+    }
+    std::shared_ptr<Sprite> sprite = FromFile(file, bytes);
+    loaded.emplace(*bytes, sprite);
     return sprite;
 }
 
