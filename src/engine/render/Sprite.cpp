@@ -29,10 +29,19 @@ std::vector<float> Numbers(pugi::xml_node root, const char* attribute, const cha
     return Field(data, parent).Numbers(count, count);
 }
 
-/// Of a file's bytes, which the sprite keeps until it is painted and after.
+/// A picture file, read as far as its size, with what paints it.
+struct Art {
+    Vec2 Size;
+    SpriteBorder Border;
+    glm::ivec2 Pixels;
+    /// Uses nothing but what it holds, so that it may run on another thread.
+    std::function<Picture()> Paint;
+};
+
+/// Of a file's bytes, which what paints its picture keeps.
 using Content = std::shared_ptr<const std::string>;
 
-std::shared_ptr<Sprite> FromSvg(const Content& text, const std::string& file) {
+Art FromSvg(const Content& text, const std::string& file) {
     pugi::xml_document document;
     if (const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size()); !parsed) {
         throw Error("{}: {} at byte {}", file, parsed.description(), parsed.offset);
@@ -40,26 +49,25 @@ std::shared_ptr<Sprite> FromSvg(const Content& text, const std::string& file) {
     const pugi::xml_node root = document.child("svg");
     const Vec2 size(Numbers(root, "width", "", 1, file)[0], Numbers(root, "height", "", 1, file)[0]);
     const std::vector<float> border = Numbers(root, "data-border", "0 0 0 0", 4, file);
-    const Vec2 pixels = glm::round(size * Numbers(root, "data-resolution", "1", 1, file)[0]);
+    const glm::ivec2 pixels = glm::round(size * Numbers(root, "data-resolution", "1", 1, file)[0]);
     if (std::min(pixels.x, pixels.y) < 1 || std::max(pixels.x, pixels.y) > LargestSide) {
         throw Error("{}: width and height must come to between 1 and {} pixels", file, LargestSide);
     }
-    return std::make_shared<Sprite>(size, SpriteBorder{border[0], border[1], border[2], border[3]}, [=] {
-        return Picture::FromSvg(*text, int(pixels.x), int(pixels.y), file);
-    });
+    return {size, SpriteBorder{border[0], border[1], border[2], border[3]}, pixels,
+            [=] { return Picture::FromSvg(*text, pixels.x, pixels.y, file); }};
 }
 
-std::shared_ptr<Sprite> FromPng(const Content& bytes, const std::string& file) {
+Art FromPng(const Content& bytes, const std::string& file) {
     // The pixels are decoded only when the sprite is first drawn.
     const auto [width, height] = Picture::PngSize(*bytes, file);
-    return std::make_shared<Sprite>(Vec2(width, height), SpriteBorder{}, [=] {
-        Picture picture = Picture::FromPng(*bytes, file);
-        if (picture.Width != width || picture.Height != height) {
-            throw Error("{}: its pixels are {}x{}, its header says {}x{}", file, picture.Width,
-                        picture.Height, width, height);
-        }
-        return picture;
-    });
+    return {Vec2(width, height), SpriteBorder{}, {width, height}, [=] {
+                Picture picture = Picture::FromPng(*bytes, file);
+                if (picture.Width != width || picture.Height != height) {
+                    throw Error("{}: its pixels are {}x{}, its header says {}x{}", file, picture.Width,
+                                picture.Height, width, height);
+                }
+                return picture;
+            }};
 }
 
 /// The file of the art and its bytes; none when there is neither an SVG nor a PNG of that name.
@@ -73,19 +81,19 @@ std::pair<std::string, Content> ReadArtFile(const std::string& name) {
     return {};
 }
 
-std::shared_ptr<Sprite> FromFile(const std::string& file, const Content& bytes) {
+Art FromFile(const std::string& file, const Content& bytes) {
     return file.ends_with(".svg") ? FromSvg(bytes, file) : FromPng(bytes, file);
 }
 
-std::shared_ptr<Sprite> ReadArt(const std::string& name) {
+std::optional<Art> ReadArt(const std::string& name) {
     const auto [file, bytes] = ReadArtFile(name);
-    return bytes ? FromFile(file, bytes) : nullptr;
+    return bytes ? std::optional(FromFile(file, bytes)) : std::nullopt;
 }
 
 /// An atlas never gives room back, so a sprite stays loaded for the run instead of being packed twice. Files
 /// with the same bytes, such as the boards of two puzzles cut alike, share one sprite and so one texture.
 struct LoadedSprites {
-    /// The keys look into the bytes that each sprite keeps.
+    /// The keys look into the bytes that each sprite's painting keeps.
     std::unordered_map<std::string_view, std::shared_ptr<Sprite>> ByContent;
     Sprite White{
         Vec2(WhiteSide), {}, [] {
@@ -104,20 +112,20 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
     if (const auto same = loaded.find(*bytes); same != loaded.end()) {
         return same->second;
     }
-    std::shared_ptr<Sprite> sprite = FromFile(file, bytes);
+    Art art = FromFile(file, bytes);
+    auto sprite = std::make_shared<Sprite>(art.Size, art.Border, std::move(art.Paint));
     loaded.emplace(*bytes, sprite);
     return sprite;
 }
 
 std::shared_ptr<Texture> Texture::LoadAsset(const std::string& name) {
-    const std::shared_ptr<Sprite> art = ReadArt(name);
+    std::optional<Art> art = ReadArt(name);
     if (!art) {
         return nullptr;
     }
-    const Picture picture = art->_paint();
-    auto texture = std::make_shared<Texture>(picture.Width, picture.Height, Format::Rgba, AllMipLevels);
-    texture->Write(0, 0, picture.Width, picture.Height, picture.Pixels);
-    return texture;
+    // Painted while the rest loads, such as the other balls of a skin catalogue.
+    return std::make_shared<Texture>(art->Pixels.x, art->Pixels.y, AllMipLevels,
+                                     std::async(std::launch::async, std::move(art->Paint)));
 }
 
 const Sprite& Sprite::White() {
