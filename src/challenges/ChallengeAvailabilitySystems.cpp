@@ -1,7 +1,7 @@
 #include "challenges/ChallengeAvailabilitySystems.h"
 
 #include "analytics/TrackingService.h"
-#include "challenges/ChallengeCatalogue.h"
+#include "challenges/ChallengeList.h"
 #include "challenges/ChallengeUserDataSystems.h"
 #include "engine/core/Numbers.h"
 #include "levels/LevelService.h"

@@ -2,11 +2,11 @@
 
 #include "app/ZembrikSecurity.h"
 #include "app/assets/Assets.h"
-#include "app/storage/Json.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "model/config/BrevanorConfig.h"
 #include "quests/QuestKeys.h"
+#include "quests/RemoteQuestData.h"
 
 namespace Tolvane {
 namespace {
@@ -34,19 +34,13 @@ StorageKey QuestUserDataSystem::CurrentAmountKey(int dataSource, int category, i
     return QuestKeys::CurrentAmount(dataSource, category, index);
 }
 
-std::vector<QuestCollection> QuestUserDataSystem::DecryptCollections(std::string_view cipherText,
-                                                                     std::string_view key) {
-    return JsonHelper::FromJson<QuestCollection>(ZembrikSecurity::DecryptStringAES(cipherText, key),
-                                                 "The remote quest data");
-}
-
 bool QuestUserDataSystem::ReadRemoteCollections(IQuestConfig& config) const {
     const std::string& cipherText = _contexts.config.brevanor().QuestDataJSON();
     if (cipherText.empty()) {
         return true;
     }
     try {
-        config.QuestData().Collections = DecryptCollections(cipherText, ZembrikSecurity::BuildKey());
+        config.QuestData().Collections = DecryptQuestCollections(cipherText, ZembrikSecurity::BuildKey());
         return true;
     } catch (const std::exception& error) {
         Log.Error("RemoteSettings parse error : {}", error.what());

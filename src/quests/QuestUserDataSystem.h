@@ -5,8 +5,6 @@
 #include "model/Systems.h"
 #include "quests/QuestConfig.h"
 
-#include <string_view>
-
 namespace Tolvane {
 
 /// The current quest of each collection, by goal index.
@@ -33,8 +31,6 @@ public:
     void Initialize() override;
 
     static StorageKey CurrentAmountKey(int dataSource, int category, int index);
-    /// The collections of {"items": [...]} in Base64 AES text; throws on anything else.
-    static std::vector<QuestCollection> DecryptCollections(std::string_view cipherText, std::string_view key);
 
 private:
     bool Filter(GameEntity entity) const override { return entity.hasQuestData(); }

@@ -1,5 +1,6 @@
 // The challenge catalogue, what the player achieved in it, and unlocking challenges for coins.
 #include "challenges/ChallengeCatalogue.h"
+#include "challenges/ChallengeList.h"
 #include "levels/FlowTest.h"
 #include "model/config/ChallengeConfig.h"
 

@@ -1,12 +1,18 @@
 // A real process on a real data folder, killed at random moments of play.
+#include "challenges/ChallengeTypes.h"
 #include "endurance/EnduranceTest.h"
 #include "levels/LevelService.h"
+#include "levels/PlayRecord.h"
 #include "model/Contexts.h"
+#include "platform/DataFolder.h"
+#include "skins/SkinUnlockType.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <deque>
 
 namespace Tolvane {
 namespace {
@@ -16,32 +22,211 @@ constexpr int CoinsPerWin = 25;
 constexpr const char* FixedReward =
     R"({{"CurrencyFromLevelCompleteMin": {0}, "CurrencyFromLevelCompleteMax": {0},
     "CurrencyMultiplier": 1, "CurrencyMultiplierLevelStart": 1, "CurrencyMultiplierLevelInterval": 1}})";
-/// Time enough to start, win and go on.
+/// Time enough to start, win and go on; a player who visits the features needs longer.
 constexpr int LongestLifeInFrames = 700;
+constexpr int LongestLifeAmongFeaturesInFrames = 3000;
 constexpr int LongestDelayMicroseconds = 1500;
+/// What the disk holds lags what the game holds by a frame or two.
+constexpr std::size_t FramesRemembered = 6;
 
-/// What a frame is about to commit. Each includes the ones before it.
-enum class Change { None, Any, Coins };
+/// What a frame is about to commit. Each includes the ones before it: a feature's change is one of
+/// something besides the levels and coins.
+enum class Change { None, Any, Balance, Feature };
+
+/// All that the player owns or has earned, as the running game holds it, by the names below.
+enum Entry {
+    Levels,
+    Coins,
+    Hammers,
+    Lives,
+    Skins,
+    Pieces,
+    Stars,
+    IslandStars,
+    StructureLevels,
+    /// The sum of the challenges' states beyond available, which the levels make them: one rises as a
+    /// challenge is unlocked, failed or won.
+    Challenges,
+    /// A gumball spin whose prize is still to be shown, and an idle chest's piece that no puzzle has yet.
+    OwedSpin,
+    OwedPiece,
+    EntryCount
+};
+constexpr std::array<const char*, EntryCount> EntryNames{
+    "levels", "coins",        "hammers",          "lives",      "skins",     "pieces",
+    "stars",  "island stars", "structure levels", "challenges", "owed spin", "owed piece"};
+/// What a player pays with.
+constexpr std::array Payments{Coins, Hammers, Stars, IslandStars};
+
+struct Ledger {
+    std::array<int, EntryCount> Counts{};
+
+    int& operator[](Entry entry) { return Counts[entry]; }
+    int operator[](Entry entry) const { return Counts[entry]; }
+    bool operator==(const Ledger&) const = default;
+
+    std::string Describe() const {
+        std::string text;
+        for (int entry = 0; entry < EntryCount; ++entry) {
+            text += fmt::format("{}{} {}", entry == 0 ? "" : ", ", EntryNames[entry], Counts[entry]);
+        }
+        return text;
+    }
+
+    /// Something was paid for, and nothing else of the player's changed with it.
+    bool PaysForNothing(const Ledger& after) const {
+        Ledger unpaid = after;
+        for (const Entry payment : Payments) {
+            unpaid[payment] = std::max(after[payment], Counts[payment]);
+        }
+        return unpaid != after && unpaid == *this;
+    }
+
+    /// `after` is this ledger with what it owed paid, as the next start pays it: the spin's prize, a skin,
+    /// piece, coins or hammers; the chest's piece.
+    bool IsPaidInto(const Ledger& after) const {
+        const Ledger& owing = *this;
+        if ((!owing[OwedSpin] && !owing[OwedPiece]) || after[OwedSpin] > owing[OwedSpin] ||
+            after[OwedPiece] > owing[OwedPiece]) {
+            return false;
+        }
+        Ledger paid = after;
+        paid[OwedSpin] = owing[OwedSpin];
+        paid[OwedPiece] = owing[OwedPiece];
+        if (after[Pieces] == owing[Pieces] + 1) {
+            paid[Pieces] = owing[Pieces];
+        }
+        if (owing[OwedSpin]) {
+            paid[Skins] = after[Skins] == owing[Skins] + 1 ? owing[Skins] : after[Skins];
+            paid[Coins] = std::min(after[Coins], owing[Coins]);
+            paid[Hammers] = std::min(after[Hammers], owing[Hammers]);
+        }
+        return paid == owing;
+    }
+};
+
+constexpr const char* ChallengeUnderWay = "a challenge under way";
+/// The screens and popups of the features' flows, the frontmost first, by their templates. A kill is counted
+/// at the first of them that is open.
+constexpr std::array Moments{"GiftBoxPopUp",
+                             "StarLevelGiftPopUp",
+                             "ChestsPopup",
+                             "GumballMachinePopUp",
+                             "PuzzlePopup",
+                             "IdleBoxPopUp",
+                             "IdleGoldRushIntroPopup",
+                             "LifeStorePopupView",
+                             "Brevanor ChallengeFailPopup",
+                             "ChallengeFailPopup",
+                             "ChallengeCompletePopup",
+                             "Brevanor LevelCompleteGiftPopup",
+                             "Brevanor LevelCompleteStarLevelGiftPopup",
+                             "Brevanor LevelCompleteSkinPopup",
+                             ChallengeUnderWay,
+                             "Brevanor ChallengesScreen",
+                             "Brevanor SkinScreen",
+                             "IdleGoldRushUi",
+                             "IdleUi",
+                             "AllPuzzlesScreen",
+                             "PuzzlesScreen"};
+constexpr int ElsewhereInTheGame = Moments.size();
 
 /// What the game tells its killer near the end of each frame.
 struct Heartbeat {
     /// As of the frame before, which has been committed.
     int StoredLevels = 0;
     Change Coming = Change::None;
+    Ledger Held;
+    /// The game's clock, so that the next start goes on from there.
+    std::int64_t UtcTicks = 0;
+    /// Which of the moments it is in.
+    int Moment = ElsewhereInTheGame;
 };
+
+GameContext& Game() {
+    return Contexts::sharedInstance().game;
+}
+
+template <class Count>
+int SumOver(const ecs::Matcher<GameEntity>& matcher, const Count& count) {
+    int sum = 0;
+    for (const GameEntity entity : Game().GetGroup(matcher).GetEntities()) {
+        sum += entity.isDestroyed() ? 0 : count(entity);
+    }
+    return sum;
+}
+
+Ledger Held() {
+    const GameContext& game = Game();
+    Ledger held;
+    // A won level is stored as completed before the game goes on to the next.
+    held[Levels] = platform::Platform::Prefs().GetInt("Brevanor.CompletedLevels");
+    // What is promised or on its way is stored as if it were in already.
+    held[Coins] =
+        (game.hasCurrency() ? game.currency().Value : 0) +
+        SumOver(GameMatcher::CurrencyAmount(), [](GameEntity gain) { return gain.currencyAmount().Value; });
+    held[Hammers] =
+        (game.hasHammer() ? game.hammer().Value : 0) +
+        SumOver(GameMatcher::HammerAmount(), [](GameEntity gain) { return gain.hammerAmount().Value; });
+    held[Lives] = game.hasLife() ? game.life().Value : 0;
+    // Not those that the levels, the quests or the clock alone unlock: the next start may find them due.
+    held[Skins] = SumOver(GameMatcher::SkinUnlocked(), [](GameEntity skin) {
+        constexpr std::array Earned{SkinUnlockType::Level, SkinUnlockType::Goal, SkinUnlockType::Time};
+        return !skin.hasSkinUnlockType() ||
+               std::ranges::find(Earned, skin.skinUnlockType().Value) == Earned.end();
+    });
+    held[Pieces] = SumOver(GameMatcher::PuzzleState(), [](GameEntity puzzle) {
+        return static_cast<int>(puzzle.puzzleState().Value.size());
+    });
+    held[Stars] = game.hasStarAmount() ? game.starAmount().Value : 0;
+    held[IslandStars] = game.hasIdleStar() ? game.idleStar().Value : 0;
+    held[StructureLevels] = SumOver(GameMatcher::IdleStructureLevel(), [](GameEntity structure) {
+        return structure.idleStructureLevel().Value;
+    });
+    held[Challenges] = SumOver(GameMatcher::ChallengeState(), [](GameEntity challenge) {
+        return std::max(static_cast<int>(challenge.challengeState().Value) -
+                            static_cast<int>(ChallengeState::Available),
+                        0);
+    });
+    held[OwedSpin] = game.hasPendingSpin() && !game.pendingSpin().Value.empty();
+    held[OwedPiece] = game.hasIdleChestPiece() && !game.idleChestPiece().Value.empty();
+    return held;
+}
 
 class KillTest : public EnduranceTest {
 protected:
     KillTest() {
         UseDataFolder();
         options.FramesPerSecond = 30;
-        // Every level offers the video, which pays early but no more.
-        Configure("Brevanor CurrencyConfig", fmt::format(FixedReward, CoinsPerWin));
         Configure("App Config", R"({"FirstAdFreeSeconds": 0, "AdFreeSeconds": 10})");
     }
 
-    /// Returns how many completed levels the game is known to have stored before it died.
-    int PlayUntilKilled() {
+    /// Every level offers the video, which pays early but no more.
+    void UseFixedReward() const {
+        Configure("Brevanor CurrencyConfig", fmt::format(FixedReward, CoinsPerWin));
+    }
+
+    /// The shipped game, far enough in for challenges, star levels and the island world, with savings to
+    /// spend on skins, spins, challenges and buildings. Half the players have the world's chests, and the
+    /// gold rush is on offer from the start.
+    void ChooseAPlayerOfEveryFeature() {
+        options.AssetFolders = {assets.Path()};
+        platform::DataFolder folder(dataFolder.Path());
+        platform::Preferences start(folder);
+        const int levels = random.Range(10, 60);
+        start.SetInt("Brevanor.CompletedLevels", levels);
+        start.SetInt("Brevanor.HighestLevel", levels);
+        start.SetInt("Game.Currency", random.Range(0, 3000));
+        start.SetInt("Game.Hammer", random.Range(0, 60));
+        start.SetInt("Idle.Stars", random.Range(0, 300));
+        start.Commit();
+        Configure("Idle Config", fmt::format(R"({{"UseChestSystem": {}, "UpgradedIdleRequirement": 0}})",
+                                             random.Chance(0.5F)));
+        visitsFeatures = true;
+    }
+
+    /// Plays until killed, and returns the last frames that it heard of, the last one at the back.
+    std::deque<Heartbeat> PlayUntilKilled() {
         int pipeEnds[2];
         EXPECT_EQ(pipe(pipeEnds), 0);
         const pid_t child = fork();
@@ -54,14 +239,37 @@ protected:
             throw std::system_error(errno, std::generic_category(), "fork");
         }
 
-        Heartbeat last;
-        const auto listen = [&] { return read(pipeEnds[0], &last, sizeof last) > 0; };
-        for (int frames = random.Range(0, AnyOf(std::array{10, LongestLifeInFrames, LongestLifeInFrames}));
-             frames > 0 && listen(); --frames) {
+        std::deque<Heartbeat> heard;
+        const auto listen = [&] {
+            Heartbeat beat;
+            if (read(pipeEnds[0], &beat, sizeof beat) <= 0) {
+                return false;
+            }
+            if (!heard.empty()) {
+                const Ledger& before = heard.back().Held;
+                if (before.PaysForNothing(beat.Held)) {
+                    ADD_FAILURE() << "Paid for, and nothing given:\n  " << before.Describe() << "\n  "
+                                  << beat.Held.Describe();
+                }
+                for (int entry = 0; entry < EntryCount; ++entry) {
+                    framesChanging[entry] += before.Counts[entry] != beat.Held.Counts[entry];
+                }
+            }
+            heard.push_back(beat);
+            if (heard.size() > FramesRemembered) {
+                heard.pop_front();
+            }
+            return true;
+        };
+        const int longest = visitsFeatures ? LongestLifeAmongFeaturesInFrames : LongestLifeInFrames;
+        for (int frames = random.Range(0, AnyOf(std::array{10, longest, longest})); frames > 0 && listen();
+             --frames) {
         }
         // Writing takes so small a share of the time that chance alone would never interrupt it.
-        const Change aim = AnyOf(std::array{Change::None, Change::Any, Change::Coins});
-        while (last.Coming < aim && listen()) {
+        const Change aim =
+            AnyOf(visitsFeatures ? std::array{Change::Any, Change::Balance, Change::Feature, Change::Feature}
+                                 : std::array{Change::None, Change::Any, Change::Balance, Change::Balance});
+        while ((heard.empty() || heard.back().Coming < aim) && listen()) {
         }
         // Either while that commit is under way, or just after it.
         if (random.Chance(0.5F)) {
@@ -69,6 +277,14 @@ protected:
         }
         usleep(random.Range(0, LongestDelayMicroseconds));
         kill(child, SIGKILL);
+        if (!heard.empty()) {
+            ++killsIn[heard.back().Moment];
+            for (int entry = 0; entry < EntryCount; ++entry) {
+                killsAfterAChange[entry] += std::ranges::any_of(heard, [&](const Heartbeat& beat) {
+                    return beat.Held.Counts[entry] != heard.front().Held.Counts[entry];
+                });
+            }
+        }
         while (listen()) {
         }
         close(pipeEnds[0]);
@@ -76,8 +292,36 @@ protected:
         int status = 0;
         waitpid(child, &status, 0);
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game died by itself";
-        return last.StoredLevels;
+        if (heard.empty()) {
+            throw engine::Error("The game died before its first frame");
+        }
+        return heard;
     }
+
+    /// Starts again where the killed game left off, in its time.
+    void LaunchAfter(const std::deque<Heartbeat>& heard) {
+        options.StartTime = engine::DateTime::FromTicks(heard.back().UtcTicks);
+        LaunchToMenu();
+        player->Wait(1);
+    }
+
+    /// Of each entry: the frames in which it changed, and the kills within a few frames of that. Then the
+    /// kills in each moment of the features' flows.
+    void PrintWhatChanged() const {
+        for (int moment = 0; moment < ElsewhereInTheGame; ++moment) {
+            fmt::print("{}: {} kills\n", Moments[moment], killsIn[moment]);
+        }
+        fmt::print("elsewhere: {} kills\n", killsIn[ElsewhereInTheGame]);
+        for (int entry = 0; entry < EntryCount; ++entry) {
+            fmt::print("{}: changed in {} frames, {} kills just after\n", EntryNames[entry],
+                       framesChanging[entry], killsAfterAChange[entry]);
+        }
+    }
+
+    bool visitsFeatures = false;
+    std::array<int, EntryCount> framesChanging{};
+    std::array<int, EntryCount> killsAfterAChange{};
+    std::array<int, ElsewhereInTheGame + 1> killsIn{};
 
 private:
     [[noreturn]] void PlayForever(int killer) {
@@ -86,6 +330,9 @@ private:
             _committed.emplace(Prefs().All());
             engine::Engine::At(engine::Phase::Effects).Add({this, [this, killer] { Beat(killer); }});
             for (;;) {
+                if (visitsFeatures && random.Chance(0.6F)) {
+                    VisitAFeature(AnyOf(FeatureScreens));
+                }
                 WinALevel();
                 player->Pause();
                 player->Resume();
@@ -97,11 +344,28 @@ private:
     }
 
     void Beat(int killer) {
+        // Until then the player's things are still being read.
+        if (!Contexts::sharedInstance().app.isGameReady()) {
+            return;
+        }
         Heartbeat beat{_committed->GetInt("Brevanor.CompletedLevels")};
+        beat.Held = Held();
+        beat.UtcTicks = player->UtcNow().Ticks();
+        const auto open = std::ranges::find_if(Moments, [](const char* moment) {
+            return moment == ChallengeUnderWay
+                       ? Game().hasLevelType() && Game().levelType().Value == LevelTypes::Challenge
+                       : ViewGameContextExtension::IsOpen(Game(), moment);
+        });
+        beat.Moment = static_cast<int>(open - Moments.begin());
         if (Prefs().All() != _committed->All()) {
-            const bool pays = Prefs().GetInt("Game.Currency") != _committed->GetInt("Game.Currency");
-            beat.Coming = pays ? Change::Coins : Change::Any;
+            Ledger others = beat.Held;
+            others[Levels] = _ledgerCommitted[Levels];
+            others[Coins] = _ledgerCommitted[Coins];
+            beat.Coming = others != _ledgerCommitted      ? Change::Feature
+                          : beat.Held != _ledgerCommitted ? Change::Balance
+                                                          : Change::Any;
             _committed.emplace(Prefs().All());
+            _ledgerCommitted = beat.Held;
         }
         if (write(killer, &beat, sizeof beat) < 0) {
             _exit(EXIT_FAILURE);
@@ -109,13 +373,15 @@ private:
     }
 
     std::optional<platform::Preferences> _committed;
+    Ledger _ledgerCommitted;
 };
 
 TEST_F(KillTest, NoStoredLevelOrCoinIsLostAndNoWinIsPaidTwice) {
+    UseFixedReward();
     ForEachRound(1, [this](int) {
         int levels = 0;
         for (int kills = 0; kills < KillsPerRound; ++kills) {
-            levels = std::max(levels, PlayUntilKilled());
+            levels = std::max(levels, PlayUntilKilled().back().StoredLevels);
             LaunchToMenu();
             EXPECT_GE(LevelService::CompletedLevels(), levels);
             levels = LevelService::CompletedLevels();
@@ -124,6 +390,29 @@ TEST_F(KillTest, NoStoredLevelOrCoinIsLostAndNoWinIsPaidTwice) {
             Kill();
         }
     });
+}
+
+// The next start holds what the killed game held in one of its last frames, and pays only what that frame
+// still owed: the prize of a spin whose reveal was cut short, and a piece that the idle chest gave and the
+// puzzle popup had not claimed. A gift box or star gift that was open is charged at its close, so it is
+// offered again rather than owed. No frame pays for something and gets nothing.
+TEST_F(KillTest, NothingOfThePlayersIsLostOrPaidTwiceInAnyFeature) {
+    ForEachRound(1, [this](int) {
+        ChooseAPlayerOfEveryFeature();
+        for (int kills = 0; kills < KillsPerRound; ++kills) {
+            const std::deque<Heartbeat> heard = PlayUntilKilled();
+            LaunchAfter(heard);
+            const Ledger after = Held();
+            EXPECT_TRUE(std::ranges::any_of(
+                heard,
+                [&](const Heartbeat& beat) { return beat.Held == after || beat.Held.IsPaidInto(after); }))
+                << "The last frames held\n  " << heard.front().Held.Describe() << "\n  "
+                << heard.back().Held.Describe() << "\nand the next start\n  " << after.Describe();
+            EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "preferences.damaged-1.sqlite"));
+            Kill();
+        }
+    });
+    PrintWhatChanged();
 }
 
 } // namespace

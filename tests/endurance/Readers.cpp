@@ -1,15 +1,22 @@
 #include "endurance/Readers.h"
 
+#include "app/ZembrikSecurity.h"
+#include "app/storage/Json.h"
 #include "app/web/HttpUtility.h"
+#include "challenges/ChallengeList.h"
 #include "engine/assets/Data.h"
+#include "engine/core/Error.h"
 #include "engine/text/RichText.h"
 #include "game/level/LevelFile.h"
 #include "game/svg/SvgParser.h"
 #include "model/records/RemoteBinding.h"
+#include "quests/RemoteQuestData.h"
 #include "services/localization/TextTable.h"
 #include "services/update/VersionNumber.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 using namespace Tolvane;
@@ -72,6 +79,64 @@ void ReadRemoteValues(std::string_view text) {
     }
 }
 
+void ReadQuests(std::string_view text) {
+    constexpr std::string_view Key = "K7q2Zt9LmW4xB8vR1nC6pD3sF5hJ0gYa";
+    // As it arrives, and as plain text that decrypts, so that the search reaches the collections.
+    try {
+        DecryptQuestCollections(text, Key);
+    } catch (const engine::Error&) {
+    }
+    if (text.empty()) {
+        return;
+    }
+    const std::vector<QuestCollection> collections =
+        DecryptQuestCollections(ZembrikSecurity::EncryptStringAES(text, Key), Key);
+    for (const QuestCollection& collection : collections) {
+        Require(collection.CollectionQuestTimer >= 0, "A collection rests for less than nothing");
+        for (const QuestData& quest : collection.Quests) {
+            Require(quest.Goal > 0 && quest.Reward >= 0 && quest.Amount >= 0, "A quest's numbers are kept");
+        }
+    }
+    // What was read is what the collections say: written out and read again, they stay the same.
+    const std::string written = JsonHelper::ToJson(collections);
+    Require(JsonHelper::ToJson(
+                DecryptQuestCollections(ZembrikSecurity::EncryptStringAES(written, Key), Key)) == written,
+            "The quest collections read differently the second time");
+}
+
+/// An optional first line with the increment, the end increment, the count and whether entries are halved,
+/// then the remote list.
+void ReadChallengeList(std::string_view text) {
+    constexpr int MostChallenges = 1000;
+    const std::size_t lineEnd = text.find('\n');
+    const std::vector<int> settings =
+        lineEnd == std::string_view::npos
+            ? std::vector<int>()
+            : ParseChallengeList(text.substr(0, lineEnd), "Settings").value_or(std::vector<int>());
+    const auto setting = [&](std::size_t at, int otherwise) {
+        return at < settings.size() ? settings[at] : otherwise;
+    };
+    const int increment = setting(0, 5);
+    const int endIncrement = setting(1, 20);
+    const int count = std::clamp(setting(2, 50), 0, MostChallenges);
+    const bool halved = setting(3, 0) != 0;
+
+    const std::string_view listText = lineEnd == std::string_view::npos ? text : text.substr(lineEnd + 1);
+    const std::optional<std::vector<int>> list = ParseChallengeList(listText, "RemoteCosts");
+    if (list) {
+        Require(std::ssize(*list) == std::ranges::count(listText, ',') + 1, "A list lost or gained an entry");
+    }
+    ChallengeSeries series(list, increment, endIncrement, count, halved);
+    // A rising list with rising steps never falls, however far the series goes on.
+    const bool rising = list && std::ranges::is_sorted(*list) && increment > 0 && endIncrement > 0;
+    int previous = std::numeric_limits<int>::min();
+    for (int index = 0; index < count; ++index) {
+        const int value = series.Next(index);
+        Require(!rising || value >= previous, "A rising series fell");
+        previous = value;
+    }
+}
+
 constexpr std::string_view LevelSample = R"({
 "Border": [{"Points": [{"x": -3, "y": -16, "z": 0}, {"x": -8, "y": 6, "z": 0}, {"x": 8, "y": 6, "z": 0}]}],
 "Sticks": [{"Id": 1, "Points": [{"x": -8, "y": 7, "z": 0}, [10.5, 7e0, 0]]}],
@@ -103,6 +168,10 @@ const std::vector<Reader>& Readers() {
         {"version", ReadVersion, " 1.20.300.2147483647"},
         {"remote", ReadRemoteValues,
          R"({"a": "Yes", "b": -4294967297, "c": "3.5e38", "d": " 0.25", "e": true})"},
+        {"quests", ReadQuests,
+         R"({"items": [{"CollectionQuestTimer": 30, "Quests": [{"Type": {"Value": "EarnCoins"}, "Goal": 100,)"
+         R"( "Reward": 15, "Amount": 4}, {"Type": {"Value": "PinsPulled"}, "Goal": 2, "Reward": 0}]}, {}]})"},
+        {"challenges", ReadChallengeList, "5, 20,12 ,1\n3,6, +10,15,2147483000"},
     };
     return All;
 }

@@ -4,6 +4,7 @@
 #include "quests/QuestService.h"
 #include "quests/QuestTest.h"
 #include "quests/QuestUserDataSystem.h"
+#include "quests/RemoteQuestData.h"
 
 namespace Tolvane {
 namespace {
@@ -171,7 +172,7 @@ TEST(RemoteQuestsTest, DecryptIntoCollectionsOrThrow) {
     const std::string plain = R"({"items": [{"CollectionQuestTimer": 30, "Quests": [
         {"Type": {"Value": "EarnCoins"}, "Goal": 100, "Reward": 15, "Amount": 4}]}]})";
     const std::vector<QuestCollection> collections =
-        QuestUserDataSystem::DecryptCollections(ZembrikSecurity::EncryptStringAES(plain, key), key);
+        DecryptQuestCollections(ZembrikSecurity::EncryptStringAES(plain, key), key);
     ASSERT_EQ(collections.size(), 1);
     EXPECT_EQ(collections[0].CollectionQuestTimer, 30);
     ASSERT_EQ(collections[0].Quests.size(), 1);
@@ -179,10 +180,27 @@ TEST(RemoteQuestsTest, DecryptIntoCollectionsOrThrow) {
     EXPECT_EQ(collections[0].Quests[0].Amount, 4);
 
     const std::string other = "A1b2C3d4E5f6G7h8J9k0L1m2N3p4Q5r6";
-    for (const std::string& damaged : {ZembrikSecurity::EncryptStringAES(plain, other), std::string("%%%"),
-                                       ZembrikSecurity::EncryptStringAES("[1, 2", key)}) {
-        EXPECT_ANY_THROW(QuestUserDataSystem::DecryptCollections(damaged, key)) << damaged;
+    const auto quest = [&](std::string_view numbers) {
+        return ZembrikSecurity::EncryptStringAES(
+            fmt::format(R"({{"items": [{{"Quests": [{{"Type": {{"Value": "EarnCoins"}}, {}}}]}}]}})",
+                        numbers),
+            key);
+    };
+    const auto rest = [&](std::string_view seconds) {
+        return ZembrikSecurity::EncryptStringAES(
+            fmt::format(R"({{"items": [{{"CollectionQuestTimer": {}, "Quests": []}}]}})", seconds), key);
+    };
+    // A goal of nothing would pay at once and again, and a reward below 0 would take coins away.
+    for (const std::string& damaged :
+         {ZembrikSecurity::EncryptStringAES(plain, other), std::string("%%%"),
+          ZembrikSecurity::EncryptStringAES("[1, 2", key), quest(R"("Goal": 0, "Reward": 5)"),
+          quest(R"("Goal": 3, "Reward": -2147483648)"), quest(R"("Goal": 3, "Reward": 1, "Amount": -1)"),
+          rest("-1")}) {
+        EXPECT_THAT([&] { DecryptQuestCollections(damaged, key); },
+                    ThrowsMessage<engine::Error>(StartsWith("The remote quest data: ")))
+            << damaged;
     }
+    EXPECT_EQ(DecryptQuestCollections(quest(R"("Goal": 1, "Reward": 0)"), key)[0].Quests[0].Goal, 1);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <thread>
 
@@ -30,13 +31,6 @@ constexpr int FramesPerDrawing = 100;
 constexpr int MostStepsBetweenLevels = 200;
 constexpr float SecondsPerStep = 0.25F;
 
-Drive::DriverOptions NewPlayer(const Drive::ScratchFolder& dataFolder) {
-    Drive::DriverOptions options;
-    options.Platform.DataDirectory = dataFolder.Path();
-    options.Platform.FixedDevice.emplace();
-    return options;
-}
-
 double TimeOneStart() {
     const std::string command = fmt::format("/proc/{}/exe {} 2>/dev/null", getpid(), StartOption);
     const double start = WallMilliseconds();
@@ -47,18 +41,6 @@ double TimeOneStart() {
         throw engine::Error("The game did not reach its menu; {} shows why", StartOption);
     }
     return end - start;
-}
-
-void GoOnToNextLevel(Driver& player) {
-    for (int step = 0; step < MostStepsBetweenLevels; ++step) {
-        player.Wait(SecondsPerStep);
-        if (const char* const way = Drive::FindWayOn()) {
-            player.Tap(way);
-        } else if (!Drive::HasEnded() && Drive::FindTappable("PauseButton")) {
-            return;
-        }
-    }
-    throw engine::Error("The next level cannot be reached from here:\n{}", Drive::DescribeScene());
 }
 
 /// The longest frame from the moment a level is asked for until the next can be played.
@@ -74,6 +56,35 @@ double TimeLevelChange(Driver& player) {
 }
 
 } // namespace
+
+Drive::DriverOptions NewPlayer(const Drive::ScratchFolder& dataFolder) {
+    Drive::DriverOptions options;
+    options.Platform.DataDirectory = dataFolder.Path();
+    options.Platform.FixedDevice.emplace();
+    return options;
+}
+
+const char* FindWayOnOrPrize() {
+    if (const char* const way = Drive::FindWayOn()) {
+        return way;
+    }
+    constexpr std::array Prizes{"ChestsPopup/Content0", "CollectButton", "PuzzlePopup/ContinueButton",
+                                "IdleReminderIntroPopup/CancelButton"};
+    const auto prize = std::ranges::find_if(Prizes, Drive::FindTappable);
+    return prize != Prizes.end() ? *prize : nullptr;
+}
+
+void GoOnToNextLevel(Driver& player, const char* (*findWay)()) {
+    for (int step = 0; step < MostStepsBetweenLevels; ++step) {
+        player.Wait(SecondsPerStep);
+        if (const char* const way = findWay()) {
+            player.Tap(way);
+        } else if (!Drive::HasEnded() && Drive::FindTappable("PauseButton")) {
+            return;
+        }
+    }
+    throw engine::Error("The next level cannot be reached from here:\n{}", Drive::DescribeScene());
+}
 
 Figures MeasureStart() {
     std::vector<double> times(Starts);
