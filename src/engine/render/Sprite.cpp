@@ -26,7 +26,16 @@ std::vector<float> Numbers(pugi::xml_node root, const char* attribute, const cha
     return Field(data, parent).Numbers(count, count);
 }
 
-std::shared_ptr<Sprite> FromSvg(const std::string& text, const std::string& file) {
+/// A picture file, read as far as its size, with what paints it.
+struct Art {
+    Vec2 Size;
+    SpriteBorder Border;
+    glm::ivec2 Pixels;
+    /// Uses nothing but what it holds, so that it may run on another thread.
+    std::function<Picture()> Paint;
+};
+
+Art FromSvg(const std::string& text, const std::string& file) {
     pugi::xml_document document;
     if (const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size()); !parsed) {
         throw Error("{}: {} at byte {}", file, parsed.description(), parsed.offset);
@@ -34,36 +43,35 @@ std::shared_ptr<Sprite> FromSvg(const std::string& text, const std::string& file
     const pugi::xml_node root = document.child("svg");
     const Vec2 size(Numbers(root, "width", "", 1, file)[0], Numbers(root, "height", "", 1, file)[0]);
     const std::vector<float> border = Numbers(root, "data-border", "0 0 0 0", 4, file);
-    const Vec2 pixels = glm::round(size * Numbers(root, "data-resolution", "1", 1, file)[0]);
+    const glm::ivec2 pixels = glm::round(size * Numbers(root, "data-resolution", "1", 1, file)[0]);
     if (std::min(pixels.x, pixels.y) < 1 || std::max(pixels.x, pixels.y) > LargestSide) {
         throw Error("{}: width and height must come to between 1 and {} pixels", file, LargestSide);
     }
-    return std::make_shared<Sprite>(size, SpriteBorder{border[0], border[1], border[2], border[3]}, [=] {
-        return Picture::FromSvg(text, int(pixels.x), int(pixels.y), file);
-    });
+    return {size, SpriteBorder{border[0], border[1], border[2], border[3]}, pixels,
+            [=] { return Picture::FromSvg(text, pixels.x, pixels.y, file); }};
 }
 
-std::shared_ptr<Sprite> FromPng(const std::string& bytes, const std::string& file) {
+Art FromPng(const std::string& bytes, const std::string& file) {
     // The pixels are decoded only when the sprite is first drawn.
     const auto [width, height] = Picture::PngSize(bytes, file);
-    return std::make_shared<Sprite>(Vec2(width, height), SpriteBorder{}, [=] {
-        Picture picture = Picture::FromPng(bytes, file);
-        if (picture.Width != width || picture.Height != height) {
-            throw Error("{}: its pixels are {}x{}, its header says {}x{}", file, picture.Width,
-                        picture.Height, width, height);
-        }
-        return picture;
-    });
+    return {Vec2(width, height), SpriteBorder{}, {width, height}, [=] {
+                Picture picture = Picture::FromPng(bytes, file);
+                if (picture.Width != width || picture.Height != height) {
+                    throw Error("{}: its pixels are {}x{}, its header says {}x{}", file, picture.Width,
+                                picture.Height, width, height);
+                }
+                return picture;
+            }};
 }
 
-std::shared_ptr<Sprite> ReadArt(const std::string& name) {
+std::optional<Art> ReadArt(const std::string& name) {
     const std::string svg = "art/" + name + ".svg";
     if (const auto text = Resources::Current().ReadFile(svg)) {
         return FromSvg(*text, svg);
     }
     const std::string png = "art/" + name + ".png";
     const auto bytes = Resources::Current().ReadFile(png);
-    return bytes ? FromPng(*bytes, png) : nullptr;
+    return bytes ? std::optional(FromPng(*bytes, png)) : std::nullopt;
 }
 
 /// An atlas never gives room back, so a sprite stays loaded for the run instead of being packed twice.
@@ -78,22 +86,23 @@ struct LoadedSprites {
 } // namespace
 
 std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
-    std::shared_ptr<Sprite> sprite = ReadArt(name);
-    if (sprite) {
-        Engine::Get<LoadedSprites>().All.push_back(sprite);
+    std::optional<Art> art = ReadArt(name);
+    if (!art) {
+        return nullptr;
     }
+    auto sprite = std::make_shared<Sprite>(art->Size, art->Border, std::move(art->Paint));
+    Engine::Get<LoadedSprites>().All.push_back(sprite);
     return sprite;
 }
 
 std::shared_ptr<Texture> Texture::LoadAsset(const std::string& name) {
-    const std::shared_ptr<Sprite> art = ReadArt(name);
+    std::optional<Art> art = ReadArt(name);
     if (!art) {
         return nullptr;
     }
-    const Picture picture = art->_paint();
-    auto texture = std::make_shared<Texture>(picture.Width, picture.Height, Format::Rgba, AllMipLevels);
-    texture->Write(0, 0, picture.Width, picture.Height, picture.Pixels);
-    return texture;
+    // Painted while the rest loads, such as the other balls of a skin catalogue.
+    return std::make_shared<Texture>(art->Pixels.x, art->Pixels.y, AllMipLevels,
+                                     std::async(std::launch::async, std::move(art->Paint)));
 }
 
 const Sprite& Sprite::White() {

@@ -49,8 +49,6 @@ public:
     Vec2 Uv(Vec2 unit) const;
 
 private:
-    friend class Texture;
-
     const Atlas::Region& Region() const;
 
     Vec2 _size;

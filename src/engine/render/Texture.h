@@ -1,7 +1,10 @@
 // A picture in main memory, which the renderer copies to the GPU when it first draws with it.
 #pragma once
 
+#include "engine/render/Picture.h"
+
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -27,13 +30,19 @@ public:
 
     /// A transparent texture. Textures are always held by `std::shared_ptr`.
     Texture(int width, int height, Format format, int mipLevels = NoMipLevels);
+    /// The picture that `painting` makes elsewhere, which must be `width` by `height`. It is waited for when
+    /// its pixels are first needed, as when the texture is first drawn.
+    Texture(int width, int height, int mipLevels, std::future<Picture> painting);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     Format PixelFormat() const { return _format; }
     int BytesPerPixel() const;
     int MipLevels() const { return _mipLevels; }
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+    std::span<const std::uint8_t> Pixels() const {
+        Settle();
+        return _pixels;
+    }
 
     /// Overwrites a rectangle with tightly packed rows. Only the rows touched are uploaded again.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
@@ -50,12 +59,15 @@ public:
     Rows TakeChangedRows() const;
 
 private:
+    void Settle() const;
+
     int _width;
     int _height;
     Format _format;
     int _mipLevels;
-    std::vector<std::uint8_t> _pixels;
+    mutable std::vector<std::uint8_t> _pixels;
     mutable Rows _changed;
+    mutable std::future<Picture> _painting;
 };
 
 } // namespace engine

@@ -61,7 +61,12 @@ void CustomLevelProvider::CreateEventLevel(int level) {
 }
 
 void CustomLevelProvider::InitializeChallenge(GameEntity challenge, int level) {
-    const ChallengeOption option = GetChallengeLevelString(level).ParseChallengeOption();
+    LevelFile file = GetChallengeLevelString(level);
+    if (!_lastGlance || _lastGlance->File.Path != file.Path || _lastGlance->File.Json != file.Json) {
+        const ChallengeOption read = file.ParseChallengeOption();
+        _lastGlance = Glance{std::move(file), read};
+    }
+    const ChallengeOption option = _lastGlance->Option;
     if (option.ChallengeType == ChallengeTypeEnum::Moves) {
         challenge.ReplaceChallengeType(ChallengeTypes::Moves);
         challenge.ReplaceChallengeMoves(option.Value);

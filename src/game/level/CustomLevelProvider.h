@@ -46,6 +46,13 @@ private:
     void SetPhysicsStep(float seconds) const;
     void CompleteEventLevel(int level);
     GameEntity CreateObject(const std::string& asset);
+
+    /// The normal and the hard challenge of a level come one after the other from the same file.
+    struct Glance {
+        LevelFile File;
+        ChallengeOption Option;
+    };
+    std::optional<Glance> _lastGlance;
 };
 
 } // namespace Tolvane

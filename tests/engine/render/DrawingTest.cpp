@@ -21,7 +21,17 @@
 namespace engine {
 namespace {
 
-using Drawing = EngineTest;
+class Drawing : public EngineTest {
+protected:
+    /// "art/tile.png", 3 by 2 pixels of `value`, and "art/cut.png", the same cut after its header.
+    void WriteTileAndItsCut(std::uint8_t value) {
+        std::filesystem::create_directories(assets.Path() / "art");
+        Picture{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, value)}.SavePng(assets.Path() / "art/tile.png");
+        std::ifstream file(assets.Path() / "art/tile.png", std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        assets.Write("art/cut.png", bytes.substr(0, 40));
+    }
+};
 
 TEST_F(Drawing, TheOverlayMergesBatchesOnlyWhereTheOrderCannotShow) {
     const Texture cards(1, 1, Texture::Format::Rgba);
@@ -118,18 +128,33 @@ TEST_F(Drawing, ASpriteDeclaresItsSizeAndBorderAndDamagedArtIsNamed) {
 }
 
 TEST_F(Drawing, APngSpriteKnowsItsSizeFromTheHeaderAndIsDecodedOnlyWhenDrawn) {
-    std::filesystem::create_directories(assets.Path() / "art");
-    Picture{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 200)}.SavePng(assets.Path() / "art/tile.png");
-    std::ifstream file(assets.Path() / "art/tile.png", std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     // Cut after the header: it loads at its size, and the damage is named when it is first drawn.
-    assets.Write("art/cut.png", bytes.substr(0, 40));
+    WriteTileAndItsCut(200);
     const auto whole = Resources::Current().Require<Sprite>("tile");
     const auto cut = Resources::Current().Require<Sprite>("cut");
     EXPECT_EQ(whole->Size(), Vec2(3, 2));
     EXPECT_EQ(cut->Size(), Vec2(3, 2));
     EXPECT_NE(whole->Uv({1, 1}), whole->Uv({0, 0}));
     EXPECT_ERROR(cut->Uv({0, 0}), "art/cut.png");
+}
+
+TEST_F(Drawing, ATextureFromArtHasItsSizeAtOnceAndItsPixelsWhenFirstReadOrNamesTheirDamage) {
+    WriteTileAndItsCut(255);
+    assets.Write("art/dot.svg", R"(<svg width="4" height="2" data-resolution="2"><rect width="4" height="2"
+        fill="#fff"/></svg>)");
+
+    for (const auto& [name, width, height, pixel] :
+         {std::tuple{"tile", 3, 2, 255}, {"dot", 8, 4, 255}, {"cut", 3, 2, 0}}) {
+        const auto texture = Resources::Current().Require<Texture>(name);
+        EXPECT_EQ(texture->Width(), width) << name;
+        EXPECT_EQ(texture->Height(), height) << name;
+        if (pixel == 0) {
+            EXPECT_ERROR(texture->Pixels(), "art/cut.png");
+        }
+        EXPECT_EQ(texture->Pixels().size(), std::size_t(width * height * 4)) << name;
+        EXPECT_THAT(texture->Pixels(), testing::Each(pixel)) << name;
+        EXPECT_EQ(texture->TakeChangedRows().End, height) << name;
+    }
 }
 
 TEST_F(Drawing, PicturesPaintedAheadTakeTheirPlaceInTheAtlasInTheOrderTheyAreFirstDrawn) {

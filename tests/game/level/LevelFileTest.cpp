@@ -81,4 +81,21 @@ TEST_F(LevelFileTest, AChallengesLimitIsReadAloneAndStillRefusedWhenDamaged) {
     }
 }
 
+TEST_F(LevelFileTest, AGlanceAtAChallengesLimitReadsWhatTheWholeFileSays) {
+    for (const char* json : {
+             R"({"ChallengeOption": {"ChallengeType": 1, "Value": 7}, "Bounds": {"x": 20, "y": 30}})",
+             R"({"ChallengeOption": {"Value": 3}, "ChallengeOption": {"ChallengeType": 1, "Value": 9},
+                 "Bounds": {"x": 20, "y": 30}})",
+             R"({"Sticks": [], "TutorialData": [{"Points": [{"x": 1}, {"x": 2}]}], "Bounds": {"x": 8, "y": 8},
+                 "ChallengeOption": {"ChallengeType": 0, "Value": 45}})",
+             R"({"Bounds": {"x": 4, "y": 4}, "Border": [{"Points": [{"x": 1}, {"y": 1}]}]})",
+         }) {
+        const LevelFile file{"C.json", json};
+        const ChallengeOption glanced = file.ParseChallengeOption();
+        const ChallengeOption read = file.Parse()->ChallengeOption;
+        EXPECT_EQ(glanced.ChallengeType, read.ChallengeType) << json;
+        EXPECT_EQ(glanced.Value, read.Value) << json;
+    }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/gl/FrameDrawer.h"
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Material.h"
@@ -67,7 +68,39 @@ void Clear(ClearMode mode, Color color) {
             (mode == ClearMode::Nothing ? 0 : GL_DEPTH_BUFFER_BIT));
 }
 
+/// Far outside any view, so that nothing of a rehearsal reaches a pixel.
+constexpr float Nowhere = -1e6F;
+
 } // namespace
+
+/// What a rehearsal draws: a triangle of no size, far away, in each look.
+struct FrameDrawer::Rehearsal {
+    Rehearsal() {
+        for (const Shading style : {Shading::Lit, Shading::Unlit, Shading::Backdrop}) {
+            Materials.push_back({.Style = style});
+        }
+        const DrawVertex corner{.Position = {Nowhere, Nowhere, 0}};
+        const std::array corners{corner, corner, corner};
+        Flats.SetViewProjection(Mat4(1));
+        Flats.AddTriangles(corners, std::array<std::uint32_t, 3>{0, 1, 2}, {.Image = &Page});
+    }
+
+    MeshBatch Batch(const Material& material) const {
+        MeshInstance far;
+        far.World[3] = Vec3(Nowhere, Nowhere, 0);
+        return {.Shape = Point.get(), .Surface = &material, .Instances = {far}};
+    }
+
+    std::shared_ptr<const Mesh> Point = std::make_shared<const Mesh>(
+        MeshData{.Vertices = std::vector(3, Vec3(Nowhere, Nowhere, 0)), .Triangles = {0, 1, 2}});
+    std::vector<Material> Materials;
+    /// Shaped as the atlas's pages, whose look is part of what a program is compiled for.
+    Texture Page{Atlas::MipLevels + 1, Atlas::MipLevels + 1, Texture::Format::Rgba, Atlas::MipLevels};
+    DrawList Flats{DrawList::Space::World};
+};
+
+FrameDrawer::FrameDrawer() = default;
+FrameDrawer::~FrameDrawer() = default;
 
 void FrameDrawer::Begin(Vec2 size) {
     const glm::ivec2 pixels(size);
@@ -116,12 +149,10 @@ int FrameDrawer::DrawView(const Camera& camera, const View& view, Color backgrou
     Clear(camera.Clear == ClearMode::ColorAndDepth && isPainted ? ClearMode::DepthOnly : camera.Clear,
           background);
 
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
+    BeginOpaque();
     int calls = _meshes.DrawOpaque(_queue.Opaque());
 
-    glDepthMask(GL_FALSE);
-    glEnable(GL_BLEND);
+    BeginBlended();
     calls += _meshes.DrawShadows();
     calls += _meshes.DrawSpheres(_queue.Spheres(), {_targets->Width(), _targets->Height()});
     _worldList.SetViewProjection(view.ViewProjection());
@@ -140,7 +171,48 @@ int FrameDrawer::Finish(const Signal<DrawList&>& paintOverlay) {
     glEnable(GL_BLEND);
     const int calls = _flats.Draw(_overlayList);
     _targets->Present();
+    ++_framesFinished;
     return calls;
+}
+
+void FrameDrawer::WarmUp() {
+    // The first frame is shown as soon as it can be.
+    if (!_targets || _framesFinished < 2) {
+        return;
+    }
+    if (!_rehearsal) {
+        _rehearsal = std::make_unique<Rehearsal>();
+    }
+    const Rehearsal& rehearsal = *_rehearsal;
+    const std::size_t looks = rehearsal.Materials.size();
+    if (_warmedUp > looks + 1) {
+        return;
+    }
+    _targets->BindWorld();
+    BeginOpaque();
+    if (_warmedUp < looks) {
+        _meshes.DrawOpaque(std::array{rehearsal.Batch(rehearsal.Materials[_warmedUp])});
+    } else {
+        BeginBlended();
+        if (_warmedUp == looks) {
+            _meshes.DrawSpheres(std::array{rehearsal.Batch(rehearsal.Materials[0])},
+                                {_targets->Width(), _targets->Height()});
+        } else {
+            _flats.Draw(rehearsal.Flats);
+        }
+    }
+    ++_warmedUp;
+}
+
+void FrameDrawer::BeginOpaque() {
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+}
+
+void FrameDrawer::BeginBlended() {
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
 }
 
 void FrameDrawer::Gather(const Camera& camera, const View& view) {

@@ -17,11 +17,20 @@ namespace engine::gl {
 /// The steps that draw return their number of draw calls.
 class FrameDrawer {
 public:
+    FrameDrawer();
+    ~FrameDrawer();
+
     void Begin(Vec2 size);
     int DrawWorld(const Camera& camera);
     /// For a camera that has a target texture.
     int DrawIntoTexture(const Camera& camera);
     int Finish(const Signal<DrawList&>& paintOverlay);
+
+    /// Call after a frame whose world had nothing to draw, such as a loading screen's. The driver compiles
+    /// a program for each pass and state when it is first drawn with, which cost the first full frame of
+    /// the game tens of milliseconds. From the second frame on, each call draws one of the common ones
+    /// where nothing can show, until all are ready.
+    void WarmUp();
 
     Picture Read() const { return _targets.value().Read(); }
 
@@ -29,6 +38,9 @@ private:
     int DrawView(const Camera& camera, const View& view, Color background);
     void Gather(const Camera& camera, const View& view);
     int DrawSeeThrough(const Camera& camera);
+    /// The state of the passes of a camera's view, in their order.
+    void BeginOpaque();
+    void BeginBlended();
 
     Textures _textures;
     MeshPass _meshes{_textures};
@@ -40,6 +52,11 @@ private:
     RenderQueue _queue;
     DrawList _worldList{DrawList::Space::World};
     DrawList _overlayList;
+
+    struct Rehearsal;
+    std::unique_ptr<Rehearsal> _rehearsal;
+    std::size_t _warmedUp = 0;
+    int _framesFinished = 0;
 };
 
 } // namespace engine::gl
