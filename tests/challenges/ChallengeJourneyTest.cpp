@@ -3,6 +3,8 @@
 #include "challenges/ChallengePlayTest.h"
 #include "challenges/CurrentChallenge.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
 #include "ui/widgets/Buttons.h"
 
 namespace Tolvane {
@@ -142,6 +144,38 @@ TEST_F(ChallengeJourneyTest, ALostChallengeIsRevivedGivenUpAndRetriedFreeTheNext
     WinAndGoBack();
     EXPECT_EQ(Result(2).substr(0, 1), "4");
     EXPECT_THAT(Events("firebase", "ad_show"), IsEmpty()) << "the free retry needs no video";
+}
+
+TEST_F(ChallengeJourneyTest, ALongTwinStartedFromTheScreenShowsItsWholeWayDownAndThenFollowsTheBalls) {
+    std::string twin = ReadFixture("Long");
+    twin.insert(twin.rfind('}'), R"(, "ChallengeOption": {"ChallengeType": 0, "Value": 40})");
+    WriteFixture("ThreeMoves_Long", twin);
+    Configure("Brevanor LongLevelConfig", R"({"OverviewDelay": 2, "OverviewStartCameraOffset": 3})");
+    Configure("Brevanor ChallengeConfig", R"({"RemoteUnlockLevels": "1,1,1", "RemoteCosts": "0,0,0"})");
+    StoreProgress(2, 2);
+    LaunchToLevel();
+    OpenScreen();
+    TapCell(0, "Available/UnlockButton");
+    TapCell(0, "Unlocked/PlayButton");
+    ASSERT_TRUE(player->RunUntil([] { return IsLevelType(Game(), LevelTypes::Challenge); }, 2));
+    EXPECT_TRUE(Level().isLongLevel) << "the twin is played in the challenge's place";
+    EXPECT_FLOAT_EQ(engine::Time::FixedDeltaTime(), 0.028F);
+    EXPECT_GT(Game().challengeRemainingTime().Value, 39) << "under the twin's own limit";
+
+    const float foot = Level().Basket.y - 3;
+    ASSERT_TRUE(player->RunUntil([&] { return CameraPosition().y == foot; }, 2)) << "the way down is shown";
+    ASSERT_TRUE(player->RunUntil([] { return Game().levelOverviewStart().Value; }, 1));
+    const LineData& first = Level().Sticks.front();
+    ASSERT_TRUE(player->RunUntil(
+        [&] {
+            const engine::Vec2 ring = Drive::WindowPoint(first.Points.back());
+            return ring.y > 0 && ring.y < engine::Screen::Size().y / 2;
+        },
+        2))
+        << "the camera comes back up to the first pin";
+    Drive::Solve(*player);
+    player->Until(CompletePopup);
+    EXPECT_LT(CameraPosition().y, Level().Basket.y + 1) << "and follows the balls down to the cup";
 }
 
 TEST_F(ChallengeJourneyTest, RetriesSpendLivesUntilTheStoreGivesOneForAVideo) {

@@ -251,6 +251,22 @@ TEST_F(ChallengesScreenTest, BackOnTheGroupsClosesTheScreenAfterItsInterstitial)
     EXPECT_THAT(Reported("firebase", "ad_show", {"ad_location"}), Contains("exit_challenge_screen"));
 }
 
+TEST_F(ChallengesScreenTest, TheBackKeyStepsBackAsTheBackButtonDoes) {
+    LaunchToLevel();
+    SetStates(0, 10, ChallengeState::Completed);
+    for (const char* back : {"tap \"BackButton\"", "back"}) {
+        OpenScreen();
+        Play("tap \"GroupDone\" \n wait 0.5");
+        ASSERT_EQ(TheScreen().ActiveGroup(), 0) << back;
+        Play(fmt::format("{} \n wait 0.5", back));
+        ASSERT_TRUE(Drive::IsShown(Screen)) << back << " leaves the group, not the screen";
+        EXPECT_EQ(TheScreen().ActiveGroup(), -1) << back;
+        EXPECT_TRUE(Drive::IsShown("Body/Groups")) << back;
+        Play(fmt::format("{} \n gone \"{}\"", back, Screen));
+        EXPECT_TRUE(Drive::IsShown("Brevanor GameUi")) << back << " from the groups leaves the screen";
+    }
+}
+
 TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
     StoreProgress(120, 120);
     for (int index = 0; index < 12; ++index) {

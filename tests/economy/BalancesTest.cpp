@@ -97,6 +97,37 @@ TEST_F(BalancesTest, BalancesSaturate) {
     EXPECT_EQ(std::get<std::int64_t>(stored.at("Game.Currency")), INT_MAX);
 }
 
+TEST_F(BalancesTest, ADamagedStoredBalanceStartsAtNothingWithAMessageThatNamesIt) {
+    const std::pair<platform::PreferenceValue, int> cases[] = {
+        {std::int64_t{-5}, 0},
+        {std::int64_t{INT_MIN}, 0},
+        {std::int64_t{INT_MAX} + 1, 0},
+        {std::int64_t{-4294967297}, 0},
+        {std::string("many"), 0},
+        {1.5, 0},
+        {std::int64_t{INT_MAX}, INT_MAX},
+        {std::int64_t{0}, 0},
+    };
+    for (const auto& [value, balance] : cases) {
+        for (const char* key : {"Game.Currency", "Game.Hammer"}) {
+            LogWatch watch;
+            stored = {{key, value}};
+            LaunchToLevel();
+            const bool isCoins = std::string_view(key) == "Game.Currency";
+            EXPECT_EQ(isCoins ? Game().currency().Value : Game().hammer().Value, balance) << key;
+            const bool damaged = balance == 0 && value != platform::PreferenceValue(std::int64_t{0});
+            EXPECT_EQ(std::ranges::count_if(watch.Lines(engine::LogLevel::Warn),
+                                            [&](const std::string& line) {
+                                                return line.find(fmt::format("stored balance {}", key)) !=
+                                                       std::string::npos;
+                                            }),
+                      damaged ? 1 : 0)
+                << key;
+            Quit();
+        }
+    }
+}
+
 TEST_F(BalancesTest, AnIconACoinUpToTheLimitFliesToTheNewestCounterOfItsKind) {
     Configure("Brevanor CurrencyConfig", R"({"FlyingMoneyParticles": 8})");
     LaunchToLevel();

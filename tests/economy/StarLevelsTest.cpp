@@ -65,13 +65,14 @@ TEST_F(StarLevelsTest, ACycleEndsInAStarLevelWhoseStarCountsAtTheWinAndFliesAtTh
     GoOn();
     EXPECT_EQ(Game().starStatus().Value, StarStatus::Collecting);
 
-    // The star was stored with the win, and no restart counts it again.
+    // The star was stored with the win, and no restart counts it again; a finished cycle that no popup began
+    // anew begins anew at the start, or star levels would never come again.
     Kill();
     LaunchToLevel();
     EXPECT_EQ(Stars(), "1/3");
     EXPECT_EQ(Game().starStatus().Value, StarStatus::None);
     EXPECT_EQ(Game().totalStarLevels().Value, 1);
-    EXPECT_EQ(Cycle(), "4/4");
+    EXPECT_EQ(Cycle(), "0/4");
 }
 
 TEST_F(StarLevelsTest, AStarLevelsWinReachesTheDiskInOneFrameWithItsStarAndTheCycle) {
@@ -149,7 +150,7 @@ TEST_P(StarLevelCycleRestoreTest, OnlyACycleThatCanBePlayedIsReadBack) {
 INSTANTIATE_TEST_SUITE_P(Cases, StarLevelCycleRestoreTest,
                          Values(RestoreCase{"Placeholder", -1, -1, "0/4"}, RestoreCase{"Middle", 2, 5, "2/5"},
                                 RestoreCase{"StarNext", 3, 4, "3/4 star"},
-                                RestoreCase{"Finished", 4, 4, "4/4"}, RestoreCase{"PastTheEnd", 6, 5, "0/4"},
+                                RestoreCase{"Finished", 4, 4, "0/4"}, RestoreCase{"PastTheEnd", 6, 5, "0/4"},
                                 RestoreCase{"Negative", -2, 4, "0/4"}, RestoreCase{"OddLength", 1, 3, "0/4"}),
                          [](const TestParamInfo<RestoreCase>& info) { return info.param.name; });
 

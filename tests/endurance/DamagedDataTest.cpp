@@ -16,31 +16,11 @@ using namespace testing;
 using platform::PreferenceValue;
 namespace fs = std::filesystem;
 
-/// Keys that the game reads, but that a short session does not write.
+/// Keys that the game reads, but that none of the sessions below asks for or writes.
 constexpr std::array RareKeys{
     "Brevanor.HighScore",
     "Brevanor.HintActive0",
-    "Game.Skin.Selected.Pin",
-    "Brevanor.Skin.Progress",
-    "Brevanor.Skin.Progress.CurrentSkin",
-    "Brevanor.Skin.Progress.PreviousSkin",
-    "Brevanor.Skin.Unlockable",
-    "Brevanor.TutorialComplete",
-    "Cheats.Gdpr.ForceGdprPopup",
-    "Game.CompletedLevels",
-    "Game.HighestLevel",
-    "Game.Level.Hint",
-    "Game.Skin.Progress",
-    "Game.Skin.Seen",
-    "Game.Skin.Unlockable",
-    "Game.Skin.Unlocked",
-    "Tolvane.Ads.AreAdsDisabled",
-    "Tolvane.Ads.AreRewardedVideosDisabled",
-    "Tolvane.AppRating.IsAppRated",
-    "Tolvane.Audio.Muted",
     "Tolvane.Firebase.TrackedAbTests",
-    "Tolvane.Gdpr.Consent",
-    "Tolvane.Locale.Region",
     "Tolvane.Locale.SubRegion",
 };
 
@@ -75,9 +55,14 @@ protected:
         return random.Chance(share) ? std::optional(AnyOf(HostileValues())) : std::nullopt;
     }
 
-    void PlayASession() {
+    /// A level won and another reached, with a visit to each feature's screen between them if asked.
+    void PlayASession(bool throughEveryFeature = false) {
         Launch();
         WinALevel();
+        for (const FeatureScreen& feature :
+             throughEveryFeature ? FeatureScreens : std::span<const FeatureScreen>{}) {
+            VisitAFeature(feature, 12);
+        }
         ReachALevel();
         player->Pause();
         player->Resume();
@@ -118,26 +103,41 @@ protected:
 };
 
 TEST_F(DamagedDataTest, AnyValueUnderAnyStoredKey) {
-    // Every key that the game asks for, with every feature on board, also those of a developer's start.
+    // Every key that the game asks for, with every feature on board, also those of a developer's start,
+    // and in both modes of the island world. A player far enough in, with savings, reaches the keys that
+    // only a feature's screens, purchases, challenges, buildings and chests read.
     platform::PreferenceKeys keys(RareKeys.begin(), RareKeys.end());
     options.Platform.DeveloperFeatures = {"debug", "events", "quests"};
+    options.AssetFolders = {assets.Path()};
     platform::Preferences::NoteKeysAskedIn(&keys);
-    PlayASession();
+    for (const bool chests : {false, true}) {
+        Configure("Idle Config",
+                  fmt::format(R"({{"UseChestSystem": {}, "UpgradedIdleRequirement": 0}})", chests));
+        stored = {{"Brevanor.CompletedLevels", std::int64_t{30}},
+                  {"Brevanor.HighestLevel", std::int64_t{30}},
+                  {"Game.Currency", std::int64_t{5000}},
+                  {"Game.Hammer", std::int64_t{60}},
+                  {"Idle.Stars", std::int64_t{300}}};
+        PlayASession(true);
+    }
     platform::Preferences::NoteKeysAskedIn(nullptr);
     for (const auto& [key, value] : std::exchange(stored, {})) {
         keys.insert(key);
     }
-    EXPECT_THAT(keys, IsSupersetOf({"Brevanor.CompletedLevels", "Game.Currency", "Tolvane.Gdpr.Consent"}));
+    EXPECT_THAT(keys,
+                IsSupersetOf({"Brevanor.CompletedLevels", "Game.Currency", "Tolvane.Gdpr.Consent",
+                              "GunballMachine.PendingSpin", "Idle.BoxCount", "Brevanor.Challenge.0.State"}));
     fmt::print("{} stored keys\n", keys.size());
     Configure("App Config", R"({"FirstAdFreeSeconds": 0, "AdFreeSeconds": 0, "EnableEcpmOffer": true})");
     Configure("Brevanor LevelConfig", R"({"MinLevelForAds": 0})");
     ForEachRound(3, [&](int round) {
+        Configure("Idle Config", fmt::format(R"({{"UseChestSystem": {}}})", round % 2 == 1));
         for (const std::string& key : keys) {
             if (const std::optional<PreferenceValue> value = HostileValue(round)) {
                 stored[key] = *value;
             }
         }
-        PlayASession();
+        PlayASession(true);
     });
 }
 

@@ -4,12 +4,35 @@
 #include "drive/WayOn.h"
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
+#include "engine/scene/GameObject.h"
+#include "levels/PlayRecord.h"
 #include "model/Contexts.h"
+#include "model/config/BrevanorConfig.h"
 #include "ui/modals/ModalService.h"
 
 #include <cstdlib>
 
 using namespace Tolvane;
+
+const std::array<FeatureScreen, 4> FeatureScreens{
+    FeatureScreen{"SkinButton",
+                  "Brevanor SkinScreen",
+                  {"FreeSpinButton", "SpendMoneyToSpinButton", "UnlockRandomMoneyButton", "BuyButton",
+                   "CollectButton", "Content0", "Content1", "Content2", "GetSkinFreeButton", "Tab"}},
+    FeatureScreen{"ChallengesButton",
+                  "Brevanor ChallengesScreen",
+                  {"Available/UnlockButton", "Unlocked/PlayButton", "Failed/RetryButton",
+                   "Failed/FreeRetryButton", "TabArea/Hard", "TabArea/Normal", "GroupUnlocked",
+                   "LifeStorePopupView/GetButton"}},
+    FeatureScreen{"IdleWorldButton",
+                  "IdleUi",
+                  {"CollectAll/Button", "GetGiftButton", "BoxButton", "IdleGoldRushIntroPopup/StartButton",
+                   "IdleGoldRushUi/Offer", "Node/Button", "PuzzlePopup/ContinueButton"}},
+    FeatureScreen{"PuzzleButton",
+                  "AllPuzzlesScreen",
+                  {"AllPuzzlesScreen/Button", "PuzzlesCollectionScreen/SinglePuzzleUi",
+                   "PuzzlesScreen/PuzzleUi", "PuzzlePopup/OpenButton", "PuzzlePopup/ContinueButton"}},
+};
 
 namespace {
 
@@ -114,4 +137,78 @@ void EnduranceTest::WinALevel() {
         }
     }
     throw engine::Error("Following the hints does not win the level:\n{}", Drive::DescribeScene());
+}
+
+void EnduranceTest::VisitAFeature(const FeatureScreen& feature, int acts) {
+    ReachALevel();
+    if (!Drive::FindTappable(feature.Button)) {
+        return;
+    }
+    player->Tap(feature.Button);
+    player->Wait(1);
+    for (int act = 0; act < acts; ++act) {
+        if (Game().hasLevelType() && Game().levelType().Value == LevelTypes::Challenge) {
+            PlayTheChallenge();
+            return;
+        }
+        if (Drive::IsShown("RewardedPlaceholder")) {
+            player->Tap("RewardedPlaceholder/ContinueButton");
+        } else if (Drive::IsShown("IdleUi") && random.Chance(0.4F)) {
+            BuildSomething();
+        } else if (!TapAnyOf(feature.Acts) && Drive::FindTappable("CloseButton")) {
+            // A popup of the feature's that offers nothing more to do.
+            player->Tap("CloseButton");
+        }
+        player->Wait(random.Range(0.3F, 3.0F));
+    }
+}
+
+bool EnduranceTest::TapAnyOf(const std::vector<const char*>& acts) {
+    std::vector<engine::GameObject*> found;
+    for (engine::GameObject* const object : Drive::AllTappable()) {
+        const std::string path = object->Path();
+        if (std::ranges::any_of(acts, [&](const char* act) { return path.ends_with(act); })) {
+            found.push_back(object);
+        }
+    }
+    if (found.empty()) {
+        return false;
+    }
+    player->TapAt(Drive::WindowRect(*AnyOf(found)).Center());
+    return true;
+}
+
+void EnduranceTest::BuildSomething() {
+    // As the build panel's button does: only a structure that may be built, and that the balance pays for.
+    const GameContext& game = Game();
+    const bool paysHammers = Contexts::sharedInstance().config.brevanor().EnableHammer();
+    const int balance = paysHammers ? (game.hasHammer() ? game.hammer().Value : 0)
+                                    : (game.hasCurrency() ? game.currency().Value : 0);
+    std::vector<GameEntity> affordable;
+    for (const GameEntity structure : Game().GetGroup(GameMatcher::IdleCurrencyCosts()).GetEntities()) {
+        if (structure.isIdleStructureUpgradable() && structure.isIdleStructureUnlockable() &&
+            structure.idleCurrencyCosts().Value <= balance) {
+            affordable.push_back(structure);
+        }
+    }
+    if (!affordable.empty()) {
+        AnyOf(affordable).doIdleBuyStructureUpgrade(true);
+    }
+}
+
+void EnduranceTest::PlayTheChallenge() {
+    // Won by the hints, or lost by wrong pins or the clock.
+    player->Wait(1);
+    if (random.Chance(0.5F)) {
+        Drive::Solve(*player);
+    } else {
+        const auto pins = Game().GetGroup(GameMatcher::BrevanorStickData()).GetEntities();
+        for (int pull = 0; pull < 3 && !pins.empty() && !Drive::HasEnded(); ++pull) {
+            const int id = AnyOf(pins).brevanorStickData().Value->Id;
+            if (Drive::CanReach(id)) {
+                Drive::Pull(*player, id);
+            }
+        }
+    }
+    player->RunUntil([] { return Game().isLevelComplete() || Game().isLevelFailed(); }, 60);
 }

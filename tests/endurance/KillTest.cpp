@@ -1,13 +1,12 @@
 // A real process on a real data folder, killed at random moments of play.
 #include "challenges/ChallengeTypes.h"
-#include "drive/Puzzle.h"
 #include "endurance/EnduranceTest.h"
-#include "engine/scene/GameObject.h"
 #include "levels/LevelService.h"
 #include "levels/PlayRecord.h"
 #include "model/Contexts.h"
-#include "model/config/BrevanorConfig.h"
 #include "platform/DataFolder.h"
+#include "skins/SkinUnlockType.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,6 +105,32 @@ struct Ledger {
     }
 };
 
+constexpr const char* ChallengeUnderWay = "a challenge under way";
+/// The screens and popups of the features' flows, the frontmost first, by their templates. A kill is counted
+/// at the first of them that is open.
+constexpr std::array Moments{"GiftBoxPopUp",
+                             "StarLevelGiftPopUp",
+                             "ChestsPopup",
+                             "GumballMachinePopUp",
+                             "PuzzlePopup",
+                             "IdleBoxPopUp",
+                             "IdleGoldRushIntroPopup",
+                             "LifeStorePopupView",
+                             "Brevanor ChallengeFailPopup",
+                             "ChallengeFailPopup",
+                             "ChallengeCompletePopup",
+                             "Brevanor LevelCompleteGiftPopup",
+                             "Brevanor LevelCompleteStarLevelGiftPopup",
+                             "Brevanor LevelCompleteSkinPopup",
+                             ChallengeUnderWay,
+                             "Brevanor ChallengesScreen",
+                             "Brevanor SkinScreen",
+                             "IdleGoldRushUi",
+                             "IdleUi",
+                             "AllPuzzlesScreen",
+                             "PuzzlesScreen"};
+constexpr int ElsewhereInTheGame = Moments.size();
+
 /// What the game tells its killer near the end of each frame.
 struct Heartbeat {
     /// As of the frame before, which has been committed.
@@ -114,30 +139,9 @@ struct Heartbeat {
     Ledger Held;
     /// The game's clock, so that the next start goes on from there.
     std::int64_t UtcTicks = 0;
+    /// Which of the moments it is in.
+    int Moment = ElsewhereInTheGame;
 };
-
-/// The buttons of a feature's screen that spend, claim, build or start, by the ends of their paths.
-struct Feature {
-    const char* Button;
-    const char* View;
-    std::vector<const char*> Acts;
-};
-
-const std::array Features{
-    Feature{"SkinButton",
-            "Brevanor SkinScreen",
-            {"FreeSpinButton", "SpendMoneyToSpinButton", "UnlockRandomMoneyButton", "BuyButton",
-             "CollectButton", "Content0", "Content1", "Content2", "GetSkinFreeButton", "Tab"}},
-    Feature{"ChallengesButton",
-            "Brevanor ChallengesScreen",
-            {"Available/UnlockButton", "Unlocked/PlayButton", "Failed/RetryButton", "Failed/FreeRetryButton",
-             "TabArea/Hard", "TabArea/Normal", "GroupUnlocked", "LifeStorePopupView/GetButton"}},
-    Feature{"IdleWorldButton",
-            "IdleUi",
-            {"CollectAll/Button", "GetGiftButton", "BoxButton", "IdleGoldRushIntroPopup/StartButton",
-             "IdleGoldRushUi/Offer", "Node/Button", "PuzzlePopup/ContinueButton"}},
-};
-constexpr int ActsPerVisit = 8;
 
 GameContext& Game() {
     return Contexts::sharedInstance().game;
@@ -165,7 +169,12 @@ Ledger Held() {
         (game.hasHammer() ? game.hammer().Value : 0) +
         SumOver(GameMatcher::HammerAmount(), [](GameEntity gain) { return gain.hammerAmount().Value; });
     held[Lives] = game.hasLife() ? game.life().Value : 0;
-    held[Skins] = SumOver(GameMatcher::SkinUnlocked(), [](GameEntity) { return 1; });
+    // Not those that the levels, the quests or the clock alone unlock: the next start may find them due.
+    held[Skins] = SumOver(GameMatcher::SkinUnlocked(), [](GameEntity skin) {
+        constexpr std::array Earned{SkinUnlockType::Level, SkinUnlockType::Goal, SkinUnlockType::Time};
+        return !skin.hasSkinUnlockType() ||
+               std::ranges::find(Earned, skin.skinUnlockType().Value) == Earned.end();
+    });
     held[Pieces] = SumOver(GameMatcher::PuzzleState(), [](GameEntity puzzle) {
         return static_cast<int>(puzzle.puzzleState().Value.size());
     });
@@ -268,10 +277,13 @@ protected:
         }
         usleep(random.Range(0, LongestDelayMicroseconds));
         kill(child, SIGKILL);
-        for (int entry = 0; entry < EntryCount; ++entry) {
-            killsAfterAChange[entry] += std::ranges::any_of(heard, [&](const Heartbeat& beat) {
-                return beat.Held.Counts[entry] != heard.front().Held.Counts[entry];
-            });
+        if (!heard.empty()) {
+            ++killsIn[heard.back().Moment];
+            for (int entry = 0; entry < EntryCount; ++entry) {
+                killsAfterAChange[entry] += std::ranges::any_of(heard, [&](const Heartbeat& beat) {
+                    return beat.Held.Counts[entry] != heard.front().Held.Counts[entry];
+                });
+            }
         }
         while (listen()) {
         }
@@ -293,8 +305,13 @@ protected:
         player->Wait(1);
     }
 
-    /// Of each entry: the frames in which it changed, and the kills within a few frames of that.
+    /// Of each entry: the frames in which it changed, and the kills within a few frames of that. Then the
+    /// kills in each moment of the features' flows.
     void PrintWhatChanged() const {
+        for (int moment = 0; moment < ElsewhereInTheGame; ++moment) {
+            fmt::print("{}: {} kills\n", Moments[moment], killsIn[moment]);
+        }
+        fmt::print("elsewhere: {} kills\n", killsIn[ElsewhereInTheGame]);
         for (int entry = 0; entry < EntryCount; ++entry) {
             fmt::print("{}: changed in {} frames, {} kills just after\n", EntryNames[entry],
                        framesChanging[entry], killsAfterAChange[entry]);
@@ -304,6 +321,7 @@ protected:
     bool visitsFeatures = false;
     std::array<int, EntryCount> framesChanging{};
     std::array<int, EntryCount> killsAfterAChange{};
+    std::array<int, ElsewhereInTheGame + 1> killsIn{};
 
 private:
     [[noreturn]] void PlayForever(int killer) {
@@ -313,7 +331,7 @@ private:
             engine::Engine::At(engine::Phase::Effects).Add({this, [this, killer] { Beat(killer); }});
             for (;;) {
                 if (visitsFeatures && random.Chance(0.6F)) {
-                    VisitAFeature();
+                    VisitAFeature(AnyOf(FeatureScreens));
                 }
                 WinALevel();
                 player->Pause();
@@ -325,87 +343,6 @@ private:
         _exit(EXIT_FAILURE);
     }
 
-    /// Opens a feature's screen from the level, and does what a player does there.
-    void VisitAFeature() {
-        ReachALevel();
-        const Feature& feature = AnyOf(Features);
-        if (!Drive::FindTappable(feature.Button)) {
-            return;
-        }
-        player->Tap(feature.Button);
-        if (!player->RunUntil([&] { return Drive::IsShown(feature.View); }, 3)) {
-            return;
-        }
-        player->Wait(1);
-        for (int act = 0; act < ActsPerVisit; ++act) {
-            if (Game().hasLevelType() && Game().levelType().Value == LevelTypes::Challenge) {
-                PlayTheChallenge();
-                return;
-            }
-            if (Drive::IsShown("RewardedPlaceholder")) {
-                player->Tap("RewardedPlaceholder/ContinueButton");
-            } else if (Drive::IsShown("IdleUi") && random.Chance(0.4F)) {
-                BuildSomething();
-            } else if (!TapAnyOf(feature.Acts) && Drive::FindTappable("CloseButton")) {
-                // A popup of the feature's that shows nothing more to do.
-                player->Tap("CloseButton");
-            }
-            player->Wait(random.Range(0.3F, 3.0F));
-        }
-    }
-
-    /// Taps one of the shown buttons whose path ends so.
-    bool TapAnyOf(const std::vector<const char*>& acts) {
-        std::vector<engine::GameObject*> found;
-        for (engine::GameObject* const object : Drive::AllTappable()) {
-            const std::string path = object->Path();
-            if (std::ranges::any_of(acts, [&](const char* act) { return path.ends_with(act); })) {
-                found.push_back(object);
-            }
-        }
-        if (found.empty()) {
-            return false;
-        }
-        player->TapAt(Drive::WindowRect(*AnyOf(found)).Center());
-        return true;
-    }
-
-    /// Buys a structure's next level as the build panel's button does: only one that may be built and
-    /// is paid for.
-    void BuildSomething() {
-        const GameContext& game = Game();
-        const bool paysHammers = Contexts::sharedInstance().config.brevanor().EnableHammer();
-        const int balance =
-            paysHammers ? game.hammer().Value : (game.hasCurrency() ? game.currency().Value : 0);
-        std::vector<GameEntity> affordable;
-        for (const GameEntity structure : Game().GetGroup(GameMatcher::IdleCurrencyCosts()).GetEntities()) {
-            if (structure.isIdleStructureUpgradable() && structure.isIdleStructureUnlockable() &&
-                structure.idleCurrencyCosts().Value <= balance) {
-                affordable.push_back(structure);
-            }
-        }
-        if (!affordable.empty()) {
-            AnyOf(affordable).doIdleBuyStructureUpgrade(true);
-        }
-    }
-
-    /// Wins the challenge, or loses it with the wrong pins or the clock.
-    void PlayTheChallenge() {
-        player->Wait(1);
-        if (random.Chance(0.5F)) {
-            Drive::Solve(*player);
-        } else {
-            const auto pins = Game().GetGroup(GameMatcher::BrevanorStickData()).GetEntities();
-            for (int pull = 0; pull < 3 && !pins.empty() && !Drive::HasEnded(); ++pull) {
-                const int id = AnyOf(pins).brevanorStickData().Value->Id;
-                if (Drive::CanReach(id)) {
-                    Drive::Pull(*player, id);
-                }
-            }
-        }
-        player->RunUntil([] { return Game().isLevelComplete() || Game().isLevelFailed(); }, 60);
-    }
-
     void Beat(int killer) {
         // Until then the player's things are still being read.
         if (!Contexts::sharedInstance().app.isGameReady()) {
@@ -414,6 +351,12 @@ private:
         Heartbeat beat{_committed->GetInt("Brevanor.CompletedLevels")};
         beat.Held = Held();
         beat.UtcTicks = player->UtcNow().Ticks();
+        const auto open = std::ranges::find_if(Moments, [](const char* moment) {
+            return moment == ChallengeUnderWay
+                       ? Game().hasLevelType() && Game().levelType().Value == LevelTypes::Challenge
+                       : ViewGameContextExtension::IsOpen(Game(), moment);
+        });
+        beat.Moment = static_cast<int>(open - Moments.begin());
         if (Prefs().All() != _committed->All()) {
             Ledger others = beat.Held;
             others[Levels] = _ledgerCommitted[Levels];

@@ -10,17 +10,6 @@ constexpr int EventsPerRound = 500;
 constexpr int EventsPerBurst = 50;
 constexpr float VisitChance = 0.3F;
 
-/// The screens that a monkey's blind taps seldom find, by the button that opens them and the view it shows.
-struct Screen {
-    const char* Button;
-    const char* View;
-};
-constexpr std::array Screens{
-    Screen{"IdleWorldButton", "IdleUi"},
-    Screen{"SkinButton", "Brevanor SkinScreen"},
-    Screen{"ChallengesButton", "Brevanor ChallengesScreen"},
-};
-
 /// A balance of the player's that no sequence of events may take below nothing.
 template <class Component>
 void ExpectNotNegative(const char* name, bool (GameContext::*has)() const,
@@ -60,12 +49,12 @@ protected:
 
     /// Opens one of the feature screens when its button is there, and notes which were seen.
     void VisitAScreen() {
-        const Screen& screen = AnyOf(Screens);
+        const FeatureScreen& screen = AnyOf(FeatureScreens);
         if (Drive::FindTappable(screen.Button)) {
             player->Tap(screen.Button);
             player->Wait(1);
         }
-        for (const Screen& each : Screens) {
+        for (const FeatureScreen& each : FeatureScreens) {
             if (Drive::IsShown(each.View)) {
                 seen.insert(each.View);
             }
@@ -100,7 +89,7 @@ TEST_F(MonkeyTest, BreaksNothingAndLeavesAGameThatCanBeWon) {
     });
     // The screens hide behind buttons that a long run must have found.
     if (rounds >= 20) {
-        for (const Screen& screen : Screens) {
+        for (const FeatureScreen& screen : FeatureScreens) {
             EXPECT_TRUE(seen.contains(screen.View)) << screen.View << " was never opened";
         }
     }
@@ -109,7 +98,7 @@ TEST_F(MonkeyTest, BreaksNothingAndLeavesAGameThatCanBeWon) {
 TEST_F(MonkeyTest, EachFeatureScreenOpensAndLeavesNoDeadEnd) {
     stored["Brevanor.CompletedLevels"] = stored["Brevanor.HighestLevel"] = std::int64_t{30};
     ForEachRound(1, [&](int) {
-        for (const Screen& screen : Screens) {
+        for (const FeatureScreen& screen : FeatureScreens) {
             SCOPED_TRACE(screen.View);
             UseShippedLevels();
             Launch();

@@ -12,6 +12,11 @@ namespace Tolvane {
 /// overflow, and no text shrunk below a legible size.
 void ExpectLegible(Drive::Driver& player, std::string_view view);
 
+/// For a view whose labels take turns, such as a prize popup: checks only the labels that it shows just now,
+/// as ExpectLegible does, and also that each stands out from what is drawn around it, so that none is hidden
+/// under something, faded out or tinted into its background. Wait until the view has come in.
+void ExpectReadable(Drive::Driver& player, std::string_view view);
+
 /// Runs `look` once for every shipped language in each window shape that the game is laid out for
 /// (540x960, 540x1260, 768x1024), with `options` set to that language and size.
 void InEveryLanguage(Drive::DriverOptions& options, const std::function<void()>& look);

@@ -104,6 +104,68 @@ TEST_F(ProofTest, WatchesALongLevelsCameraForARingThatItNeverShows) {
                               "off the screen"));
 }
 
+/// The candidate as the one challenge, with a long twin unless it is null.
+class ChallengeProofTest : public ProofTest {
+protected:
+    ChallengeProofTest() {
+        assets.Write(
+            "BrevanorLevels/_names.json",
+            json{{"LevelNames", {"Fixtures/TwoPins"}}, {"ChallengeLevelNames", {"Candidate"}}}.dump());
+        selection.Names = {"Candidate", "Candidate_Long"};
+    }
+
+    static json WithLimit(json level, ChallengeTypeEnum type, int value) {
+        level["ChallengeOption"] = {{"ChallengeType", static_cast<int>(type)}, {"Value", value}};
+        return level;
+    }
+    bool PassesWithTwin(const json& candidate, const json& twin) {
+        assets.Write("BrevanorLevels/Candidate_Long.json", twin.dump());
+        return Passes(candidate);
+    }
+
+    /// The long level with its small balls grey: the big ball above must be dropped onto them first, which
+    /// paints them, or they fall into the cup alone.
+    json LongLevel() const {
+        json level = json::parse(std::ifstream(testAssets / "BrevanorLevels/Fixtures/Long.json"));
+        for (std::size_t ball = 0; ball + 1 < level["Balls"].size(); ++ball) {
+            level["Balls"][ball]["Enabled"] = false;
+        }
+        std::swap(level["Sticks"][0]["Id"], level["Sticks"][1]["Id"]);
+        std::swap(level["TutorialData"][0], level["TutorialData"][1]);
+        return level;
+    }
+};
+
+TEST_F(ChallengeProofTest, ProvesALongTwinAsTheGamePlaysItApartFromItsChallenge) {
+    // The twin's camera shows the whole way down and then follows the balls, from the challenge's first
+    // frame.
+    EXPECT_TRUE(PassesWithTwin(WithLimit(sound, ChallengeTypeEnum::Moves, 3),
+                               WithLimit(LongLevel(), ChallengeTypeEnum::Time, 18)))
+        << report.str();
+    EXPECT_THAT(report.str(), ContainsRegex("ChallengeLevelNames:\nCandidate .* ok +3 moves, hints use 2;"));
+    EXPECT_THAT(report.str(),
+                ContainsRegex("long twins of ChallengeLevelNames:\nCandidate_Long .* ok +18 s, hints use"));
+    EXPECT_THAT(report.str(), HasSubstr("long twins of ChallengeLevelNames: 1 of 1 levels pass"));
+
+    EXPECT_FALSE(PassesWithTwin(WithLimit(sound, ChallengeTypeEnum::Moves, 3),
+                                WithLimit(sound, ChallengeTypeEnum::Moves, 3)));
+    EXPECT_THAT(report.str(), HasSubstr("left alone: a long twin must be a long level"));
+}
+
+TEST_F(ChallengeProofTest, SaysWhichLimitAChallengeRanOutOf) {
+    const std::pair<json, std::string> spent[] = {
+        {WithLimit(sound, ChallengeTypeEnum::Moves, 1), "failed: the limit of 1 move ran out"},
+        {WithLimit(sound, ChallengeTypeEnum::Time, 1), "failed: the limit of 1 s ran out"},
+    };
+    selection.Names = {"Candidate"};
+    for (const auto& [candidate, reason] : spent) {
+        EXPECT_FALSE(Passes(candidate));
+        EXPECT_THAT(report.str(), ContainsRegex("seed 1, 60 fps, 540x960: after pin [0-2], " + reason))
+            << reason;
+        EXPECT_THAT(report.str(), Not(HasSubstr("a bomb went off"))) << reason;
+    }
+}
+
 TEST_F(ProofTest, NoticesABallThatCrossesAWall) {
     Drive::LevelSession session(selection.Game, "Fixtures/TwoPins");
     // The game's walls hold, so the referee is told of one that the game does not have.

@@ -40,11 +40,13 @@ constexpr Target Targets[] = {
     {"idle_world_draw_calls", 40, "most in a drawn frame of the idle world"},
     {"world_reopen_growth_percent", 5, "memory growth over 100 openings of the world, from the 10th"},
     {"screen_open_ms", 30, "longest frame opening and closing the skin and the challenges screen, drawn"},
+    {"long_session_rss_mb", 200, "resident memory after 60 levels that use every feature on the way"},
 };
 
-const std::map<std::string, Figures (*)()> Scenarios{{"pours", MeasurePours}, {"drawing", MeasureDrawing},
-                                                     {"start", MeasureStart}, {"campaign", MeasureCampaign},
-                                                     {"world", MeasureWorld}, {"screens", MeasureScreens}};
+const std::map<std::string, Figures (*)()> Scenarios{
+    {"pours", MeasurePours},       {"drawing", MeasureDrawing}, {"start", MeasureStart},
+    {"campaign", MeasureCampaign}, {"world", MeasureWorld},     {"screens", MeasureScreens},
+    {"session", MeasureSession}};
 
 /// Each scenario has a process to itself, so that none inherits another's memory. Of a figure that two give,
 /// the worse counts.

@@ -34,11 +34,27 @@ Figures MeasureWorld();
 /// A player at a level opens and closes the skin screen and the challenges screen, with every frame drawn.
 Figures MeasureScreens();
 
+/// A new player wins 60 levels and on the way uses the skin screen, a challenge, the puzzles and the idle
+/// world with its gold rush.
+Figures MeasureSession();
+
 // What the scenarios share.
 
 /// A new player of the shipped game who keeps what is stored in that folder.
 Drive::DriverOptions NewPlayer(const Drive::ScratchFolder& dataFolder);
 /// Passes an interstitial on the way until the level can be played again, and throws if it cannot.
 void ReturnToLevel(Drive::Driver& player);
+/// The way on from an end popup, and past what the shipped rewards and reminders put between two levels.
+const char* FindWayOnOrPrize();
+/// From a level that has ended, through whatever `findWay` names, to the next level.
+void GoOnToNextLevel(Drive::Driver& player, const char* (*findWay)() = FindWayOnOrPrize);
+
+/// Every structure of every island to its top level, one level a frame as the model allows, paid by nobody.
+void BuildEverything(Drive::Driver& player);
+/// Opens the idle world from a level, and waits a moment.
+void OpenWorld(Drive::Driver& player);
+void CloseWorld(Drive::Driver& player);
+/// A world built far enough offers the gold rush: its bubbles rise over the islands.
+void StartGoldRush(Drive::Driver& player);
 
 } // namespace Tolvane::Bench

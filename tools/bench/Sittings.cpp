@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <thread>
 
@@ -42,18 +43,6 @@ double TimeOneStart() {
     return end - start;
 }
 
-void GoOnToNextLevel(Driver& player) {
-    for (int step = 0; step < MostStepsBetweenLevels; ++step) {
-        player.Wait(SecondsPerStep);
-        if (const char* const way = Drive::FindWayOn()) {
-            player.Tap(way);
-        } else if (!Drive::HasEnded() && Drive::FindTappable("PauseButton")) {
-            return;
-        }
-    }
-    throw engine::Error("The next level cannot be reached from here:\n{}", Drive::DescribeScene());
-}
-
 /// The longest frame from the moment a level is asked for until the next can be played.
 double TimeLevelChange(Driver& player) {
     const FrameMeter meter(player);
@@ -73,6 +62,28 @@ Drive::DriverOptions NewPlayer(const Drive::ScratchFolder& dataFolder) {
     options.Platform.DataDirectory = dataFolder.Path();
     options.Platform.FixedDevice.emplace();
     return options;
+}
+
+const char* FindWayOnOrPrize() {
+    if (const char* const way = Drive::FindWayOn()) {
+        return way;
+    }
+    constexpr std::array Prizes{"ChestsPopup/Content0", "CollectButton", "PuzzlePopup/ContinueButton",
+                                "IdleReminderIntroPopup/CancelButton"};
+    const auto prize = std::ranges::find_if(Prizes, Drive::FindTappable);
+    return prize != Prizes.end() ? *prize : nullptr;
+}
+
+void GoOnToNextLevel(Driver& player, const char* (*findWay)()) {
+    for (int step = 0; step < MostStepsBetweenLevels; ++step) {
+        player.Wait(SecondsPerStep);
+        if (const char* const way = findWay()) {
+            player.Tap(way);
+        } else if (!Drive::HasEnded() && Drive::FindTappable("PauseButton")) {
+            return;
+        }
+    }
+    throw engine::Error("The next level cannot be reached from here:\n{}", Drive::DescribeScene());
 }
 
 Figures MeasureStart() {

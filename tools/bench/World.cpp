@@ -25,7 +25,8 @@ constexpr int Rounds = 100;
 constexpr int WarmRounds = 10;
 constexpr float SecondsOpen = 1;
 
-/// Every structure of every island to its top level, one level a frame as the model allows, paid by nobody.
+} // namespace
+
 void BuildEverything(Driver& player) {
     GameContext& game = Contexts::sharedInstance().game;
     // A maxed building opens the next area's structures a frame or two later.
@@ -43,32 +44,28 @@ void BuildEverything(Driver& player) {
     for (const GameEntity island : game.GetEntities(GameMatcher::IdleIsland())) {
         if (!island.isIdleIslandUnlocked()) {
             throw engine::Error("Island {} is still closed after {} levels",
-                                island.idleIsland().IslandIndex + 1, LevelsWon);
+                                island.idleIsland().IslandIndex + 1, game.completedLevels().Value);
         }
     }
 }
 
-/// A world built that far offers the gold rush: its bubbles rise over the islands while the frames are
-/// measured.
 void StartGoldRush(Driver& player) {
     player.Tap("IdleGoldRushIntroPopup/StartButton");
     player.Tap("RewardedPlaceholder/ContinueButton");
     player.Gone("IdleGoldRushIntroPopup");
 }
 
-void Open(Driver& player) {
+void OpenWorld(Driver& player) {
     player.Tap("Brevanor GameUi/IdleWorldButton/Button");
     player.Until("Islands/Island-1/Area 1");
     player.Wait(SecondsOpen);
 }
 
-void Close(Driver& player) {
+void CloseWorld(Driver& player) {
     player.Tap("IdleUi/CloseButton");
     player.Gone("Islands/Island-1/Area 1");
     ReturnToLevel(player);
 }
-
-} // namespace
 
 Figures MeasureWorld() {
     const Drive::ScratchFolder dataFolder;
@@ -79,7 +76,7 @@ Figures MeasureWorld() {
     game.ReplaceHighestLevel(LevelsWon);
     Drive::LeaveMenu(player);
     BuildEverything(player);
-    Open(player);
+    OpenWorld(player);
     StartGoldRush(player);
     // The first drawing makes the GPU's copies of everything, the puzzle's too; that is the start's cost.
     player.Draw();
@@ -109,13 +106,13 @@ Figures MeasureWorld() {
             player.Frame();
         }
     }
-    Close(player);
+    CloseWorld(player);
 
     // The first rounds fill the caches; growth after them is what would leak.
     double warmMemory = 0;
     for (int round = 1; round <= Rounds; ++round) {
-        Open(player);
-        Close(player);
+        OpenWorld(player);
+        CloseWorld(player);
         warmMemory = round == WarmRounds ? ResidentMegabytes() : warmMemory;
     }
     const double memory = ResidentMegabytes();

@@ -151,9 +151,13 @@ void Driver::Draw() {
     engine::Engine::Get<engine::Renderer>().Draw();
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
+engine::Picture Driver::Pixels() {
     Draw();
-    engine::Engine::Get<engine::Renderer>().ReadPixels().SavePng(file);
+    return engine::Engine::Get<engine::Renderer>().ReadPixels();
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+    Pixels().SavePng(file);
 }
 
 void Driver::SendPointer(Event kind, Vec2 point) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
+#include "engine/render/Picture.h"
 #include "host/GameRun.h"
 
 #include <functional>
@@ -63,6 +64,8 @@ public:
 
     /// Draws a frame, which the first time opens an off-screen window.
     void Draw();
+    /// Draws a frame and reads back what the window shows.
+    engine::Picture Pixels();
     void Shot(const std::filesystem::path& file);
 
     engine::DateTime UtcNow() const { return _utcNow; }

@@ -21,11 +21,26 @@ private:
     std::filesystem::path _path;
 };
 
-/// A game in memory whose player is past the tutorial, has left the menu, and faces the named level file;
-/// as a challenge, under the limit that the file gives.
+/// The name that a challenge's long twin has beside it. The game plays the twin in the challenge's place
+/// while long levels are on.
+inline constexpr std::string_view LongTwinSuffix = "_Long";
+
+/// How a session plays its level.
+enum class Playing {
+    Normal,
+    /// As a challenge, under the limit that the file gives.
+    Challenge,
+    /// As a challenge whose limit never runs out, to see what the level itself allows.
+    ChallengeWithoutLimit,
+};
+
+/// A game in memory whose player is past the tutorial, has left the menu, and faces the named level file.
+/// A challenge is played as the game plays it: a long twin as its challenge with long levels on, which reads
+/// the twin at the twin's own physics step; any other file with long levels off, so that no twin replaces it.
 class LevelSession {
 public:
-    LevelSession(const DriverOptions& options, const std::string& levelName, bool asChallenge = false);
+    LevelSession(const DriverOptions& options, const std::string& levelName,
+                 Playing playing = Playing::Normal);
 
     Driver& Player() { return _player; }
     const LevelDataContainer& Level() const { return *_level; }

@@ -93,6 +93,10 @@ bool IsShown(std::string_view name) {
     return FindShown(name) != nullptr;
 }
 
+bool IsShown(GameObject& object) {
+    return IsVisible(object);
+}
+
 GameObject* FindTappable(std::string_view name) {
     return Scene::Current().Find(name, IsTappable);
 }

@@ -16,6 +16,8 @@ namespace Tolvane::Drive {
 /// The nearest object of that name or path that is active, not faded out and not off the screen; or null.
 engine::GameObject* FindShown(std::string_view name);
 bool IsShown(std::string_view name);
+/// Whether the object is active, not faded out and not off the screen.
+bool IsShown(engine::GameObject& object);
 /// The same among those on which a tap at the centre would do something.
 engine::GameObject* FindTappable(std::string_view name);
 std::vector<engine::GameObject*> AllTappable();

@@ -73,8 +73,10 @@ bool Generate(const GenerateOptions& options) {
     }
     std::size_t count = 0;
     for (const LevelList& list : lists) {
-        count += list.Recipes.size();
-        fmt::print("{}: {} levels\n", list.Key, list.Recipes.size());
+        count += list.Recipes.size() + list.Twins.size();
+        fmt::print("{}: {} levels{}\n", list.Key, list.Recipes.size(),
+                   list.Twins.empty() ? ""
+                                      : fmt::format(", and {} long twins beside them", list.Twins.size()));
     }
     fmt::print("Wrote {} of {} levels into {}\n", count - flaws.size(), count, assets);
     return flaws.empty();

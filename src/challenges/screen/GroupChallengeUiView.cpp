@@ -52,6 +52,10 @@ void ChallengesUiScreen::OnBackButtonClicked(UiButtonBase& button) {
     gameObject().RequireComponent<GroupChallengeUiView>().OnBackButtonClicked(button);
 }
 
+engine::Callback<> ChallengesUiScreen::BackKey() {
+    return {this, [this] { OnBackButtonClicked(*BackButton); }};
+}
+
 int GroupChallengeUiView::PreviewCount(const Contexts& contexts) {
     const int normal = static_cast<int>(ChallengesOf(contexts.game, ChallengeDifficulty::Normal).size());
     return std::clamp(contexts.config.challenge().PreviewLevels(), 0, normal);

@@ -17,11 +17,14 @@ class Template;
 
 namespace Tolvane {
 
-/// Sends the back button of the challenges screen to its view, which may close a group rather than the
-/// screen.
+/// Sends the back button and the back key of the challenges screen to its view, which may close a group
+/// rather than the screen.
 class ChallengesUiScreen : public UiScreen {
 public:
     void OnBackButtonClicked(UiButtonBase& button) override;
+
+private:
+    engine::Callback<> BackKey() override;
 };
 
 /// Builds a page afresh at every opening, at every change of difficulty and whenever the player opens or

@@ -2,6 +2,7 @@
 
 #include "app/storage/UserData.h"
 #include "economy/RewardDraws.h"
+#include "economy/gift/GiftPieces.h"
 #include "model/config/BrevanorConfig.h"
 #include "puzzles/rewards/PuzzleService.h"
 #include "skins/SkinService.h"
@@ -60,6 +61,8 @@ GiftBoxFeature::GiftBoxFeature(Contexts& contexts) {
     Add<GiftBoxUserDataSystem>(contexts);
     Add<CleanGiftBoxResultSystem>(contexts);
     Add<GiftBoxRewardSystem>(contexts);
+    // The gift box's, the star gift's and the gumball machine's pieces, until the puzzle popup places them.
+    Add<StoredGiftPieceFeature<GiftPieceComponent>>(contexts, "GiftBox.Piece", "gift_box");
 }
 
 void GiftBoxRewardSystem::Execute(const Entities&) {

@@ -3,6 +3,7 @@
 #include "analytics/TrackingService.h"
 #include "economy/Grants.h"
 #include "economy/gift/GiftBoxView.h"
+#include "economy/gift/GiftPieces.h"
 #include "economy/gift/GiftRewards.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/CanvasSpace.h"
@@ -297,6 +298,12 @@ void GiftBoxPopupView::Settle() {
         game.ReplaceGiftIndex(engine::SaturatingAdd(GiftIndex(), 1));
     }
     game.ReplaceGiftProgress(0);
+    if (_reward.Type == GiftBoxRewardType::Puzzle) {
+        // Spent, but placed only by the puzzle popup that follows: until then the piece is owed.
+        const GiftBoxSetupComponent& setup = game.giftBoxSetup();
+        game.ReplaceGiftPiece(
+            GiftPieces::Text(setup.PuzzleIndexData, setup.PuzzlePiece, "gift_box", "rewarded"));
+    }
 }
 
 void GiftBoxPopupView::Close() {

@@ -36,9 +36,9 @@ std::string GiftRewards::UnlockedText(const Localization& texts, const SkinData&
 }
 
 void GiftRewards::OfferPiece(GameContext& game, const PuzzleIndexData& puzzle, int piece,
-                             const std::string& location) {
+                             const std::string& location, const std::string& method) {
     game.ReplacePuzzlePieceReward(puzzle, piece);
-    game.ReplacePuzzlePieceUnlockTracking(location, "rewarded");
+    game.ReplacePuzzlePieceUnlockTracking(location, method);
     game.isPuzzlePieceReady(true);
     game.isPuzzleSkipLevelComplete(true);
 }

@@ -30,7 +30,8 @@ void GiveSkin(GameContext& game, const SkinData& skin);
 /// "Unlocked!", followed by the skin's name when it has one.
 std::string UnlockedText(const Localization& texts, const SkinData& skin);
 /// Puts the piece on offer, to be claimed by the puzzle popup instead of a level-complete popup.
-void OfferPiece(GameContext& game, const PuzzleIndexData& puzzle, int piece, const std::string& location);
+void OfferPiece(GameContext& game, const PuzzleIndexData& puzzle, int piece, const std::string& location,
+                const std::string& method = "rewarded");
 void PlayRewardSound(Contexts& contexts);
 /// The reward's entrance: the group grows in with its flare, text and icon from nothing. Added to `sequence`
 /// as its next step, which it returns.

@@ -3,6 +3,7 @@
 #include "economy/Grants.h"
 #include "economy/RewardDraws.h"
 #include "economy/gift/GiftBoxView.h"
+#include "economy/gift/GiftPieces.h"
 #include "economy/gift/GiftRewards.h"
 #include "economy/stars/StarLevelRules.h"
 #include "engine/canvas/CanvasElement.h"
@@ -216,6 +217,7 @@ private:
         _rewardType = GiftBoxRewardType::Puzzle;
         Icon->SetSprite(_contexts.config.brevanor().PuzzleSprite());
         GiftRewards::OfferPiece(_contexts.game, index, piece, "boss_chest");
+        _piece = GiftPieces::Text(index, piece, "boss_chest", "rewarded");
     }
 
     void SetSkinReward(const SkinData& skin) {
@@ -235,6 +237,10 @@ private:
             game.ReplaceStarLevelGiftStatus(StarLevelGiftStatus::Active);
         }
         game.ReplaceStarAmount(0, StarLevelRules::StarsNeeded(_contexts));
+        if (_rewardType == GiftBoxRewardType::Puzzle) {
+            // Spent with the gift, but placed only by the puzzle popup that follows: until then it is owed.
+            game.ReplaceGiftPiece(_piece);
+        }
     }
 
     void Close() {
@@ -257,6 +263,7 @@ private:
     bool _isOpening = false;
     bool _closed = false;
     GiftBoxRewardType _rewardType = GiftBoxRewardType::None;
+    std::string _piece;
 };
 ENGINE_COMPONENT(StarLevelGiftPopupView);
 

@@ -3,6 +3,7 @@
 #include "analytics/TrackingService.h"
 #include "economy/RewardDraws.h"
 #include "economy/balances/BalanceKinds.h"
+#include "economy/gift/GiftPieces.h"
 #include "economy/gift/GiftRewards.h"
 #include "economy/gumball/GumballMachineFeature.h"
 #include "engine/canvas/CanvasElement.h"
@@ -189,6 +190,8 @@ void GumballMachinePopupView::GetReward() {
         if (PuzzleService::OfferBoxPiece("minigame_gumball", SpinType())) {
             const PuzzlePieceRewardComponent& piece = game.puzzlePieceReward();
             _prize.Id = fmt::format("{}_{}_{}", piece.Value.PackIndex, piece.Value.PuzzleIndex, piece.Piece);
+            // Paid for, but placed only by the puzzle popup after the collect: until then it is owed.
+            game.ReplaceGiftPiece(GiftPieces::Text(piece.Value, piece.Piece, "minigame_gumball", SpinType()));
             Icon->SetSprite(config.PuzzleSprite());
             RewardText->SetText(texts.SkinProgressUnlockedLabel());
             SubtitleLabel->SetText(texts.GumballMachinePopupGetPuzzlePieceDesc());

@@ -44,6 +44,12 @@ void StarLevelIndexUserDataSystem::Initialize() {
         StartCycle(_contexts);
         return;
     }
+    if (index == length) {
+        // A finished cycle begins anew once its popup has shown it whole; a game that ended first begins it
+        // here.
+        StartCycle(_contexts);
+        return;
+    }
     game.ReplaceStarLevelIndex(index, length);
     game.isPlayingStarLevel(index == length - 1);
 }

@@ -54,7 +54,7 @@ void UiModal::RemoveListeners() {
 
 void UiModal::Enter(ModalState state, Completion onComplete) {
     // Also on resume: a modal that was opened beneath another in the same frame has never been shown.
-    _goBack.Add(CanGoBack() ? engine::Callback<>(this, &UiModal::GoBack) : InsteadOfGoBack(), gameObject());
+    _goBack.Add(CanGoBack() ? BackKey() : InsteadOfGoBack(), gameObject());
     Begin(state).OnComplete([this] { AddListeners(); }).OnComplete(std::move(onComplete));
 }
 

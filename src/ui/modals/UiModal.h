@@ -29,7 +29,7 @@ public:
     GameEntity LinkedEntity() const;
     /// The back button is switched on, and the modal is not closed yet.
     bool CanGoBack() const;
-    /// Closes the modal. The back key comes straight here, not through `OnBackButtonClicked`.
+    /// Closes the modal. The back key comes straight here (see `BackKey`), not through `OnBackButtonClicked`.
     void GoBack();
     virtual void OnBackButtonClicked(UiButtonBase& /*button*/) { GoBack(); }
 
@@ -45,6 +45,8 @@ public:
 private:
     /// Starts the sequence that takes the modal from where it is to the state's resting place.
     virtual engine::Tween MoveTo(ModalState state) = 0;
+    /// What the back key does on a modal that can go back: close it, unless its back button does more.
+    virtual engine::Callback<> BackKey() { return {this, &UiModal::GoBack}; }
     /// What the back key does on a modal that cannot go back; empty leaves the key to whatever lies below.
     virtual engine::Callback<> InsteadOfGoBack() { return {}; }
 

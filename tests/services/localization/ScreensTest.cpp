@@ -13,6 +13,9 @@
 namespace Tolvane {
 namespace {
 
+/// In pixels, between parts that must not touch.
+constexpr float MinimumGap = 8;
+
 class ScreensTest : public GameTest {
 protected:
     ScreensTest() {
@@ -112,13 +115,15 @@ TEST_F(ScreensTest, TheBarUnderThePuzzleAndTheBannerFitInEveryLanguage) {
 }
 
 TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
+    // The skin to win bears the longest name of the shipped progress skins in most languages, which its
+    // button carries.
     Configure("Brevanor SkinsConfig", R"({"MarbleSkins": [
       {"Id": "BallDefault", "UnlockedByDefault": true, "Mesh": "Sphere"}, {"Id": "BallCoins", "Mesh": "Sphere"},
       {"Id": "BallLevel", "UnlockType": "Level", "UnlockOrder": 50, "Mesh": "Sphere"},
       {"Id": "BallBuy", "UnlockType": "Buy", "UnlockOrder": 500, "Mesh": "Sphere"},
       {"Id": "BallTime", "UnlockType": "Time", "UnlockOrder": 5000, "Mesh": "Sphere"},
       {"Id": "BallVideo", "UnlockType": "RewardedRandom", "Mesh": "Sphere"},
-      {"Id": "BallWon", "UnlockType": "Progress", "LocalizedName": "SkinProgress.Skin.Ball.YingYang",
+      {"Id": "BallWon", "UnlockType": "Progress", "LocalizedName": "SkinProgress.Skin.Theme.Nightcity",
        "Mesh": "Sphere"}]})");
     Configure("Brevanor Config", R"({"EnableFirstProgressionSkinFree": false})");
     stored["Brevanor.CompletedLevels"] = std::int64_t{3};
@@ -129,9 +134,18 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
         ExpectLegible("Brevanor SkinScreen");
         Play("back \n gone \"Brevanor SkinScreen\" \n solve \n until \"LoseSkinButton\" \n wait 1");
         ExpectLegible("Brevanor LevelCompleteSkinPopup");
+        Tolvane::ExpectReadable(*player, "Brevanor LevelCompleteSkinPopup");
+        // Passed up, the skin gives way to the offer to multiply the coins, which keeps clear of its bar.
+        Play("tap \"LoseSkinButton\" \n until \"BonusButton\" \n wait 1");
+        const engine::Rect bar = Drive::WindowRect(player->Until("SkinProgress/Bar"));
+        const engine::Rect offer = Drive::WindowRect(player->Until("BonusButton"));
+        EXPECT_GE(offer.Min.y - bar.Max.y, MinimumGap);
+        Tolvane::ExpectReadable(*player, "Brevanor LevelCompleteSkinPopup");
         Quit();
         stored.erase("Brevanor.Skin.Progress.PreviousSkin");
         stored["Brevanor.Skin.Progress"] = std::int64_t{90};
+        // The same level each time, whose coins may be multiplied.
+        stored["Brevanor.CompletedLevels"] = std::int64_t{3};
     });
 }
 

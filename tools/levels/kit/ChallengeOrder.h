@@ -18,6 +18,9 @@ struct ChallengeLimit {
 
 struct ChallengeOrder {
     std::vector<Recipe> Recipes;
+    /// The long twins of some, which the game plays in their place.
+    std::vector<Recipe> Twins;
+    /// Of the challenges and of the twins, which have limits of their own.
     std::map<std::string, ChallengeLimit> Limits;
 
     /// Their list of the index, whose files carry the challenge option.
@@ -25,7 +28,9 @@ struct ChallengeOrder {
 };
 
 /// Reads lines of `FAMILY VARIANT SEED moves` or `FAMILY VARIANT SEED time SECONDS`, where `#` starts a
-/// comment. The levels are named Challenge001 onwards.
+/// comment. The levels are named Challenge001 onwards. A line of `FAMILY VARIANT SEED twin moves` or
+/// `FAMILY VARIANT SEED twin time SECONDS` draws the long twin of the challenge on the line before, which is
+/// named after it, as in Challenge007_Long.
 ChallengeOrder ReadChallengeOrder(std::istream& lines);
 
 /// A moves challenge fails once its last move has waited a few seconds for the balls, however well it went,

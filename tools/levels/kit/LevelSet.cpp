@@ -113,30 +113,48 @@ std::vector<std::string> WriteLevels(const std::vector<LevelList>& lists,
     std::vector<std::string> flaws;
     // A level that only mirrors or repeats another is no new puzzle, whatever its balls.
     std::vector<std::pair<Outline, std::string>> outlines;
+    const auto write = [&](const LevelList& list, const Recipe& recipe) {
+        try {
+            const Layout layout = Family::Named(recipe.FamilyName).Draw(recipe.Variant, recipe.Seed);
+            const std::array<Outline, 2> sides{OutlineOf(layout, 1), OutlineOf(layout, -1)};
+            for (const auto& [outline, name] : outlines) {
+                if (outline.Repeats(sides[0]) || outline.Repeats(sides[1])) {
+                    throw Error("{} has the walls and pins of {}", recipe.LevelName, name);
+                }
+            }
+            outlines.emplace_back(sides[0], recipe.LevelName);
+            std::string text = ToJson(layout);
+            if (const std::string members = list.Members ? list.Members(recipe, layout) : "";
+                !members.empty()) {
+                text.insert(text.rfind("\n}"), ",\n" + members);
+            }
+            WriteFile(folder / (recipe.LevelName + ".json"), text);
+            return true;
+        } catch (const Error& error) {
+            flaws.emplace_back(error.what());
+            return false;
+        }
+    };
     for (const LevelList& list : lists) {
         std::vector<std::string> names;
         for (const Recipe& recipe : list.Recipes) {
-            try {
-                const Layout layout = Family::Named(recipe.FamilyName).Draw(recipe.Variant, recipe.Seed);
-                const std::array<Outline, 2> sides{OutlineOf(layout, 1), OutlineOf(layout, -1)};
-                for (const auto& [outline, name] : outlines) {
-                    if (outline.Repeats(sides[0]) || outline.Repeats(sides[1])) {
-                        throw Error("{} has the walls and pins of {}", recipe.LevelName, name);
-                    }
-                }
-                outlines.emplace_back(sides[0], recipe.LevelName);
-                std::string text = ToJson(layout);
-                if (const std::string members = list.Members ? list.Members(recipe, layout) : "";
-                    !members.empty()) {
-                    text.insert(text.rfind("\n}"), ",\n" + members);
-                }
-                WriteFile(folder / (recipe.LevelName + ".json"), text);
+            if (write(list, recipe)) {
                 names.push_back(recipe.LevelName);
-            } catch (const Error& error) {
-                flaws.emplace_back(error.what());
             }
         }
         index[list.Key] = names;
+        // A twin that is gone, or is not written now, must not stand in for its level any more.
+        for (const Recipe& recipe : list.Recipes) {
+            std::filesystem::remove(folder / (recipe.LevelName + std::string(LongTwinSuffix) + ".json"));
+        }
+        for (const Recipe& twin : list.Twins) {
+            const std::string level = twin.LevelName.substr(0, twin.LevelName.size() - LongTwinSuffix.size());
+            if (std::ranges::find(names, level) == names.end()) {
+                flaws.push_back(fmt::format("{} has no level {} to stand in for", twin.LevelName, level));
+            } else {
+                write(list, twin);
+            }
+        }
     }
     WriteFile(folder / "_names.json", index.dump(2) + "\n");
     return flaws;

@@ -38,13 +38,20 @@ struct LevelList {
     std::vector<Recipe> Recipes;
     /// Members that the list's files have beyond their layout, as JSON text; none when empty.
     std::function<std::string(const Recipe&, const Layout&)> Members;
+    /// Long levels that the game plays in the place of some of the list's, each named after its level with
+    /// `LongTwinSuffix`. They are written beside the list's files, with the same members, and the index does
+    /// not name them.
+    std::vector<Recipe> Twins;
 };
+
+/// What the game adds to a level's name to find its long twin.
+inline constexpr std::string_view LongTwinSuffix = "_Long";
 
 /// Writes the levels and their index into an assets folder. A level with flaws is left out; returns the
 /// flaws.
 std::vector<std::string> WriteLevels(const std::vector<Recipe>& recipes, const std::filesystem::path& assets);
 /// The same for several lists, checked for repeats across all of them. A list of the index that is not
-/// among them keeps its names.
+/// among them keeps its names. A level of a list that has no twin now loses any twin file that it had.
 std::vector<std::string> WriteLevels(const std::vector<LevelList>& lists,
                                      const std::filesystem::path& assets);
 

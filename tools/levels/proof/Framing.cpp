@@ -9,6 +9,7 @@
 #include "model/config/LongLevelConfig.h"
 
 #include <array>
+#include <cmath>
 
 namespace Tolvane::Workshop {
 
@@ -23,11 +24,20 @@ constexpr float RingRadius = 1.2F;
 constexpr std::array<Vec2, 5> RingPlaces{{{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 /// From the centre of the mouth: its rim, and as far down as the percentage.
 constexpr std::array<Vec2, 3> CupPlaces{{{-5.2F, 0}, {5.2F, 0}, {0, -6}}};
+/// A camera this near its target has arrived there.
+constexpr float ArrivedDistance = 0.01F;
+
+/// The level's controls, or in a challenge, which hides them, its own bar and the display of its limit.
+constexpr std::array<std::string_view, 4> Controls{"Brevanor GameUi", "Brevanor ChallengeGameUi",
+                                                   "Brevanor ChallengeGameUiMovesView",
+                                                   "Brevanor ChallengeGameUiTimeView"};
 
 std::vector<engine::GameObject*> Interface() {
     std::vector<engine::GameObject*> parts;
-    if (engine::GameObject* const hud = Drive::FindShown("Brevanor GameUi")) {
-        parts = Drive::ControlsOf(*hud);
+    for (const std::string_view controls : Controls) {
+        if (engine::GameObject* const shown = Drive::FindShown(controls)) {
+            std::ranges::copy(Drive::ControlsOf(*shown), std::back_inserter(parts));
+        }
     }
     if (engine::GameObject* const banner = Drive::FindShown("BannerSpace")) {
         parts.push_back(banner);
@@ -120,7 +130,9 @@ void CameraWatch::Watch() {
     // The overview aims at exactly these heights, so they tell its stages apart.
     const float overviewFoot = _level.Basket.y - contexts.config.longLevel().OverviewStartCameraOffset();
 
-    if (!follows && isStill && target == overviewFoot) {
+    // The frame in which a target is set, the camera has yet to set off towards it.
+    const bool hasArrived = std::abs(height - target) < ArrivedDistance;
+    if (!follows && isStill && hasArrived && target == overviewFoot) {
         if (const auto hidden = CupFault(_level)) {
             _fault = "where the overview rests, " + *hidden;
         }

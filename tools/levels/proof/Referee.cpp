@@ -1,5 +1,6 @@
 #include "levels/proof/Referee.h"
 
+#include "challenges/CurrentChallenge.h"
 #include "game/balls/PlaceableView.h"
 #include "model/Contexts.h"
 
@@ -32,9 +33,30 @@ bool AreOnEitherSide(Vec2 a, Vec2 b, Vec2 lineStart, Vec2 lineEnd) {
     return glm::dot(a - lineStart, normal) * glm::dot(b - lineStart, normal) < 0;
 }
 
+/// A challenge's limit, if it has run out: a time limit fails with less than a frame left, and a moves limit
+/// once the last move has had its wait.
+std::optional<std::string> SpentLimit(float frameSeconds) {
+    const GameContext& game = Game();
+    const GameEntity challenge = CurrentChallenge(game);
+    if (!challenge) {
+        return std::nullopt;
+    }
+    if (challenge.hasChallengeTime() && game.hasChallengeRemainingTime() &&
+        game.challengeRemainingTime().Value <= frameSeconds) {
+        return fmt::format("the limit of {:g} s ran out", challenge.challengeTime().Value);
+    }
+    if (challenge.hasChallengeMoves() && game.hasChallengeRemainingMoves() &&
+        game.challengeRemainingMoves().Value <= 0) {
+        const int moves = challenge.challengeMoves().Value;
+        return fmt::format("the limit of {} {} ran out", moves, moves == 1 ? "move" : "moves");
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-Referee::Referee(Drive::Driver& player, const LevelDataContainer& level) : _level(level) {
+Referee::Referee(Drive::Driver& player, const LevelDataContainer& level)
+    : _level(level), _frameSeconds(player.FrameSeconds()) {
     player.AfterFrame.Add({this, &Referee::Watch});
 }
 
@@ -85,9 +107,10 @@ void Referee::CheckWalls(Vec2 from, Vec2 to) {
     }
 }
 
-/// The game only says that the level is failed, so this judges by where the balls were a frame earlier.
+/// The game only says that the level is failed, so this judges by where the balls were a frame earlier, and
+/// by what is left of a challenge's limit.
 std::string Referee::CauseOfFailure() const {
-    std::string cause = "a bomb went off near a ball or the cup";
+    std::optional<std::string> cause;
     for (const auto& [ball, seen] : _sightings) {
         if (seen.Frame != _frame) {
             continue;
@@ -100,7 +123,7 @@ std::string Referee::CauseOfFailure() const {
             cause = "a grey ball fell into the cup";
         }
     }
-    return cause;
+    return cause.value_or(SpentLimit(_frameSeconds).value_or("a bomb went off near a ball or the cup"));
 }
 
 std::string Referee::BallsLeft() const {

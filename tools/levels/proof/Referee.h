@@ -34,6 +34,7 @@ private:
     std::string BallsLeft() const;
 
     const LevelDataContainer& _level;
+    float _frameSeconds;
     /// Where each ball was last seen outside the cup.
     std::unordered_map<std::shared_ptr<const Ball>, Sighting> _sightings;
     int _frame = 0;

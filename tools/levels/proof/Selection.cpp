@@ -17,23 +17,40 @@ std::vector<NamedLevel> Selection::Read() const {
     const auto add = [&levels](const std::string& name) {
         levels.push_back({.Name = name, .Data = LevelFile::Read(name).Parse()});
     };
+    const auto list = [&levels](const std::string& name, const std::string& key, std::size_t place) {
+        levels.back().List = key;
+        levels.back().Number = static_cast<int>(place) + 1;
+        levels.back().IsTwin = name != levels.back().Name;
+    };
+    const auto& challenges = index.ChallengeLevelNames;
     if (Names.empty()) {
-        for (const auto& [list, names] : lists) {
+        for (const auto& [key, names] : lists) {
             for (std::size_t place = 0; place < names->size(); ++place) {
                 add((*names)[place]);
-                levels.back().List = list;
-                levels.back().Number = static_cast<int>(place) + 1;
+                list((*names)[place], key, place);
+            }
+        }
+        for (std::size_t place = 0; place < challenges.size(); ++place) {
+            const std::string twin = challenges[place] + std::string(Drive::LongTwinSuffix);
+            if (LevelFile::Find(twin)) {
+                add(twin);
+                list(challenges[place], IndexLists[1], place);
             }
         }
         return levels;
     }
     for (const std::string& name : Names) {
         add(name);
-        for (const auto& [list, names] : lists) {
+        for (const auto& [key, names] : lists) {
             if (const auto place = std::ranges::find(*names, name); place != names->end()) {
-                levels.back().List = list;
-                levels.back().Number = static_cast<int>(place - names->begin()) + 1;
+                list(name, key, static_cast<std::size_t>(place - names->begin()));
                 break;
+            }
+        }
+        if (const std::string_view suffix = Drive::LongTwinSuffix; name.ends_with(suffix)) {
+            const std::string challenge = name.substr(0, name.size() - suffix.size());
+            if (const auto place = std::ranges::find(challenges, challenge); place != challenges.end()) {
+                list(challenge, IndexLists[1], static_cast<std::size_t>(place - challenges.begin()));
             }
         }
     }

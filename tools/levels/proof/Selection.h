@@ -2,6 +2,7 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "drive/LevelSession.h"
 #include "drive/Workers.h"
 #include "game/level/LevelData.h"
 
@@ -12,19 +13,27 @@ inline const std::vector<std::string> IndexLists{"LevelNames", "ChallengeLevelNa
 
 struct NamedLevel {
     std::string Name;
-    /// Its place in its list of the index, from 1; 0 if it is not listed.
+    /// Its place in its list of the index, from 1; 0 if it is not listed. A long twin has its challenge's.
     int Number = 0;
     std::shared_ptr<const LevelDataContainer> Data;
     /// The list that it is in; a level that is not listed counts as a normal one.
     std::string List = IndexLists.front();
+    /// A challenge's long twin, which the game plays in the challenge's place while long levels are on.
+    bool IsTwin = false;
 
     bool IsChallenge() const { return List == "ChallengeLevelNames"; }
+    /// How it is played: as a challenge under its limit, or as a normal level.
+    Drive::Playing Playing() const {
+        return IsChallenge() ? Drive::Playing::Challenge : Drive::Playing::Normal;
+    }
+    /// Its list, and for a twin that it is one, as the reports group the levels.
+    std::string Group() const { return IsTwin ? "long twins of " + List : List; }
 };
 
 struct Selection {
     /// How to boot a game that finds these levels.
     Drive::DriverOptions Game;
-    /// None means all the levels of the index, list by list.
+    /// None means all the levels of the index, list by list, each challenge's long twin after the challenges.
     std::vector<std::string> Names;
     int Workers = Drive::CoreCount();
     /// The levels that are easy on purpose, to rest after a hard one.

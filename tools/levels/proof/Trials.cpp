@@ -91,7 +91,17 @@ Order PinIds(const LevelDataContainer& level) {
     return ids;
 }
 
-void CheckForm(const LevelDataContainer& level) {
+/// How a level is played where its limit is not under test: a twin as the game plays it, for its physics step
+/// and camera.
+Drive::Playing Freely(const NamedLevel& level) {
+    return level.IsTwin ? Drive::Playing::ChallengeWithoutLimit : Drive::Playing::Normal;
+}
+
+void CheckForm(const NamedLevel& named) {
+    const LevelDataContainer& level = *named.Data;
+    if (named.IsTwin && !level.isLongLevel) {
+        throw Error("a long twin must be a long level");
+    }
     if (level.Balls.size() > MostBalls) {
         throw Error("it has more than {} balls", MostBalls);
     }
@@ -137,8 +147,8 @@ void FollowHint(Drive::LevelSession& session, int id, bool drags, CameraWatch& c
 /// Remembers how each beginning of an order ended, since all orders that begin so end the same way.
 class OrderJudge {
 public:
-    OrderJudge(const DriverOptions& game, std::string level)
-        : _game(Thrifty(game)), _level(std::move(level)) {}
+    OrderJudge(const DriverOptions& game, const NamedLevel& level)
+        : _game(Thrifty(game)), _level(level.Name), _playing(Freely(level)) {}
 
     bool Wins(const Order& order) {
         for (const auto& [pulls, isWon] : _verdicts) {
@@ -153,7 +163,7 @@ public:
 private:
     /// Where a long level's camera does not show the next pin yet, the player takes the first that it does.
     std::pair<Order, bool> Play(Order order) const {
-        Drive::LevelSession session(_game, _level);
+        Drive::LevelSession session(_game, _level, _playing);
         Driver& player = session.Player();
         AwaitCalm(session);
         Order pulls = order;
@@ -179,6 +189,7 @@ private:
 
     DriverOptions _game;
     std::string _level;
+    Drive::Playing _playing;
     std::map<Order, bool> _verdicts;
 };
 
@@ -207,8 +218,8 @@ int OrderCountUpTo(int pins, int limit) {
 } // namespace
 
 void LeaveAlone(const DriverOptions& game, const NamedLevel& level) {
-    CheckForm(*level.Data);
-    Drive::LevelSession session(Thrifty(game), level.Name);
+    CheckForm(level);
+    Drive::LevelSession session(Thrifty(game), level.Name, Freely(level));
     const Referee referee(session.Player(), session.Level());
     if (session.Player().RunUntil(HasEnded, AloneSeconds)) {
         throw Error(referee.Account());
@@ -224,7 +235,7 @@ void CheckFraming(DriverOptions game, const NamedLevel& level, glm::ivec2 screen
         return;
     }
     // A challenge is seen under its own interface.
-    Drive::LevelSession session(Thrifty(game), level.Name, level.IsChallenge());
+    Drive::LevelSession session(Thrifty(game), level.Name, level.Playing());
     AwaitCalm(session);
     RejectHidden(session.Level());
 }
@@ -240,7 +251,7 @@ DriverOptions VaryForRun(DriverOptions game, int run) {
 }
 
 float FollowHints(const DriverOptions& game, const NamedLevel& level) {
-    Drive::LevelSession session(game, level.Name, level.IsChallenge());
+    Drive::LevelSession session(game, level.Name, level.Playing());
     Driver& player = session.Player();
     const LevelDataContainer& data = session.Level();
     const Referee referee(player, data);
@@ -270,13 +281,13 @@ float FollowHints(const DriverOptions& game, const NamedLevel& level) {
 }
 
 Difficulty MeasureDifficulty(const DriverOptions& game, const NamedLevel& level, int samples) {
-    CheckForm(*level.Data);
+    CheckForm(level);
     Order order = PinIds(*level.Data);
     const int pins = static_cast<int>(order.size());
     const int least = OrderCountUpTo(pins, samples);
     const int most = OrderCountUpTo(pins, std::max(samples, MostOrdersToFindALoss));
 
-    OrderJudge judge(game, level.Name);
+    OrderJudge judge(game, level);
     engine::Random random(SeedOf(level.Name));
     std::set<Order> tried;
     OrderCount count;

@@ -58,23 +58,32 @@ public:
                    "habits that win");
         Drive::RunJobs(_jobs, _selection.Workers);
         bool allPass = true;
-        for (const std::string& list : IndexLists) {
-            const auto count = std::ranges::count(_proofs, list, [](const Proof& p) { return p.Level.List; });
+        for (const std::string& group : Groups()) {
+            const auto count =
+                std::ranges::count(_proofs, group, [](const Proof& p) { return p.Level.Group(); });
             const auto passed = std::ranges::count_if(
-                _proofs, [&list](const Proof& p) { return p.Level.List == list && p.Faults.empty(); });
-            if (count > 0) {
-                fmt::print(_report, "{}: {} of {} levels pass with {} runs each\n", list, passed, count,
-                           _runs);
-            }
+                _proofs, [&group](const Proof& p) { return p.Level.Group() == group && p.Faults.empty(); });
+            fmt::print(_report, "{}: {} of {} levels pass with {} runs each\n", group, passed, count, _runs);
             allPass = allPass && passed == count;
         }
-        for (const std::string& list : IndexLists) {
-            ReportHabits(list);
+        for (const std::string& group : Groups()) {
+            ReportHabits(group);
         }
         return allPass;
     }
 
 private:
+    /// The lists of the index and the twins of their levels, in the order in which they come.
+    std::vector<std::string> Groups() const {
+        std::vector<std::string> groups;
+        for (const Proof& proof : _proofs) {
+            if (std::ranges::find(groups, proof.Level.Group()) == groups.end()) {
+                groups.push_back(proof.Level.Group());
+            }
+        }
+        return groups;
+    }
+
     void QueueTrials(Proof& proof) {
         const NamedLevel& level = proof.Level;
         // The longest job goes first, so that it is not left to finish alone.
@@ -150,8 +159,8 @@ private:
         }
         while (_rowsPrinted < _proofs.size() && _proofs[_rowsPrinted].TrialsLeft == 0) {
             Proof& proof = _proofs[_rowsPrinted++];
-            if (_rowsPrinted == 1 || _proofs[_rowsPrinted - 2].Level.List != proof.Level.List) {
-                fmt::print(_report, "{}:\n", proof.Level.List);
+            if (_rowsPrinted == 1 || _proofs[_rowsPrinted - 2].Level.Group() != proof.Level.Group()) {
+                fmt::print(_report, "{}:\n", proof.Level.Group());
             }
             JudgeLimit(proof);
             PrintRow(proof);
@@ -231,10 +240,10 @@ private:
 
     /// How a list measures up to a curve that a person who does not look cannot simply walk through. The
     /// challenges are all meant to be hard.
-    void ReportHabits(const std::string& list) const {
+    void ReportHabits(const std::string& group) const {
         std::vector<const Proof*> inList;
         for (const Proof& proof : _proofs) {
-            if (proof.Level.List == list) {
+            if (proof.Level.Group() == group) {
                 inList.push_back(&proof);
             }
         }
@@ -254,7 +263,7 @@ private:
             return;
         }
         fmt::print(_report, "Of the {} {} from {} on that are not breathers (at most {} each):\n",
-                   later.size(), list, first, later.size() / MostShareToOneHabit);
+                   later.size(), group, first, later.size() / MostShareToOneHabit);
         for (const Habit habit : AllHabits) {
             const auto wins = std::ranges::count_if(later, [habit](const Proof* proof) {
                 return std::ranges::find(proof->Measured.WinningHabits, habit) !=

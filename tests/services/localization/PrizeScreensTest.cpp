@@ -1,0 +1,61 @@
+// The popups that show a prize on a dark stage of their own, in every language: each label that they show is
+// legible and stands out from the stage, the white "No, thanks" and "Collect" too.
+#include "journeys/Legible.h"
+#include "levels/FlowTest.h"
+#include "ui/views/ViewGameContextExtension.h"
+
+namespace Tolvane {
+namespace {
+
+using PrizeScreensTest = FlowTest;
+
+TEST_F(PrizeScreensTest, TheGiftAndTheMachinesPrizeCanBeReadInEveryLanguage) {
+    UseLevels({"TwoPins", "TwoPins"});
+    // No pieces or skins to win: the gift and the machine give hammers, which bring both of their buttons.
+    Configure("Brevanor Config", R"({"PuzzleFeatureEnabled": false, "PuzzlePacks": [], "EnableGiftBox": true,
+        "GiftBoxMinProgress": 50, "GiftBoxMaxProgress": 51, "EnableHammer": true, "HammerAmountMin": 3,
+        "HammerAmountMax": 4, "HammerMultiplier": 2, "EnableGumballMachine": true,
+        "GumballMachineHammerPercentage": 100, "GumballMachineSkinPercentage": 0})");
+    InEveryLanguage(options, [&] {
+        // The second gift is opened by a video, so that it can be passed up.
+        stored["GiftBox.Index"] = std::int64_t{1};
+        stored["GiftBox.Progress"] = std::int64_t{60};
+        LaunchToLevel();
+        Drive::Solve(*player);
+        player->Until("LoseGiftButton");
+        player->Wait(1.5F);
+        ExpectReadable(*player, "GiftBoxPopUp");
+        Play("tap \"GetGiftButton\" \n wait 0.2");
+        WatchVideo();
+        player->Until("CollectHammerButton");
+        player->Wait(2.5F);
+        ExpectReadable(*player, "GiftBoxPopUp");
+        Play("tap \"CollectHammerButton\" \n gone \"GiftBoxPopUp\"");
+
+        Game().ReplaceSpinType("free");
+        ViewGameContextExtension::CreateGamePopup(Game(), "GumballMachinePopUp");
+        player->Until("CollectHammerButton");
+        player->Wait(2.5F);
+        ExpectReadable(*player, "GumballMachinePopUp");
+        Kill();
+    });
+}
+
+TEST_F(PrizeScreensTest, TheIslandsStarChestCanBeReadInEveryLanguage) {
+    Configure("Idle Config", R"({"UseChestSystem": true, "IdleChestCoinPercentage": 100,
+        "IdleChestPuzzlePiecePercentage": 0, "IdleChestWallSkinPercentage": 0})");
+    InEveryLanguage(options, [&] {
+        StoreProgress(6, 6);
+        stored["Idle.Stars"] = std::int64_t{100};
+        stored.erase("Idle.BoxCount");
+        LaunchToMenu();
+        Play("tap \"Brevanor MainMenu/IdleWorldButton/Button\" \n until \"IdleBoxPopUp\" \n wait 2");
+        ExpectReadable(*player, "IdleBoxPopUp");
+        Play("tap \"GetGiftButton\" \n wait 4");
+        ExpectReadable(*player, "IdleBoxPopUp");
+        Kill();
+    });
+}
+
+} // namespace
+} // namespace Tolvane

@@ -1,0 +1,142 @@
+// A long sitting of the shipped game that uses every feature on the way, for the memory it leaves behind.
+#include "bench/Meter.h"
+#include "bench/Scenarios.h"
+#include "drive/Puzzle.h"
+#include "drive/Sight.h"
+#include "engine/core/Error.h"
+#include "model/Contexts.h"
+
+#include <array>
+
+namespace Tolvane::Bench {
+
+namespace {
+
+using Drive::Driver;
+
+/// Enough for every island of the idle world to open.
+constexpr int Levels = 60;
+constexpr int FrameRate = 30;
+/// Often enough that every screen on the way is drawn, and so has its pictures made.
+constexpr int FramesPerDrawing = 10;
+/// When the player turns to each feature; gifts, chests, gumball prizes and puzzle pieces come on the way.
+constexpr int SkinScreenAt = 20;
+constexpr int ChallengeAt = 25;
+constexpr int PuzzlesAt = 30;
+
+/// The reminder of the idle world is followed through its steps into the world, which is left again.
+const char* FindWayThroughTheReminder() {
+    constexpr std::array Steps{"IdleReminderIntroPopup/BuildButton", "IdleReminderTutorial1Popup/Button",
+                               "IdleReminderTutorial2Popup/Button", "IdleReminderTutorial3Popup/Button",
+                               "IdleUi/CloseButton"};
+    const auto step = std::ranges::find_if(Steps, Drive::FindTappable);
+    return step != Steps.end() ? *step : FindWayOnOrPrize();
+}
+
+/// Follows the hints of a normal level or a challenge to its win.
+void Win(Driver& player) {
+    Drive::Solve(player);
+    if (!player.RunUntil(Drive::HasEnded) || Contexts::sharedInstance().game.isLevelFailed()) {
+        throw engine::Error("The hints did not win level {}:\n{}",
+                            Contexts::sharedInstance().game.currentLevel().Value, Drive::DescribeScene());
+    }
+}
+
+/// Spins the gumball machine for free or for coins, whichever it offers, and takes the prize.
+void BuyAtTheSkinScreen(Driver& player) {
+    player.Tap("Brevanor GameUi/SkinButton");
+    player.Until("Brevanor SkinScreen/Body/PageContainer");
+    player.Wait(1);
+    const char* const spin =
+        Drive::FindTappable("FreeSpinButton") ? "FreeSpinButton" : "SpendMoneyToSpinButton";
+    player.Tap(spin);
+    player.Until("GumballMachinePopUp");
+    player.Wait(2.5F);
+    player.Tap("GumballMachinePopUp/CollectButton");
+    player.Gone("GumballMachinePopUp");
+    player.Tap("Brevanor SkinScreen/BackButton");
+    player.Gone("Brevanor SkinScreen");
+    ReturnToLevel(player);
+}
+
+/// Unlocks the first challenge for coins, wins it and goes back to the level.
+void PlayChallenge(Driver& player) {
+    player.Tap("Brevanor GameUi/ChallengesButton");
+    player.Until("Brevanor ChallengesScreen");
+    player.Wait(1);
+    // The screen shows the groups, or at first the cells of the only group.
+    if (Drive::FindTappable("GroupUnlocked")) {
+        player.Tap("GroupUnlocked");
+        player.Wait(1);
+    }
+    if (Drive::FindTappable("Body/Challenges/Content/UnlockButton")) {
+        player.Tap("Body/Challenges/Content/UnlockButton");
+        player.Wait(1);
+    }
+    player.Tap("Body/Challenges/Content/PlayButton");
+    player.Gone("Brevanor ChallengesScreen");
+    player.Wait(1);
+    Win(player);
+    player.Until("ContinueButton");
+    player.Wait(4);
+    player.Tap("ContinueButton");
+    player.Until("Brevanor ChallengesScreen");
+    player.Wait(1);
+    player.Tap("Brevanor ChallengesScreen/BackButton");
+    player.Gone("Brevanor ChallengesScreen");
+    ReturnToLevel(player);
+}
+
+/// Looks through the packs of the picture puzzles and back.
+void LookAtPuzzles(Driver& player) {
+    player.Tap("Brevanor GameUi/PuzzleButton");
+    player.Until("AllPuzzlesScreen");
+    player.Wait(1);
+    player.Tap("AllPuzzlesScreen/Button");
+    player.Until("PuzzlesCollectionScreen");
+    player.Wait(1);
+    player.Back();
+    player.Wait(1);
+    player.Back();
+    ReturnToLevel(player);
+}
+
+} // namespace
+
+Figures MeasureSession() {
+    const Drive::ScratchFolder dataFolder;
+    Drive::DriverOptions options = NewPlayer(dataFolder);
+    options.FramesPerSecond = FrameRate;
+    Driver player(options);
+    Drive::LeaveMenu(player);
+    int frames = 0;
+    const engine::Tracked drawing;
+    player.AfterFrame.Add({&drawing, [&] {
+                               if (frames++ % FramesPerDrawing == 0) {
+                                   player.Draw();
+                               }
+                           }});
+
+    for (int level = 1; level <= Levels; ++level) {
+        Win(player);
+        GoOnToNextLevel(player, FindWayThroughTheReminder);
+        if (level == SkinScreenAt) {
+            BuyAtTheSkinScreen(player);
+        } else if (level == ChallengeAt) {
+            PlayChallenge(player);
+        } else if (level == PuzzlesAt) {
+            LookAtPuzzles(player);
+        }
+    }
+    // The idle world, once as it is and once with every island built up and its gold rush on.
+    OpenWorld(player);
+    CloseWorld(player);
+    BuildEverything(player);
+    OpenWorld(player);
+    StartGoldRush(player);
+    player.Wait(10);
+    CloseWorld(player);
+    return {{"long_session_rss_mb", ResidentMegabytes()}};
+}
+
+} // namespace Tolvane::Bench
