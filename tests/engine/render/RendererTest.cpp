@@ -121,23 +121,26 @@ TEST_F(RendererTest, ABackdropFillsTheViewFromTopToBottomBehindEverything) {
     EXPECT_THAT(At(32, 32), Shows(Green));
 }
 
-/// Frames with nothing in the world, as the loading screen's, prepare the programs of a full one.
+/// Frames with nothing in the world, as the loading screen's, are drawn without samples and prepare the
+/// programs of a full one.
 TEST_F(RendererTest, FramesWithAnEmptyWorldLeaveNoTraceOnThemOrOnTheSceneAfterThem) {
+    Camera::All().front()->BackgroundColor = Blue;
     for (int frame = 0; frame < 8; ++frame) {
         for (const glm::ivec2 pixel :
              {glm::ivec2(0, 0), glm::ivec2(32, 32), glm::ivec2(Side - 1, Side - 1)}) {
-            ASSERT_THAT(At(pixel.x, pixel.y), Shows(Color::Black())) << "frame " << frame;
+            ASSERT_THAT(At(pixel.x, pixel.y), Shows(Blue)) << "frame " << frame;
         }
     }
     Add(R"(<Object><MeshFilter Mesh="Quad"/>
-        <MeshRenderer><Material Style="Backdrop" BaseColor="#ff0000" ShadeColor="#0000ff"/></MeshRenderer></Object>)");
+        <MeshRenderer><Material Style="Backdrop" BaseColor="#ff0000" ShadeColor="#000000"/></MeshRenderer></Object>)");
     AddSolid("Quad", R"(position="32 32 50" scale="8")", R"(BaseColor="#00ff00")");
     AddSolid("Sphere", R"(position="48 16 40" scale="8")", R"(BaseColor="#ffffff")");
+    AddSolid("Quad", R"(position="8.5 40 30" scale="8")", R"(BaseColor="#ffffff")");
 
     EXPECT_THAT(At(0, Side - 1), Shows(Red));
-    EXPECT_THAT(At(Side - 1, 0), Shows(Blue));
     EXPECT_THAT(At(32, 32), Shows(Green));
     EXPECT_THAT(At(48, 16), Shows(Color::White()));
+    EXPECT_NEAR(At(12, 40).g, 0.5F, 0.15F) << "the edge through this pixel's middle is smooth";
 }
 
 /// A sphere 33 pixels across whose outline runs through the middle of the pixels 15 to either side.

@@ -105,10 +105,19 @@ FrameDrawer::~FrameDrawer() = default;
 void FrameDrawer::Begin(Vec2 size) {
     const glm::ivec2 pixels(size);
     const bool isAntiAliased = Engine::Get<RenderSettings>().Pipeline.AntiAliasing;
-    if (!_targets || _targets->Width() != pixels.x || _targets->Height() != pixels.y ||
-        _targets->IsAntiAliased() != isAntiAliased) {
-        _targets.emplace(pixels.x, pixels.y, isAntiAliased);
+    // A world with nothing in it, as the loading screen's, looks the same without samples, and the first
+    // frame need not wait for the driver to make them and the program that resolves them. The next frame
+    // makes them, before it draws over what their making leaves in the back buffer.
+    const bool isSampled = isAntiAliased && IsWorldSeen();
+    if (isSampled || (isAntiAliased && _framesFinished > 0)) {
+        Fit(_sampled, pixels, true);
+    } else if (!isAntiAliased) {
+        _sampled.reset();
     }
+    if (!isSampled) {
+        Fit(_plain, pixels, false);
+    }
+    _targets = isSampled ? &*_sampled : &*_plain;
     _textures.Sweep();
     _textureTargets.Sweep();
     _meshes.Sweep();
@@ -176,19 +185,17 @@ int FrameDrawer::Finish(const Signal<DrawList&>& paintOverlay) {
 }
 
 void FrameDrawer::WarmUp() {
-    // The first frame is shown as soon as it can be.
-    if (!_targets || _framesFinished < 2) {
-        return;
-    }
     if (!_rehearsal) {
         _rehearsal = std::make_unique<Rehearsal>();
     }
     const Rehearsal& rehearsal = *_rehearsal;
     const std::size_t looks = rehearsal.Materials.size();
-    if (_warmedUp > looks + 1) {
+    // The first frame is shown as soon as it can be, and the second makes the samples.
+    if (!_targets || _framesFinished < 3 || _warmedUp > looks + 1) {
         return;
     }
-    _targets->BindWorld();
+    const Targets& targets = _sampled ? *_sampled : *_targets;
+    targets.BindWorld();
     BeginOpaque();
     if (_warmedUp < looks) {
         _meshes.DrawOpaque(std::array{rehearsal.Batch(rehearsal.Materials[_warmedUp])});
@@ -196,12 +203,26 @@ void FrameDrawer::WarmUp() {
         BeginBlended();
         if (_warmedUp == looks) {
             _meshes.DrawSpheres(std::array{rehearsal.Batch(rehearsal.Materials[0])},
-                                {_targets->Width(), _targets->Height()});
+                                {targets.Width(), targets.Height()});
         } else {
             _flats.Draw(rehearsal.Flats);
         }
     }
     ++_warmedUp;
+}
+
+void FrameDrawer::Fit(std::optional<Targets>& targets, glm::ivec2 pixels, bool isAntiAliased) {
+    if (!targets || targets->Width() != pixels.x || targets->Height() != pixels.y) {
+        targets.emplace(pixels.x, pixels.y, isAntiAliased);
+    }
+}
+
+bool FrameDrawer::IsWorldSeen() {
+    return std::ranges::any_of(Camera::All(), [](const Camera* camera) {
+        return std::ranges::any_of(Roster<Drawable>::Members(), [camera](const Drawable* drawable) {
+            return camera->CullingMask.Contains(drawable->gameObject().Layer());
+        });
+    });
 }
 
 void FrameDrawer::BeginOpaque() {

@@ -32,12 +32,16 @@ public:
     /// where nothing can show, until all are ready.
     void WarmUp();
 
-    Picture Read() const { return _targets.value().Read(); }
+    Picture Read() const { return _targets->Read(); }
 
 private:
     int DrawView(const Camera& camera, const View& view, Color background);
     void Gather(const Camera& camera, const View& view);
     int DrawSeeThrough(const Camera& camera);
+    /// Makes the targets anew unless they have this size.
+    static void Fit(std::optional<Targets>& targets, glm::ivec2 pixels, bool isAntiAliased);
+    /// Whether any camera sees anything that could be drawn.
+    static bool IsWorldSeen();
     /// The state of the passes of a camera's view, in their order.
     void BeginOpaque();
     void BeginBlended();
@@ -46,7 +50,10 @@ private:
     MeshPass _meshes{_textures};
     FlatPass _flats{_textures};
     Buffer _sceneBlock;
-    std::optional<Targets> _targets;
+    /// With samples, for a world with something in it, and without; `_targets` is the frame's.
+    std::optional<Targets> _sampled;
+    std::optional<Targets> _plain;
+    const Targets* _targets = nullptr;
     Mirrors<Texture, TextureTarget> _textureTargets;
 
     RenderQueue _queue;

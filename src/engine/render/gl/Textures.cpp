@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace engine::gl {
 namespace {
@@ -25,22 +26,51 @@ struct Band {
     std::span<const std::uint8_t> Pixels; ///< from row `First` on
 };
 
+/// The rounded average of four pixels of four bytes, byte by byte: two bytes at a time, each in a lane of
+/// sixteen bits that four of them and the rounding cannot overflow: half the cost of a byte at a time.
+std::uint32_t Average(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    constexpr std::uint32_t Lanes = 0x00FF00FF;
+    constexpr std::uint32_t Rounding = 0x00020002;
+    const std::uint32_t even = (a & Lanes) + (b & Lanes) + (c & Lanes) + (d & Lanes) + Rounding;
+    const std::uint32_t odd =
+        (a >> 8 & Lanes) + (b >> 8 & Lanes) + (c >> 8 & Lanes) + (d >> 8 & Lanes) + Rounding;
+    return (even >> 2 & Lanes) | (odd >> 2 & Lanes) << 8;
+}
+
+std::uint32_t PixelAt(const std::uint8_t* row, int column) {
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, row + std::size_t(column) * sizeof(pixel), sizeof(pixel));
+    return pixel;
+}
+
 /// Averages each square of four pixels of `source`, and an odd last row or column into the one before.
 Band Halve(const Band& source, int bytesPerPixel, std::vector<std::uint8_t>& storage) {
     Band half{std::max(source.Width / 2, 1), std::max(source.Height / 2, 1), source.First / 2,
               std::min(std::max(source.Height / 2, 1), (source.End + 1) / 2)};
     storage.resize(std::size_t(half.End - half.First) * half.Width * bytesPerPixel);
-    const auto at = [&](int x, int y, int channel) {
-        const int row = std::min(y, source.End - 1) - source.First;
-        const int column = std::min(x, source.Width - 1);
-        return int(source.Pixels[(std::size_t(row) * source.Width + column) * bytesPerPixel + channel]);
+    const auto row = [&](int y) {
+        const std::size_t index = std::size_t(std::min(y, source.End - 1) - source.First) * source.Width;
+        return source.Pixels.data() + index * bytesPerPixel;
     };
     auto target = storage.begin();
     for (int y = half.First; y < half.End; ++y) {
+        const std::uint8_t* const upper = row(2 * y);
+        const std::uint8_t* const lower = row(2 * y + 1);
+        if (bytesPerPixel == sizeof(std::uint32_t) && source.Width > 1) {
+            for (int x = 0; x < half.Width; ++x) {
+                const std::uint32_t average = Average(PixelAt(upper, 2 * x), PixelAt(upper, 2 * x + 1),
+                                                      PixelAt(lower, 2 * x), PixelAt(lower, 2 * x + 1));
+                std::memcpy(&*target, &average, sizeof(average));
+                target += sizeof(average);
+            }
+            continue;
+        }
         for (int x = 0; x < half.Width; ++x) {
+            const int left = 2 * x * bytesPerPixel;
+            const int right = std::min(2 * x + 1, source.Width - 1) * bytesPerPixel;
             for (int channel = 0; channel < bytesPerPixel; ++channel) {
-                const int sum = at(2 * x, 2 * y, channel) + at(2 * x + 1, 2 * y, channel) +
-                                at(2 * x, 2 * y + 1, channel) + at(2 * x + 1, 2 * y + 1, channel);
+                const int sum = upper[left + channel] + upper[right + channel] + lower[left + channel] +
+                                lower[right + channel];
                 *target++ = std::uint8_t((sum + 2) / 4);
             }
         }
