@@ -47,7 +47,8 @@ enum Entry {
     /// The sum of the challenges' states beyond available, which the levels make them: one rises as a
     /// challenge is unlocked, failed or won.
     Challenges,
-    /// A gumball spin whose prize is still to be shown, and an idle chest's piece that no puzzle has yet.
+    /// A gumball spin whose prize is still to be shown, and a piece that the idle chest, a gift or a prize
+    /// gave and that no puzzle has yet.
     OwedSpin,
     OwedPiece,
     EntryCount
@@ -83,7 +84,7 @@ struct Ledger {
     }
 
     /// `after` is this ledger with what it owed paid, as the next start pays it: the spin's prize, a skin,
-    /// piece, coins or hammers; the chest's piece.
+    /// piece, coins or hammers; the piece of a chest, gift or prize.
     bool IsPaidInto(const Ledger& after) const {
         const Ledger& owing = *this;
         if ((!owing[OwedSpin] && !owing[OwedPiece]) || after[OwedSpin] > owing[OwedSpin] ||
@@ -191,7 +192,8 @@ Ledger Held() {
                         0);
     });
     held[OwedSpin] = game.hasPendingSpin() && !game.pendingSpin().Value.empty();
-    held[OwedPiece] = game.hasIdleChestPiece() && !game.idleChestPiece().Value.empty();
+    held[OwedPiece] = (game.hasIdleChestPiece() && !game.idleChestPiece().Value.empty()) ||
+                      (game.hasGiftPiece() && !game.giftPiece().Value.empty());
     return held;
 }
 
@@ -404,9 +406,9 @@ TEST_F(KillTest, NoStoredLevelOrCoinIsLostAndNoWinIsPaidTwice) {
 }
 
 // The next start holds what the killed game held in one of its last frames, and pays only what that frame
-// still owed: the prize of a spin whose reveal was cut short, and a piece that the idle chest gave and the
-// puzzle popup had not claimed. A gift box or star gift that was open is charged at its close, so it is
-// offered again rather than owed. No frame pays for something and gets nothing.
+// still owed: the prize of a spin whose reveal was cut short, and a piece that the idle chest, a gift or a
+// prize gave and the puzzle popup had not placed. A gift box or star gift that was open is charged at its
+// close, so it is offered again rather than owed. No frame pays for something and gets nothing.
 TEST_F(KillTest, NothingOfThePlayersIsLostOrPaidTwiceInAnyFeature) {
     ForEachRound(1, [this](int) {
         ChooseAPlayerOfEveryFeature();
