@@ -3,6 +3,7 @@
 
 #include "app/extensions/CollectionExtensions.h"
 #include "engine/core/Numbers.h"
+#include "model/Contexts.h"
 #include "model/config/IdleConfig.h"
 #include "services/localization/Localization.h"
 

@@ -157,6 +157,19 @@ TEST_F(GiftBoxTest, TheBarFillsToAFreeFirstGiftWhoseCoinsAreStoredWithTheReveal)
     EXPECT_FALSE(Drive::IsShown(GiftBox));
 }
 
+TEST_F(GiftBoxTest, AnOpenedGiftClosesAtATapOnItsWordsTapToContinue) {
+    UseGifts();
+    LaunchToLevel();
+    WinToBar();
+    GoOn();
+    WinToGift();
+    Reveal("GetGiftFreeButton");
+    ASSERT_TRUE(Drive::IsShown("TapToContinue"));
+    player->TapAt(Drive::WindowRect(*Drive::FindShown("TapToContinue")).Center());
+    player->Wait(2);
+    EXPECT_FALSE(Drive::IsShown(GiftBox));
+}
+
 TEST_F(GiftBoxTest, AGiftPassedUpEmptiesTheBarAndComesAgainAsTheSameGift) {
     UseGifts(R"(, "EnableHammer": true)");
     stored["GiftBox.Index"] = std::int64_t{1};

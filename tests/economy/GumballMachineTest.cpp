@@ -272,6 +272,20 @@ TEST_F(GumballMachineTest, TheSkinScreenSpinsForFreeThenForCoinsAndEachPrizeOutl
     Kill();
 }
 
+TEST_F(GumballMachineTest, ADamagedSpinCountAtTheLargestNumberStaysThereAtTheNextSpin) {
+    StoreProgress(3, 3);
+    constexpr int Largest = std::numeric_limits<int>::max();
+    stored["GunballMachine.SpinIndex"] = std::int64_t{Largest};
+    stored["Game.Currency"] = std::int64_t{Largest};
+    Own("PinDefault");
+    Configure("Brevanor Config", R"({"EnableGumballMachine": true, "IsRewardVideoForSpin": false})");
+    LaunchToLevel();
+    Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen/Body/PageContainer\" \n wait 1");
+    Tap("SpendMoneyToSpinButton");
+    EXPECT_EQ(GumballSpins::SpinIndex(Game()), Largest);
+    EXPECT_GE(Game().currency().Value, 0);
+}
+
 TEST_F(GumballMachineTest, ASpinCutShortBeforeItsRevealOwesItsPrizeOnceAndShowsItWithTheMachine) {
     struct Case {
         std::string paid;

@@ -130,6 +130,8 @@ constexpr std::array Moments{"GiftBoxPopUp",
                              "AllPuzzlesScreen",
                              "PuzzlesScreen"};
 constexpr int ElsewhereInTheGame = Moments.size();
+/// The moments before it are popups.
+const int FirstScreen = static_cast<int>(std::ranges::find(Moments, ChallengeUnderWay) - Moments.begin());
 
 /// What the game tells its killer near the end of each frame.
 struct Heartbeat {
@@ -266,6 +268,15 @@ protected:
              --frames) {
         }
         // Writing takes so small a share of the time that chance alone would never interrupt it.
+        // A popup commits seldom while it is shown, so some kills wait for one instead, for a while.
+        if (visitsFeatures && random.Chance(0.25F)) {
+            for (int frames = 0;
+                 frames < longest && (heard.empty() || heard.back().Moment >= FirstScreen) && listen();
+                 ++frames) {
+            }
+            for (int frames = random.Range(0, 60); frames > 0 && listen(); --frames) {
+            }
+        }
         const Change aim =
             AnyOf(visitsFeatures ? std::array{Change::Any, Change::Balance, Change::Feature, Change::Feature}
                                  : std::array{Change::None, Change::Any, Change::Balance, Change::Balance});

@@ -94,14 +94,21 @@ void ReadQuests(std::string_view text) {
     for (const QuestCollection& collection : collections) {
         Require(collection.CollectionQuestTimer >= 0, "A collection rests for less than nothing");
         for (const QuestData& quest : collection.Quests) {
-            Require(quest.Goal > 0 && quest.Reward >= 0 && quest.Amount >= 0, "A quest's numbers are kept");
+            Require(quest.Goal > 0 && quest.Reward >= 0 && quest.Amount >= 0,
+                    "A quest with impossible numbers is kept");
         }
     }
     // What was read is what the collections say: written out and read again, they stay the same.
     const std::string written = JsonHelper::ToJson(collections);
-    Require(JsonHelper::ToJson(
-                DecryptQuestCollections(ZembrikSecurity::EncryptStringAES(written, Key), Key)) == written,
-            "The quest collections read differently the second time");
+    std::string again;
+    try {
+        again =
+            JsonHelper::ToJson(DecryptQuestCollections(ZembrikSecurity::EncryptStringAES(written, Key), Key));
+    } catch (const engine::Error& error) {
+        throw std::logic_error(
+            fmt::format("The quest collections, written out, are refused: {}", error.what()));
+    }
+    Require(again == written, "The quest collections read differently the second time");
 }
 
 /// An optional first line with the increment, the end increment, the count and whether entries are halved,

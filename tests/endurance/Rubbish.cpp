@@ -7,7 +7,7 @@
 const std::vector<platform::PreferenceValue>& HostileValues() {
     using Int = std::numeric_limits<int>;
     using Float = std::numeric_limits<float>;
-    static const std::vector<platform::PreferenceValue> Values{
+    static const std::vector<platform::PreferenceValue> values{
         std::int64_t{Int::max()},
         std::int64_t{Int::min()},
         std::string("{0} %s %n ${a} <color=#f> ../../x, \"\\ \xff\xc0 \0 end", 43),
@@ -31,7 +31,7 @@ const std::vector<platform::PreferenceValue>& HostileValues() {
         std::string(R"([1, {"a": null}])"),
         std::string(R"({"Level": "x", "Type": 7, "Data": [null]})"),
     };
-    return Values;
+    return values;
 }
 
 std::string Scrambled(std::string bytes, engine::Random& random) {

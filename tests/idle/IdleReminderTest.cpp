@@ -1,5 +1,6 @@
 // The reminder that leads a player into the idle world, played through taps: when its intro opens, its three
 // steps to the first building, and that the pins are never left held, whatever way a step goes.
+#include "drive/Sight.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
 #include "levels/FlowTest.h"
@@ -97,6 +98,20 @@ TEST_F(IdleReminderTest, LeadsFromTheLevelIntoTheWorldAndThroughThreeStepsToTheF
     GoOn();
     Play("wait 2");
     EXPECT_EQ(Open(Intro), 0);
+}
+
+TEST_F(IdleReminderTest, TheFirstStepCutsOutTheIslandButtonAtItsPlaceInTheRow) {
+    // The button shows only from this level, so the row has not yet laid it out when the step opens.
+    WinToIntro();
+    Tap("BuildButton");
+    player->Until(Step1);
+    Play("wait 1");
+    const engine::Vec2 island =
+        Drive::WindowRect(*Drive::FindShown("Brevanor GameUi/IdleWorldButton")).Center();
+    const engine::Vec2 cutout =
+        Drive::WindowRect(*Drive::FindShown(fmt::format("{}/PopupRect", Step1))).Center();
+    EXPECT_NEAR(cutout.x, island.x, 2);
+    EXPECT_NEAR(cutout.y, island.y, 2);
 }
 
 struct StartCase {

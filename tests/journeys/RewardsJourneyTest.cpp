@@ -4,6 +4,8 @@
 // every way to pay. The game is quit or killed at every step of the last two.
 #include "economy/gumball/GumballMachineFeature.h"
 #include "economy/stars/StarLevelNotificationSystems.h"
+#include "economy/stars/StarLevelRules.h"
+#include "engine/core/Clock.h"
 #include "journeys/ShippedJourneyTest.h"
 #include "levels/LevelService.h"
 
@@ -199,7 +201,12 @@ TEST_P(StarCycleJourneyTest, ACycleOfFiveThroughItsGiftRestAndRemindersLosesNoth
     EXPECT_GE(paid, 150);
     EXPECT_LE(paid, 300);
     EXPECT_EQ(Star(), "cycle 0/5, stars 0/4, gift resting");
-    EXPECT_THAT(Reminders("schedule"), Contains(std::to_string(StarLevelReminders::GiftAvailableId)));
+    // Its return is announced for the end of the rest, two hours after the reveal.
+    const std::string restEnds =
+        engine::Clock::ToUtc(Game().starLevelCdStarTime().Value.AddHours(StarLevelRules::CooldownHours))
+            .ToString();
+    EXPECT_THAT(Reported("notifications", "schedule", {"id", "due_utc"}),
+                Contains(fmt::format("{} {}", StarLevelReminders::GiftAvailableId, restEnds)));
     EXPECT_THAT(Reminders("cancel"), Contains(std::to_string(StarLevelReminders::UnOpenedGiftId)));
     EndAndStartAgain();
     EXPECT_EQ(Star(), "cycle 0/5, stars 0/4, gift resting");

@@ -1,4 +1,6 @@
 // The popups at the end of a level.
+#include "drive/Sight.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "journeys/Legible.h"
 #include "levels/FlowTest.h"
@@ -124,6 +126,34 @@ TEST_F(EndPopupsTest, EveryTextFitsInEveryLanguage) {
         expectLegible(CompletePopup);
         ViewGameContextExtension::CreateGamePopup(Game(), "Brevanor AllLevelsCompletePopup");
         expectLegible("Brevanor AllLevelsCompletePopup");
+        Kill();
+    });
+}
+
+TEST_F(EndPopupsTest, AStarLevelsFailPopupSetsItsMarksApartFromItsWordsAndButtonsInEveryLanguage) {
+    UseLevels({"TwoPins", "TwoPins"});
+    Configure("Brevanor Config", R"({"EnableStarLevel": true, "StarLevelMinLevel": 1, "StarLevelSwitch": 100,
+        "EnableStarLevelTrackerFailPopup": true})");
+    const auto rectOf = [](const char* name) { return Drive::WindowRect(*Drive::FindShown(name)); };
+    InEveryLanguage(options, [&] {
+        LaunchToLevel();
+        Drive::Pull(*player, 2);
+        player->Until("Brevanor LevelFailStarLevelGiftPopup");
+        ExpectLegible(*player, "Brevanor LevelFailStarLevelGiftPopup");
+        std::vector<engine::Rect> marks;
+        for (const engine::Image* image :
+             player->Until("CycleMarks").GetComponentsInChildren<engine::Image>()) {
+            engine::GameObject& mark = image->gameObject();
+            if ((mark.Name().starts_with("M") || mark.Name() == "Star") && Drive::IsShown(mark)) {
+                marks.push_back(Drive::WindowRect(mark));
+            }
+        }
+        ASSERT_FALSE(marks.empty());
+        for (const engine::Rect& mark : marks) {
+            for (const char* other : {"Card/Subtitle", "HintNextLevelButton", "SkipNextLevelButton"}) {
+                EXPECT_TRUE(mark.Intersection(rectOf(other)).IsEmpty()) << other;
+            }
+        }
         Kill();
     });
 }

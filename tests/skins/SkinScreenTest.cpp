@@ -10,8 +10,6 @@
 namespace Tolvane {
 namespace {
 
-using testing::ElementsAre;
-
 /// The default ball and those named, each as `"Id": "BallA", "UnlockOrder": 1`.
 std::string Balls(std::initializer_list<const char*> skins) {
     std::string list = R"({"Id": "BallDefault", "UnlockedByDefault": true, "Mesh": "Sphere"})";

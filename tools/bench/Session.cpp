@@ -77,10 +77,18 @@ void PlayChallenge(Driver& player) {
     player.Gone("Brevanor ChallengesScreen");
     player.Wait(1);
     Win(player);
-    player.Until("ContinueButton");
-    player.Wait(4);
-    player.Tap("ContinueButton");
-    player.Until("Brevanor ChallengesScreen");
+    // The end popup, and whatever the rewards put after it, lead back to the screen.
+    constexpr int MostSteps = 40;
+    for (int step = 0; step < MostSteps && !Drive::IsShown("Brevanor ChallengesScreen"); ++step) {
+        player.Wait(0.25F);
+        if (const char* const way = FindWayOnOrPrize()) {
+            player.Tap(way);
+        }
+    }
+    if (!Drive::IsShown("Brevanor ChallengesScreen")) {
+        throw engine::Error("The challenges screen does not come back after a challenge:\n{}",
+                            Drive::DescribeScene());
+    }
     player.Wait(1);
     player.Tap("Brevanor ChallengesScreen/BackButton");
     player.Gone("Brevanor ChallengesScreen");

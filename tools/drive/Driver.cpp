@@ -45,6 +45,7 @@ void Driver::Frame() {
         web.Wait(_frameSeconds);
     }
     MoveClock(_frameSeconds);
+    ++_framesSinceEcho;
     BeforeFrame();
     _run.RunFrame(_frameSeconds);
     AfterFrame();
@@ -89,11 +90,13 @@ void Driver::Tap(std::string_view name) {
 }
 
 void Driver::TapAt(Vec2 point) {
+    Echo("tap-at {:.0f} {:.0f}", point.x, point.y);
     SendPointer(Event::PointerDown, point);
     SendPointer(Event::PointerUp, point);
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
+    Echo("drag {:.0f} {:.0f} {:.0f} {:.0f} {}", from.x, from.y, to.x, to.y, seconds);
     SendPointer(Event::PointerDown, from);
     const int moves = std::max(1, FramesIn(seconds, _frameSeconds));
     for (int move = 1; move <= moves; ++move) {
@@ -115,6 +118,7 @@ void Driver::Press(std::string_view key) {
 }
 
 void Driver::Back() {
+    Echo("back");
     Send({.Type = Event::KeyDown, .Text = "Escape"});
     Frame();
     Send({.Type = Event::KeyUp, .Text = "Escape"});
@@ -158,6 +162,18 @@ engine::Picture Driver::Pixels() {
 
 void Driver::Shot(const std::filesystem::path& file) {
     Pixels().SavePng(file);
+}
+
+template <class... Args>
+void Driver::Echo(fmt::format_string<Args...> line, Args&&... args) {
+    if (!_echo) {
+        return;
+    }
+    if (_framesSinceEcho > 0) {
+        *_echo << fmt::format("wait {:.3f}\n", static_cast<float>(_framesSinceEcho) * _frameSeconds);
+    }
+    *_echo << fmt::format(line, std::forward<Args>(args)...) << '\n' << std::flush;
+    _framesSinceEcho = 0;
 }
 
 void Driver::SendPointer(Event kind, Vec2 point) {

@@ -6,8 +6,11 @@
 #include "engine/render/Picture.h"
 #include "host/GameRun.h"
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <optional>
+#include <ostream>
 
 namespace engine {
 class GameObject;
@@ -61,6 +64,9 @@ public:
     void Quit();
     /// Passes on any event, without running a frame.
     void Send(const platform::WindowEvent& event);
+    /// From now on writes each tap, drag and back as a script line in window pixels, after a `wait` for the
+    /// frames since the last one, so that another player, such as one on a real window, can repeat the run.
+    void EchoInputTo(std::ostream& lines) { _echo = &lines; }
 
     /// Draws a frame, which the first time opens an off-screen window.
     void Draw();
@@ -74,10 +80,14 @@ public:
 private:
     void SendPointer(platform::WindowEvent::Kind kind, engine::Vec2 point);
     void ThrowIfTheGameDid();
+    template <class... Args>
+    void Echo(fmt::format_string<Args...> line, Args&&... args);
 
     float _frameSeconds;
     engine::DateTime _utcNow;
     std::optional<std::string> _unhandledError;
+    std::ostream* _echo = nullptr;
+    int _framesSinceEcho = 0;
     /// Declared before the run, because what was drawn needs its context to the last.
     std::optional<platform::Window> _window;
     GameRun _run;

@@ -17,7 +17,7 @@ constexpr int HighestFrameRate = 1000;
 /// Below this a frame would be longer than the engine lets one count.
 constexpr int LowestFrameRate = 10;
 
-void Play(const DriverOptions& options, const std::string& scriptName) {
+void Play(const DriverOptions& options, const std::string& scriptName, bool echo) {
     std::ifstream file;
     if (scriptName != "-") {
         file.open(scriptName);
@@ -26,6 +26,9 @@ void Play(const DriverOptions& options, const std::string& scriptName) {
         }
     }
     Driver driver(options);
+    if (echo) {
+        driver.EchoInputTo(std::cout);
+    }
     Script(driver, std::cout).Run(file.is_open() ? file : std::cin);
     driver.Quit();
 }
@@ -35,6 +38,7 @@ void Play(const DriverOptions& options, const std::string& scriptName) {
 int main(int argc, char** argv) try {
     DriverOptions options;
     std::string scriptName;
+    bool echo = false;
     const auto readTime = [&options](const std::string& text) {
         const std::optional<engine::DateTime> time = engine::DateTime::Parse(text);
         if (!time) {
@@ -59,11 +63,15 @@ int main(int argc, char** argv) try {
             "Registers features that no player has: quests (collection and daily quests), events (the "
             "event levels' time trial), debug (the developer keys and the options panel)")
         ->check(CLI::IsMember({"quests", "events", "debug"}));
+    commandLine.add_flag(
+        "--echo", echo,
+        "Writes each tap, drag and back to standard output as a script line in window pixels, "
+        "after a wait for the time since the last, for a player that repeats the run elsewhere");
     commandLine.add_option("SCRIPT", scriptName, "A file, or - for standard input")->required();
     commandLine.footer(Script::Help());
     CLI11_PARSE(commandLine, argc, argv);
 
-    Play(options, scriptName);
+    Play(options, scriptName, echo);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "brevanor-drive: {}\n", error.what());

@@ -221,7 +221,9 @@ void ChallengeFailPopupView::Continue(UiButtonBase& button) {
 // --- Lost, and offered again ---
 
 void CustomChallengeFailPopup::Link(Contexts& contexts, GameEntity entity) {
-    LevelEndPopupView::Link(contexts, entity);
+    // Past the fail popup's own link on purpose: this variant's title is fixed and its retry button keeps the
+    // template's words, whatever ran out.
+    LevelEndPopupView::Link(contexts, entity); // NOLINT(bugprone-parent-virtual-call)
     Title->SetText("Challenge failed!");
 }
 

@@ -126,7 +126,8 @@ private:
     }
 
     void CountSpin(const char* type) {
-        _contexts.game.ReplaceSpinIndex(GumballSpins::SpinIndex(_contexts.game) + 1);
+        // The stored count may be damaged to the largest number; it stays there.
+        _contexts.game.ReplaceSpinIndex(engine::SaturatingAdd(GumballSpins::SpinIndex(_contexts.game), 1));
         _contexts.game.ReplaceSpinType(type);
     }
 

@@ -8,6 +8,9 @@
 
 #include <pugixml.hpp>
 
+#include <string_view>
+#include <unordered_map>
+
 namespace engine {
 namespace {
 
@@ -35,9 +38,12 @@ struct Art {
     std::function<Picture()> Paint;
 };
 
-Art FromSvg(const std::string& text, const std::string& file) {
+/// Of a file's bytes, which what paints its picture keeps.
+using Content = std::shared_ptr<const std::string>;
+
+Art FromSvg(const Content& text, const std::string& file) {
     pugi::xml_document document;
-    if (const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size()); !parsed) {
+    if (const pugi::xml_parse_result parsed = document.load_buffer(text->data(), text->size()); !parsed) {
         throw Error("{}: {} at byte {}", file, parsed.description(), parsed.offset);
     }
     const pugi::xml_node root = document.child("svg");
@@ -48,14 +54,14 @@ Art FromSvg(const std::string& text, const std::string& file) {
         throw Error("{}: width and height must come to between 1 and {} pixels", file, LargestSide);
     }
     return {size, SpriteBorder{border[0], border[1], border[2], border[3]}, pixels,
-            [=] { return Picture::FromSvg(text, pixels.x, pixels.y, file); }};
+            [=] { return Picture::FromSvg(*text, pixels.x, pixels.y, file); }};
 }
 
-Art FromPng(const std::string& bytes, const std::string& file) {
+Art FromPng(const Content& bytes, const std::string& file) {
     // The pixels are decoded only when the sprite is first drawn.
-    const auto [width, height] = Picture::PngSize(bytes, file);
+    const auto [width, height] = Picture::PngSize(*bytes, file);
     return {Vec2(width, height), SpriteBorder{}, {width, height}, [=] {
-                Picture picture = Picture::FromPng(bytes, file);
+                Picture picture = Picture::FromPng(*bytes, file);
                 if (picture.Width != width || picture.Height != height) {
                     throw Error("{}: its pixels are {}x{}, its header says {}x{}", file, picture.Width,
                                 picture.Height, width, height);
@@ -64,19 +70,31 @@ Art FromPng(const std::string& bytes, const std::string& file) {
             }};
 }
 
-std::optional<Art> ReadArt(const std::string& name) {
-    const std::string svg = "art/" + name + ".svg";
-    if (const auto text = Resources::Current().ReadFile(svg)) {
-        return FromSvg(*text, svg);
+/// The file of the art and its bytes; none when there is neither an SVG nor a PNG of that name.
+std::pair<std::string, Content> ReadArtFile(const std::string& name) {
+    for (const char* extension : {".svg", ".png"}) {
+        std::string file = "art/" + name + extension;
+        if (auto bytes = Resources::Current().ReadFile(file)) {
+            return {std::move(file), std::make_shared<const std::string>(std::move(*bytes))};
+        }
     }
-    const std::string png = "art/" + name + ".png";
-    const auto bytes = Resources::Current().ReadFile(png);
-    return bytes ? std::optional(FromPng(*bytes, png)) : std::nullopt;
+    return {};
 }
 
-/// An atlas never gives room back, so a sprite stays loaded for the run instead of being packed twice.
+Art FromFile(const std::string& file, const Content& bytes) {
+    return file.ends_with(".svg") ? FromSvg(bytes, file) : FromPng(bytes, file);
+}
+
+std::optional<Art> ReadArt(const std::string& name) {
+    const auto [file, bytes] = ReadArtFile(name);
+    return bytes ? std::optional(FromFile(file, bytes)) : std::nullopt;
+}
+
+/// An atlas never gives room back, so a sprite stays loaded for the run instead of being packed twice. Files
+/// with the same bytes, such as the boards of two puzzles cut alike, share one sprite and so one texture.
 struct LoadedSprites {
-    std::vector<std::shared_ptr<Sprite>> All;
+    /// The keys look into the bytes that each sprite's painting keeps.
+    std::unordered_map<std::string_view, std::shared_ptr<Sprite>> ByContent;
     Sprite White{
         Vec2(WhiteSide), {}, [] {
             return Picture{WhiteSide, WhiteSide, std::vector<std::uint8_t>(WhiteSide * WhiteSide * 4, 255)};
@@ -86,12 +104,17 @@ struct LoadedSprites {
 } // namespace
 
 std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
-    std::optional<Art> art = ReadArt(name);
-    if (!art) {
+    const auto [file, bytes] = ReadArtFile(name);
+    if (!bytes) {
         return nullptr;
     }
-    auto sprite = std::make_shared<Sprite>(art->Size, art->Border, std::move(art->Paint));
-    Engine::Get<LoadedSprites>().All.push_back(sprite);
+    auto& loaded = Engine::Get<LoadedSprites>().ByContent;
+    if (const auto same = loaded.find(*bytes); same != loaded.end()) {
+        return same->second;
+    }
+    Art art = FromFile(file, bytes);
+    auto sprite = std::make_shared<Sprite>(art.Size, art.Border, std::move(art.Paint));
+    loaded.emplace(*bytes, sprite);
     return sprite;
 }
 

@@ -24,7 +24,6 @@
 namespace Tolvane {
 
 namespace tween = engine::tween;
-using engine::Ease;
 
 namespace {
 

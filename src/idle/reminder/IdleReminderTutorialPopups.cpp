@@ -3,6 +3,7 @@
 
 #include "analytics/TrackingService.h"
 #include "engine/canvas/CanvasSpace.h"
+#include "engine/canvas/Layout.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
@@ -82,7 +83,9 @@ void IdleReminderTutorialPopup::Start() {
 
 engine::Task<> IdleReminderTutorialPopup::AttachTo(std::function<engine::Ref<engine::Transform>()> anchorOf) {
     co_await engine::NextFrame();
-    // Read after the frame, once the screen that holds the anchor has come up.
+    // Read after the frame, once the screen that holds the anchor has come up, and with its rows laid out: a
+    // button that has only just been shown has not yet been given its place in the row.
+    engine::RebuildLayouts();
     const engine::Ref<engine::Transform> anchor = anchorOf();
     if (const auto* const rect =
             anchor ? dynamic_cast<const engine::RectTransform*>(anchor.Get()) : nullptr) {

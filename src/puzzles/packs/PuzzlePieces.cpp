@@ -1,5 +1,6 @@
 #include "puzzles/packs/PuzzlePieces.h"
 
+#include "model/Contexts.h"
 #include "puzzles/PuzzlePack.h"
 
 #include <algorithm>

@@ -232,7 +232,8 @@ void PuzzleUiPopupView::ShowForViewing(PuzzleIndexData selected) {
     }
     const Brevanor::PuzzleData& data = *puzzle.puzzleData().Value;
     Puzzle->Setup(data, puzzle.puzzleState().Value, puzzle.isPuzzleCompleted(), 1, true);
-    PuzzleTitle->SetText(_contexts.app.localization().value->PuzzleScreenPuzzleHeader(data.Name));
+    const Localization& texts = *_contexts.app.localization().value;
+    PuzzleTitle->SetText(texts.PuzzleScreenPuzzleHeader(texts.PuzzleName(data.Name)));
     RewardCurrencyText->SetText(std::to_string(_contexts.config.brevanor().PuzzleUnlockCoinReward()));
     RewardCanvas->SetAlpha(puzzle.isPuzzleCompleted() ? 0 : 1);
 }

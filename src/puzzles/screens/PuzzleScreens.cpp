@@ -8,6 +8,7 @@
 #include "puzzles/picture/Puzzle.h"
 #include "puzzles/screens/LinkedViews.h"
 #include "puzzles/screens/PuzzleUiView.h"
+#include "services/localization/Localization.h"
 #include "skins/SkinData.h"
 #include "ui/modals/ModalUiScreen.h"
 #include "ui/views/ViewGameContextExtension.h"
@@ -73,7 +74,7 @@ public:
     void Link(Contexts& contexts, GameEntity entity) override {
         UnityView::Link(contexts, entity);
         const Brevanor::PuzzlePack& pack = *entity.puzzlePackData().Value;
-        PuzzleCollectionLabel->SetText(pack.Name);
+        PuzzleCollectionLabel->SetText(contexts.app.localization().value->PuzzleName(pack.Name));
         PuzzleCollectionIcon->SetSprite(pack.Icon);
         Button->AddClickListener({this, &PuzzleCollectionElement::Open});
     }
@@ -105,7 +106,7 @@ public:
         const Brevanor::PuzzleData& data = *entity.puzzleData().Value;
         Puzzle->Setup(data, entity.puzzleState().Value, entity.isPuzzleCompleted(),
                       Tolvane::Puzzle::LargeTileScale, false);
-        PuzzleNameLabel->SetText(data.Name);
+        PuzzleNameLabel->SetText(contexts.app.localization().value->PuzzleName(data.Name));
         NameParent->SetActive(!contexts.config.brevanor().EnableRemovePuzzleTitles());
     }
     void OnPointerClick(const engine::PointerEvent&) override { ShowPuzzle(_contexts.game, LinkedEntity()); }
@@ -164,7 +165,7 @@ public:
         Keep(contexts, entity);
         const std::string name =
             entity.hasSelectedPuzzleCollection() ? entity.selectedPuzzleCollection().Value : "";
-        Title->SetText(name);
+        Title->SetText(contexts.app.localization().value->PuzzleName(name));
         Claimed->SetActive(false);
         for (const GameEntity pack : ListedPacks(contexts)) {
             if (pack.puzzlePackData().Value->Name != name) {

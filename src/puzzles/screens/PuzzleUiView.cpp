@@ -6,6 +6,7 @@
 #include "engine/scene/RectTransform.h"
 #include "puzzles/PuzzlePack.h"
 #include "puzzles/picture/Puzzle.h"
+#include "services/localization/Localization.h"
 #include "skins/SkinData.h"
 #include "ui/views/ViewGameContextExtension.h"
 #include "ui/widgets/Labels.h"
@@ -30,7 +31,7 @@ void PuzzleUi::OnPointerClick(const engine::PointerEvent&) {
 void PuzzleUiView::Link(Contexts& contexts, GameEntity entity) {
     UnityView::Link(contexts, entity);
     const Brevanor::PuzzlePack& pack = *entity.puzzlePackData().Value;
-    PuzzlePackTitle->SetText(pack.Name);
+    PuzzlePackTitle->SetText(contexts.app.localization().value->PuzzleName(pack.Name));
     const int packIndex = entity.puzzlePack().Value;
     for (int puzzle = 0; puzzle < std::ssize(pack.Puzzles); ++puzzle) {
         const GameEntity puzzleEntity = contexts.game.GetEntityWithPuzzleIndex(packIndex, puzzle);

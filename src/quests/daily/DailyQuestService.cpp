@@ -3,6 +3,7 @@
 #include "app/random/RandomService.h"
 #include "engine/core/Clock.h"
 #include "levels/LevelService.h"
+#include "model/Contexts.h"
 #include "model/config/DailyQuestsConfig.h"
 
 #include <algorithm>

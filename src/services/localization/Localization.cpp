@@ -12,13 +12,21 @@ using engine::ReplaceAll;
 Localization::Localization(std::string_view baseStrings, std::optional<std::string_view> strings)
     : _baseProperties(baseStrings), _properties(strings.value_or("")) {}
 
-std::string Localization::Item(std::string_view key) const {
+std::optional<std::string> Localization::Find(std::string_view key) const {
     for (const TextTable* table : {&_properties, &_baseProperties}) {
         if (std::optional<std::string> text = table->Find(key)) {
-            return std::move(*text);
+            return text;
         }
     }
-    return std::string(key);
+    return std::nullopt;
+}
+
+std::string Localization::Item(std::string_view key) const {
+    return Find(key).value_or(std::string(key));
+}
+
+std::string Localization::PuzzleName(std::string_view name) const {
+    return Find("Puzzle.Name." + std::string(name)).value_or(std::string(name));
 }
 
 #define LOCALIZED_TEXT(Name, key)                                                                            \

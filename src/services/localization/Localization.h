@@ -21,6 +21,9 @@ public:
 
     /// The language's text, else the base text, else the key itself.
     std::string Item(std::string_view key) const;
+    /// What the language calls a picture or a pack of pictures, whose designer name is the key's end
+    /// ("Puzzle.Name.Beach"); a name without texts shows as it stands.
+    std::string PuzzleName(std::string_view name) const;
     const std::vector<std::string>& Keys() const { return _baseProperties.Keys(); }
 
 #define LOCALIZED_TEXT(Name, key)                                                                            \
@@ -32,6 +35,9 @@ public:
 #include "services/localization/TextKeys.inc"
 
 private:
+    /// The language's text, else the base text.
+    std::optional<std::string> Find(std::string_view key) const;
+
     TextTable _baseProperties;
     TextTable _properties;
 };

@@ -66,7 +66,7 @@ private:
             if (!base) {
                 throw engine::Error("there is no such file");
             }
-            TextTable{*base};
+            [[maybe_unused]] const TextTable check{*base}; // refuses a line it cannot read
             return std::move(*base);
         } catch (const engine::Error& error) {
             throw engine::Error("{}: {}", path, error.what());

@@ -2,6 +2,7 @@
 // and its colour on the bar's icons and texts.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/scene/Template.h"
 #include "skins/SkinData.h"
 

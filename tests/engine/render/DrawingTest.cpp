@@ -127,6 +127,21 @@ TEST_F(Drawing, ASpriteDeclaresItsSizeAndBorderAndDamagedArtIsNamed) {
     EXPECT_ERROR(Resources::Current().Load<Sprite>("noise"), "art/noise.png: the picture cannot be read");
 }
 
+TEST_F(Drawing, ArtFilesWithTheSameBytesShareOneSpriteAndOnePlaceInTheAtlas) {
+    // Such as the boards of two puzzles that are cut alike.
+    const std::string board = R"(<svg width="30" height="30"><rect width="9" height="9"/></svg>)";
+    assets.Write("art/board-a.svg", board);
+    assets.Write("art/board-b.svg", board);
+    assets.Write("art/board-c.svg", R"(<svg width="30" height="30"><rect width="8" height="9"/></svg>)");
+    const auto a = Resources::Current().Require<Sprite>("board-a");
+    const auto b = Resources::Current().Require<Sprite>("board-b");
+    const auto c = Resources::Current().Require<Sprite>("board-c");
+    EXPECT_EQ(&*a, &*b);
+    EXPECT_NE(&*a, &*c);
+    EXPECT_EQ(a->Uv({0, 0}), b->Uv({0, 0}));
+    EXPECT_NE(a->Uv({0, 0}), c->Uv({0, 0}));
+}
+
 TEST_F(Drawing, APngSpriteKnowsItsSizeFromTheHeaderAndIsDecodedOnlyWhenDrawn) {
     // Cut after the header: it loads at its size, and the damage is named when it is first drawn.
     WriteTileAndItsCut(200);

@@ -42,6 +42,15 @@ TEST(Localization, FallsBackFromLanguageToBaseToKey) {
     EXPECT_THAT(texts.Keys(), ElementsAre("b", "a", "c"));
 }
 
+TEST(Localization, APicturesNameIsTranslatedWhereTheTextsHaveItAndShownAsItStandsElsewhere) {
+    const Localization texts("Puzzle.Name.Hot Air Balloon = Hot Air Balloon\nPuzzle.Name.Snail = Snail",
+                             "Puzzle.Name.Hot Air Balloon = Montgolfière");
+
+    EXPECT_EQ(texts.PuzzleName("Hot Air Balloon"), "Montgolfière");
+    EXPECT_EQ(texts.PuzzleName("Snail"), "Snail");
+    EXPECT_EQ(texts.PuzzleName("Comet"), "Comet");
+}
+
 TEST(Localization, FillsPlaceholdersOneAfterAnother) {
     const Localization texts("Quests.Progress = ${current}/${goal}/${current}", std::nullopt);
 
