@@ -28,7 +28,7 @@ public:
 
     /// Call after a frame whose world had nothing to draw, such as a loading screen's. The driver compiles
     /// a program for each pass and state when it is first drawn with, which cost the first full frame of
-    /// the game tens of milliseconds. From the second frame on, each call draws one of the common ones
+    /// the game tens of milliseconds. After the first two frames, each call draws one of the common ones
     /// where nothing can show, until all are ready.
     void WarmUp();
 
