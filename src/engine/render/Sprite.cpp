@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
 
+#include <SDL.h>
 #include <pugixml.hpp>
 
 #include <string_view>
@@ -101,6 +102,20 @@ struct LoadedSprites {
         }};
 };
 
+/// Paints on a thread of its own. SDL keeps the last error of each thread, which a damaged picture leaves
+/// there; the thread gives it back before it ends.
+std::future<Picture> PaintAside(std::function<Picture()> paint) {
+    return std::async(std::launch::async, [paint = std::move(paint)] {
+        struct ThreadEnd {
+            ThreadEnd() = default;
+            ThreadEnd(const ThreadEnd&) = delete;
+            ThreadEnd& operator=(const ThreadEnd&) = delete;
+            ~ThreadEnd() { SDL_TLSCleanup(); }
+        } const end;
+        return paint();
+    });
+}
+
 } // namespace
 
 std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
@@ -125,7 +140,7 @@ std::shared_ptr<Texture> Texture::LoadAsset(const std::string& name) {
     }
     // Painted while the rest loads, such as the other balls of a skin catalogue.
     return std::make_shared<Texture>(art->Pixels.x, art->Pixels.y, AllMipLevels,
-                                     std::async(std::launch::async, std::move(art->Paint)));
+                                     PaintAside(std::move(art->Paint)));
 }
 
 const Sprite& Sprite::White() {
@@ -142,7 +157,7 @@ Vec2 Sprite::Uv(Vec2 unit) const {
 
 void Sprite::Prefetch() const {
     if (!_region.Page && !_painting.valid()) {
-        _painting = std::async(std::launch::async, _paint);
+        _painting = PaintAside(_paint);
     }
 }
 

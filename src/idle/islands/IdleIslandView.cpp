@@ -2,6 +2,7 @@
 #include "idle/islands/IdleIslandView.h"
 
 #include "engine/canvas/Text.h"
+#include "engine/core/Numbers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
@@ -139,7 +140,7 @@ void IdleIslandLevelUnlockView::UpdateRequirement(int completed) {
         return;
     }
     const int target = island.idleIslandConfig().Value->UnlockAmountRequired;
-    const int current = std::min(completed + 1, target);
+    const int current = std::min(engine::SaturatingAdd(completed, 1), target);
     LevelRequirementsText->SetText(_contexts.app.localization().value->IdleIslandUnlockLevels(
         std::to_string(current), std::to_string(target)));
 }

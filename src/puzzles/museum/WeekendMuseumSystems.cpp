@@ -2,6 +2,7 @@
 
 #include "app/time/TimeService.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "model/config/BrevanorConfig.h"
 #include "puzzles/PuzzlePack.h"
 #include "puzzles/museum/WeekendMuseumSchedule.h"
@@ -132,7 +133,7 @@ void WeekendMuseumCompleteLevelSystem::Execute(const Entities&) {
             ? game.GetEntityWithPuzzleIndex(PuzzlePacks::Museum, game.weekendMuseumIndex().PuzzleIndex)
             : GameEntity();
     const bool missedPiece = wasDue && _museumPickups.empty() && puzzle && !PuzzlePieces::IsFull(puzzle);
-    game.ReplaceWeekendCompletedLevels(missedPiece ? completed : completed + 1);
+    game.ReplaceWeekendCompletedLevels(missedPiece ? completed : engine::SaturatingAdd(completed, 1));
 }
 
 void ActiveWeekendMuseumSystem::Execute(const Entities&) {

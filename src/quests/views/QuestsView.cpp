@@ -5,6 +5,7 @@
 #include "app/time/TimeService.h"
 #include "economy/Grants.h"
 #include "engine/canvas/CanvasSpace.h"
+#include "engine/core/Numbers.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Template.h"
@@ -182,7 +183,7 @@ void QuestLockedView::Show(Contexts& contexts) {
     constexpr float FadeSeconds = 0.5F;
     constexpr float FillSeconds = 0.5F;
     const int completed = LevelService::CompletedLevels();
-    const int progress = completed + 1;
+    const int progress = engine::SaturatingAdd(completed, 1);
     const int shown = progress < 1 ? 0 : completed;
     const int goal = std::max(contexts.config.brevanor().QuestUnlockLevel(), 1);
     const int left = goal - progress;
