@@ -15,7 +15,6 @@ public:
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    bool IsAntiAliased() const { return _isAntiAliased; }
 
     void BindWorld() const;
     void ResolveAndBindOverlay() const;
