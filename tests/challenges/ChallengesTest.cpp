@@ -406,6 +406,17 @@ TEST_F(LivesTest, ADamagedMomentCreditsNothing) {
     EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Game.Life.LastPlayDate")));
 }
 
+TEST_F(LivesTest, ACountAboveTheMostStaysThereThroughTimeAway) {
+    constexpr int Largest = std::numeric_limits<int>::max();
+    stored["Game.Life"] = std::int64_t{Largest};
+    LaunchToLevel();
+    player->Pause();
+    player->MoveClock(1800 * 2);
+    player->Resume();
+    Play("wait 0.1");
+    EXPECT_EQ(Lives(), fmt::format("{} -", Largest));
+}
+
 TEST_F(LivesTest, ACountBelowZeroStartsEmptyAndRefills) {
     stored["Game.Life"] = std::int64_t{std::numeric_limits<int>::min()};
     LaunchToMenu();
