@@ -153,8 +153,9 @@ void LifeReadyNotificationSystem::Execute(const Entities&) {
     }
     const Localization& texts = *_contexts.app.localization().value;
     const engine::DateTime now = TimeService::Instance().Now();
-    // Every missing life is counted as a whole period, also the one under way.
-    const int full = Config().RechargeSeconds() * (most - lives);
+    // Every missing life is counted as a whole period, also the one under way. Remote values may be
+    // anything, so the product is taken where it cannot overflow.
+    const double full = static_cast<double>(Config().RechargeSeconds()) * (most - lives);
     const float next = game.hasLifeTimer() ? game.lifeTimer().Value : 0.0F;
     const auto schedule = [&](int id, std::string title, std::string body, double seconds) {
         platform::Notification notification = notifications.CreateNotification();

@@ -398,6 +398,17 @@ TEST_F(LivesTest, RemindersAnnounceTheNextLifeAndTheFullLives) {
                 ElementsAre(_, fmt::format("145 {}", due(3600)), fmt::format("140 {}", due(1000))));
 }
 
+TEST_F(LivesTest, TheNextLifeIsAnnouncedUnderAnyRemoteMost) {
+    Configure("Brevanor ChallengeConfig", R"({"MaxLifeAmount": 2147483647})");
+    LaunchToMenu();
+    Game().ReplaceLifeTimer(1000);
+    Game().ReplaceLife(3);
+    player->Frame();
+    const std::vector<std::string> scheduled = Reported("notifications", "schedule", {"id", "due_utc"});
+    EXPECT_THAT(scheduled, Contains(fmt::format("140 {}", player->UtcNow().AddSeconds(1000).ToString())));
+    EXPECT_THAT(scheduled, Contains(StartsWith("145 ")));
+}
+
 TEST_F(LivesTest, ADamagedMomentCreditsNothing) {
     stored["Game.Life"] = std::int64_t{2};
     stored[LastPlayDate] = std::string("yesterday");
