@@ -4,6 +4,7 @@
 #include "challenges/ChallengeList.h"
 #include "challenges/IChallengeLevelProvider.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "levels/ILevelProvider.h"
 #include "model/config/ChallengeConfig.h"
 #include "ui/views/ViewGameContextExtension.h"
@@ -47,8 +48,9 @@ void InitializeChallengeSystem::Initialize() {
         };
         create(ChallengeDifficulty::Normal, reward);
         if (config.HardChallengesEnabled()) {
+            // A remote reward may be anything, so the hard one saturates rather than overflows.
             create(ChallengeDifficulty::Hard,
-                   static_cast<int>(static_cast<float>(reward) * HardRewardFactor));
+                   engine::SaturateToInt(static_cast<double>(reward) * HardRewardFactor));
         }
     }
 }

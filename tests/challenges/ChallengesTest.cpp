@@ -136,6 +136,15 @@ TEST_F(ChallengesTest, ADamagedRemoteListIsLoggedAndTheSeriesRunsOn) {
     EXPECT_EQ(config.ChallengeDivisionSize(), 10);
 }
 
+TEST_F(ChallengesTest, AHardTwinOfTheLargestRemoteRewardPaysTheLargestToo) {
+    UseDataFolder();
+    dataFolder.Write("remote-config.json", R"({"Challenge_RemoteRewards": "2147483647,2147483000"})");
+    LaunchToMenu();
+    EXPECT_EQ(Challenge(0, Hard).challengeReward().Value, INT_MAX);
+    EXPECT_EQ(Challenge(1, Hard).challengeReward().Value, INT_MAX);
+    EXPECT_EQ(Challenge(1).challengeReward().Value, 2147483000);
+}
+
 TEST_F(ChallengesTest, AFreshInstallHasNothingAndTheDifficultiesKeepTheirOwnResults) {
     LaunchToMenu();
     for (const GameEntity challenge : Game().GetGroup(GameMatcher::ChallengeLevel())) {
