@@ -9,6 +9,8 @@
 #include "model/config/ChallengeConfig.h"
 #include "ui/views/ViewGameContextExtension.h"
 
+#include <algorithm>
+
 namespace Tolvane {
 namespace {
 
@@ -36,8 +38,10 @@ void InitializeChallengeSystem::Initialize() {
     game.ReplaceCurrentChallengeDifficulty(ChallengeDifficulty::Normal);
     for (int index = 0; index < count; ++index) {
         const int unlockLevel = unlockLevels.Next(index);
-        const int cost = costs.Next(index);
-        const int reward = rewards.Next(index);
+        // A falling remote series runs below zero, yet no challenge pays for its unlock or takes coins for
+        // a win.
+        const int cost = std::max(costs.Next(index), 0);
+        const int reward = std::max(rewards.Next(index), 0);
         const auto create = [&](ChallengeDifficulty difficulty, int coins) {
             const GameEntity challenge = game.CreateEntity();
             challenge.AddChallengeLevel(index, difficulty);
