@@ -14,6 +14,8 @@
 #include "skins/SkinUnlockSystems.h"
 #include "support/EngineTest.h"
 
+#include <climits>
+
 namespace Tolvane {
 namespace {
 
@@ -309,6 +311,17 @@ TEST_F(SkinUnlocks, ATypeWithoutAnOwnedCoinSkinIsOneStepBelowTheBasePrice) {
     feature->Execute();
     EXPECT_EQ(Cost("Placeable"), 250);
     EXPECT_EQ(Cost("Pin"), 500);
+}
+
+TEST_F(SkinUnlocks, ExtremeRemoteStepsSaturateThePrice) {
+    assets.Write(
+        "config/Brevanor SkinConfig.json",
+        R"({"SpecificThemeCost": [], "BaseThemeCost": 2147483647, "ThemeCostIncrease": -2147483648})");
+    Start();
+    Skin("ball").isSkinUnlocked(false);
+    feature->Execute();
+    EXPECT_EQ(Cost("Placeable"), INT_MAX) << "the step below the base price saturates";
+    EXPECT_EQ(Cost("Pin"), INT_MAX);
 }
 
 TEST_F(SkinUnlocks, ThePurchaseBadgeFollowsTheCoinBalanceOnly) {
