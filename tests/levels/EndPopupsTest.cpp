@@ -112,6 +112,7 @@ TEST_F(EndPopupsTest, EveryTextFitsInEveryLanguage) {
             EXPECT_FALSE(label->Label->Overflows());
             EXPECT_GE(label->Label->Layout().Size(), 30);
         }
+        KeepShot(*player, view);
     };
     UseFixedReward();
     InEveryLanguage(options, [&] {
