@@ -136,6 +136,30 @@ TEST_F(ChallengesTest, ADamagedRemoteListIsLoggedAndTheSeriesRunsOn) {
     EXPECT_EQ(config.ChallengeDivisionSize(), 10);
 }
 
+TEST_F(ChallengesTest, AFallingRemoteSeriesNeitherPaysForAnUnlockNorTakesCoinsForAWin) {
+    UseDataFolder();
+    dataFolder.Write("remote-config.json",
+                     R"({"Challenge_RemoteCosts": "100,40", "Challenge_RemoteRewards": "30,10"})");
+    LaunchToMenu();
+    std::vector<std::string> rows;
+    for (int index = 0; index < 4; ++index) {
+        rows.push_back(fmt::format("{} {} {}", Challenge(index).challengeCosts().Value,
+                                   Challenge(index).challengeReward().Value,
+                                   Challenge(index, Hard).challengeReward().Value));
+    }
+    // The curves past the lists fall to -40 coins and -10 coins.
+    EXPECT_THAT(rows, ElementsAre("100 30 37", "40 10 12", "0 0 0", "0 0 0"));
+}
+
+TEST_F(ChallengesTest, AHardTwinOfTheLargestRemoteRewardPaysTheLargestToo) {
+    UseDataFolder();
+    dataFolder.Write("remote-config.json", R"({"Challenge_RemoteRewards": "2147483647,2147483000"})");
+    LaunchToMenu();
+    EXPECT_EQ(Challenge(0, Hard).challengeReward().Value, INT_MAX);
+    EXPECT_EQ(Challenge(1, Hard).challengeReward().Value, INT_MAX);
+    EXPECT_EQ(Challenge(1).challengeReward().Value, 2147483000);
+}
+
 TEST_F(ChallengesTest, AFreshInstallHasNothingAndTheDifficultiesKeepTheirOwnResults) {
     LaunchToMenu();
     for (const GameEntity challenge : Game().GetGroup(GameMatcher::ChallengeLevel())) {
