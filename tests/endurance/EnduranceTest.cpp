@@ -23,7 +23,7 @@ const std::array<FeatureScreen, 4> FeatureScreens{
                   "Brevanor ChallengesScreen",
                   {"Available/UnlockButton", "Unlocked/PlayButton", "Failed/RetryButton",
                    "Failed/FreeRetryButton", "TabArea/Hard", "TabArea/Normal", "GroupUnlocked",
-                   "LifeStorePopupView/GetButton"}},
+                   "LifeContainer/StoreButton", "LifeStorePopupView/GetButton"}},
     FeatureScreen{"IdleWorldButton",
                   "IdleUi",
                   {"CollectAll/Button", "GetGiftButton", "BoxButton", "IdleGoldRushIntroPopup/StartButton",
@@ -51,6 +51,10 @@ int NumberFromEnvironment(const char* variable, int fallback) {
 
 GameContext& Game() {
     return Contexts::sharedInstance().game;
+}
+
+bool IsInAChallenge() {
+    return Game().hasLevelType() && Game().levelType().Value == LevelTypes::Challenge;
 }
 
 /// A screen over the level, such as the island world, may leave the level's own buttons tappable.
@@ -98,9 +102,24 @@ void EnduranceTest::ReachALevel() {
 }
 
 void EnduranceTest::TakeAStepTowardsALevel() {
+    const GameContext& game = Game();
+    if (game.isLevelComplete() || game.isLevelFailed()) {
+        // The level's end popup follows its animation: a tap before it would give up a won challenge.
+        if (!ModalService::Instance().HasAnyModalUi()) {
+            return;
+        }
+        // A lost challenge is mostly given up, which its popup offers after the video that revives it.
+        if (IsInAChallenge() && game.isLevelFailed() && !Drive::FindTappable("ContinueButton") &&
+            !random.Chance(0.1F)) {
+            return;
+        }
+    }
     if (Drive::IsShown("RewardedPlaceholder")) {
         player->Tap("RewardedPlaceholder/ContinueButton");
         player->Gone("RewardedPlaceholder");
+    } else if (Drive::IsShown("Brevanor ChallengesScreen") && game.hasLife() && game.life().Value <= 0) {
+        // Without a life a challenge's play button opens the lives store: the way to a level is back.
+        player->Back();
     } else if (Drive::FindTappable("BonusButton") && random.Chance(0.7F)) {
         player->Tap("BonusButton");
     } else if (const char* const way = Drive::FindWayOn()) {
@@ -139,7 +158,7 @@ void EnduranceTest::WinALevel() {
     throw engine::Error("Following the hints does not win the level:\n{}", Drive::DescribeScene());
 }
 
-void EnduranceTest::VisitAFeature(const FeatureScreen& feature, int acts) {
+void EnduranceTest::VisitAFeature(const FeatureScreen& feature, int acts, ChallengeEnd end) {
     ReachALevel();
     if (!Drive::FindTappable(feature.Button)) {
         return;
@@ -147,8 +166,8 @@ void EnduranceTest::VisitAFeature(const FeatureScreen& feature, int acts) {
     player->Tap(feature.Button);
     player->Wait(1);
     for (int act = 0; act < acts; ++act) {
-        if (Game().hasLevelType() && Game().levelType().Value == LevelTypes::Challenge) {
-            PlayTheChallenge();
+        if (IsInAChallenge()) {
+            PlayTheChallenge(end);
             return;
         }
         if (Drive::IsShown("RewardedPlaceholder")) {
@@ -196,10 +215,10 @@ void EnduranceTest::BuildSomething() {
     }
 }
 
-void EnduranceTest::PlayTheChallenge() {
+void EnduranceTest::PlayTheChallenge(ChallengeEnd end) {
     // Won by the hints, or lost by wrong pins or the clock.
     player->Wait(1);
-    if (random.Chance(0.5F)) {
+    if (end == ChallengeEnd::Won || (end == ChallengeEnd::Either && random.Chance(0.5F))) {
         Drive::Solve(*player);
     } else {
         const auto pins = Game().GetGroup(GameMatcher::BrevanorStickData()).GetEntities();

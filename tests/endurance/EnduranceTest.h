@@ -19,6 +19,9 @@ struct FeatureScreen {
 /// gold rush, and the picture puzzles.
 extern const std::array<FeatureScreen, 4> FeatureScreens;
 
+/// How a challenge that a visit starts is to end.
+enum class ChallengeEnd { Either, Won, Lost };
+
 class EnduranceTest : public GameTest {
 protected:
     /// Plays `usualCount` rounds, or as many as BREVANOR_ROUNDS asks for, numbered from BREVANOR_FIRST_ROUND.
@@ -35,8 +38,9 @@ protected:
     /// The same, and then wins it.
     void WinALevel();
     /// Opens the feature's screen from a level, when its button is there, and taps what a player does there
-    /// a few times. A challenge that starts is won or lost; on the island a building is bought now and then.
-    void VisitAFeature(const FeatureScreen& feature, int acts = 8);
+    /// a few times. A challenge that starts is won or lost, as `end` asks; on the island a building is bought
+    /// now and then.
+    void VisitAFeature(const FeatureScreen& feature, int acts = 8, ChallengeEnd end = ChallengeEnd::Either);
 
     engine::Random random{0};
 
@@ -44,5 +48,5 @@ private:
     void TakeAStepTowardsALevel();
     bool TapAnyOf(const std::vector<const char*>& acts);
     void BuildSomething();
-    void PlayTheChallenge();
+    void PlayTheChallenge(ChallengeEnd end);
 };

@@ -1,5 +1,6 @@
 // A real process on a real data folder, killed at random moments of play.
 #include "challenges/ChallengeTypes.h"
+#include "economy/RewardTypes.h"
 #include "endurance/EnduranceTest.h"
 #include "levels/LevelService.h"
 #include "levels/PlayRecord.h"
@@ -11,8 +12,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fmt/ranges.h>
+
 #include <csignal>
 #include <deque>
+#include <string_view>
 
 namespace Tolvane {
 namespace {
@@ -26,6 +30,8 @@ constexpr const char* FixedReward =
 constexpr int LongestLifeInFrames = 700;
 constexpr int LongestLifeAmongFeaturesInFrames = 3000;
 constexpr int LongestDelayMicroseconds = 1500;
+/// Long enough for a gift to open and pay.
+constexpr int LongestPopupInFrames = 180;
 /// What the disk holds lags what the game holds by a frame or two.
 constexpr std::size_t FramesRemembered = 6;
 
@@ -41,11 +47,13 @@ enum Entry {
     Lives,
     Skins,
     Pieces,
+    /// The stars towards the star gift, and the gift once they are enough and it is ready to open.
     Stars,
+    StarGift,
     IslandStars,
     StructureLevels,
-    /// The sum of the challenges' states beyond available, which the levels make them: one rises as a
-    /// challenge is unlocked, failed or won.
+    /// The sum of the challenges' states beyond available, which the levels make them, and of their rewards
+    /// claimed: one rises as a challenge is unlocked, failed or won, or its full reward is paid.
     Challenges,
     /// A gumball spin whose prize is still to be shown, and a piece that the idle chest, a gift or a prize
     /// gave and that no puzzle has yet.
@@ -54,10 +62,10 @@ enum Entry {
     EntryCount
 };
 constexpr std::array<const char*, EntryCount> EntryNames{
-    "levels", "coins",        "hammers",          "lives",      "skins",     "pieces",
-    "stars",  "island stars", "structure levels", "challenges", "owed spin", "owed piece"};
-/// What a player pays with.
-constexpr std::array Payments{Coins, Hammers, Stars, IslandStars};
+    "levels",    "coins",        "hammers",          "lives",      "skins",     "pieces",    "stars",
+    "star gift", "island stars", "structure levels", "challenges", "owed spin", "owed piece"};
+/// What a player pays with, or spends.
+constexpr std::array Payments{Coins, Hammers, Stars, StarGift, IslandStars};
 
 struct Ledger {
     std::array<int, EntryCount> Counts{};
@@ -134,6 +142,8 @@ constexpr int ElsewhereInTheGame = Moments.size();
 /// The moments before it are popups.
 const int FirstScreen = static_cast<int>(std::ranges::find(Moments, ChallengeUnderWay) - Moments.begin());
 
+constexpr int NoAim = -1;
+
 /// What the game tells its killer near the end of each frame.
 struct Heartbeat {
     /// As of the frame before, which has been committed.
@@ -144,7 +154,42 @@ struct Heartbeat {
     std::int64_t UtcTicks = 0;
     /// Which of the moments it is in.
     int Moment = ElsewhereInTheGame;
+    /// The popup that the player makes for, of `AimedPopups`, or none.
+    int Aim = NoAim;
 };
+
+/// A popup that play opens too seldom for chance to kill in it, and the visit that opens it. A killed life
+/// may make for one of them, and the kill waits for it to open.
+struct AimedPopup {
+    /// Its templates, any of which counts.
+    std::vector<std::string_view> Templates;
+    FeatureScreen Visit;
+    ChallengeEnd End = ChallengeEnd::Either;
+
+    bool IsOpenAt(const Heartbeat& beat) const {
+        return beat.Moment < ElsewhereInTheGame &&
+               std::ranges::find(Templates, Moments[beat.Moment]) != Templates.end();
+    }
+};
+
+const FeatureScreen ChallengePlay{"ChallengesButton",
+                                  "Brevanor ChallengesScreen",
+                                  {"Available/UnlockButton", "Unlocked/PlayButton", "Failed/RetryButton",
+                                   "Failed/FreeRetryButton", "GroupUnlocked"}};
+const std::array AimedPopups{
+    AimedPopup{{"ChallengeCompletePopup"}, ChallengePlay, ChallengeEnd::Won},
+    AimedPopup{{"Brevanor ChallengeFailPopup", "ChallengeFailPopup"}, ChallengePlay, ChallengeEnd::Lost},
+    AimedPopup{{"LifeStorePopupView"},
+               {"ChallengesButton",
+                "Brevanor ChallengesScreen",
+                {"LifeContainer/StoreButton", "LifeStorePopupView/GetButton"}}},
+    // The star bar's gift, once it is ready.
+    AimedPopup{{"StarLevelGiftPopUp"},
+               {"Gift/Ready/OpenButton",
+                "StarLevelGiftPopUp",
+                {"StarLevelGiftPopUp/Card/BoxButton", "PuzzlePopup/ContinueButton"}}},
+};
+constexpr int StarGiftAim = 3;
 
 GameContext& Game() {
     return Contexts::sharedInstance().game;
@@ -181,7 +226,13 @@ Ledger Held() {
     held[Pieces] = SumOver(GameMatcher::PuzzleState(), [](GameEntity puzzle) {
         return static_cast<int>(puzzle.puzzleState().Value.size());
     });
-    held[Stars] = game.hasStarAmount() ? game.starAmount().Value : 0;
+    // Stars enough are the gift: the next start makes it ready, and a star won while it is ready is let go.
+    const bool isReady =
+        game.hasStarLevelGiftStatus() && game.starLevelGiftStatus().Value == StarLevelGiftStatus::Ready;
+    const int stars = game.hasStarAmount() ? game.starAmount().Value : 0;
+    const bool isFull = game.hasStarAmount() && stars >= game.starAmount().MaxValue;
+    held[Stars] = isReady || isFull ? 0 : stars;
+    held[StarGift] = isReady || isFull;
     held[IslandStars] = game.hasIdleStar() ? game.idleStar().Value : 0;
     held[StructureLevels] = SumOver(GameMatcher::IdleStructureLevel(), [](GameEntity structure) {
         return structure.idleStructureLevel().Value;
@@ -189,7 +240,8 @@ Ledger Held() {
     held[Challenges] = SumOver(GameMatcher::ChallengeState(), [](GameEntity challenge) {
         return std::max(static_cast<int>(challenge.challengeState().Value) -
                             static_cast<int>(ChallengeState::Available),
-                        0);
+                        0) +
+               challenge.isChallengeRewardClaimed();
     });
     held[OwedSpin] = game.hasPendingSpin() && !game.pendingSpin().Value.empty();
     held[OwedPiece] = (game.hasIdleChestPiece() && !game.idleChestPiece().Value.empty()) ||
@@ -211,8 +263,8 @@ protected:
     }
 
     /// The shipped game, far enough in for challenges, star levels and the island world, with savings to
-    /// spend on skins, spins, challenges and buildings. Half the players have the world's chests, and the
-    /// gold rush is on offer from the start.
+    /// spend on skins, spins, challenges and buildings, and some of their lives. Half the players have the
+    /// world's chests, most have the star gift ready, and the gold rush is on offer from the start.
     void ChooseAPlayerOfEveryFeature() {
         options.AssetFolders = {assets.Path()};
         platform::DataFolder folder(dataFolder.Path());
@@ -223,6 +275,11 @@ protected:
         start.SetInt("Game.Currency", random.Range(0, 3000));
         start.SetInt("Game.Hammer", random.Range(0, 60));
         start.SetInt("Idle.Stars", random.Range(0, 300));
+        start.SetInt("Game.Life", random.Range(0, 6));
+        if (random.Chance(0.6F)) {
+            // Enough for either count that the gift needs.
+            start.SetInt("Game.StarLevel.StarAmount", 4);
+        }
         start.Commit();
         Configure("Idle Config", fmt::format(R"({{"UseChestSystem": {}, "UpgradedIdleRequirement": 0}})",
                                              random.Chance(0.5F)));
@@ -265,6 +322,67 @@ protected:
             }
             return true;
         };
+        const bool isInItsPopup =
+            listen() && heard.back().Aim != NoAim && WaitsInTheAimedPopup(heard, listen);
+        if (!isInItsPopup) {
+            WaitsAtRandom(heard, listen);
+        }
+        usleep(random.Range(0, LongestDelayMicroseconds));
+        kill(child, SIGKILL);
+
+        if (!heard.empty()) {
+            ++killsIn[heard.back().Moment];
+            for (int entry = 0; entry < EntryCount; ++entry) {
+                killsAfterAChange[entry] += std::ranges::any_of(heard, [&](const Heartbeat& beat) {
+                    return beat.Held.Counts[entry] != heard.front().Held.Counts[entry];
+                });
+            }
+        }
+        while (listen()) {
+        }
+        close(pipeEnds[0]);
+
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game died by itself";
+        if (heard.empty()) {
+            throw engine::Error("The game died before its first frame");
+        }
+        return heard;
+    }
+
+    /// Waits for the life's aimed popup to open and then in it for a random frame or its next commit, or says
+    /// that it did not open in time.
+    bool WaitsInTheAimedPopup(std::deque<Heartbeat>& heard, const std::function<bool()>& listen) {
+        const int aim = heard.back().Aim;
+        const AimedPopup& popup = AimedPopups[aim];
+        const auto isOpen = [&] { return popup.IsOpenAt(heard.back()); };
+        ++aimedAt[aim];
+        for (int frames = 0; frames < LongestLifeAmongFeaturesInFrames && !isOpen() && listen(); ++frames) {
+        }
+        if (!isOpen()) {
+            return false;
+        }
+        ++aimReached[aim];
+        if (random.Chance(0.5F)) {
+            // One of the first few commits that it makes.
+            for (int commits = random.Range(1, 4); commits > 0 && isOpen() && listen();) {
+                commits -= heard.back().Coming != Change::None;
+            }
+            if (random.Chance(0.5F)) {
+                listen();
+            }
+        } else {
+            for (int frames = random.Range(0, LongestPopupInFrames); frames > 0 && isOpen() && listen();
+                 --frames) {
+            }
+        }
+        return true;
+    }
+
+    /// Waits a random while, most often for a commit, and for a player among the features sometimes for the
+    /// first popup that opens.
+    void WaitsAtRandom(const std::deque<Heartbeat>& heard, const std::function<bool()>& listen) {
         const int longest = visitsFeatures ? LongestLifeAmongFeaturesInFrames : LongestLifeInFrames;
         for (int frames = random.Range(0, AnyOf(std::array{10, longest, longest})); frames > 0 && listen();
              --frames) {
@@ -288,27 +406,6 @@ protected:
         if (random.Chance(0.5F)) {
             listen();
         }
-        usleep(random.Range(0, LongestDelayMicroseconds));
-        kill(child, SIGKILL);
-        if (!heard.empty()) {
-            ++killsIn[heard.back().Moment];
-            for (int entry = 0; entry < EntryCount; ++entry) {
-                killsAfterAChange[entry] += std::ranges::any_of(heard, [&](const Heartbeat& beat) {
-                    return beat.Held.Counts[entry] != heard.front().Held.Counts[entry];
-                });
-            }
-        }
-        while (listen()) {
-        }
-        close(pipeEnds[0]);
-
-        int status = 0;
-        waitpid(child, &status, 0);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game died by itself";
-        if (heard.empty()) {
-            throw engine::Error("The game died before its first frame");
-        }
-        return heard;
     }
 
     /// Starts again where the killed game left off, in its time.
@@ -325,6 +422,10 @@ protected:
             fmt::print("{}: {} kills\n", Moments[moment], killsIn[moment]);
         }
         fmt::print("elsewhere: {} kills\n", killsIn[ElsewhereInTheGame]);
+        for (int aim = 0; aim < static_cast<int>(AimedPopups.size()); ++aim) {
+            fmt::print("made for {}: {} lives, opened in {}\n", fmt::join(AimedPopups[aim].Templates, " or "),
+                       aimedAt[aim], aimReached[aim]);
+        }
         for (int entry = 0; entry < EntryCount; ++entry) {
             fmt::print("{}: changed in {} frames, {} kills just after\n", EntryNames[entry],
                        framesChanging[entry], killsAfterAChange[entry]);
@@ -335,15 +436,23 @@ protected:
     std::array<int, EntryCount> framesChanging{};
     std::array<int, EntryCount> killsAfterAChange{};
     std::array<int, ElsewhereInTheGame + 1> killsIn{};
+    std::array<int, AimedPopups.size()> aimedAt{};
+    std::array<int, AimedPopups.size()> aimReached{};
 
 private:
     [[noreturn]] void PlayForever(int killer) {
         try {
+            // Draws of its own, apart from its killer's.
+            random = engine::Random(random.NextBits());
             Launch();
+            player->RunUntil([] { return Contexts::sharedInstance().app.isGameReady(); });
+            ChooseAnAim();
             _committed.emplace(Prefs().All());
             engine::Engine::At(engine::Phase::Effects).Add({this, [this, killer] { Beat(killer); }});
             for (;;) {
-                if (visitsFeatures && random.Chance(0.6F)) {
+                if (_aim != NoAim) {
+                    VisitAFeature(AimedPopups[_aim].Visit, 8, AimedPopups[_aim].End);
+                } else if (visitsFeatures && random.Chance(0.6F)) {
                     VisitAFeature(AnyOf(FeatureScreens));
                 }
                 WinALevel();
@@ -354,6 +463,18 @@ private:
             fmt::print(stderr, "{}\n", error.what());
         }
         _exit(EXIT_FAILURE);
+    }
+
+    /// Half the lives of a player among the features make for one of the aimed popups: for the star gift
+    /// most often while it is ready.
+    void ChooseAnAim() {
+        if (!visitsFeatures || random.Chance(0.5F)) {
+            return;
+        }
+        const GameContext& game = Game();
+        const bool isGiftReady =
+            game.hasStarLevelGiftStatus() && game.starLevelGiftStatus().Value == StarLevelGiftStatus::Ready;
+        _aim = isGiftReady && random.Chance(0.5F) ? StarGiftAim : random.Range(0, StarGiftAim);
     }
 
     void Beat(int killer) {
@@ -370,6 +491,7 @@ private:
                        : ViewGameContextExtension::IsOpen(Game(), moment);
         });
         beat.Moment = static_cast<int>(open - Moments.begin());
+        beat.Aim = _aim;
         if (Prefs().All() != _committed->All()) {
             Ledger others = beat.Held;
             others[Levels] = _ledgerCommitted[Levels];
@@ -387,6 +509,7 @@ private:
 
     std::optional<platform::Preferences> _committed;
     Ledger _ledgerCommitted;
+    int _aim = NoAim;
 };
 
 TEST_F(KillTest, NoStoredLevelOrCoinIsLostAndNoWinIsPaidTwice) {

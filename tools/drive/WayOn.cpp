@@ -10,8 +10,8 @@ namespace Tolvane::Drive {
 namespace {
 
 /// The better first, for a popup that offers two. A gift is opened when it is free and passed up when it
-/// asks for a video; an opened one, or the island's opened chest, is left through its box, or through the
-/// plain hammer button.
+/// asks for a video; an opened one, the star gift or the island's opened chest is left through its box, or
+/// through the plain hammer button.
 constexpr std::array WaysOn{"ContinueButton",
                             "RetryButton",
                             "ForceUpdatePopup/SkipButton",
@@ -27,6 +27,7 @@ constexpr std::array WaysOn{"ContinueButton",
                             "LoseGiftButton",
                             "CollectHammerButton",
                             "GiftBoxPopUp/BoxButton",
+                            "StarLevelGiftPopUp/BoxButton",
                             "IdleBoxPopUp/BoxButton"};
 
 } // namespace
