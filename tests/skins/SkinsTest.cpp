@@ -456,6 +456,18 @@ TEST_F(ProgressSkins, TheBarGainsItsStepUpToAFullBar) {
     EXPECT_EQ(Stored("Brevanor.Skin.Progress.CurrentSkin"), "first");
 }
 
+TEST_F(ProgressSkins, ExtremeStoredBarsAndRemoteStepsFillTheBarAtMost) {
+    Start();
+    for (const auto& [stored, config] : std::vector<std::pair<int, const char*>>{
+             {INT_MAX, R"({"MinProgress": 20, "MaxProgress": 20})"},
+             {95, R"({"MinProgress": 2147483647, "MaxProgress": 2147483647})"}}) {
+        assets.Write("config/Brevanor SkinConfig.json", config);
+        UserData::Write("Brevanor.Skin.Progress", stored);
+        Restart();
+        EXPECT_EQ(SkinProgressTrack::Advance(contexts).NewProgress, 100) << stored << " " << config;
+    }
+}
+
 TEST_F(ProgressSkins, ARangeThatRunsBackwardsGivesItsMinimum) {
     assets.Write("config/Brevanor SkinConfig.json", R"({"MinProgress": 30, "MaxProgress": 10})");
     Start();
