@@ -351,8 +351,8 @@ protected:
         return heard;
     }
 
-    /// Waits for the life's aimed popup to open and then in it for a random frame or its next commit, or says
-    /// that it did not open in time.
+    /// Waits for the life's aimed popup to open and then in it for a random frame or the commit of what it
+    /// pays or spends, or says that it did not open in time.
     bool WaitsInTheAimedPopup(std::deque<Heartbeat>& heard, const std::function<bool()>& listen) {
         const int aim = heard.back().Aim;
         const AimedPopup& popup = AimedPopups[aim];
@@ -365,9 +365,8 @@ protected:
         }
         ++aimReached[aim];
         if (random.Chance(0.5F)) {
-            // One of the first few commits that it makes.
-            for (int commits = random.Range(1, 4); commits > 0 && isOpen() && listen();) {
-                commits -= heard.back().Coming != Change::None;
+            // The commit of what it pays or spends.
+            while (isOpen() && heard.back().Coming < Change::Balance && listen()) {
             }
             if (random.Chance(0.5F)) {
                 listen();
