@@ -129,14 +129,21 @@ void UpdateChallengeUnlockLevelSystem::Initialize() {
             break;
         }
     }
+    // Equal entries are reached together, so the latest challenge may stand on any of them; counting from
+    // the first would hand a locked challenge an entry that is already reached.
+    while (reachedPosition < entry(latest) && reachedPosition + 1 < std::ssize(list) &&
+           list[reachedPosition + 1] == list[reachedPosition]) {
+        ++reachedPosition;
+    }
     const int shift = std::max(0, entry(latest) - reachedPosition);
     for (const GameEntity challenge : challenges) {
         const int position = entry(challenge.challengeLevel().Value) - shift;
         if (Is(challenge, ChallengeState::Unavailable) && position >= 0 && position < std::ssize(list)) {
             challenge.ReplaceChallengeUnlockLevel(list[position]);
         }
-        challenge.ReplaceChallengeUnlockLevel(challenge.challengeUnlockLevel().Value +
-                                              config.UnlockLevelOffset());
+        // The offset is remote, so the sum saturates rather than overflows.
+        challenge.ReplaceChallengeUnlockLevel(
+            engine::SaturatingAdd(challenge.challengeUnlockLevel().Value, config.UnlockLevelOffset()));
     }
 }
 

@@ -4,9 +4,12 @@
 #include "challenges/ChallengeList.h"
 #include "challenges/IChallengeLevelProvider.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "levels/ILevelProvider.h"
 #include "model/config/ChallengeConfig.h"
 #include "ui/views/ViewGameContextExtension.h"
+
+#include <algorithm>
 
 namespace Tolvane {
 namespace {
@@ -35,8 +38,10 @@ void InitializeChallengeSystem::Initialize() {
     game.ReplaceCurrentChallengeDifficulty(ChallengeDifficulty::Normal);
     for (int index = 0; index < count; ++index) {
         const int unlockLevel = unlockLevels.Next(index);
-        const int cost = costs.Next(index);
-        const int reward = rewards.Next(index);
+        // A falling remote series runs below zero, yet no challenge pays for its unlock or takes coins for
+        // a win.
+        const int cost = std::max(costs.Next(index), 0);
+        const int reward = std::max(rewards.Next(index), 0);
         const auto create = [&](ChallengeDifficulty difficulty, int coins) {
             const GameEntity challenge = game.CreateEntity();
             challenge.AddChallengeLevel(index, difficulty);
@@ -47,8 +52,9 @@ void InitializeChallengeSystem::Initialize() {
         };
         create(ChallengeDifficulty::Normal, reward);
         if (config.HardChallengesEnabled()) {
+            // A remote reward may be anything, so the hard one saturates rather than overflows.
             create(ChallengeDifficulty::Hard,
-                   static_cast<int>(static_cast<float>(reward) * HardRewardFactor));
+                   engine::SaturateToInt(static_cast<double>(reward) * HardRewardFactor));
         }
     }
 }

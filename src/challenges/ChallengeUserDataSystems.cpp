@@ -1,9 +1,12 @@
 #include "challenges/ChallengeUserDataSystems.h"
 
+#include "engine/core/Log.h"
 #include "levels/PlayRecord.h"
 
 namespace Tolvane {
 namespace {
+
+constexpr engine::Logger Log("Challenges");
 
 StorageKey KeyOf(GameEntity challenge, std::string_view name) {
     const ChallengeLevelComponent& level = challenge.challengeLevel();
@@ -53,8 +56,14 @@ void ChallengeValue<ChallengeRewardClaimedComponent>::Write(GameEntity challenge
 
 void ChallengeValue<ChallengeFailDateTimeComponent>::Read(GameEntity challenge) {
     if (challenge.hasChallengeState() && challenge.challengeState().Value == ChallengeState::Failed) {
-        challenge.ReplaceChallengeFailDateTime(UserData::ReadDate(
-            KeyOf(challenge, "FailTime"), ChallengeKeys::FailDatePattern, ChallengeKeys::NoFailDate));
+        const StorageKey key = KeyOf(challenge, "FailTime");
+        // Every failure stores its date, so only damage leaves it out; the player is then not made to wait.
+        if (!UserData::Has(key)) {
+            Log.Warn("The failed challenge has no stored date under {}; its free retry is due at once",
+                     key.ToString());
+        }
+        challenge.ReplaceChallengeFailDateTime(
+            UserData::ReadDate(key, ChallengeKeys::FailDatePattern, ChallengeKeys::NoFailDate));
     }
 }
 

@@ -120,7 +120,8 @@ public:
     using ChallengeUserDataSystem::ChallengeUserDataSystem;
 };
 
-/// Read only onto failed challenges; a date that does not read is taken as 1 January 2000, long past.
+/// Read only onto failed challenges; a date that is missing or does not read is taken as 1 January 2000,
+/// long past, so the free retry is due at once, and named in a warning.
 class ChallengeLevelFailTimeUserDataSystem : public ChallengeUserDataSystem<ChallengeFailDateTimeComponent> {
 public:
     using ChallengeUserDataSystem::ChallengeUserDataSystem;

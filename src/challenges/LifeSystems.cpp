@@ -53,8 +53,11 @@ void Refill(GameContext& game, int lives, engine::DateTime since, float known) {
     const IChallengeConfig& config = Config();
     const float minutes = static_cast<float>((Now() - since).TotalMinutes());
     const float period = static_cast<float>(config.RechargeSeconds()) / 60.0F;
-    const int earned = static_cast<int>(minutes / period);
-    if (lives + earned < config.MaxLifeAmount()) {
+    const float periods = minutes / period;
+    // Compared in doubles: a damaged count or a long time away would overflow the sum, and then the lives
+    // are full anyway.
+    if (static_cast<double>(periods) < static_cast<double>(config.MaxLifeAmount()) - lives) {
+        const int earned = static_cast<int>(periods);
         game.ReplaceLife(lives + earned);
         // Zero or less gives one more life in the next frame.
         game.ReplaceLifeTimer(known - (minutes - period * static_cast<float>(earned)) * 60.0F);
@@ -150,8 +153,9 @@ void LifeReadyNotificationSystem::Execute(const Entities&) {
     }
     const Localization& texts = *_contexts.app.localization().value;
     const engine::DateTime now = TimeService::Instance().Now();
-    // Every missing life is counted as a whole period, also the one under way.
-    const int full = Config().RechargeSeconds() * (most - lives);
+    // Every missing life is counted as a whole period, also the one under way. Remote values may be
+    // anything, so the product is taken where it cannot overflow.
+    const double full = static_cast<double>(Config().RechargeSeconds()) * (most - lives);
     const float next = game.hasLifeTimer() ? game.lifeTimer().Value : 0.0F;
     const auto schedule = [&](int id, std::string title, std::string body, double seconds) {
         platform::Notification notification = notifications.CreateNotification();

@@ -1,6 +1,7 @@
 // The level state, read from and written to the Game context.
 #include "levels/LevelService.h"
 
+#include "challenges/CurrentChallenge.h"
 #include "challenges/IChallengeLevelProvider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
@@ -163,9 +164,10 @@ int LevelService::GetCompletedChallengeAmount() {
 }
 
 void LevelService::SetChallengeFailRecord(int level) {
-    Game()
-        .GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal)
-        .ReplaceChallengeState(ChallengeState::Failed);
+    // Dated as every failure is, or the next start would read the free retry as due at once.
+    const GameEntity challenge = Game().GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal);
+    challenge.ReplaceChallengeState(ChallengeState::Failed);
+    challenge.ReplaceChallengeFailDateTime(LocalToday());
 }
 
 void LevelService::ReInitializeChallengeOptions() {

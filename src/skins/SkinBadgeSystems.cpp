@@ -1,5 +1,6 @@
 #include "skins/SkinBadgeSystems.h"
 
+#include "engine/core/Numbers.h"
 #include "model/config/SkinConfig.h"
 #include "skins/SkinService.h"
 
@@ -54,8 +55,10 @@ int SkinCostSystem::CostAfter(int owned) const {
     if (!table.empty()) {
         return table[std::clamp(owned - 1, 0, int(table.size()) - 1)];
     }
-    // A type with no coin skin owned yet is one step below the base price.
-    return config.BaseThemeCost() + config.ThemeCostIncrease() * (owned - 1);
+    // A type with no coin skin owned yet is one step below the base price. Both are remote, so the price
+    // saturates rather than overflows.
+    return engine::SaturateToInt(static_cast<double>(config.BaseThemeCost()) +
+                                 static_cast<double>(config.ThemeCostIncrease()) * (owned - 1));
 }
 
 SkinCanPurchaseSystem::SkinCanPurchaseSystem(Contexts& contexts)

@@ -2,6 +2,7 @@
 
 #include "app/random/RandomService.h"
 #include "app/storage/UserData.h"
+#include "engine/core/Numbers.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/SkinConfig.h"
 #include "skins/SkinKeys.h"
@@ -109,7 +110,8 @@ Step Advance(Contexts& contexts) {
     // A remote range that runs backwards gives its minimum.
     const int gain =
         RandomService::Game().Int(config.MinProgress(), std::max(config.MinProgress(), config.MaxProgress()));
-    const Step step{oldProgress, std::min(100, oldProgress + gain)};
+    // A damaged stored bar or a remote step may be anything, so the sum saturates.
+    const Step step{oldProgress, std::min(100, engine::SaturatingAdd(oldProgress, gain))};
     game.ReplaceSkinProgress(step.NewProgress);
     return step;
 }

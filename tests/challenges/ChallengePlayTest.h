@@ -35,7 +35,7 @@ protected:
     void WriteFixture(const std::string& name, const std::string& json) const {
         assets.Write(fmt::format("BrevanorLevels/Fixtures/{}.json", name), json);
     }
-    static std::string WithOption(std::string json, const std::string& option) {
+    static std::string WithOption(const std::string& json, const std::string& option) {
         const std::size_t at = json.find("\"ChallengeOption\"");
         return json.substr(0, at) + "\"ChallengeOption\": " + option + "\n}\n";
     }

@@ -1,5 +1,6 @@
 // The popups that end a challenge: its reward, a revive for a video, and the way back.
 #include "challenges/ChallengePlayTest.h"
+#include "journeys/Legible.h"
 
 namespace Tolvane {
 namespace {
@@ -34,6 +35,29 @@ TEST_F(ChallengePopupsTest, AWinPaysInFullOnceAndHalfAfterAndLeadsBackToTheNorma
     EXPECT_EQ(Game().currency().Value, balance + 30 + 15);
     EXPECT_THAT(Receipts(), IsSupersetOf({fmt::format("30 {} challenge_0 SoftCurrency", balance + 30),
                                           fmt::format("15 {} challenge_0 SoftCurrency", balance + 45)}));
+}
+
+TEST_F(ChallengePopupsTest, TheWinAndTheFailCanBeReadInEveryLanguage) {
+    const platform::PreferenceValues fresh = stored;
+    InEveryLanguage(options, [&] {
+        stored = fresh;
+        LaunchToLevel();
+        Start(0);
+        Drive::Solve(*player);
+        player->Until(CompletePopup);
+        Play("wait 2");
+        ExpectLegible(*player, CompletePopup);
+        ExpectReadable(*player, CompletePopup);
+        GoBack();
+        Start(1);
+        Drive::Pull(*player, 1);
+        player->Until(FailPopup);
+        // The way out shows last, a while after the video.
+        Play("wait 3");
+        ExpectLegible(*player, FailPopup);
+        ExpectReadable(*player, FailPopup);
+        Quit();
+    });
 }
 
 TEST_F(ChallengePopupsTest, TheRewardGrowsInWithAHopAndReadsAsAMultiple) {

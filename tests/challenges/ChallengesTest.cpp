@@ -1,6 +1,7 @@
 // The challenge catalogue, what the player achieved in it, and unlocking challenges for coins.
 #include "challenges/ChallengeCatalogue.h"
 #include "challenges/ChallengeList.h"
+#include "challenges/CurrentChallenge.h"
 #include "levels/FlowTest.h"
 #include "model/config/ChallengeConfig.h"
 
@@ -135,6 +136,30 @@ TEST_F(ChallengesTest, ADamagedRemoteListIsLoggedAndTheSeriesRunsOn) {
     EXPECT_EQ(config.ChallengeDivisionSize(), 10);
 }
 
+TEST_F(ChallengesTest, AFallingRemoteSeriesNeitherPaysForAnUnlockNorTakesCoinsForAWin) {
+    UseDataFolder();
+    dataFolder.Write("remote-config.json",
+                     R"({"Challenge_RemoteCosts": "100,40", "Challenge_RemoteRewards": "30,10"})");
+    LaunchToMenu();
+    std::vector<std::string> rows;
+    for (int index = 0; index < 4; ++index) {
+        rows.push_back(fmt::format("{} {} {}", Challenge(index).challengeCosts().Value,
+                                   Challenge(index).challengeReward().Value,
+                                   Challenge(index, Hard).challengeReward().Value));
+    }
+    // The curves past the lists fall to -40 coins and -10 coins.
+    EXPECT_THAT(rows, ElementsAre("100 30 37", "40 10 12", "0 0 0", "0 0 0"));
+}
+
+TEST_F(ChallengesTest, AHardTwinOfTheLargestRemoteRewardPaysTheLargestToo) {
+    UseDataFolder();
+    dataFolder.Write("remote-config.json", R"({"Challenge_RemoteRewards": "2147483647,2147483000"})");
+    LaunchToMenu();
+    EXPECT_EQ(Challenge(0, Hard).challengeReward().Value, INT_MAX);
+    EXPECT_EQ(Challenge(1, Hard).challengeReward().Value, INT_MAX);
+    EXPECT_EQ(Challenge(1).challengeReward().Value, 2147483000);
+}
+
 TEST_F(ChallengesTest, AFreshInstallHasNothingAndTheDifficultiesKeepTheirOwnResults) {
     LaunchToMenu();
     for (const GameEntity challenge : Game().GetGroup(GameMatcher::ChallengeLevel())) {
@@ -176,10 +201,23 @@ TEST_F(ChallengesTest, ADamagedFailDateIsLongPast) {
     stored["Brevanor.Challenge.1.State"] = std::int64_t{3};
     stored["Brevanor.Challenge.1.FailTime"] = std::string("5 March");
     stored["Brevanor.Challenge.2.State"] = std::int64_t{3};
+    stored["Brevanor.Challenge.3.State"] = std::int64_t{3};
+    stored["Brevanor.Challenge.3.FailTime"] = options.StartTime.ToString("yyyy-MM-dd");
     LaunchToMenu();
     EXPECT_EQ(Challenge(1).challengeFailDateTime().Value, engine::DateTime(2000, 1, 1));
     EXPECT_EQ(Challenge(2).challengeFailDateTime().Value, engine::DateTime(2000, 1, 1));
     EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Brevanor.Challenge.1.FailTime")));
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Brevanor.Challenge.2.FailTime")))
+        << "a missing date is named as a damaged one is";
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Not(Contains(HasSubstr("Brevanor.Challenge.3.FailTime"))));
+    // The retry of either is free at once, as after a failure on an earlier day.
+    EXPECT_TRUE(IsFreeRetryDue(Contexts::sharedInstance(), Challenge(2)));
+    EXPECT_FALSE(IsFreeRetryDue(Contexts::sharedInstance(), Challenge(3)));
+
+    // A failure set through the level service is dated as every other is.
+    LevelService::SetChallengeFailRecord(0);
+    player->Frame();
+    EXPECT_EQ(Stored("Brevanor.Challenge.0.FailTime"), options.StartTime.ToString("yyyy-MM-dd"));
 }
 
 TEST_F(ChallengesTest, ProgressMakesChallengesAvailableAndCoinsUnlockThem) {
@@ -261,7 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
                        RebaseCase{"12,14,16,18,20,22", 0, {12, 14, 16, 14}},
                        RebaseCase{"5,10,15,20", 3, {8, 13, 18, 23}},
                        // A list that ends early, or none, leaves the catalogue's level.
-                       RebaseCase{"5,10,15", 0, {5, 10, 15, 20}}, RebaseCase{"", 2, {12, 17, 22, 27}}));
+                       RebaseCase{"5,10,15", 0, {5, 10, 15, 20}}, RebaseCase{"", 2, {12, 17, 22, 27}},
+                       // Level 12 is reached at two equal entries at once; the locked one follows both.
+                       RebaseCase{"5,12,12,30", 0, {5, 12, 12, 30}},
+                       // A remote offset beyond every level saturates rather than wrapping below them.
+                       RebaseCase{"5,10,15,20", INT_MAX, {INT_MAX, INT_MAX, INT_MAX, INT_MAX}}));
 
 } // namespace
 } // namespace Tolvane
@@ -380,12 +422,34 @@ TEST_F(LivesTest, RemindersAnnounceTheNextLifeAndTheFullLives) {
                 ElementsAre(_, fmt::format("145 {}", due(3600)), fmt::format("140 {}", due(1000))));
 }
 
+TEST_F(LivesTest, TheNextLifeIsAnnouncedUnderAnyRemoteMost) {
+    Configure("Brevanor ChallengeConfig", R"({"MaxLifeAmount": 2147483647})");
+    LaunchToMenu();
+    Game().ReplaceLifeTimer(1000);
+    Game().ReplaceLife(3);
+    player->Frame();
+    const std::vector<std::string> scheduled = Reported("notifications", "schedule", {"id", "due_utc"});
+    EXPECT_THAT(scheduled, Contains(fmt::format("140 {}", player->UtcNow().AddSeconds(1000).ToString())));
+    EXPECT_THAT(scheduled, Contains(StartsWith("145 ")));
+}
+
 TEST_F(LivesTest, ADamagedMomentCreditsNothing) {
     stored["Game.Life"] = std::int64_t{2};
     stored[LastPlayDate] = std::string("yesterday");
     LaunchToMenu();
     EXPECT_EQ(Game().life().Value, 2);
     EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Game.Life.LastPlayDate")));
+}
+
+TEST_F(LivesTest, ACountAboveTheMostStaysThereThroughTimeAway) {
+    constexpr int Largest = std::numeric_limits<int>::max();
+    stored["Game.Life"] = std::int64_t{Largest};
+    LaunchToLevel();
+    player->Pause();
+    player->MoveClock(1800 * 2);
+    player->Resume();
+    Play("wait 0.1");
+    EXPECT_EQ(Lives(), fmt::format("{} -", Largest));
 }
 
 TEST_F(LivesTest, ACountBelowZeroStartsEmptyAndRefills) {

@@ -240,6 +240,7 @@ TEST_F(GumballMachineTest, TheSkinScreenSpinsForFreeThenForCoinsAndEachPrizeOutl
     };
     openMachine();
     EXPECT_TRUE(Drive::IsShown("FreeSpinButton"));
+    EXPECT_EQ(Drive::TextOf("FreeSpinButton/Price"), "Free") << "where the coin spin shows its price";
     EXPECT_FALSE(Drive::IsShown("SpendMoneyToSpinButton"));
     EXPECT_TRUE(Drive::IsShown("RvToGetMoneyButton"));
     EXPECT_FALSE(Drive::IsShown("RvToSpin"));

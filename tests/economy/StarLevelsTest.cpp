@@ -2,6 +2,8 @@
 #include "engine/core/Clock.h"
 #include "levels/FlowTest.h"
 
+#include <limits>
+
 namespace Tolvane {
 namespace {
 
@@ -97,6 +99,18 @@ TEST_F(StarLevelsTest, AStarLevelsWinReachesTheDiskInOneFrameWithItsStarAndTheCy
          }});
     Win();
     EXPECT_EQ(storedWithTheWin, "stars 1 cycle 4/4 star levels 1");
+}
+
+TEST_F(StarLevelsTest, ADamagedCountOfStarLevelsAtTheLargestNumberStaysThereAtTheNextWin) {
+    UseStarLevels(1);
+    UseLevels({"TwoPins", "TwoPins", "TwoPins"});
+    stored["Game.StarLevelIndex"] = std::int64_t{3};
+    stored["Game.StarLevelMaxIndex"] = std::int64_t{4};
+    stored["Game.StarLevel.TotalStarLevels"] = std::int64_t{std::numeric_limits<int>::max()};
+    LaunchToLevel();
+    ASSERT_EQ(Cycle(), "3/4 star");
+    Win();
+    EXPECT_EQ(Game().totalStarLevels().Value, std::numeric_limits<int>::max());
 }
 
 TEST_F(StarLevelsTest, AStarLevelLostOrWonWhileTheGiftRestsChangesOnlyWhatItMust) {

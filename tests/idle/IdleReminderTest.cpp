@@ -3,6 +3,7 @@
 #include "drive/Sight.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/Scene.h"
+#include "journeys/Legible.h"
 #include "levels/FlowTest.h"
 
 namespace Tolvane {
@@ -98,6 +99,33 @@ TEST_F(IdleReminderTest, LeadsFromTheLevelIntoTheWorldAndThroughThreeStepsToTheF
     GoOn();
     Play("wait 2");
     EXPECT_EQ(Open(Intro), 0);
+}
+
+TEST_F(IdleReminderTest, TheIntroAndEveryStepCanBeReadInEveryLanguage) {
+    const platform::PreferenceValues fresh = stored;
+    InEveryLanguage(options, [&] {
+        stored = fresh;
+        WinToIntro();
+        ExpectLegible(*player, Intro);
+        Tap("BuildButton");
+        for (const char* step : {Step1, Step2, Step3}) {
+            player->Until(step, 15);
+            Play("wait 2.5");
+            ExpectLegible(*player, step);
+            ExpectReadable(*player, step);
+            // The bubble stays on the screen, and over the build panel it keeps above the panel's sheet.
+            const engine::Rect bubble =
+                Drive::WindowRect(*Drive::FindShown(fmt::format("{}/PopupRect/InfoPopupView/Bubble", step)));
+            const engine::Rect window{
+                {0, 0}, {static_cast<float>(options.Width), static_cast<float>(options.Height)}};
+            EXPECT_TRUE(window.Contains(bubble.Min) && window.Contains(bubble.Max)) << step;
+            if (step == Step3) {
+                EXPECT_GE(Drive::WindowRect(*Drive::FindShown("IdleBuildUi/Panel")).Min.y - bubble.Max.y, 8);
+            }
+            Tap(fmt::format("{}/PopupRect/Button", step), 1);
+        }
+        Quit();
+    });
 }
 
 TEST_F(IdleReminderTest, TheFirstStepCutsOutTheIslandButtonAtItsPlaceInTheRow) {

@@ -87,6 +87,30 @@ TEST_F(IdleViewsTest, TheLevelsControlsStepAsideForTheWorldsAndComeBackAsTheyWer
         << "a button that was not open yet stays hidden";
 }
 
+TEST_F(IdleViewsTest, TheMenusClaimButtonStandsClearOfTheOtherButtonsAtEverySize) {
+    stored["Game.Idle.Building.0-0-0.Level"] = std::int64_t{3};
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        options.Width = width;
+        options.Height = height;
+        LaunchToMenu();
+        // The first building has earned its coins by then.
+        player->MoveClock(3600);
+        const engine::Rect claim =
+            Drive::WindowRect(player->Until("Brevanor MainMenu/IdleWorldButton/Claim"));
+        EXPECT_TRUE(claim.Intersection({{0, 0}, {float(width), float(height)}}) == claim) << "on the screen";
+        ASSERT_TRUE(Drive::IsShown("Brevanor MainMenu/SettingsButton"));
+        for (const char* other :
+             {"IdleWorldButton/Button", "SettingsButton", "RateButton", "PlayButton", "ChallengeButton"}) {
+            if (engine::GameObject* const shown =
+                    Drive::FindShown(fmt::format("Brevanor MainMenu/{}", other))) {
+                EXPECT_TRUE(claim.Intersection(Drive::WindowRect(*shown)).IsEmpty()) << other;
+            }
+        }
+        Quit();
+    }
+}
+
 TEST_F(IdleViewsTest, ClosingTheWorldAnyWayLeavesNothingSelectedForTheNextVisit) {
     OpenWorld();
     EXPECT_THAT(All("Islands/Island-3"), SizeIs(1));

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 
 namespace Tolvane {
 
@@ -33,6 +35,9 @@ void ExpectNoRawKeyOrOverflow(const UiLabel& label) {
     EXPECT_FALSE(label.Label->Overflows());
     EXPECT_GE(label.Label->Layout().Size(), SmallestLegibleSize);
 }
+
+/// The language and window of the look that InEveryLanguage runs just now, for the names of the shots.
+std::string currentLook = "as launched";
 
 /// The pixels of a rectangle of the window, clipped to it.
 class Patch {
@@ -122,6 +127,7 @@ void ExpectLegible(Drive::Driver& player, std::string_view view) {
         SCOPED_TRACE(label->gameObject().Path() + ": " + label->Text());
         ExpectNoRawKeyOrOverflow(*label);
     }
+    KeepShot(player, view);
 }
 
 void ExpectReadable(Drive::Driver& player, std::string_view view) {
@@ -148,6 +154,24 @@ void ExpectReadable(Drive::Driver& player, std::string_view view) {
         EXPECT_GE(patch.Share({fill, outline}), SmallestInk);
     }
     EXPECT_GT(shown, 0) << view;
+    KeepShot(player, view);
+}
+
+void KeepShot(Drive::Driver& player, std::string_view view) {
+    const char* const folder = std::getenv("BREVANOR_SHOTS");
+    if (!folder || !*folder) {
+        return;
+    }
+    std::string name(view);
+    std::ranges::replace(name, '/', '_');
+    const std::filesystem::path base =
+        std::filesystem::path(folder) / fmt::format("{}.{}", name, currentLook);
+    std::filesystem::path file = base.string() + ".png";
+    for (int copy = 2; std::filesystem::exists(file); ++copy) {
+        file = fmt::format("{}.{}.png", base.string(), copy);
+    }
+    std::filesystem::create_directories(folder);
+    player.Shot(file);
 }
 
 void InEveryLanguage(Drive::DriverOptions& options, const std::function<void()>& look) {
@@ -157,9 +181,11 @@ void InEveryLanguage(Drive::DriverOptions& options, const std::function<void()>&
             options.Platform.FixedDevice->Language = language;
             options.Width = width;
             options.Height = height;
+            currentLook = fmt::format("{}.{}x{}", language, width, height);
             look();
         }
     }
+    currentLook = "as launched";
 }
 
 } // namespace Tolvane

@@ -17,6 +17,11 @@ void ExpectLegible(Drive::Driver& player, std::string_view view);
 /// under something, faded out or tinted into its background. Wait until the view has come in.
 void ExpectReadable(Drive::Driver& player, std::string_view view);
 
+/// Writes the frame that shows the view as "<view>.<language>.<width>x<height>.png" into the folder that
+/// the environment variable BREVANOR_SHOTS names, if it names one, so that each screen that a test checks can
+/// be looked at afterwards (tools/screens/sweep). The checks above keep one of each view that they check.
+void KeepShot(Drive::Driver& player, std::string_view view);
+
 /// Runs `look` once for every shipped language in each window shape that the game is laid out for
 /// (540x960, 540x1260, 768x1024), with `options` set to that language and size.
 void InEveryLanguage(Drive::DriverOptions& options, const std::function<void()>& look);

@@ -108,6 +108,16 @@ TEST_F(ProgressTest, NegativeProgressReadsAsNoneAndTheLevelNumberSaturates) {
     StoreProgress(-5, INT_MIN);
     LaunchToMenu();
     EXPECT_EQ(Place(), "0 0 0");
+    // Both are named, as a damaged balance is.
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn),
+                IsSupersetOf({HasSubstr("level count Brevanor.CompletedLevels is -5"),
+                              HasSubstr("highest level Brevanor.HighestLevel is -2147483648")}));
+    Quit();
+    stored["Brevanor.CompletedLevels"] = std::string("many");
+    LaunchToMenu();
+    EXPECT_EQ(Place(), "0 0 0");
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn),
+                Contains(HasSubstr("level count Brevanor.CompletedLevels is no whole number")));
     Quit();
 
     Configure("Brevanor LevelConfig", R"({"MinLevelForAds": 99, "RatePopupLevelInterval": 0})");

@@ -219,6 +219,24 @@ TEST_F(WeekendMuseumTest, AWeekendGivesFourPiecesOfItsPictureAndKeepsItFinished)
     EXPECT_EQ(State(4, 0), (std::vector<int>{0, 1, 2, 3}));
 }
 
+TEST_F(WeekendMuseumTest, TheCardStepsAsideWhileTheIdleWorldIsOpenAndComesBackAfterIt) {
+    UseLevels(std::vector<std::string>(8, "TwoPins"));
+    StoreProgress(6, 6);
+    StartAt(Saturday);
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Until("WeekendMuseumIntroPopup");
+    player->Tap("WeekendMuseumIntroPopup/ContinueButton");
+    player->Gone("WeekendMuseumIntroPopup");
+    EXPECT_TRUE(Drive::IsShown("WeekendMuseumProgress/Card"));
+    player->Tap("Brevanor GameUi/IdleWorldButton/Button");
+    player->Until("IdleUi/CloseButton");
+    player->Wait(1);
+    EXPECT_FALSE(Drive::IsShown("WeekendMuseumProgress/Card")) << "the world covers the level's cards";
+    player->Tap("IdleUi/CloseButton");
+    player->Until("Brevanor GameUi/PauseButton");
+    EXPECT_TRUE(Drive::IsShown("WeekendMuseumProgress/Card"));
+}
+
 TEST_F(WeekendMuseumTest, AMuseumPieceTakesThePlaceOfTheLevelsPieceAndGivesWayToAMissingOne) {
     config["PuzzleFeatureEnabled"] = true;
     config["WeekendMuseumPieceRequireLevels"] = 1;

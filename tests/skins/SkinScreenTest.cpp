@@ -166,16 +166,30 @@ TEST_F(SkinScreenTest, AVideoCellGivesItsSkinOnlyForAWatchedVideo) {
 }
 
 TEST_F(SkinScreenTest, CountsShowHowFarALockedSkinIsAndQuestsCountNoneWhileOff) {
-    for (const auto& [skin, label, expected] : std::vector<std::tuple<const char*, const char*, const char*>>{
-             {R"("Id": "BallLevel", "UnlockType": "Level", "UnlockOrder": 50)", "BallLevel/LevelText",
-              "3/50"},
-             {R"("Id": "BallQuest", "UnlockType": "Goal", "UnlockOrder": 3)", "BallQuest/QuestText",
-              "0/3"}}) {
-        Configure("Brevanor SkinsConfig", Balls({skin}));
+    constexpr char QuestBall[] = R"("Id": "BallQuest", "UnlockType": "Goal", "UnlockOrder": 3)";
+    // The pages of a game whose quests are on list the quests' skins too (the entry "Time" stands for them).
+    std::string withQuestPages = Balls({QuestBall});
+    withQuestPages.insert(withQuestPages.size() - 1, R"(, "SkinPages": [
+        {"LocalizedName": "GumballMachine.Title", "Type": "Placeable", "PageIcon": "icons/gumball",
+         "Skins": {"SkinUnlock": ["Puzzle"]}},
+        {"LocalizedName": "Brevanor.SkinType.Balls", "Type": "Placeable", "PageIcon": "icons/skin-ball",
+         "Skins": {"SkinUnlock": ["Money", "Time"]}}])");
+    for (const auto& [skins, label, expected] :
+         std::vector<std::tuple<std::string, const char*, const char*>>{
+             {Balls({R"("Id": "BallLevel", "UnlockType": "Level", "UnlockOrder": 50)"}),
+              "BallLevel/LevelText", "3/50"},
+             {withQuestPages, "BallQuest/QuestText", "0/3"}}) {
+        Configure("Brevanor SkinsConfig", skins);
         OpenScreen();
         EXPECT_EQ(Drive::TextOf(label), expected);
         Quit();
     }
+
+    // The shipped pages offer no skin that only quests earn while the quests are off.
+    Configure("Brevanor SkinsConfig", Balls({QuestBall}));
+    OpenScreen();
+    EXPECT_FALSE(Drive::IsShown("BallQuest"));
+    EXPECT_TRUE(Drive::IsShown("BallDefault"));
 }
 
 TEST_F(SkinScreenTest, ATimedSkinCountsDownEverySecondUntilItUnlocks) {

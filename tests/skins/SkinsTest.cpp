@@ -14,6 +14,8 @@
 #include "skins/SkinUnlockSystems.h"
 #include "support/EngineTest.h"
 
+#include <climits>
+
 namespace Tolvane {
 namespace {
 
@@ -311,6 +313,17 @@ TEST_F(SkinUnlocks, ATypeWithoutAnOwnedCoinSkinIsOneStepBelowTheBasePrice) {
     EXPECT_EQ(Cost("Pin"), 500);
 }
 
+TEST_F(SkinUnlocks, ExtremeRemoteStepsSaturateThePrice) {
+    assets.Write(
+        "config/Brevanor SkinConfig.json",
+        R"({"SpecificThemeCost": [], "BaseThemeCost": 2147483647, "ThemeCostIncrease": -2147483648})");
+    Start();
+    Skin("ball").isSkinUnlocked(false);
+    feature->Execute();
+    EXPECT_EQ(Cost("Placeable"), INT_MAX) << "the step below the base price saturates";
+    EXPECT_EQ(Cost("Pin"), INT_MAX);
+}
+
 TEST_F(SkinUnlocks, ThePurchaseBadgeFollowsTheCoinBalanceOnly) {
     assets.Write("config/Brevanor SkinConfig.json", R"({"SpecificThemeCost": [100]})");
     Start();
@@ -441,6 +454,18 @@ TEST_F(ProgressSkins, TheBarGainsItsStepUpToAFullBar) {
     feature->Execute();
     EXPECT_EQ(UserData::Read("Brevanor.Skin.Progress", -1), 100);
     EXPECT_EQ(Stored("Brevanor.Skin.Progress.CurrentSkin"), "first");
+}
+
+TEST_F(ProgressSkins, ExtremeStoredBarsAndRemoteStepsFillTheBarAtMost) {
+    Start();
+    for (const auto& [stored, config] : std::vector<std::pair<int, const char*>>{
+             {INT_MAX, R"({"MinProgress": 20, "MaxProgress": 20})"},
+             {95, R"({"MinProgress": 2147483647, "MaxProgress": 2147483647})"}}) {
+        assets.Write("config/Brevanor SkinConfig.json", config);
+        UserData::Write("Brevanor.Skin.Progress", stored);
+        Restart();
+        EXPECT_EQ(SkinProgressTrack::Advance(contexts).NewProgress, 100) << stored << " " << config;
+    }
 }
 
 TEST_F(ProgressSkins, ARangeThatRunsBackwardsGivesItsMinimum) {

@@ -7,6 +7,8 @@
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
+#include <algorithm>
+
 namespace Tolvane {
 namespace {
 
@@ -59,6 +61,17 @@ void UserData::Delete(const StorageKey& key) {
 
 int UserData::Read(const StorageKey& key, int fallback) {
     return Store().GetInt(key.ToString(), fallback);
+}
+
+int UserData::ReadCount(const StorageKey& key, std::string_view what) {
+    const int stored = Read(key, 0);
+    // A value that is no whole number of the int range reads as either fallback.
+    if (Has(key) && Read(key, -1) != stored) {
+        Log.Warn("The stored {} {} is no whole number; it starts at 0", what, key.ToString());
+    } else if (stored < 0) {
+        Log.Warn("The stored {} {} is {}; it starts at 0", what, key.ToString(), stored);
+    }
+    return std::max(stored, 0);
 }
 
 float UserData::Read(const StorageKey& key, float fallback) {

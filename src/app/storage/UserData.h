@@ -44,6 +44,9 @@ std::string Read(const StorageKey& key, const std::string& fallback);
 std::string Read(const StorageKey& key, const char* fallback);
 /// A date is stored as its ticks in decimal. A damaged text reads as tick 0.
 engine::DateTime Read(const StorageKey& key, engine::DateTime fallback);
+/// A count that only damage makes negative or unreadable: such a value reads as 0, with a warning that says
+/// what it counts (`what`) and names the key, since the player must not have to earn it back.
+int ReadCount(const StorageKey& key, std::string_view what);
 
 void Write(const StorageKey& key, int value);
 void Write(const StorageKey& key, float value);

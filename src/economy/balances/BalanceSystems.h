@@ -3,7 +3,6 @@
 
 #include "app/storage/StoredValueSystem.h"
 #include "economy/balances/BalanceKinds.h"
-#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/render/Camera.h"
 #include "model/config/CurrencyConfig.h"
@@ -15,22 +14,11 @@ namespace Tolvane {
 
 template <class Kind>
 class BalanceUserDataSystem : public StoredValueSystem<typename Kind::Balance> {
-    static constexpr engine::Logger Log{"Balances"};
-
 public:
     using StoredValueSystem<typename Kind::Balance>::StoredValueSystem;
 
     /// Only damage makes a balance negative or unreadable, and the player must not have to earn that back.
-    void Initialize() override {
-        const int stored = UserData::Read(this->Key(), 0);
-        // A value that is no whole number of the balance's range reads as either fallback.
-        if (UserData::Has(this->Key()) && UserData::Read(this->Key(), -1) != stored) {
-            Log.Warn("The stored balance {} is no whole number; it starts at 0", this->Key().ToString());
-        } else if (stored < 0) {
-            Log.Warn("The stored balance {} is {}; it starts at 0", this->Key().ToString(), stored);
-        }
-        this->Put(std::max(stored, 0));
-    }
+    void Initialize() override { this->Put(UserData::ReadCount(this->Key(), "balance")); }
 
     /// Gains are collected after this system's turn, yet must reach the disk together with what earned them.
     void Cleanup() override {

@@ -1,33 +1,9 @@
 #include "economy/stars/StarLevelFeature.h"
 
 #include "economy/stars/StarLevelNotificationSystems.h"
-#include "economy/stars/StarLevelRules.h"
 #include "economy/stars/StarLevelSystems.h"
-#include "levels/LevelService.h"
-#include "model/config/BrevanorConfig.h"
 
 namespace Tolvane {
-
-bool StarLevelRules::IsPastSwitch(const Contexts& contexts) {
-    return LevelService::CompletedLevels() > contexts.config.brevanor().StarLevelSwitch();
-}
-
-int StarLevelRules::CycleLength(const Contexts& contexts) {
-    return IsPastSwitch(contexts) ? LongCycle : ShortCycle;
-}
-
-int StarLevelRules::StarsNeeded(const Contexts& contexts) {
-    return IsPastSwitch(contexts) ? LongCycleStars : ShortCycleStars;
-}
-
-bool StarLevelRules::IsValidCycle(int index, int length) {
-    return (length == ShortCycle || length == LongCycle) && index >= 0 && index <= length;
-}
-
-void StarLevelRules::StartCycle(Contexts& contexts) {
-    contexts.game.ReplaceStarLevelIndex(0, CycleLength(contexts));
-    contexts.game.isPlayingStarLevel(false);
-}
 
 StarLevelFeature::StarLevelFeature(Contexts& contexts) {
     // Activation is known before the stored values are read, and the stars are read after the gift's

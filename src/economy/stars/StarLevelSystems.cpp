@@ -2,6 +2,7 @@
 #include "economy/stars/StarLevelSystems.h"
 
 #include "economy/stars/StarLevelRules.h"
+#include "engine/core/Numbers.h"
 #include "levels/LevelService.h"
 #include "levels/PlayRecord.h"
 #include "model/config/BrevanorConfig.h"
@@ -72,7 +73,8 @@ void UpdateTotalStarLevelsSystem::Execute(const Entities&) {
         return;
     }
     game.isPlayingStarLevel(false);
-    game.ReplaceTotalStarLevels(game.totalStarLevels().Value + 1);
+    // A damaged stored count may stand at the largest number.
+    game.ReplaceTotalStarLevels(engine::SaturatingAdd(game.totalStarLevels().Value, 1));
 }
 
 UpdateStarLevelIndexSystem::UpdateStarLevelIndexSystem(Contexts& contexts)

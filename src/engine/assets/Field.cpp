@@ -198,6 +198,14 @@ void ReadField(const Field& field, Vec3& value) {
 }
 
 void ReadField(const Field& field, Vec4& value) {
+    // Two or three numbers would leave the last edges at nought without a word, which reads like a margin on
+    // every side and is not one.
+    if (field.Value().Type != Kind::Map) {
+        const std::size_t count = field.Numbers(1, 4).size();
+        if (count == 2 || count == 3) {
+            field.Fail("expected one number for all four or four numbers");
+        }
+    }
     ReadVector(field, value);
 }
 

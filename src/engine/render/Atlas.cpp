@@ -3,6 +3,8 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -16,6 +18,20 @@ int InWholeBlocks(int pixels) {
     return (pixels + Block - 1) / Block * Block;
 }
 
+/// The picture with its edge repeated `Block` times on every side, in whole blocks: the page may have let go
+/// of its pixels, so a picture brings the transparent rest of its last blocks itself.
+Picture Padded(const Picture& picture) {
+    const Picture extruded = picture.Extruded(Block);
+    Picture padded{InWholeBlocks(extruded.Width), InWholeBlocks(extruded.Height), {}};
+    padded.Pixels.resize(std::size_t(padded.Width) * padded.Height * 4);
+    const std::size_t rowBytes = std::size_t(extruded.Width) * 4;
+    for (int row = 0; row < extruded.Height; ++row) {
+        std::copy_n(&extruded.Pixels[row * rowBytes], rowBytes,
+                    &padded.Pixels[std::size_t(row) * padded.Width * 4]);
+    }
+    return padded;
+}
+
 } // namespace
 
 Atlas::Region Atlas::Add(const Picture& picture) {
@@ -24,11 +40,11 @@ Atlas::Region Atlas::Add(const Picture& picture) {
         own->Write(0, 0, picture.Width, picture.Height, picture.Pixels);
         return {own, {0, 0}, {1, 1}};
     }
-    const Picture padded = picture.Extruded(Block);
-    Shelf& shelf = ShelfFor(InWholeBlocks(padded.Width), InWholeBlocks(padded.Height));
+    const Picture padded = Padded(picture);
+    Shelf& shelf = ShelfFor(padded.Width, padded.Height);
     shelf.Page->Write(shelf.Filled, shelf.Top, padded.Width, padded.Height, padded.Pixels);
     const Vec2 corner(shelf.Filled + Block, shelf.Top + Block);
-    shelf.Filled += InWholeBlocks(padded.Width);
+    shelf.Filled += padded.Width;
     return {shelf.Page, corner / float(PageSize),
             (corner + Vec2(picture.Width, picture.Height)) / float(PageSize)};
 }

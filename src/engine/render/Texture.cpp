@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace engine {
@@ -29,7 +30,6 @@ void Texture::Settle() const {
     }
     // Transparent if the picture cannot be painted, which the error names.
     _pixels.assign(std::size_t(_width) * _height * BytesPerPixel(), 0);
-    _changed = {0, _height};
     Picture picture = std::exchange(_painting, {}).get();
     if (picture.Width != _width || picture.Height != _height) {
         throw Error("A picture of {} by {} pixels cannot fill a {} by {} texture", picture.Width,
@@ -50,6 +50,26 @@ int Texture::BytesPerPixel() const {
     return 0;
 }
 
+int Texture::StoredLevels() const {
+    const int possibleLevels = int(std::bit_width(unsigned(std::max(_width, _height))));
+    return std::min(_mipLevels + 1, possibleLevels);
+}
+
+void Texture::isKeepingPixels(bool keeps) {
+    if (_isTaken) {
+        throw Error("A {} by {} texture that has been drawn cannot take its pixels back", _width, _height);
+    }
+    _isKeepingPixels = keeps;
+}
+
+std::span<const std::uint8_t> Texture::Pixels() const {
+    Settle();
+    if (!HasPixels()) {
+        throw Error("A {} by {} texture that has been drawn has its pixels only on the GPU", _width, _height);
+    }
+    return _pixels;
+}
+
 void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
     Settle();
     if (_format == Format::Drawn) {
@@ -61,6 +81,19 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
         throw Error("Cannot write {} by {} pixels at ({}, {}) of a {} by {} texture", width, height, x, y,
                     _width, _height);
     }
+    if (!HasPixels()) {
+        const int block = MipBlock();
+        const auto isWhole = [block](int from, int end, int side) {
+            return from % block == 0 && (end % block == 0 || end == side);
+        };
+        if (!isWhole(x, x + width, _width) || !isWhole(y, y + height, _height)) {
+            throw Error(
+                "A drawn {} by {} texture takes only whole squares of {} pixels, not {} by {} at ({}, {})",
+                _width, _height, block, width, height, x, y);
+        }
+        _patches.push_back({x, y, width, height, {pixels.begin(), pixels.begin() + rowBytes * height}});
+        return;
+    }
     for (int row = 0; row < height; ++row) {
         std::ranges::copy(pixels.subspan(row * rowBytes, rowBytes),
                           _pixels.data() + (std::size_t(y + row) * _width + x) * BytesPerPixel());
@@ -71,13 +104,45 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
 
 void Texture::Clear() {
     Settle();
-    std::ranges::fill(_pixels, 0);
-    _changed = {0, _height};
+    if (HasPixels()) {
+        std::ranges::fill(_pixels, 0);
+        _changed = {0, _height};
+        return;
+    }
+    _patches.clear();
+    _patches.push_back(
+        {0, 0, _width, _height, std::vector<std::uint8_t>(std::size_t(_width) * _height * BytesPerPixel())});
 }
 
-Texture::Rows Texture::TakeChangedRows() const {
+Texture::Patch Texture::ChangedRows() const {
+    // Widened to whole pixels of the smallest level, which average the rows around the write.
+    const int block = MipBlock();
+    const int first = _changed.First / block * block;
+    const int end = std::min(_height, (_changed.End + block - 1) / block * block);
+    const std::size_t rowBytes = std::size_t(_width) * BytesPerPixel();
+    _changed = {};
+    const auto from = _pixels.begin() + std::ptrdiff_t(first * rowBytes);
+    return {0, first, _width, end - first, {from, from + std::ptrdiff_t((end - first) * rowBytes)}};
+}
+
+std::vector<Texture::Patch> Texture::TakeChanges() const {
     Settle();
-    return std::exchange(_changed, {});
+    if (BytesPerPixel() == 0) {
+        return {};
+    }
+    std::vector<Patch> changes;
+    if (!_isTaken) {
+        _isTaken = true;
+        _changed = {};
+        changes.push_back({0, 0, _width, _height, _isKeepingPixels ? _pixels : std::exchange(_pixels, {})});
+    } else if (_isKeepingPixels) {
+        if (_changed.First < _changed.End) {
+            changes.push_back(ChangedRows());
+        }
+    } else {
+        changes = std::exchange(_patches, {});
+    }
+    return changes;
 }
 
 } // namespace engine

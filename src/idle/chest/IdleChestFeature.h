@@ -1,4 +1,4 @@
-// Keeps a puzzle piece won from the idle chest until the puzzle popup has claimed it.
+// Keeps a puzzle piece won from the idle chest until the puzzle popup has placed it.
 #pragma once
 
 #include "economy/gift/GiftPieces.h"

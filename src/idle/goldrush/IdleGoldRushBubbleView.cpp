@@ -26,6 +26,19 @@ namespace tween = engine::tween;
 constexpr int FullGreen = 232;
 constexpr float ByteMaximum = 255;
 
+/// It appears by fading in and popping to its size while its shine grows.
+constexpr float AppearSeconds = 0.2F;
+constexpr float PopSeconds = 0.3F;
+constexpr float ShineSeconds = 0.5F;
+/// A tap bursts it: it grows to twice its size and fades while its shine shrinks.
+constexpr float BurstScale = 2;
+constexpr float BurstSeconds = 0.2F;
+constexpr float BurstFadeSeconds = 0.3F;
+constexpr float BurstShineScale = 0.2F;
+/// When its time is up it greys and then vanishes.
+constexpr float GreySeconds = 0.3F;
+constexpr float VanishSeconds = 0.2F;
+
 engine::Color TimeColour(float fill) {
     return {1, static_cast<float>(static_cast<int>(fill * FullGreen)) / ByteMaximum, 0, 1};
 }
@@ -49,9 +62,9 @@ void IdleGoldRushBubbleView::Link(Contexts& contexts, GameEntity entity) {
     Button->AddClickListener({this, &IdleGoldRushBubbleView::Collect});
     _timer = contexts.config.idle().IdleGoldRushBubbleDisappearTime();
     _spawnSequence = tween::Sequence(*this)
-                         .Append(tween::Fade(*CanvasGroup, 1, 0.2F).WithEase(Ease::Linear))
-                         .Append(tween::Scale(*ShineFx, 1, 0.5F).WithEase(Ease::OutCubic))
-                         .Insert(0, tween::Scale(*AnimationNode, 1, 0.3F).WithEase(Ease::OutBack));
+                         .Append(tween::Fade(*CanvasGroup, 1, AppearSeconds).WithEase(Ease::Linear))
+                         .Append(tween::Scale(*ShineFx, 1, ShineSeconds).WithEase(Ease::OutCubic))
+                         .Insert(0, tween::Scale(*AnimationNode, 1, PopSeconds).WithEase(Ease::OutBack));
 }
 
 void IdleGoldRushBubbleView::Update() {
@@ -101,11 +114,12 @@ void IdleGoldRushBubbleView::Collect(UiButtonBase&) {
     const int coins = counted ? game.idleGoldRushCollectedBubble().CurrencyReceived : 0;
     game.ReplaceIdleGoldRushCollectedBubble(tapped + 1, engine::SaturatingAdd(coins, amount));
     _spawnSequence.Kill();
-    _collectSequence = tween::Sequence(*this)
-                           .Append(tween::Fade(*CanvasGroup, 0, 0.3F).WithEase(Ease::OutCubic))
-                           .Insert(0, tween::Scale(*ShineFx, 0.2F, 0.5F).WithEase(Ease::OutCubic))
-                           .Insert(0, tween::Scale(*AnimationNode, 2, 0.2F).WithEase(Ease::Linear))
-                           .OnComplete([this] { DestroyLinkedEntity(); });
+    _collectSequence =
+        tween::Sequence(*this)
+            .Append(tween::Fade(*CanvasGroup, 0, BurstFadeSeconds).WithEase(Ease::OutCubic))
+            .Insert(0, tween::Scale(*ShineFx, BurstShineScale, ShineSeconds).WithEase(Ease::OutCubic))
+            .Insert(0, tween::Scale(*AnimationNode, BurstScale, BurstSeconds).WithEase(Ease::Linear))
+            .OnComplete([this] { DestroyLinkedEntity(); });
 }
 
 void IdleGoldRushBubbleView::OnIdleGoldRushBubbleDestroy(GameEntity) {
@@ -115,10 +129,10 @@ void IdleGoldRushBubbleView::OnIdleGoldRushBubbleDestroy(GameEntity) {
     }
     _spawnSequence.Kill();
     _destroySequence = tween::Sequence(*this)
-                           .Append(tween::Scale(*ShineFx, 0, 0.3F).WithEase(Ease::OutCubic))
-                           .Join(tween::Tint(*Icon, engine::Color::Grey(), 0.3F))
-                           .Append(tween::Fade(*CanvasGroup, 0, 0.2F).WithEase(Ease::OutCubic))
-                           .Join(tween::Scale(*AnimationNode, 0, 0.2F).WithEase(Ease::Linear))
+                           .Append(tween::Scale(*ShineFx, 0, GreySeconds).WithEase(Ease::OutCubic))
+                           .Join(tween::Tint(*Icon, engine::Color::Grey(), GreySeconds))
+                           .Append(tween::Fade(*CanvasGroup, 0, VanishSeconds).WithEase(Ease::OutCubic))
+                           .Join(tween::Scale(*AnimationNode, 0, VanishSeconds).WithEase(Ease::Linear))
                            .OnComplete([this] { DestroyLinkedEntity(); });
 }
 

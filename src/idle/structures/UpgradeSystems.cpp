@@ -2,6 +2,7 @@
 #include "idle/structures/UpgradeSystems.h"
 
 #include "app/time/TimeService.h"
+#include "engine/core/Numbers.h"
 #include "model/config/IdleConfig.h"
 #include "services/audio/AudioRequests.h"
 
@@ -78,7 +79,8 @@ void IdleUpgradeStructureSystem::Execute(const Entities& structures) {
     if (game.hasIdleDay0UpgradeTimes()) {
         const engine::DateTime day0 = game.idleDay0UpgradeTimes().UtcStartTime.Date();
         if (day0 == TimeService::Instance().UtcNow().Date()) {
-            game.ReplaceIdleDay0UpgradeTimes(day0, game.idleDay0UpgradeTimes().Value + 1);
+            game.ReplaceIdleDay0UpgradeTimes(day0,
+                                             engine::SaturatingAdd(game.idleDay0UpgradeTimes().Value, 1));
         }
     }
     game.isIdleInterstitialReady(true);

@@ -50,7 +50,7 @@ void LevelUserDataMigrationSystem::Initialize() {
 }
 
 void HighestLevelUserDataSystem::Initialize() {
-    Put(std::max(UserData::Read(Key(), 0), 0));
+    Put(UserData::ReadCount(Key(), "highest level"));
 }
 
 void HighestLevelUserDataSystem::Cleanup() {
@@ -74,7 +74,8 @@ void HighestLevelUserDataSystem::WriteAhead() {
 }
 
 void CompletedLevelsUserDataSystem::Initialize() {
-    _levelInPlay = std::max(UserData::Read(Key(), 0), 0);
+    // No ceiling: a count has none, so every sum on it saturates instead.
+    _levelInPlay = UserData::ReadCount(Key(), "level count");
     Put(_levelInPlay);
 }
 

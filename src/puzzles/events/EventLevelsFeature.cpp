@@ -27,16 +27,6 @@ StorageKey PlayRecordKey(int level) {
 
 } // namespace
 
-std::vector<std::shared_ptr<const EventLevelsRewardConfig>>
-ScriptableBrevanorEventLevelsRewardConfig::GetRewards() const {
-    std::vector<std::shared_ptr<const EventLevelsRewardConfig>> rewards;
-    rewards.reserve(_rewards.size());
-    for (const Brevanor::EventLevelsRewardConfig& reward : _rewards) {
-        rewards.push_back(std::make_shared<const Brevanor::EventLevelsRewardConfig>(reward));
-    }
-    return rewards;
-}
-
 int EventLevelsRankOf(const GameContext& game) {
     return game.hasEventLevelsRank() ? game.eventLevelsRank().Value : NoRank;
 }

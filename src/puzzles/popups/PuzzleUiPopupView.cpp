@@ -43,7 +43,8 @@ constexpr char AnotherPiecePlacement[] = "puzzle_claim_another";
 /// The height that viewing takes off the card, where the buttons stand in reward mode.
 constexpr float ViewingTrim = 300;
 
-void Rise(engine::RectTransform& rect) {
+/// Moves the rect down by as far as it is to rise back into place.
+void Lower(engine::RectTransform& rect) {
     rect.SetAnchoredPosition(rect.AnchoredPosition() - engine::Vec2(0, RiseFrom));
 }
 
@@ -199,7 +200,7 @@ void PuzzleUiPopupView::ShowContinue() {
 }
 
 engine::tween::Tween PuzzleUiPopupView::ShowCurrencyReward() {
-    Rise(RewardCanvas->rectTransform());
+    Lower(RewardCanvas->rectTransform());
     const int coins = _contexts.config.brevanor().PuzzleUnlockCoinReward();
     RewardCurrencyText->SetText(fmt::format("+{}", coins));
     const engine::Vec2 resting = RewardCanvas->rectTransform().AnchoredPosition() + engine::Vec2(0, RiseFrom);

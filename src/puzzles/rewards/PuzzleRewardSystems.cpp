@@ -3,6 +3,7 @@
 #include "app/extensions/IntExtensions.h"
 #include "app/storage/Json.h"
 #include "engine/core/Log.h"
+#include "engine/core/Numbers.h"
 #include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
 #include "puzzles/PuzzlePack.h"
@@ -114,8 +115,9 @@ void PuzzleSkippedLevelCountUserDataSystem::Initialize() {
 
 void PuzzleSkippedLevelCountUserDataSystem::Execute(const Entities&) {
     GameContext& game = _contexts.game;
-    const int count =
-        game.isPuzzlePieceReady() && !_pickups.empty() ? game.puzzleSkippedLevelCount().Value + 1 : 0;
+    const int count = game.isPuzzlePieceReady() && !_pickups.empty()
+                          ? engine::SaturatingAdd(game.puzzleSkippedLevelCount().Value, 1)
+                          : 0;
     game.ReplacePuzzleSkippedLevelCount(count);
     UserData::Write(PuzzleKeys::SkippedLevels(), count);
 }

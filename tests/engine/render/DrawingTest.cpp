@@ -168,7 +168,9 @@ TEST_F(Drawing, ATextureFromArtHasItsSizeAtOnceAndItsPixelsWhenFirstReadOrNamesT
         }
         EXPECT_EQ(texture->Pixels().size(), std::size_t(width * height * 4)) << name;
         EXPECT_THAT(texture->Pixels(), testing::Each(pixel)) << name;
-        EXPECT_EQ(texture->TakeChangedRows().End, height) << name;
+        const auto changes = texture->TakeChanges();
+        ASSERT_EQ(changes.size(), 1) << name;
+        EXPECT_EQ(changes[0].Height, height) << name;
     }
 }
 

@@ -168,6 +168,8 @@ TEST_F(RendererTest, ATexturesSmallerLevelsAverageItAndFollowWritesToSomeRows) {
     constexpr int Levels = 3;
     constexpr int Shown = Width >> Levels;
     const auto stripes = std::make_shared<Texture>(Width, Width, Texture::Format::Rgba, Levels);
+    // Kept in main memory, so that a write of a few rows is averaged with the rows around it.
+    stripes->isKeepingPixels(true);
     std::vector<std::uint8_t> pixels;
     for (int pixel = 0; pixel < Width * Width; ++pixel) {
         const bool isRed = pixel % 2 == 0;
@@ -191,6 +193,43 @@ TEST_F(RendererTest, ATexturesSmallerLevelsAverageItAndFollowWritesToSomeRows) {
     stripes->Write(0, 9, Width, 2, green);
     EXPECT_THAT(At(2, Shown - 1), Shows(Color{0.5F, 0, 0.5F}));
     EXPECT_THAT(At(2, Shown - 2), Shows(Color{0.375F, 0.25F, 0.375F}));
+}
+
+TEST_F(RendererTest, ATextureLetsGoOfItsPixelsOnceDrawnAndThenTakesWholeSquaresOfItsSmallestLevel) {
+    constexpr int Width = 64;
+    constexpr int Levels = 3;
+    constexpr int Block = 1 << Levels;
+    const auto page = std::make_shared<Texture>(Width, Width, Texture::Format::Rgba, Levels);
+    const auto filled = [](int pixels, std::vector<std::uint8_t> color) {
+        std::vector<std::uint8_t> all;
+        for (int pixel = 0; pixel < pixels; ++pixel) {
+            all.insert(all.end(), color.begin(), color.end());
+        }
+        return all;
+    };
+    page->Write(0, 0, Width, Width, filled(Width * Width, {0, 0, 255, 255}));
+    // At half its size on the left, and at its smallest level on the right.
+    const auto quad = [](float left, float side) {
+        return std::array<DrawVertex, 4>{DrawVertex{{left, 0, 0}, {0, 1}},
+                                         {{left, side, 0}, {0, 0}},
+                                         {{left + side, side, 0}, {1, 0}},
+                                         {{left + side, 0, 0}, {1, 1}}};
+    };
+    renderer.Overlay.Add({this, [&](DrawList& list) {
+                              list.AddQuads(quad(0, Width / 2), {.Image = page.get()});
+                              list.AddQuads(quad(40, Width / Block), {.Image = page.get()});
+                          }});
+    EXPECT_THAT(At(2, 2), Shows(Blue));
+    EXPECT_ERROR(page->Pixels(), "only on the GPU");
+
+    page->Write(Block, 0, Block, Block, filled(Block * Block, {0, 255, 0, 255}));
+    EXPECT_THAT(At(5, 30), Shows(Green)) << "the write, at half size";
+    EXPECT_THAT(At(2, 30), Shows(Blue)) << "beside it, kept on the GPU";
+    EXPECT_THAT(At(41, 7), Shows(Green)) << "the write, at the smallest level";
+    EXPECT_THAT(At(40, 7), Shows(Blue));
+    EXPECT_THAT(At(42, 7), Shows(Blue));
+    EXPECT_ERROR(page->Write(1, Block, Block, Block, filled(Block * Block, {0, 0, 0, 0})),
+                 "whole squares of 8 pixels, not 8 by 8 at (1, 8)");
 }
 
 TEST_F(RendererTest, CopiesAndOneOffMeshesShareDrawCallsButKeepTheirColours) {

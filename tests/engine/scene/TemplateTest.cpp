@@ -69,6 +69,7 @@ TEST_F(Templates, NameTheFileAndFieldOfAMistakeAndLeaveNoObject) {
         {"<Object extends='Bad'/>", "'Bad' extends itself"},
         {"<Object><Override path='Knob'/></Object>", "there is no object 'Knob'"},
         {"<Object size='1 1'/>", "size: there is no such field"},
+        {"<Rect inset='40 24'/>", "inset: expected one number for all four or four numbers"},
         {"<Object><Gadget Speed='inf'/></Object>",
          "templates/Bad.xml: Gadget.Speed: expected a finite number"},
         {"<Object><Gadget Temper='Sad'/></Object>", "Gadget.Temper: expected one of Calm, Wild"},

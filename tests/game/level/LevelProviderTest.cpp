@@ -125,7 +125,7 @@ TEST_F(LevelProviderTest, AStarLevelIsAChallengeIfThereIsOne) {
 }
 
 TEST_F(LevelProviderTest, ThePopupFollowsFromTheKindOfLevelAndTheRewardThatIsDue) {
-    const std::string FadeScreen = "EventLevelsFadeScreen";
+    constexpr const char* FadeScreen = "EventLevelsFadeScreen";
     const auto asIs = [] {};
     const auto withPiece = [] {
         Game().isPuzzlePieceReady(true);

@@ -15,7 +15,8 @@ TEST_F(HapticSystemsTest, TheStrongestRequestOfAFrameGivesOneVibration) {
     systems.Add<TapticFeedbackSystem>(contexts);
     systems.Add<AppCleanupSystems>(contexts);
     systems.Initialize();
-    const auto feel = [this](std::vector<ImpactFeedback> impacts, NotificationFeedback notification = {}) {
+    const auto feel = [this](const std::vector<ImpactFeedback>& impacts,
+                             NotificationFeedback notification = {}) {
         Platform::Events().ClearRecent();
         for (const ImpactFeedback impact : impacts) {
             contexts.app.CreateEntity().AddTapticImpactFeedback(impact);

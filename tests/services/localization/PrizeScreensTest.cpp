@@ -1,5 +1,7 @@
 // The popups that show a prize on a dark stage of their own, in every language: each label that they show is
-// legible and stands out from the stage, the white "No, thanks" and "Collect" too.
+// legible and stands out from the stage, the white "No, thanks" and "Collect" too; the star gift; and the
+// machine's free spin.
+#include "economy/RewardTypes.h"
 #include "journeys/Legible.h"
 #include "levels/FlowTest.h"
 #include "ui/views/ViewGameContextExtension.h"
@@ -37,6 +39,36 @@ TEST_F(PrizeScreensTest, TheGiftAndTheMachinesPrizeCanBeReadInEveryLanguage) {
         player->Until("CollectHammerButton");
         player->Wait(2.5F);
         ExpectReadable(*player, "GumballMachinePopUp");
+        Kill();
+    });
+}
+
+TEST_F(PrizeScreensTest, TheStarGiftCanBeReadInEveryLanguageBeforeAndAfterItOpens) {
+    UseLevels({"TwoPins", "TwoPins"});
+    Configure("Brevanor Config", R"({"EnableStarLevel": true, "StarLevelMinLevel": 1, "StarLevelSwitch": 100,
+        "StarLevelCoinsPercentage": 1, "StarLevelPuzzlePercentage": 0, "StarLevelSkinPercentage": 0,
+        "StarLevelRewardCoinsMin": 50, "StarLevelRewardCoinsMax": 50})");
+    InEveryLanguage(options, [&] {
+        // The star levels have filled the gift, which waits on the star bar.
+        stored["Game.StarLevel.GiftStatus"] = std::int64_t{static_cast<int>(StarLevelGiftStatus::Ready)};
+        LaunchToLevel();
+        Play("tap \"Gift/Ready/OpenButton\" \n until \"StarLevelGiftPopUp\" \n wait 2.2");
+        ExpectReadable(*player, "StarLevelGiftPopUp");
+        Play("tap \"StarLevelGiftPopUp/GetGiftButton\" \n until \"TapToContinue\" \n wait 3");
+        ASSERT_TRUE(Drive::IsShown("StarLevelGiftPopUp/RewardText"));
+        ExpectReadable(*player, "StarLevelGiftPopUp");
+        Kill();
+    });
+}
+
+TEST_F(PrizeScreensTest, TheMachinesFirstSpinSaysThatItIsFreeInEveryLanguage) {
+    Configure("Brevanor Config", R"({"EnableGumballMachine": true, "IsFirstSpinFree": true})");
+    InEveryLanguage(options, [&] {
+        StoreProgress(3, 3);
+        LaunchToLevel();
+        Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen/Body/PageContainer\" \n wait 1");
+        ASSERT_TRUE(Drive::IsShown("FreeSpinButton/Price"));
+        ExpectReadable(*player, "FreeSpinButton");
         Kill();
     });
 }

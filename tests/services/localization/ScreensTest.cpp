@@ -69,8 +69,17 @@ TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
     Configure("Brevanor Config", fmt::format(R"({{"PuzzleFeatureEnabled": true, "EnableWeekendMuseum": true,
         "PuzzlePacks": [{}], "ExpPuzzlePack": {{"Puzzles": [{{"Name": "e", "Pieces": [""]}}]}}}})",
                                              packs));
+    // 10 January 2026 is a Saturday, on which the museum opens with the first level played.
+    options.StartTime = engine::DateTime{2026, 1, 10, 12, 0, 0};
+    const platform::PreferenceValues fresh = stored;
     InEveryLanguage([&] {
+        stored = fresh;
         LaunchToMenu();
+        Play("tap \"PlayButton\"");
+        ExpectLegible("WeekendMuseumIntroPopup");
+        Play("tap \"WeekendMuseumIntroPopup/ContinueButton\" \n gone \"WeekendMuseumIntroPopup\" \n wait 1");
+        EXPECT_TRUE(Drive::IsShown("WeekendMuseumProgress"));
+        KeepShot(*player, "WeekendMuseumProgress");
         GameContext& game = Contexts::sharedInstance().game;
         for (const char* view : {"WeekendMuseumIntroPopup", "AllPuzzlesScreen", "PuzzlesScreen"}) {
             ViewGameContextExtension::CreateGamePopup(game, view);
@@ -164,10 +173,24 @@ TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
 }
 
 TEST_F(ScreensTest, EveryTextOfTheGoldRushFitsInEveryLanguage) {
+    Configure("Idle Config", R"({"MinLevelForIdleGoldRush": 6, "UpgradedIdleRequirement": 0})");
+    stored["Brevanor.CompletedLevels"] = std::int64_t{6};
+    stored["Brevanor.HighestLevel"] = std::int64_t{6};
+    const platform::PreferenceValues fresh = stored;
     InEveryLanguage([&] {
+        stored = fresh;
         LaunchToMenu();
-        ViewGameContextExtension::CreateAppPopup(Contexts::sharedInstance().game, "IdleGoldRushIntroPopup");
+        // The offer comes a moment after the world opens, and its countdown after a video.
+        Play("tap \"Brevanor MainMenu/IdleWorldButton/Button\" \n until \"IdleGoldRushIntroPopup\"");
         ExpectLegible("IdleGoldRushIntroPopup");
+        // Saying no comes last.
+        Play("wait 3");
+        ExpectReadable(*player, "IdleGoldRushIntroPopup");
+        Play(
+            "tap \"IdleGoldRushIntroPopup/Card/StartButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n"
+            "until \"IdleGoldRushUi/Running\" \n wait 2");
+        ExpectLegible("IdleGoldRushUi");
+        ExpectReadable(*player, "IdleGoldRushUi");
         Quit();
     });
 }

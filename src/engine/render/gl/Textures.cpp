@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 
 namespace engine::gl {
@@ -12,18 +11,15 @@ bool HasColor(const Texture& texture) {
     return texture.PixelFormat() != Texture::Format::Coverage;
 }
 
-int StoredLevels(const Texture& texture) {
-    const int possibleLevels = int(std::bit_width(unsigned(std::max(texture.Width(), texture.Height()))));
-    return std::min(texture.MipLevels() + 1, possibleLevels);
-}
-
-/// Some rows of one level of a texture.
+/// A rectangle of one level of a texture.
 struct Band {
+    int LevelWidth = 0;
+    int LevelHeight = 0;
+    int X = 0;
+    int Y = 0;
     int Width = 0;
     int Height = 0;
-    int First = 0;
-    int End = 0;
-    std::span<const std::uint8_t> Pixels; ///< from row `First` on
+    std::span<const std::uint8_t> Pixels; ///< tightly packed rows
 };
 
 /// The rounded average of four pixels of four bytes, byte by byte: two bytes at a time, each in a lane of
@@ -43,17 +39,20 @@ std::uint32_t PixelAt(const std::uint8_t* row, int column) {
     return pixel;
 }
 
-/// Averages each square of four pixels of `source`, and an odd last row or column into the one before.
+/// Averages each square of four pixels of `source`. A level of an odd size drops its last row or column, as
+/// the GPU's smaller levels do; so does a band that reaches it.
 Band Halve(const Band& source, int bytesPerPixel, std::vector<std::uint8_t>& storage) {
-    Band half{std::max(source.Width / 2, 1), std::max(source.Height / 2, 1), source.First / 2,
-              std::min(std::max(source.Height / 2, 1), (source.End + 1) / 2)};
-    storage.resize(std::size_t(half.End - half.First) * half.Width * bytesPerPixel);
+    Band half{std::max(source.LevelWidth / 2, 1), std::max(source.LevelHeight / 2, 1), source.X / 2,
+              source.Y / 2};
+    half.Width = std::min(half.LevelWidth, (source.X + source.Width + 1) / 2) - half.X;
+    half.Height = std::min(half.LevelHeight, (source.Y + source.Height + 1) / 2) - half.Y;
+    storage.resize(std::size_t(std::max(half.Height, 0)) * std::max(half.Width, 0) * bytesPerPixel);
     const auto row = [&](int y) {
-        const std::size_t index = std::size_t(std::min(y, source.End - 1) - source.First) * source.Width;
+        const std::size_t index = std::size_t(std::min(y - source.Y, source.Height - 1)) * source.Width;
         return source.Pixels.data() + index * bytesPerPixel;
     };
     auto target = storage.begin();
-    for (int y = half.First; y < half.End; ++y) {
+    for (int y = half.Y; y < half.Y + half.Height; ++y) {
         const std::uint8_t* const upper = row(2 * y);
         const std::uint8_t* const lower = row(2 * y + 1);
         if (bytesPerPixel == sizeof(std::uint32_t) && source.Width > 1) {
@@ -80,36 +79,38 @@ Band Halve(const Band& source, int bytesPerPixel, std::vector<std::uint8_t>& sto
 }
 
 void Upload(const Band& band, int level, const Texture& texture) {
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, band.First, band.Width, band.End - band.First,
+    glTexSubImage2D(GL_TEXTURE_2D, level, band.X, band.Y, band.Width, band.Height,
                     HasColor(texture) ? GL_RGBA : GL_RED, GL_UNSIGNED_BYTE, band.Pixels.data());
 }
 
 /// The smaller levels are made here rather than by the driver, which would first compile shaders to do
-/// it: that cost a start-up a seventh of a second. Only the rows that changed are made again, widened to
-/// whole pixels of the smallest level.
-void Upload(const Texture& texture, Texture::Rows rows) {
-    if (rows.First >= rows.End || texture.BytesPerPixel() == 0) {
-        return;
-    }
-    const int levels = StoredLevels(texture);
-    const int block = 1 << (levels - 1);
-    rows = {rows.First / block * block, std::min(texture.Height(), (rows.End + block - 1) / block * block)};
+/// it: that cost a start-up a seventh of a second. A patch covers whole pixels of the smallest level, so
+/// that its own pixels make them.
+void Upload(const Texture& texture, const Texture::Patch& patch) {
     const int bytesPerPixel = texture.BytesPerPixel();
-    const std::size_t offset = std::size_t(rows.First) * texture.Width() * bytesPerPixel;
-    Band band{texture.Width(), texture.Height(), rows.First, rows.End, texture.Pixels().subspan(offset)};
+    Band band{texture.Width(), texture.Height(), patch.X, patch.Y, patch.Width, patch.Height, patch.Pixels};
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     Upload(band, 0, texture);
     std::array<std::vector<std::uint8_t>, 2> storage;
-    for (int level = 1; level < levels; ++level) {
+    for (int level = 1; level < texture.StoredLevels(); ++level) {
         band = Halve(band, bytesPerPixel, storage[level % 2]);
+        if (band.Width <= 0 || band.Height <= 0) {
+            return;
+        }
         Upload(band, level, texture);
+    }
+}
+
+void UploadChanges(const Texture& texture) {
+    for (const Texture::Patch& patch : texture.TakeChanges()) {
+        Upload(texture, patch);
     }
 }
 
 } // namespace
 
 Textures::Uploaded::Uploaded(const Texture& texture) {
-    const int levels = StoredLevels(texture);
+    const int levels = texture.StoredLevels();
     glBindTexture(GL_TEXTURE_2D, Name);
     glTexStorage2D(GL_TEXTURE_2D, levels, HasColor(texture) ? GL_RGBA8 : GL_R8, texture.Width(),
                    texture.Height());
@@ -122,8 +123,7 @@ Textures::Uploaded::Uploaded(const Texture& texture) {
             glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    texture.TakeChangedRows();
-    Upload(texture, {0, texture.Height()});
+    UploadChanges(texture);
 }
 
 Textures::Textures() : _white(std::make_shared<Texture>(1, 1, Texture::Format::Coverage)) {
@@ -133,7 +133,7 @@ Textures::Textures() : _white(std::make_shared<Texture>(1, 1, Texture::Format::C
 void Textures::Bind(const Texture* texture) {
     const Texture& source = texture ? *texture : *_white;
     glBindTexture(GL_TEXTURE_2D, NameOf(source));
-    Upload(source, source.TakeChangedRows());
+    UploadChanges(source);
 }
 
 GLuint Textures::NameOf(const Texture& texture) {
