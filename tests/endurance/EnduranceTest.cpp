@@ -117,6 +117,9 @@ void EnduranceTest::TakeAStepTowardsALevel() {
     if (Drive::IsShown("RewardedPlaceholder")) {
         player->Tap("RewardedPlaceholder/ContinueButton");
         player->Gone("RewardedPlaceholder");
+    } else if (Drive::IsShown("Brevanor ChallengesScreen") && game.hasLife() && game.life().Value <= 0) {
+        // Without a life a challenge's play button opens the lives store: the way to a level is back.
+        player->Back();
     } else if (Drive::FindTappable("BonusButton") && random.Chance(0.7F)) {
         player->Tap("BonusButton");
     } else if (const char* const way = Drive::FindWayOn()) {

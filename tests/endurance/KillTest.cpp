@@ -30,6 +30,8 @@ constexpr const char* FixedReward =
 constexpr int LongestLifeInFrames = 700;
 constexpr int LongestLifeAmongFeaturesInFrames = 3000;
 constexpr int LongestDelayMicroseconds = 1500;
+/// Long enough for a gift to open and pay.
+constexpr int LongestPopupInFrames = 180;
 /// What the disk holds lags what the game holds by a frame or two.
 constexpr std::size_t FramesRemembered = 6;
 
@@ -185,7 +187,7 @@ const std::array AimedPopups{
     AimedPopup{{"StarLevelGiftPopUp"},
                {"Gift/Ready/OpenButton",
                 "StarLevelGiftPopUp",
-                {"StarLevelGiftPopUp/BoxButton", "PuzzlePopup/ContinueButton"}}},
+                {"StarLevelGiftPopUp/Card/BoxButton", "PuzzlePopup/ContinueButton"}}},
 };
 constexpr int StarGiftAim = 3;
 
@@ -363,13 +365,16 @@ protected:
         }
         ++aimReached[aim];
         if (random.Chance(0.5F)) {
-            while (isOpen() && heard.back().Coming == Change::None && listen()) {
+            // One of the first few commits that it makes.
+            for (int commits = random.Range(1, 4); commits > 0 && isOpen() && listen();) {
+                commits -= heard.back().Coming != Change::None;
             }
             if (random.Chance(0.5F)) {
                 listen();
             }
         } else {
-            for (int frames = random.Range(0, 45); frames > 0 && isOpen() && listen(); --frames) {
+            for (int frames = random.Range(0, LongestPopupInFrames); frames > 0 && isOpen() && listen();
+                 --frames) {
             }
         }
         return true;

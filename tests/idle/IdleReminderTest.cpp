@@ -113,6 +113,15 @@ TEST_F(IdleReminderTest, TheIntroAndEveryStepCanBeReadInEveryLanguage) {
             Play("wait 2.5");
             ExpectLegible(*player, step);
             ExpectReadable(*player, step);
+            // The bubble stays on the screen, and over the build panel it keeps above the panel's sheet.
+            const engine::Rect bubble =
+                Drive::WindowRect(*Drive::FindShown(fmt::format("{}/PopupRect/InfoPopupView/Bubble", step)));
+            const engine::Rect window{
+                {0, 0}, {static_cast<float>(options.Width), static_cast<float>(options.Height)}};
+            EXPECT_TRUE(window.Contains(bubble.Min) && window.Contains(bubble.Max)) << step;
+            if (step == Step3) {
+                EXPECT_GE(Drive::WindowRect(*Drive::FindShown("IdleBuildUi/Panel")).Min.y - bubble.Max.y, 8);
+            }
             Tap(fmt::format("{}/PopupRect/Button", step), 1);
         }
         Quit();

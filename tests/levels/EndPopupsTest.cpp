@@ -139,7 +139,19 @@ TEST_F(EndPopupsTest, AStarLevelsFailPopupSetsItsMarksApartFromItsWordsAndButton
     InEveryLanguage(options, [&] {
         LaunchToLevel();
         Drive::Pull(*player, 2);
-        player->Until("Brevanor LevelFailStarLevelGiftPopup");
+        engine::GameObject& popup = player->Until("Brevanor LevelFailStarLevelGiftPopup");
+        // The hint and the skip come in whole, later than the words: no grey card waits for them.
+        Play("wait 0.8");
+        const engine::Picture early = player->Pixels();
+        for (const char* button : {"Card/HintNextLevelButton", "Card/SkipNextLevelButton"}) {
+            const engine::Vec2 middle = Drive::WindowRect(*popup.Find(button)).Center();
+            const std::uint8_t* const pixel =
+                &early.Pixels[(static_cast<std::size_t>(middle.y) * early.Width +
+                               static_cast<std::size_t>(middle.x)) *
+                              4];
+            EXPECT_GT(std::abs(pixel[0] - 0xB4) + std::abs(pixel[1] - 0xB0) + std::abs(pixel[2] - 0xC6), 60)
+                << button << " shows its grey card before its face";
+        }
         ExpectLegible(*player, "Brevanor LevelFailStarLevelGiftPopup");
         std::vector<engine::Rect> marks;
         for (const engine::Image* image :

@@ -95,13 +95,14 @@ TEST_F(ProofTest, TellsWhichHabitsWinAndWhenTheHintsAreOne) {
 
 TEST_F(ProofTest, WatchesALongLevelsCameraForARingThatItNeverShows) {
     json level = json::parse(std::ifstream(testAssets / "BrevanorLevels/Fixtures/Long.json"));
-    // High above the balls, which the camera follows down, so that it is never in view.
+    // High above the balls, which the camera follows down, so that it leaves the view long before its turn:
+    // first under the rows at the top, then off the screen.
     level["Sticks"].push_back(Pin(3, 30));
     level["TutorialData"].push_back(Line(11.7F, 30, 15.7F, 30));
     EXPECT_FALSE(Passes(level));
     EXPECT_THAT(report.str(),
                 ContainsRegex("framed at 540x1260: with the camera at [-.0-9]+, the ring of pin 3 is "
-                              "off the screen"));
+                              "(under StarBar|off the screen)"));
 }
 
 /// The candidate as the one challenge, with a long twin unless it is null.

@@ -45,6 +45,14 @@ constexpr float CupDepth = 13;
 /// The basket is modelled with its opening towards +z.
 constexpr Vec3 BasketAngles{-90, 0, 0};
 
+std::optional<float> HighestBall(const LevelDataContainer& level) {
+    std::optional<float> highest;
+    for (const Ball& ball : level.Balls) {
+        highest = std::max(highest.value_or(ball.Position.y), ball.Position.y);
+    }
+    return highest;
+}
+
 engine::Rect Grown(const engine::Rect& rect, Vec2 point, float reach = 0) {
     return {glm::min(rect.Min, point - reach), glm::max(rect.Max, point + reach)};
 }
@@ -115,7 +123,7 @@ void ArenaView::OnBrevanorLevelData(GameEntity, const std::shared_ptr<const Leve
     }
     ApplyThemeSkin();
     AddBasket(level->Basket);
-    SetCamera(FramedSpan(*level));
+    SetCamera(FramedSpan(*level), HighestBall(*level));
     ApplyWallSkin();
     if (_environment) {
         _environment->SetActive(!_contexts.game.isPlayingStarLevel());
@@ -130,7 +138,7 @@ void ArenaView::OnAnySkinSelected(GameEntity, const std::string& type, const std
     }
 }
 
-void ArenaView::SetCamera(const engine::Rect& framed) {
+void ArenaView::SetCamera(const engine::Rect& framed, std::optional<float> highestBall) {
     _camera->FieldOfView = FieldOfView;
     const Vec2 kept = KeptShares(_contexts.app, _contexts.config.app());
     const float freeShare = std::max(1 - kept.x - kept.y, 0.1F);
@@ -142,7 +150,11 @@ void ArenaView::SetCamera(const engine::Rect& framed) {
     const bool isLong = Brevanor::IsLongLevel(_contexts.game);
     // A long level's camera follows its highest ball `CameraOffset` below it, and settles with the basket in
     // the middle: the ball must stay clear of the rows at the top, and the cup of the buttons at the bottom.
-    const float followed = std::abs(_contexts.config.longLevel().CameraOffset()) + Margin;
+    // The follow begins as the overview ends, before any ball has fallen, so what the level holds above its
+    // highest ball must clear the rows too.
+    const float offset = _contexts.config.longLevel().CameraOffset();
+    const float followed =
+        std::max(std::abs(offset) + Margin, framed.Max.y - (highestBall.value_or(framed.Max.y) + offset));
     const float forBall = followed / (2 * tanUpright * std::max(0.5F - kept.x, 0.1F));
     const float forCup = (CupDepth + Margin) / (2 * tanUpright * std::max(0.5F - kept.y, 0.1F));
     const float distance =

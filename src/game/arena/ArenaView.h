@@ -5,6 +5,8 @@
 #include "engine/render/LineRenderer.h"
 #include "ui/views/UnityView.h"
 
+#include <optional>
+
 namespace engine {
 class Template;
 }
@@ -31,8 +33,9 @@ public:
     static engine::Rect FramedSpan(const LevelDataContainer& level);
 
     /// Stands the camera where it shows `framed` whole, in the band that the interface leaves free; on a long
-    /// level, its width, with its top in view.
-    void SetCamera(const engine::Rect& framed);
+    /// level, its width, with its top in view, also once the camera follows the highest ball, which starts at
+    /// `highestBall`.
+    void SetCamera(const engine::Rect& framed, std::optional<float> highestBall = std::nullopt);
 
     ENGINE_FIELDS_AFTER(UnityView, BorderWidth, BorderDepth, ArenaBorderPrefab, ArenaBorder2dPrefab,
                         BasketPrefab, LineRendererPrefab)

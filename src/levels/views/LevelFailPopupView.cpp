@@ -3,6 +3,7 @@
 #include "ads/AdService.h"
 #include "app/random/RandomService.h"
 #include "economy/stars/StarLevelProgressView.h"
+#include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -59,11 +60,13 @@ private:
         }
         for (const auto& button : {HintNextLevelButton, SkipNextLevelButton}) {
             if (button) {
-                // An impatient tap must not start a video through a button that cannot be seen yet.
+                // An impatient tap must not start a video through a button that cannot be seen yet. The
+                // button fades as a whole, its grey backing with its face, so that no blank slab waits.
+                auto& whole = button->gameObject().RequireComponent<engine::CanvasGroup>();
                 button->IsInteractable = false;
-                button->CanvasGroup->SetAlpha(0);
+                whole.SetAlpha(0);
                 entrance.InsertCallback(AssistsAt, [button] { button->IsInteractable = true; })
-                    .Insert(AssistsAt, tween::Fade(*button->CanvasGroup, 1, RevealSeconds));
+                    .Insert(AssistsAt, tween::Fade(whole, 1, RevealSeconds));
             }
         }
         RevealContinueButton(entrance, ButtonAt, ButtonAt + RevealSeconds);

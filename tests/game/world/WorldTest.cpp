@@ -117,6 +117,11 @@ TEST_F(WorldTest, TheCameraFramesALevelWholeBetweenTheControlsAtEveryWindowShape
                 // Settled on a basket at the camera's height, whose full cup's foot is 13 below it.
                 EXPECT_LT(Drive::WindowPoint({0, camera - 13, 0}).y, band.Max.y) << shape;
             }
+            // The follow begins before a ball has fallen, 14 below the highest one, which here lies 8 below
+            // the top: the walls above it stay clear of the rows too.
+            arena.SetCamera(engine::Rect::FromSize({-width / 2, -200}, {width, 210}), 2.0F);
+            The("Brevanor Camera").transform().SetPosition({0, 2.0F - 14, CameraPosition().z});
+            EXPECT_GE(Drive::WindowPoint({0, 10, 0}).y, band.Min.y) << shape;
         }
     }
     // Where those allow, the width fills the screen.

@@ -183,6 +183,9 @@ TEST_F(ScreensTest, EveryTextOfTheGoldRushFitsInEveryLanguage) {
         // The offer comes a moment after the world opens, and its countdown after a video.
         Play("tap \"Brevanor MainMenu/IdleWorldButton/Button\" \n until \"IdleGoldRushIntroPopup\"");
         ExpectLegible("IdleGoldRushIntroPopup");
+        // Saying no comes last.
+        Play("wait 3");
+        ExpectReadable(*player, "IdleGoldRushIntroPopup");
         Play(
             "tap \"IdleGoldRushIntroPopup/Card/StartButton\" \n tap \"RewardedPlaceholder/ContinueButton\" \n"
             "until \"IdleGoldRushUi/Running\" \n wait 2");
