@@ -23,6 +23,8 @@ namespace {
 
 constexpr int KillsPerRound = 4;
 constexpr int CoinsPerWin = 25;
+/// Star levels begin once this many levels are won, as the game is shipped.
+constexpr int FirstLevelWithStarLevels = 11;
 constexpr const char* FixedReward =
     R"({{"CurrencyFromLevelCompleteMin": {0}, "CurrencyFromLevelCompleteMax": {0},
     "CurrencyMultiplier": 1, "CurrencyMultiplierLevelStart": 1, "CurrencyMultiplierLevelInterval": 1}})";
@@ -264,7 +266,8 @@ protected:
 
     /// The shipped game, far enough in for challenges, star levels and the island world, with savings to
     /// spend on skins, spins, challenges and buildings, and some of their lives. Half the players have the
-    /// world's chests, most have the star gift ready, and the gold rush is on offer from the start.
+    /// world's chests, most of those past the start of star levels have the star gift ready, and the gold
+    /// rush is on offer from the start.
     void ChooseAPlayerOfEveryFeature() {
         options.AssetFolders = {assets.Path()};
         platform::DataFolder folder(dataFolder.Path());
@@ -276,8 +279,8 @@ protected:
         start.SetInt("Game.Hammer", random.Range(0, 60));
         start.SetInt("Idle.Stars", random.Range(0, 300));
         start.SetInt("Game.Life", random.Range(0, 6));
-        if (random.Chance(0.6F)) {
-            // Enough for either count that the gift needs.
+        // Stars enough for either count that the gift needs, once star levels have begun.
+        if (levels >= FirstLevelWithStarLevels && random.Chance(0.6F)) {
             start.SetInt("Game.StarLevel.StarAmount", 4);
         }
         start.Commit();
@@ -351,8 +354,8 @@ protected:
         return heard;
     }
 
-    /// Waits for the life's aimed popup to open and then in it for a random frame or its next commit, or says
-    /// that it did not open in time.
+    /// Waits for the life's aimed popup to open and then in it for a random frame or the commit of what it
+    /// pays or spends, or says that it did not open in time.
     bool WaitsInTheAimedPopup(std::deque<Heartbeat>& heard, const std::function<bool()>& listen) {
         const int aim = heard.back().Aim;
         const AimedPopup& popup = AimedPopups[aim];
@@ -365,9 +368,8 @@ protected:
         }
         ++aimReached[aim];
         if (random.Chance(0.5F)) {
-            // One of the first few commits that it makes.
-            for (int commits = random.Range(1, 4); commits > 0 && isOpen() && listen();) {
-                commits -= heard.back().Coming != Change::None;
+            // The commit of what it pays or spends.
+            while (isOpen() && heard.back().Coming < Change::Balance && listen()) {
             }
             if (random.Chance(0.5F)) {
                 listen();
