@@ -279,6 +279,12 @@ TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
     InEveryLanguage(options, [&] {
         LaunchToMenu();
         ExpectLegible(*player, "Brevanor MainMenu/ChallengeButton");
+        // The challenge's name, shrunk to fit, keeps clear of the card's button.
+        const engine::Rect name =
+            Drive::WindowRect(*Drive::FindShown("Brevanor MainMenu/ChallengeButton/LevelLabel"));
+        const engine::Rect action =
+            Drive::WindowRect(*Drive::FindShown("Brevanor MainMenu/ChallengeButton/Action"));
+        EXPECT_GE(action.Min.x - name.Max.x, 6);
         Play("tap \"PlayButton\" \n wait 1 \n tap \"ChallengesButton\"");
         ExpectLegible(*player, Screen);
         Play("tap \"GroupUnlocked\"");

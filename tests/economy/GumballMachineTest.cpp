@@ -287,6 +287,15 @@ TEST_F(GumballMachineTest, ADamagedSpinCountAtTheLargestNumberStaysThereAtTheNex
     EXPECT_GE(Game().currency().Value, 0);
 }
 
+TEST_F(GumballMachineTest, ASpinCountBelowZeroStartsAtNothingAndIsNamed) {
+    stored["GunballMachine.SpinIndex"] = std::int64_t{std::numeric_limits<int>::min()};
+    Configure("Brevanor Config", R"({"EnableGumballMachine": true})");
+    LaunchToMenu();
+    EXPECT_EQ(GumballSpins::SpinIndex(Game()), 0);
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn),
+                Contains(HasSubstr("spin count GunballMachine.SpinIndex")));
+}
+
 TEST_F(GumballMachineTest, ASpinCutShortBeforeItsRevealOwesItsPrizeOnceAndShowsItWithTheMachine) {
     struct Case {
         std::string paid;

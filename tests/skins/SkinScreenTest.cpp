@@ -3,6 +3,7 @@
 #include "journeys/GameTest.h"
 #include "model/Contexts.h"
 #include "model/config/SkinConfig.h"
+#include "skins/screen/SkinScreenParts.h"
 #include "ui/themes/UiElement.h"
 
 #include <regex>
@@ -73,6 +74,24 @@ TEST_F(SkinScreenTest, TheButtonShowsFromItsLevelAndItsBadgeFollowsWhatCanBeBoug
     EXPECT_TRUE(Drive::IsShown("SkinButton/Badge/NotificationBubble"));
     Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen\"");
     EXPECT_THAT(Reported("facebook", "skin_selector_button", {}), testing::SizeIs(1));
+}
+
+TEST(SkinHeadings, AreWrittenInTheCapitalsOfTheirLanguage) {
+    const struct {
+        const char* language;
+        const char* text;
+        const char* capitals;
+    } cases[] = {
+        {"English", "Unlock with coins", "UNLOCK WITH COINS"},
+        {"Turkish", "Altınla satın al, sakız makinesinden", "ALTINLA SATIN AL, SAKIZ MAKİNESİNDEN"},
+        {"Polish", "Łódź, żółw, źdźbło, koń, ą ę ś ć", "ŁÓDŹ, ŻÓŁW, ŹDŹBŁO, KOŃ, Ą Ę Ś Ć"},
+        {"German", "Große Straße für Bälle", "GROSSE STRASSE FÜR BÄLLE"},
+        {"Russian", "Ёлка и ёж", "ЁЛКА И ЁЖ"},
+        {"French", "À débloquer, œuvre", "À DÉBLOQUER, ŒUVRE"},
+    };
+    for (const auto& [language, text, capitals] : cases) {
+        EXPECT_EQ(Capitals(text, language), capitals) << language;
+    }
 }
 
 TEST_F(SkinScreenTest, PagesFollowTheMachinesAndTheSwipeStopsAtEitherEnd) {

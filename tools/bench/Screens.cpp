@@ -21,6 +21,8 @@ using Drive::Driver;
 constexpr int LevelsWon = 30;
 constexpr int Rounds = 5;
 constexpr float SecondsOpen = 1;
+/// A player looks at the level before reaching for a button.
+constexpr float SecondsAtLevel = 1;
 
 struct FeatureScreen {
     const char* Button;
@@ -30,27 +32,40 @@ struct FeatureScreen {
 constexpr FeatureScreen Screens[] = {{"Brevanor GameUi/SkinButton", "Brevanor SkinScreen"},
                                      {"Brevanor GameUi/ChallengesButton", "Brevanor ChallengesScreen"}};
 
-/// The longest frame, on the thread that runs the game, while the screen opens, shows and closes again.
-double TimeOpenAndClose(Driver& player, const FeatureScreen& screen) {
-    std::vector<double> frames;
-    {
-        const engine::Tracked drawing;
-        double start = 0;
-        player.BeforeFrame.Add({&drawing, [&] { start = CpuMilliseconds(); }});
-        player.AfterFrame.Add({&drawing, [&] {
+/// Every frame drawn, as the game's window draws it, and timed on the thread that runs the game while a
+/// screen opens, shows and closes again.
+class Drawing {
+public:
+    explicit Drawing(Driver& player) {
+        player.BeforeFrame.Add({&_hooks, [this] { _start = CpuMilliseconds(); }});
+        player.AfterFrame.Add({&_hooks, [this, &player] {
                                    player.Draw();
                                    glFinish();
-                                   frames.push_back(CpuMilliseconds() - start);
+                                   if (_frames) {
+                                       _frames->push_back(CpuMilliseconds() - _start);
+                                   }
                                }});
+    }
+
+    /// The longest frame.
+    double TimeOpenAndClose(Driver& player, const FeatureScreen& screen) {
+        std::vector<double> frames;
+        _frames = &frames;
         player.Tap(screen.Button);
         player.Until(screen.Screen);
         player.Wait(SecondsOpen);
         player.Tap(fmt::format("{}/BackButton", screen.Screen));
         player.Gone(screen.Screen);
+        _frames = nullptr;
         ReturnToLevel(player);
+        return std::ranges::max(frames);
     }
-    return std::ranges::max(frames);
-}
+
+private:
+    const engine::Tracked _hooks;
+    double _start = 0;
+    std::vector<double>* _frames = nullptr;
+};
 
 } // namespace
 
@@ -73,15 +88,14 @@ Figures MeasureScreens() {
     options.Platform.InitialPreferences = {{"Brevanor.CompletedLevels", std::int64_t{LevelsWon}},
                                            {"Brevanor.HighestLevel", std::int64_t{LevelsWon}}};
     Driver player(options);
+    Drawing drawing(player);
     Drive::LeaveMenu(player);
-    // The level's own first drawing makes the GPU's copies of what it shows; the screens' are theirs to make.
-    player.Draw();
-    glFinish();
+    player.Wait(SecondsAtLevel);
 
     double worst = 0;
     for (int round = 0; round < Rounds; ++round) {
         for (const FeatureScreen& screen : Screens) {
-            worst = std::max(worst, TimeOpenAndClose(player, screen));
+            worst = std::max(worst, drawing.TimeOpenAndClose(player, screen));
         }
     }
     return {{"screen_open_ms", worst}};

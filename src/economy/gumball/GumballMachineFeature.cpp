@@ -26,7 +26,8 @@ GumballMachineFeature::GumballMachineFeature(Contexts& contexts) {
 }
 
 void GumballMachineUserDataSystem::Initialize() {
-    _contexts.game.ReplaceSpinIndex(UserData::Read(SpinIndexKey, 0));
+    // Below zero, the price would fall under the first spin's.
+    _contexts.game.ReplaceSpinIndex(UserData::ReadCount(SpinIndexKey, "spin count"));
 }
 
 void GumballMachineUserDataSystem::Execute(const Entities&) {

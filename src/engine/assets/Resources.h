@@ -51,6 +51,11 @@ public:
 
     /// Frees the assets that nobody holds.
     void UnloadUnused();
+    /// The same for one type only, such as pictures when the atlas runs out of room.
+    template <class T>
+    void UnloadUnused() {
+        std::erase_if(_loaded[typeid(T)], [](const auto& entry) { return entry.second.use_count() == 1; });
+    }
 
 private:
     using Loader = std::shared_ptr<void> (*)(const std::string& name);

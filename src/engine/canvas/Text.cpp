@@ -90,6 +90,11 @@ bool Text::TakesPress() const {
 void Text::Build() {
     const TextLayout& layout = Layout();
     _runs.clear();
+    _glyphs.clear();
+    for (const TextLayout::PlacedGlyph& glyph : layout.Glyphs()) {
+        _glyphs.push_back(glyph.Glyph);
+    }
+    _shapedWith->Prepare(_glyphs);
     for (const TextLayout::PlacedGlyph& glyph : layout.Glyphs()) {
         const GlyphPicture& picture = _shapedWith->Picture(glyph.Glyph);
         if (!picture.Page) {

@@ -83,6 +83,8 @@ private:
     /// The box that the layout is arranged in, if it is.
     mutable std::optional<Vec2> _arrangedIn;
     std::vector<Run> _runs;
+    /// Those of the layout, kept for their room.
+    std::vector<GlyphId> _glyphs;
 };
 
 } // namespace engine

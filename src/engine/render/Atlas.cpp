@@ -4,6 +4,8 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -34,33 +36,117 @@ Picture Padded(const Picture& picture) {
 
 } // namespace
 
+Atlas::Atlas() : _shelves(std::make_shared<Shelves>()) {}
+
 Atlas::Region Atlas::Add(const Picture& picture) {
     if (picture.Width > LargestPacked || picture.Height > LargestPacked) {
         auto own = std::make_shared<Texture>(picture.Width, picture.Height, Texture::Format::Rgba, MipLevels);
         own->Write(0, 0, picture.Width, picture.Height, picture.Pixels);
-        return {own, {0, 0}, {1, 1}};
+        return {own, {0, 0}, {1, 1}, {}};
     }
     const Picture padded = Padded(picture);
-    Shelf& shelf = ShelfFor(padded.Width, padded.Height);
-    shelf.Page->Write(shelf.Filled, shelf.Top, padded.Width, padded.Height, padded.Pixels);
-    const Vec2 corner(shelf.Filled + Block, shelf.Top + Block);
-    shelf.Filled += padded.Width;
-    return {shelf.Page, corner / float(PageSize),
-            (corner + Vec2(picture.Width, picture.Height)) / float(PageSize)};
+    const auto [shelf, left] = PlaceFor(padded.Width, padded.Height);
+    shelf->Page->Write(left, shelf->Top, padded.Width, padded.Height, padded.Pixels);
+    ++shelf->Pictures;
+    const Vec2 corner(left + Block, shelf->Top + Block);
+    // The place outlives the atlas harmlessly: it then finds no shelves to go back to.
+    std::shared_ptr<const void> place(nullptr,
+                                      [shelves = std::weak_ptr(_shelves), page = shelf->Page.get(),
+                                       top = shelf->Top, columns = Gap{left, padded.Width}](const void*) {
+                                          if (const auto alive = shelves.lock()) {
+                                              GiveBack(*alive, page, top, columns);
+                                          }
+                                      });
+    return {shelf->Page, corner / float(PageSize),
+            (corner + Vec2(picture.Width, picture.Height)) / float(PageSize), std::move(place)};
 }
 
-Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
-    for (Shelf& shelf : _shelves) {
-        if (height <= shelf.Height && 2 * height >= shelf.Height && shelf.Filled + width <= PageSize) {
-            return shelf;
+bool Atlas::HasRoomFor(int width, int height) const {
+    if (width > LargestPacked || height > LargestPacked) {
+        return true;
+    }
+    width = InWholeBlocks(width + 2 * Block);
+    height = InWholeBlocks(height + 2 * Block);
+    const auto fits = [&](const Shelf& shelf) {
+        return Suits(shelf, height) &&
+               (shelf.Filled + width <= PageSize ||
+                std::ranges::any_of(shelf.Gaps, [width](const Gap& gap) { return gap.Width >= width; }));
+    };
+    return std::ranges::any_of(*_shelves, fits) ||
+           (!_shelves->empty() && _shelves->back().Top + _shelves->back().Height + height <= PageSize);
+}
+
+int Atlas::Pages() const {
+    int pages = 0;
+    for (auto shelf = _shelves->begin(); shelf != _shelves->end(); ++shelf) {
+        pages += shelf == _shelves->begin() || shelf->Page != std::prev(shelf)->Page;
+    }
+    return pages;
+}
+
+std::pair<Atlas::Shelf*, int> Atlas::PlaceFor(int width, int height) {
+    Shelves& shelves = *_shelves;
+    for (Shelf& shelf : shelves) {
+        if (!Suits(shelf, height)) {
+            continue;
+        }
+        const auto gap =
+            std::ranges::find_if(shelf.Gaps, [width](const Gap& gap) { return gap.Width >= width; });
+        if (gap != shelf.Gaps.end()) {
+            const int left = gap->Left;
+            gap->Left += width;
+            gap->Width -= width;
+            if (gap->Width == 0) {
+                shelf.Gaps.erase(gap);
+            }
+            return {&shelf, left};
+        }
+        if (shelf.Filled + width <= PageSize) {
+            return {&shelf, std::exchange(shelf.Filled, shelf.Filled + width)};
         }
     }
-    const int top = _shelves.empty() ? PageSize : _shelves.back().Top + _shelves.back().Height;
+    const int top = shelves.empty() ? PageSize : shelves.back().Top + shelves.back().Height;
     if (top + height <= PageSize) {
-        return _shelves.emplace_back(Shelf{_shelves.back().Page, top, height});
+        shelves.push_back(Shelf{shelves.back().Page, top, height});
+    } else {
+        auto page = std::make_shared<Texture>(PageSize, PageSize, Texture::Format::Rgba, MipLevels);
+        shelves.push_back(Shelf{std::move(page), 0, height});
     }
-    auto page = std::make_shared<Texture>(PageSize, PageSize, Texture::Format::Rgba, MipLevels);
-    return _shelves.emplace_back(Shelf{std::move(page), 0, height});
+    return {&shelves.back(), std::exchange(shelves.back().Filled, width)};
+}
+
+void Atlas::GiveBack(Shelves& shelves, const Texture* page, int top, Gap place) {
+    const auto shelf = std::ranges::find_if(
+        shelves, [&](const Shelf& shelf) { return shelf.Page.get() == page && shelf.Top == top; });
+    if (shelf == shelves.end()) {
+        return;
+    }
+    // Gaps stay in order and apart: one that meets another joins it, and one at the end gives the columns
+    // back to the shelf.
+    auto& gaps = shelf->Gaps;
+    auto next = std::ranges::find_if(gaps, [&](const Gap& gap) { return gap.Left > place.Left; });
+    if (next != gaps.end() && place.Left + place.Width == next->Left) {
+        place.Width += next->Width;
+        next = gaps.erase(next);
+    }
+    if (next != gaps.begin() && std::prev(next)->Left + std::prev(next)->Width == place.Left) {
+        place.Left = std::prev(next)->Left;
+        place.Width += std::prev(next)->Width;
+        next = gaps.erase(std::prev(next));
+    }
+    if (place.Left + place.Width == shelf->Filled) {
+        shelf->Filled = place.Left;
+    } else {
+        gaps.insert(next, place);
+    }
+    if (--shelf->Pictures > 0) {
+        return;
+    }
+    const auto onPage = [page](const Shelf& other) { return other.Page.get() == page; };
+    if (std::ranges::none_of(shelves,
+                             [&](const Shelf& other) { return onPage(other) && other.Pictures > 0; })) {
+        std::erase_if(shelves, onPage);
+    }
 }
 
 } // namespace engine

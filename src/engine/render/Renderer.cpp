@@ -22,11 +22,8 @@ void Renderer::Draw() {
     for (const Camera* camera : Camera::All()) {
         _drawCalls += _drawer->DrawWorld(*camera);
     }
-    const bool isWorldEmpty = _drawCalls == 0;
     _drawCalls += _drawer->Finish(Overlay);
-    if (isWorldEmpty) {
-        _drawer->WarmUp();
-    }
+    _drawer->WarmUp();
 }
 
 Picture Renderer::ReadPixels() const {

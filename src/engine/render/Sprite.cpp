@@ -91,11 +91,15 @@ std::optional<Art> ReadArt(const std::string& name) {
     return bytes ? std::optional(FromFile(file, bytes)) : std::nullopt;
 }
 
-/// An atlas never gives room back, so a sprite stays loaded for the run instead of being packed twice. Files
-/// with the same bytes, such as the boards of two puzzles cut alike, share one sprite and so one texture.
+/// Files with the same bytes, such as the boards of two puzzles cut alike, share one sprite and so one place
+/// in the atlas, for as long as anyone holds it.
 struct LoadedSprites {
-    /// The keys look into the bytes that each sprite's painting keeps.
-    std::unordered_map<std::string_view, std::shared_ptr<Sprite>> ByContent;
+    struct Loaded {
+        Content Bytes;
+        std::weak_ptr<Sprite> Shared;
+    };
+    /// The keys look into the bytes that each entry keeps.
+    std::unordered_map<std::string_view, Loaded> ByContent;
     Sprite White{
         Vec2(WhiteSide), {}, [] {
             return Picture{WhiteSide, WhiteSide, std::vector<std::uint8_t>(WhiteSide * WhiteSide * 4, 255)};
@@ -125,11 +129,14 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
     }
     auto& loaded = Engine::Get<LoadedSprites>().ByContent;
     if (const auto same = loaded.find(*bytes); same != loaded.end()) {
-        return same->second;
+        if (auto sprite = same->second.Shared.lock()) {
+            return sprite;
+        }
     }
+    std::erase_if(loaded, [](const auto& entry) { return entry.second.Shared.expired(); });
     Art art = FromFile(file, bytes);
     auto sprite = std::make_shared<Sprite>(art.Size, art.Border, std::move(art.Paint));
-    loaded.emplace(*bytes, sprite);
+    loaded.emplace(*bytes, LoadedSprites::Loaded{bytes, sprite});
     return sprite;
 }
 
@@ -163,8 +170,14 @@ void Sprite::Prefetch() const {
 
 const Atlas::Region& Sprite::Region() const {
     if (!_region.Page) {
-        // The atlas is filled on this thread, in the order in which sprites are first drawn.
-        _region = Engine::Get<Atlas>().Add(_painting.valid() ? _painting.get() : _paint());
+        // The atlas is filled on this thread, in the order in which sprites are first drawn. Pictures that
+        // nothing holds any more give their places back before it takes another page.
+        const Picture picture = _painting.valid() ? _painting.get() : _paint();
+        Atlas& atlas = Engine::Get<Atlas>();
+        if (!atlas.HasRoomFor(picture.Width, picture.Height)) {
+            Resources::Current().UnloadUnused<Sprite>();
+        }
+        _region = atlas.Add(picture);
     }
     return _region;
 }

@@ -8,6 +8,21 @@ namespace engine {
 
 ENGINE_COMPONENT(SpriteRenderer);
 
+void SpriteRenderer::SetSprite(Asset<Sprite> sprite) {
+    _sprite = std::move(sprite);
+    if (_sprite && IsActiveAndEnabled()) {
+        _sprite->Prefetch();
+    }
+}
+
+void SpriteRenderer::OnEnable() {
+    // As an image's: painted while the rest of the frame goes on.
+    if (_sprite) {
+        _sprite->Prefetch();
+    }
+    FlatRenderer::OnEnable();
+}
+
 void SpriteRenderer::Paint(DrawList& list, const Camera& /*camera*/) {
     if (!_sprite) {
         return;

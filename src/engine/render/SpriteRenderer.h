@@ -16,11 +16,14 @@ public:
     Vec2 Pivot{0.5f};
 
     const Asset<Sprite>& CurrentSprite() const { return _sprite; }
-    void SetSprite(Asset<Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(Asset<Sprite> sprite);
 
     void Paint(DrawList& list, const Camera& camera) override;
 
     ENGINE_FIELDS_AFTER(Drawable, _sprite, PixelsPerUnit, Pivot)
+
+protected:
+    void OnEnable() override;
 
 private:
     Asset<Sprite> _sprite;

@@ -11,6 +11,8 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <future>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -67,28 +69,54 @@ struct Font::Face {
     GlyphAtlas Atlas;
     std::unordered_map<GlyphId, GlyphPicture> Pictures;
 
-    GlyphPicture Draw(GlyphId glyph) {
+    /// A glyph's coverage, to be turned into its field.
+    struct Rendering {
+        std::vector<std::uint8_t> Field;
+        glm::ivec2 Size{0};
+        Vec2 BottomLeft{0};
+    };
+
+    /// Nothing for a glyph with nothing to draw.
+    std::optional<Rendering> Render(GlyphId glyph) const {
         if (FT_Load_Glyph(Outlines.get(), glyph, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) !=
             0) {
-            return {};
+            return std::nullopt;
         }
         const FT_GlyphSlotRec& slot = *Outlines->glyph;
         const glm::ivec2 ink(slot.bitmap.width, slot.bitmap.rows);
         const glm::ivec2 size = ink + 2 * ReachPixels;
         if (ink.x == 0 || ink.y == 0 || size.x > PageSize || size.y > PageSize) {
-            return {};
+            return std::nullopt;
         }
-        std::vector<std::uint8_t> field(size.x * size.y);
+        Rendering rendering{
+            .Field = std::vector<std::uint8_t>(size.x * size.y),
+            .Size = size,
+            .BottomLeft = {slot.bitmap_left - ReachPixels, slot.bitmap_top - ink.y - ReachPixels}};
         for (int row = 0; row < ink.y; ++row) {
             std::copy_n(slot.bitmap.buffer + row * slot.bitmap.pitch, ink.x,
-                        &field[(row + ReachPixels) * size.x + ReachPixels]);
+                        &rendering.Field[(row + ReachPixels) * size.x + ReachPixels]);
         }
-        ConvertToDistanceField(field, size.x, ReachPixels);
+        return rendering;
+    }
 
-        GlyphPicture picture = Atlas.Add(field, size);
-        const Vec2 bottomLeft(slot.bitmap_left - ReachPixels, slot.bitmap_top - ink.y - ReachPixels);
-        picture.Area = Rect::FromSize(bottomLeft / Vec2(EmPixels), Vec2(size) / Vec2(EmPixels));
+    static void MakeField(Rendering& rendering) {
+        ConvertToDistanceField(rendering.Field, rendering.Size.x, ReachPixels);
+    }
+
+    GlyphPicture Place(const Rendering& rendering) {
+        GlyphPicture picture = Atlas.Add(rendering.Field, rendering.Size);
+        picture.Area =
+            Rect::FromSize(rendering.BottomLeft / Vec2(EmPixels), Vec2(rendering.Size) / Vec2(EmPixels));
         return picture;
+    }
+
+    GlyphPicture Draw(GlyphId glyph) {
+        std::optional<Rendering> rendering = Render(glyph);
+        if (!rendering) {
+            return {};
+        }
+        MakeField(*rendering);
+        return Place(*rendering);
     }
 };
 
@@ -155,6 +183,37 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view characters) const {
                      Vec2(ToEms(places[i].x_offset), ToEms(places[i].y_offset))};
     }
     return glyphs;
+}
+
+void Font::Prepare(std::span<const GlyphId> glyphs) const {
+    struct Fresh {
+        GlyphPicture* Picture;
+        Face::Rendering Rendering;
+    };
+    std::vector<Fresh> fresh;
+    for (const GlyphId glyph : glyphs) {
+        if (const auto [entry, isNew] = _face->Pictures.try_emplace(glyph); isNew) {
+            // FreeType's face serves one thread at a time.
+            if (std::optional<Face::Rendering> rendering = _face->Render(glyph)) {
+                fresh.push_back({&entry->second, std::move(*rendering)});
+            }
+        }
+    }
+    if (fresh.empty()) {
+        return;
+    }
+    std::vector<std::future<void>> others;
+    for (Fresh& glyph : std::span(fresh).subspan(1)) {
+        others.push_back(
+            std::async(std::launch::async, [&rendering = glyph.Rendering] { Face::MakeField(rendering); }));
+    }
+    Face::MakeField(fresh.front().Rendering);
+    for (std::future<void>& field : others) {
+        field.get();
+    }
+    for (const Fresh& glyph : fresh) {
+        *glyph.Picture = _face->Place(glyph.Rendering);
+    }
 }
 
 const GlyphPicture& Font::Picture(GlyphId glyph) const {

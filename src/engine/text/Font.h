@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,6 +60,9 @@ public:
     std::vector<ShapedGlyph> Shape(std::u32string_view characters) const;
     /// Drawn into the atlas when first asked for.
     const GlyphPicture& Picture(GlyphId glyph) const;
+    /// Draws those of `glyphs` that are new, their fields side by side on other threads, into the atlas in
+    /// the order in which `Picture` would have drawn them one by one.
+    void Prepare(std::span<const GlyphId> glyphs) const;
 
 private:
     struct Face;

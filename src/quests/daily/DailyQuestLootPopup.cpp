@@ -125,6 +125,7 @@ void DailyQuestLootPopup::FinalReward() {
     } else if (draw < coins + puzzles + hammers) {
         HammerReward();
     } else if (!HasNextWallSkin()) {
+        // The skin reward: `HasNextWallSkin` gives the next wall skin where there is one left.
         PuzzleReward();
     }
 }

@@ -36,10 +36,13 @@ private:
 };
 
 /// The heading above the skins that are obtained in one way.
+/// The text in capitals, as the language writes them: a Turkish i becomes İ, and ß becomes SS.
+std::string Capitals(std::string_view text, std::string_view language);
+
 class SkinScreenHeadingView : public engine::Component {
 public:
     /// Shows the text in capitals.
-    void SetText(std::string_view text);
+    void SetText(std::string_view text, std::string_view language);
 
     engine::Ref<UiLabel> Label;
 

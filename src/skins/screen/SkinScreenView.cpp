@@ -202,7 +202,8 @@ void SkinScreenView::BuildGrid(int page, const SkinPage& config, SkinScreenPageV
         // A way without a heading of its own lists its skins under the one before.
         const std::string heading = HeadingText(unlockType);
         engine::GameObject& headingObject = HeadingPrefab->Instantiate(&viewport);
-        headingObject.RequireComponent<SkinScreenHeadingView>().SetText(heading);
+        headingObject.RequireComponent<SkinScreenHeadingView>().SetText(
+            heading, _contexts.app.hasLanguage() ? _contexts.app.language().Value : "");
         headingObject.SetActive(!heading.empty());
         engine::Transform* row = nullptr;
         int inRow = 0;

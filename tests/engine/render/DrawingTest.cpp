@@ -91,6 +91,8 @@ TEST_F(Drawing, ACameraListMergesBatchesWhereTheyMissEachOtherOnTheScreen) {
 TEST_F(Drawing, NoMipLevelOfAnAtlasMixesTwoPictures) {
     Atlas atlas;
     std::vector<std::pair<const Texture*, Rect>> taken;
+    // A picture keeps its place for as long as its region is held.
+    std::vector<Atlas::Region> held;
     for (int index = 0; index < 150; ++index) {
         const int width = 3 + index * 37 % 400;
         const int height = 3 + index * 91 % 300;
@@ -104,8 +106,54 @@ TEST_F(Drawing, NoMipLevelOfAnAtlasMixesTwoPictures) {
             ASSERT_TRUE(page != region.Page.get() || sampled.Intersection(other).IsEmpty()) << index;
         }
         taken.emplace_back(region.Page.get(), sampled);
+        held.push_back(region);
     }
     EXPECT_NE(taken.front().first, taken.back().first);
+}
+
+TEST_F(Drawing, AnAtlasTakesBackThePlacesOfPicturesThatAreGoneAndAPageWithNoneLeft) {
+    Atlas atlas;
+    const auto add = [&](int index) {
+        const int width = 3 + index * 37 % 400;
+        const int height = 3 + index * 91 % 300;
+        return atlas.Add({width, height, std::vector<std::uint8_t>(width * height * 4)});
+    };
+    const auto sampled = [](const Atlas::Region& region) {
+        const float block = 1 << Atlas::MipLevels;
+        return Rect{region.TopLeft * float(Atlas::PageSize) - block,
+                    region.BottomRight * float(Atlas::PageSize) + block};
+    };
+    std::vector<Atlas::Region> regions;
+    for (int index = 0; index < 150; ++index) {
+        regions.push_back(add(index));
+    }
+    const int pages = atlas.Pages();
+    ASSERT_GT(pages, 2);
+    const std::weak_ptr<const Texture> firstPage = regions.front().Page;
+
+    // Every other picture goes, and the same pictures come again: they fit in the places given back.
+    for (int index = 0; index < 150; index += 2) {
+        regions[index] = {};
+    }
+    for (int index = 0; index < 150; index += 2) {
+        regions[index] = add(index);
+    }
+    EXPECT_EQ(atlas.Pages(), pages);
+    for (std::size_t index = 0; index < regions.size(); ++index) {
+        for (std::size_t other = 0; other < index; ++other) {
+            ASSERT_TRUE(regions[index].Page != regions[other].Page ||
+                        sampled(regions[index]).Intersection(sampled(regions[other])).IsEmpty())
+                << index << " meets " << other;
+        }
+    }
+
+    // A page goes with its last picture; none is left when every picture has gone.
+    std::erase_if(regions, [&](const Atlas::Region& region) { return region.Page == firstPage.lock(); });
+    EXPECT_TRUE(firstPage.expired());
+    EXPECT_EQ(atlas.Pages(), pages - 1);
+    regions.clear();
+    EXPECT_EQ(atlas.Pages(), 0);
+    EXPECT_EQ(sampled(add(7)).Min, Vec2(0)) << "a new page begins at its corner";
 }
 
 TEST_F(Drawing, ASpriteDeclaresItsSizeAndBorderAndDamagedArtIsNamed) {
@@ -140,6 +188,30 @@ TEST_F(Drawing, ArtFilesWithTheSameBytesShareOneSpriteAndOnePlaceInTheAtlas) {
     EXPECT_NE(&*a, &*c);
     EXPECT_EQ(a->Uv({0, 0}), b->Uv({0, 0}));
     EXPECT_NE(a->Uv({0, 0}), c->Uv({0, 0}));
+}
+
+TEST_F(Drawing, SpritesThatNobodyHoldsGiveTheirPlacesBackBeforeTheAtlasTakesAnotherPage) {
+    // Each of these fills a page's height, so that the next needs a page of its own.
+    for (const char* name : {"a", "b", "c"}) {
+        assets.Write(fmt::format("art/{}.svg", name),
+                     fmt::format(R"(<svg width="600" height="600"><text>{}</text></svg>)", name));
+    }
+    const Atlas& atlas = Engine::Get<Atlas>();
+    auto a = Resources::Current().Require<Sprite>("a");
+    a->Uv({0, 0});
+    const std::weak_ptr<Sprite> shown = a;
+    a.reset();
+    const auto b = Resources::Current().Require<Sprite>("b");
+    const Vec2 corner = b->Uv({0, 0});
+    EXPECT_TRUE(shown.expired()) << "only the assets held it";
+    EXPECT_EQ(atlas.Pages(), 1);
+
+    const auto c = Resources::Current().Require<Sprite>("c");
+    c->Uv({0, 0});
+    EXPECT_EQ(atlas.Pages(), 2) << "a sprite that is held keeps its place";
+    EXPECT_EQ(b->Uv({0, 0}), corner);
+    EXPECT_NE(&b->Image(), &c->Image());
+    EXPECT_EQ(Resources::Current().Require<Sprite>("b"), b);
 }
 
 TEST_F(Drawing, APngSpriteKnowsItsSizeFromTheHeaderAndIsDecodedOnlyWhenDrawn) {

@@ -143,6 +143,36 @@ TEST_F(RendererTest, FramesWithAnEmptyWorldLeaveNoTraceOnThemOrOnTheSceneAfterTh
     EXPECT_NEAR(At(12, 40).g, 0.5F, 0.15F) << "the edge through this pixel's middle is smooth";
 }
 
+/// After its first frames the renderer prepares the driver's programs, one a frame, by drawing where
+/// nothing can show: into the world and into a picture, as a camera that draws for the interface has.
+TEST_F(RendererTest, PreparingTheDriversProgramsLeavesNoTraceOnTheFramesOrOnACamerasPicture) {
+    constexpr int Frames = 20;
+    Camera::All().front()->CullingMask = LayerMask::Of({0});
+    AddSolid("Quad", R"(position="16 16 10" scale="16")", R"(BaseColor="#ff0000")");
+    AddSolid("Quad", R"(position="20 44 5" scale="16")", R"(BaseColor="#00ff0080")");
+    GameObject& pictures = Add(R"(<Object position="32 32 -100"><Camera Orthographic="true"
+        OrthographicSize="32" CullingMask="5" BackgroundColor="#00000000"/></Object>)");
+    AddSolid("Quad", R"(position="32 32 10" scale="24 40 1" layer="5")", R"(BaseColor="#ffff00")");
+    AddSolid("Sphere", R"(position="32 32 0" scale="20" layer="5")", R"(BaseColor="#0000ff80")");
+    const auto picture = std::make_shared<Texture>(Side / 2, Side, Texture::Format::Drawn);
+    pictures.RequireComponent<Camera>().SetTargetTexture(picture);
+    renderer.Overlay.Add({this, [&](DrawList& list) {
+                              const DrawVertex corners[] = {{{Side / 2, 0, 0}, {0, 1}},
+                                                            {{Side / 2, Side, 0}, {0, 0}},
+                                                            {{Side, Side, 0}, {1, 0}},
+                                                            {{Side, 0, 0}, {1, 1}}};
+                              list.AddQuads(corners, {.Image = picture.get()});
+                          }});
+
+    EXPECT_THAT(At(16, 16), Shows(Red));
+    EXPECT_THAT(At(48, 32), Shows(Color{0.5F, 0.5F, 0.5F})) << "the picture's see-through sphere";
+    const std::vector<std::uint8_t> first = renderer.ReadPixels().Pixels;
+    for (int frame = 1; frame < Frames; ++frame) {
+        renderer.Draw();
+        ASSERT_TRUE(renderer.ReadPixels().Pixels == first) << "frame " << frame;
+    }
+}
+
 /// A sphere 33 pixels across whose outline runs through the middle of the pixels 15 to either side.
 TEST_F(RendererTest, SpheresAreRoundToTheirOutlineAndKeepTheirShapeAndPicture) {
     assets.Write("art/halves.svg", R"(<svg width="16" height="16"><rect width="8" height="16" fill="#f00"/>

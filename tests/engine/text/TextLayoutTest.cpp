@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/text/Utf8.h"
 #include "support/EngineTest.h"
 
@@ -93,6 +94,36 @@ TEST_F(TextLayoutTest, FontKnowsItsGlyphsAndNamesADamagedFile) {
     EXPECT_FALSE(Font::Default()->HasGlyph(U'語'));
     assets.Write("fonts/Broken.ttf", "no font");
     EXPECT_ERROR(Resources::Current().Load<Font>("Broken"), "fonts/Broken.ttf");
+}
+
+/// Glyphs that a text needs at once have their fields made side by side; they must land in the atlas as
+/// when drawn one by one, where and as they would have, blanks and repeats too.
+TEST_F(TextLayoutTest, GlyphsPreparedTogetherAreThoseDrawnOneByOne) {
+    const std::string path = "fonts/Comfortaa-Bold.ttf";
+    const Font alone(path, *Resources::Current().ReadFile(path));
+    const Font together(path, *Resources::Current().ReadFile(path));
+    std::vector<GlyphId> glyphs;
+    for (const ShapedGlyph& glyph : alone.Shape(U"Play on, Brevanor! Ещё 100 ✓")) {
+        glyphs.push_back(glyph.Glyph);
+    }
+    together.Prepare(std::span(glyphs).first(glyphs.size() / 2));
+    together.Prepare(glyphs);
+
+    const Texture* page = nullptr;
+    const Texture* prepared = nullptr;
+    for (const GlyphId glyph : glyphs) {
+        const GlyphPicture& one = alone.Picture(glyph);
+        const GlyphPicture& other = together.Picture(glyph);
+        ASSERT_EQ(one.Page == nullptr, other.Page == nullptr) << "glyph " << glyph;
+        EXPECT_EQ(one.UvBottomLeft, other.UvBottomLeft) << "glyph " << glyph;
+        EXPECT_EQ(one.UvTopRight, other.UvTopRight) << "glyph " << glyph;
+        EXPECT_EQ(one.Area.Min, other.Area.Min) << "glyph " << glyph;
+        EXPECT_EQ(one.Area.Max, other.Area.Max) << "glyph " << glyph;
+        page = one.Page ? one.Page : page;
+        prepared = other.Page ? other.Page : prepared;
+    }
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(std::ranges::equal(page->Pixels(), prepared->Pixels()));
 }
 
 } // namespace

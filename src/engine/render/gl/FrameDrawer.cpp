@@ -12,6 +12,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace engine::gl {
 namespace {
@@ -71,18 +72,44 @@ void Clear(ClearMode mode, Color color) {
 /// Far outside any view, so that nothing of a rehearsal reaches a pixel.
 constexpr float Nowhere = -1e6F;
 
+/// What a rehearsal step draws, in the state of its pass.
+enum class Rehearsed : std::uint8_t { Opaque, Shadow, Sphere, SeeThrough, Flat, Resolve };
+
+struct RehearsalStep {
+    Rehearsed What;
+    Shading Style = Shading::Lit;
+    /// Into a texture for the interface, as a camera that draws a small 3D scene on a popup does.
+    bool IsPicture = false;
+};
+
+/// The world's looks, most common first, and those of a picture's camera, whose target has a format of
+/// its own. The picture's resolve costs the most; it comes while the loading screen has time to spare.
+constexpr std::array RehearsalSteps{
+    RehearsalStep{Rehearsed::Opaque},
+    RehearsalStep{Rehearsed::Opaque, Shading::Unlit},
+    RehearsalStep{Rehearsed::Opaque, Shading::Backdrop},
+    RehearsalStep{Rehearsed::Sphere},
+    RehearsalStep{Rehearsed::Flat},
+    RehearsalStep{Rehearsed::Resolve, Shading::Lit, true},
+    RehearsalStep{Rehearsed::Shadow},
+    RehearsalStep{Rehearsed::SeeThrough},
+    RehearsalStep{Rehearsed::SeeThrough, Shading::Unlit},
+    RehearsalStep{Rehearsed::Opaque, Shading::Lit, true},
+    RehearsalStep{Rehearsed::Sphere, Shading::Lit, true},
+    RehearsalStep{Rehearsed::SeeThrough, Shading::Lit, true},
+};
+
 } // namespace
 
 /// What a rehearsal draws: a triangle of no size, far away, in each look.
 struct FrameDrawer::Rehearsal {
     Rehearsal() {
-        for (const Shading style : {Shading::Lit, Shading::Unlit, Shading::Backdrop}) {
-            Materials.push_back({.Style = style});
-        }
         const DrawVertex corner{.Position = {Nowhere, Nowhere, 0}};
         const std::array corners{corner, corner, corner};
-        Flats.SetViewProjection(Mat4(1));
-        Flats.AddTriangles(corners, std::array<std::uint32_t, 3>{0, 1, 2}, {.Image = &Page});
+        for (auto [list, image] : {std::pair{&Flats, &Page}, std::pair{&Pictures, &Picture}}) {
+            list->SetViewProjection(Mat4(1));
+            list->AddTriangles(corners, std::array<std::uint32_t, 3>{0, 1, 2}, {.Image = image});
+        }
     }
 
     MeshBatch Batch(const Material& material) const {
@@ -91,12 +118,21 @@ struct FrameDrawer::Rehearsal {
         return {.Shape = Point.get(), .Surface = &material, .Instances = {far}};
     }
 
+    const Material& Surface(Shading style) const { return Materials[std::size_t(style)]; }
+
     std::shared_ptr<const Mesh> Point = std::make_shared<const Mesh>(
         MeshData{.Vertices = std::vector(3, Vec3(Nowhere, Nowhere, 0)), .Triangles = {0, 1, 2}});
-    std::vector<Material> Materials;
+    /// One of each style, in the order of `Shading`.
+    std::array<Material, 3> Materials{Material{.Style = Shading::Lit}, Material{.Style = Shading::Unlit},
+                                      Material{.Style = Shading::Backdrop}};
+    Material Shadowed{.ShadowColor = Color::Black()};
     /// Shaped as the atlas's pages, whose look is part of what a program is compiled for.
     Texture Page{Atlas::MipLevels + 1, Atlas::MipLevels + 1, Texture::Format::Rgba, Atlas::MipLevels};
     DrawList Flats{DrawList::Space::World};
+    /// Shaped as what such a camera draws into: not a power of two wide, as the driver tells those apart.
+    Texture Picture{3, 3, Texture::Format::Drawn};
+    TextureTarget PictureTarget{Picture};
+    DrawList Pictures;
 };
 
 FrameDrawer::FrameDrawer() = default;
@@ -185,30 +221,59 @@ int FrameDrawer::Finish(const Signal<DrawList&>& paintOverlay) {
 }
 
 void FrameDrawer::WarmUp() {
+    // The first frame is shown as soon as it can be, and the second makes the samples.
+    if (!_targets || _framesFinished < 3 || _warmedUp == RehearsalSteps.size()) {
+        return;
+    }
     if (!_rehearsal) {
         _rehearsal = std::make_unique<Rehearsal>();
     }
     const Rehearsal& rehearsal = *_rehearsal;
-    const std::size_t looks = rehearsal.Materials.size();
-    // The first frame is shown as soon as it can be, and the second makes the samples.
-    if (!_targets || _framesFinished < 3 || _warmedUp > looks + 1) {
-        return;
-    }
-    const Targets& targets = _sampled ? *_sampled : *_targets;
-    targets.BindWorld();
-    BeginOpaque();
-    if (_warmedUp < looks) {
-        _meshes.DrawOpaque(std::array{rehearsal.Batch(rehearsal.Materials[_warmedUp])});
+    const RehearsalStep& step = RehearsalSteps[_warmedUp++];
+    const Targets& world = _sampled ? *_sampled : *_targets;
+    Vec2 pixels(world.Width(), world.Height());
+    if (step.IsPicture) {
+        rehearsal.PictureTarget.Bind();
+        pixels = {rehearsal.Picture.Width(), rehearsal.Picture.Height()};
+        glFrontFace(GL_CCW);
     } else {
-        BeginBlended();
-        if (_warmedUp == looks) {
-            _meshes.DrawSpheres(std::array{rehearsal.Batch(rehearsal.Materials[0])},
-                                {targets.Width(), targets.Height()});
-        } else {
-            _flats.Draw(rehearsal.Flats);
-        }
+        world.BindWorld();
     }
-    ++_warmedUp;
+    const Material& surface = rehearsal.Surface(step.Style);
+    BeginOpaque();
+    switch (step.What) {
+    case Rehearsed::Opaque:
+        _meshes.DrawOpaque(std::array{rehearsal.Batch(surface)});
+        break;
+    case Rehearsed::Shadow:
+        _meshes.DrawOpaque(std::array{rehearsal.Batch(rehearsal.Shadowed)});
+        BeginBlended();
+        _meshes.DrawShadows();
+        break;
+    case Rehearsed::Sphere:
+        BeginBlended();
+        _meshes.DrawSpheres(std::array{rehearsal.Batch(surface)}, pixels);
+        break;
+    case Rehearsed::SeeThrough:
+        BeginBlended();
+        _meshes.DrawSeeThrough({.Shape = rehearsal.Point.get(),
+                                .Surface = &surface,
+                                .Instance = rehearsal.Batch(surface).Instances.front()});
+        break;
+    case Rehearsed::Flat:
+        BeginBlended();
+        _flats.Draw(rehearsal.Flats);
+        break;
+    case Rehearsed::Resolve:
+        // And the picture then drawn on the interface.
+        rehearsal.PictureTarget.ResolveInto(_textures.NameOf(rehearsal.Picture));
+        _targets->BindOverlay();
+        glDisable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        _flats.Draw(rehearsal.Pictures);
+        break;
+    }
+    glFrontFace(GL_CW);
 }
 
 void FrameDrawer::Fit(std::optional<Targets>& targets, glm::ivec2 pixels, bool isAntiAliased) {

@@ -26,10 +26,11 @@ public:
     int DrawIntoTexture(const Camera& camera);
     int Finish(const Signal<DrawList&>& paintOverlay);
 
-    /// Call after a frame whose world had nothing to draw, such as a loading screen's. The driver compiles
-    /// a program for each pass and state when it is first drawn with, which cost the first full frame of
-    /// the game tens of milliseconds. After the first two frames, each call draws one of the common ones
-    /// where nothing can show, until all are ready.
+    /// Call after each frame. The driver compiles a program for each pass, state and target when it is
+    /// first drawn with, which cost the first full frame of the game, and the first opening of a screen
+    /// with a small 3D scene, tens of milliseconds. From the fourth frame on, each call draws one of the
+    /// common ones where nothing can show, until all are ready: those of the world while the loading
+    /// screen shows, then those of a camera that draws for the interface.
     void WarmUp();
 
     Picture Read() const { return _targets->Read(); }

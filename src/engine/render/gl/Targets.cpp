@@ -63,6 +63,10 @@ void Targets::ResolveAndBindOverlay() const {
     if (_isAntiAliased) {
         Copy(_world, Frame());
     }
+    BindOverlay();
+}
+
+void Targets::BindOverlay() const {
     glBindFramebuffer(GL_FRAMEBUFFER, Frame());
 }
 

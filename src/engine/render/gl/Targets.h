@@ -18,6 +18,8 @@ public:
 
     void BindWorld() const;
     void ResolveAndBindOverlay() const;
+    /// Where the overlay is drawn.
+    void BindOverlay() const;
 
     /// Puts the finished frame into the window's back buffer.
     void Present() const;
