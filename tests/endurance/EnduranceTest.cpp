@@ -39,6 +39,8 @@ namespace {
 constexpr int MostSteps = 100;
 constexpr float SecondsPerStep = 0.5F;
 constexpr int MostAttempts = 3;
+/// Longer than any level's end animation, after which its popup opens.
+constexpr int MostStepsAwaitingEndPopup = 8;
 
 int NumberFromEnvironment(const char* variable, int fallback) {
     const char* const text = std::getenv(variable);
@@ -103,9 +105,13 @@ void EnduranceTest::ReachALevel() {
 
 void EnduranceTest::TakeAStepTowardsALevel() {
     const GameContext& game = Game();
-    if (game.isLevelComplete() || game.isLevelFailed()) {
-        // The level's end popup follows its animation: a tap before it would give up a won challenge.
-        if (!ModalService::Instance().HasAnyModalUi()) {
+    if (!game.isLevelComplete() && !game.isLevelFailed()) {
+        _stepsAwaitingEndPopup = 0;
+    } else {
+        // The level's end popup follows its animation: a tap before it would give up a won challenge. Should
+        // none come, the steps go on as for any screen.
+        if (!ModalService::Instance().HasAnyModalUi() &&
+            ++_stepsAwaitingEndPopup <= MostStepsAwaitingEndPopup) {
             return;
         }
         // A lost challenge is mostly given up, which its popup offers after the video that revives it.

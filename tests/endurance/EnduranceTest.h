@@ -49,4 +49,6 @@ private:
     bool TapAnyOf(const std::vector<const char*>& acts);
     void BuildSomething();
     void PlayTheChallenge(ChallengeEnd end);
+
+    int _stepsAwaitingEndPopup = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "game/level/LevelFile.h"
 #include "journeys/GameTest.h"
+#include "ui/widgets/Labels.h"
 
 namespace Tolvane {
 namespace {
@@ -51,6 +52,23 @@ TEST_F(ShippedAssetsTest, EveryPictureSoundMaterialMeshAndLevelLoads) {
 TEST_F(ShippedAssetsTest, EveryTemplateMakesACopy) {
     ForEach("templates", ".xml", [](const std::string& name) {
         Resources::Current().Require<engine::Template>(name)->InstantiateInactive();
+    });
+}
+
+TEST_F(ShippedAssetsTest, EveryLabelStretchedOverItsParentStaysWithinIt) {
+    // A label that extends a sized one and stretches over its parent keeps the base's size on top of the
+    // parent's unless it gives `size="0"`: it then never shrinks to fit, and its words run past its box.
+    ForEach("templates", ".xml", [](const std::string& name) {
+        engine::GameObject& copy =
+            Resources::Current().Require<engine::Template>(name)->InstantiateInactive();
+        for (const UiLabel* label : copy.GetComponentsInChildren<UiLabel>(true)) {
+            // Across; a label may stand taller than a thin bar that it is written on.
+            const engine::RectTransform& rect = label->rectTransform();
+            if (rect.AnchorMin().x != rect.AnchorMax().x) {
+                EXPECT_LE(rect.SizeDelta().x, 0) << name << ": " << label->gameObject().Path();
+            }
+        }
+        copy.Destroy();
     });
 }
 

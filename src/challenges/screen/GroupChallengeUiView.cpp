@@ -125,9 +125,9 @@ void GroupChallengeUiView::GenerateChallengeGroups(ChallengeDifficulty difficult
     const int count = static_cast<int>(challenges.size());
     const int size = config.ChallengeDivisionSize();
     const std::optional<int> target = [&] {
-        for (const auto states : {std::initializer_list{ChallengeState::Available, ChallengeState::Unlocked},
-                                  std::initializer_list{ChallengeState::Failed},
-                                  std::initializer_list{ChallengeState::Unavailable}}) {
+        using States = std::initializer_list<ChallengeState>;
+        for (const States states : {States{ChallengeState::Available, ChallengeState::Unlocked},
+                                    States{ChallengeState::Failed}, States{ChallengeState::Unavailable}}) {
             if (const auto group = FirstGroupWith(challenges, size, states)) {
                 return group;
             }

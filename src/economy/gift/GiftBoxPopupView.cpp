@@ -21,7 +21,6 @@ namespace Tolvane {
 
 namespace tween = engine::tween;
 using engine::CanvasGroup;
-using engine::Ease;
 using engine::Vec3;
 
 class GiftBoxPopupView : public ModalUiPopup, public IModalDelegate {

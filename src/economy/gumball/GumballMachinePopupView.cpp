@@ -25,7 +25,6 @@ namespace Tolvane {
 
 namespace tween = engine::tween;
 using engine::CanvasGroup;
-using engine::Ease;
 using engine::Vec3;
 
 class GumballMachinePopupView : public ModalUiPopup, public IModalDelegate {

@@ -11,6 +11,10 @@
 #include "model/config/LongLevelConfig.h"
 #include "ui/views/ViewGameContextExtension.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 namespace Tolvane {
 
 namespace {
@@ -61,12 +65,17 @@ void CustomLevelProvider::CreateEventLevel(int level) {
 }
 
 void CustomLevelProvider::InitializeChallenge(GameEntity challenge, int level) {
-    LevelFile file = GetChallengeLevelString(level);
-    if (!_lastGlance || _lastGlance->File.Path != file.Path || _lastGlance->File.Json != file.Json) {
-        const ChallengeOption read = file.ParseChallengeOption();
-        _lastGlance = Glance{std::move(file), read};
+    const LevelFile file = GetChallengeLevelString(level);
+    const Glance* glance = FindGlance(file);
+    if (!glance && !_hasGlancedAtTheList) {
+        GlanceAtTheList();
+        glance = FindGlance(file);
     }
-    const ChallengeOption option = _lastGlance->Option;
+    if (glance && glance->Failure) {
+        std::rethrow_exception(glance->Failure);
+    }
+    // A file that has changed since, or that the list does not name, is read on its own.
+    const ChallengeOption option = glance ? glance->Option : file.ParseChallengeOption();
     if (option.ChallengeType == ChallengeTypeEnum::Moves) {
         challenge.ReplaceChallengeType(ChallengeTypes::Moves);
         challenge.ReplaceChallengeMoves(option.Value);
@@ -122,13 +131,63 @@ LevelFile CustomLevelProvider::GetChallengeLevelString(int level) {
     if (level >= count && count > 0) {
         level = RandomService::Game().Int(0, count - 1);
     }
-    const std::string& name = NameAt(ChallengeLevelFileNames, level, "ChallengeLevelNames");
-    std::optional<LevelFile> longVariant;
+    auto [file, isLong] = ChallengeFile(NameAt(ChallengeLevelFileNames, level, "ChallengeLevelNames"));
+    SetPhysicsStep(isLong ? LongChallengePhysicsStep : PhysicsStep);
+    return std::move(file);
+}
+
+std::pair<LevelFile, bool> CustomLevelProvider::ChallengeFile(const std::string& name) const {
     if (_contexts.config.hasLongLevelConfig() && _contexts.config.longLevel().Enabled()) {
-        longVariant = LevelFile::Find(name + "_Long");
+        if (std::optional<LevelFile> longVariant = LevelFile::Find(name + "_Long")) {
+            return {std::move(*longVariant), true};
+        }
     }
-    SetPhysicsStep(longVariant ? LongChallengePhysicsStep : PhysicsStep);
-    return longVariant ? std::move(*longVariant) : LevelFile::Read(name);
+    return {LevelFile::Read(name), false};
+}
+
+const CustomLevelProvider::Glance* CustomLevelProvider::FindGlance(const LevelFile& file) const {
+    const std::size_t hash = std::hash<std::string>{}(file.Json);
+    const auto found = std::ranges::find_if(_glances, [&](const Glance& glance) {
+        return glance.Path == file.Path && glance.TextSize == file.Json.size() && glance.TextHash == hash;
+    });
+    return found != _glances.end() ? &*found : nullptr;
+}
+
+void CustomLevelProvider::GlanceAtTheList() {
+    _hasGlancedAtTheList = true;
+    std::vector<LevelFile> files;
+    for (const std::string& name : ChallengeLevelFileNames) {
+        try {
+            files.push_back(ChallengeFile(name).first);
+        } catch (const std::exception&) {
+            // Named when its challenge reads it.
+        }
+    }
+    _glances.resize(files.size());
+    const auto glanceAt = [&](std::size_t first, std::size_t step) {
+        for (std::size_t index = first; index < files.size(); index += step) {
+            const LevelFile& file = files[index];
+            Glance& glance = _glances[index];
+            glance = {.Path = file.Path,
+                      .TextSize = file.Json.size(),
+                      .TextHash = std::hash<std::string>{}(file.Json)};
+            try {
+                glance.Option = file.ParseChallengeOption();
+            } catch (...) {
+                glance.Failure = std::current_exception();
+            }
+        }
+    };
+    constexpr std::size_t MostReaders = 8;
+    const std::size_t readers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostReaders);
+    std::vector<std::future<void>> others;
+    for (std::size_t reader = 1; reader < readers; ++reader) {
+        others.push_back(std::async(std::launch::async, glanceAt, reader, readers));
+    }
+    glanceAt(0, readers);
+    for (std::future<void>& other : others) {
+        other.get();
+    }
 }
 
 bool CustomLevelProvider::PlaysStarChallenge() const {

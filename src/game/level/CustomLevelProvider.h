@@ -6,6 +6,9 @@
 #include "puzzles/IEventLevelProvider.h"
 #include "puzzles/events/StartEventLevelsSystem.h"
 
+#include <exception>
+#include <utility>
+
 namespace Tolvane {
 
 /// Chooses the file that a level is read from, turns it into entities, and picks the popup that ends it.
@@ -47,12 +50,24 @@ private:
     void CompleteEventLevel(int level);
     GameEntity CreateObject(const std::string& asset);
 
-    /// The normal and the hard challenge of a level come one after the other from the same file.
+    /// A name of the challenges' list as a file, and whether it is the long variant that it has, which is
+    /// taken where long levels are on.
+    std::pair<LevelFile, bool> ChallengeFile(const std::string& name) const;
+
+    /// What a challenge's file says of its limit, or why it cannot. The game glances at every challenge as
+    /// it starts, the normal and the hard one of a level at the same file, so the first glance reads all
+    /// the list's files side by side.
     struct Glance {
-        LevelFile File;
+        std::string Path;
+        std::size_t TextSize = 0;
+        std::size_t TextHash = 0;
         ChallengeOption Option;
+        std::exception_ptr Failure;
     };
-    std::optional<Glance> _lastGlance;
+    const Glance* FindGlance(const LevelFile& file) const;
+    void GlanceAtTheList();
+    std::vector<Glance> _glances;
+    bool _hasGlancedAtTheList = false;
 };
 
 } // namespace Tolvane

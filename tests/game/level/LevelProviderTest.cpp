@@ -90,6 +90,31 @@ TEST_F(LevelProviderTest, AChallengeTakesItsLongVariantItsLimitAndOtherwiseAnyBu
     EXPECT_THAT(drawn, testing::ElementsAre(10, 21));
 }
 
+/// The game reads every challenge's limit as it starts, the list's files side by side at the first; each
+/// limit still comes from its own file, a damaged file is named at its own challenge, and a file that has
+/// changed since is read again.
+TEST_F(LevelProviderTest, EachChallengesLimitComesFromItsOwnFileAndADamagedOneIsNamedAtItsChallenge) {
+    LaunchMarked();
+    WriteMarked("11_Long", 21, R"("ChallengeOption": {"Value": 1000000000},)");
+    WriteMarked("12", 12, R"("ChallengeOption": {"ChallengeType": 1, "Value": 7},)");
+    CustomLevelProvider fresh(Contexts::sharedInstance());
+    fresh.ChallengeLevelFileNames = Provider().ChallengeLevelFileNames;
+    const GameEntity challenge = Game().CreateEntity();
+
+    fresh.InitializeChallenge(challenge, 2);
+    EXPECT_EQ(challenge.challengeType().Value, "Moves");
+    EXPECT_EQ(challenge.challengeMoves().Value, 7);
+    EXPECT_ERROR(fresh.InitializeChallenge(challenge, 1), "11_Long.json: ChallengeOption.Value: 1000000000");
+    fresh.InitializeChallenge(challenge, 0);
+    EXPECT_EQ(challenge.challengeType().Value, "Time");
+    EXPECT_EQ(challenge.challengeTime().Value, 45);
+
+    WriteMarked("11_Long", 21, R"("ChallengeOption": {"ChallengeType": 1, "Value": 12},)");
+    fresh.InitializeChallenge(challenge, 1);
+    EXPECT_EQ(challenge.challengeType().Value, "Moves");
+    EXPECT_EQ(challenge.challengeMoves().Value, 12);
+}
+
 TEST_F(LevelProviderTest, AHarderLevelReplacesItsSlotUnlessTheRecordNamesNoFile) {
     const struct {
         int Interval;
