@@ -235,6 +235,34 @@ TEST_F(IdleViewsTest, ADragMovesAlongTheRowAndAFrameOfNoTimeCannotLoseTheCamera)
     EXPECT_TRUE(std::isfinite(Camera().x));
 }
 
+TEST_F(IdleViewsTest, TheSignAfterTheLastOpenIslandIsWholeAtTheEndOfTheRowAtEveryShape) {
+    // A player who has seen two islands open meets the level sign of the third; one who has seen all three
+    // meets the coming-soon sign.
+    for (const auto& [completed, openIslands] : {std::pair{30, 2}, {60, 3}}) {
+        StoreProgress(completed, completed);
+        for (int island = 0; island < openIslands; ++island) {
+            stored[fmt::format("Game.Idle.Island.{}.Unlocked", island)] = std::int64_t{1};
+            stored[fmt::format("Game.Idle.Island.{}.UnlockSeen", island)] = std::int64_t{1};
+        }
+        for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+            SCOPED_TRACE(testing::Message() << completed << " levels at " << width << "x" << height);
+            options.Width = width;
+            options.Height = height;
+            OpenWorld();
+            // Flung as far along the row as it goes, then let go until the camera has settled.
+            for (int fling = 0; fling < 8; ++fling) {
+                Play(fmt::format("drag {0} 600 40 600 0.3\nwait 1", width - 40));
+            }
+            Play("wait 3");
+            const engine::Rect board =
+                Drive::WindowRect(player->Until(fmt::format("Islands/Island-{}/Sign/Board", openIslands)));
+            EXPECT_TRUE(board.Intersection({{0, 0}, {float(width), float(height)}}) == board)
+                << "the sign is cut by the window's edge";
+            Quit();
+        }
+    }
+}
+
 TEST_F(IdleViewsTest, InChestModeTheStripCountsStarsTowardTheNextChestAndStartsAgainAfterIt) {
     Configure("Idle Config", R"({"UseChestSystem": true})");
     OpenWorld();
