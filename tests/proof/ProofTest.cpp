@@ -105,6 +105,30 @@ TEST_F(ProofTest, WatchesALongLevelsCameraForARingThatItNeverShows) {
                               "(under StarBar|off the screen)"));
 }
 
+TEST_F(ProofTest, WatchesALongLevelsCameraForACupThatIsOutOfSightWhenTheFirstBallLands) {
+    json level = json::parse(std::ifstream(testAssets / "BrevanorLevels/Fixtures/Long.json"));
+    // The small balls of pin 1 land while the big ball still waits on pin 2, and the camera follows that.
+    EXPECT_FALSE(Passes(level));
+    EXPECT_THAT(report.str(),
+                ContainsRegex("framed at 540x1260: as the first ball reaches the cup, with the "
+                              "camera at [-.0-9]+, the cup is (under BannerSpace|off the screen)"));
+
+    // The big ball first, and the camera comes down with all of them.
+    std::swap(level["Sticks"][0]["Id"], level["Sticks"][1]["Id"]);
+    std::swap(level["TutorialData"][0], level["TutorialData"][1]);
+    Passes(level);
+    EXPECT_THAT(report.str(), Not(HasSubstr("the first ball reaches the cup")));
+}
+
+TEST_F(ProofTest, WatchesALongLevelsCameraForASpinnerThatTheBallsHaveStillToPass) {
+    json level = json::parse(std::ifstream(testAssets / "BrevanorLevels/Fixtures/Long.json"));
+    // Below the balls, and reaching out past the right side of the screen.
+    level["Rotators"] = {{{"Position", {{"x", 9}, {"y", -22}, {"z", 0}}}, {"Radius", 9}}};
+    EXPECT_FALSE(Passes(level));
+    EXPECT_THAT(report.str(), ContainsRegex("framed at 540x1260: with the camera at [-.0-9]+, the spinner at "
+                                            "\\(9.0, -22.0\\) is off the screen at \\(18.0, -22.0\\)"));
+}
+
 /// The candidate as the one challenge, with a long twin unless it is null.
 class ChallengeProofTest : public ProofTest {
 protected:

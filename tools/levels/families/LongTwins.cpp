@@ -35,12 +35,14 @@ void DrawBattery(Blueprint& level, Random& /*random*/, int variant) {
     }
 }
 
-/// Long galleries of grey balls that the stream must reach, where one wrong pocket ends the run.
+/// Long galleries of grey balls that the stream must reach, where one wrong pocket ends the run. The last of
+/// them pours straight into the cup, so that the camera, which follows the highest ball, shows the cup when
+/// the first balls land.
 void DrawRelay(Blueprint& level, Random& /*random*/, int variant) {
     if (variant == 0) {
         Shaft(level, Box, 60).Shelves(12).Island().Shelves(12).Pockets(20).End();
     } else {
-        Shaft(level, Dome, 72).Diamond(24).Spike().Flask(24).Door().End();
+        Shaft(level, Dome, 72).Door().Diamond(24).Spike().Flask(24).End();
     }
 }
 

@@ -7,9 +7,12 @@
 #include "engine/scene/Screen.h"
 #include "model/Contexts.h"
 #include "model/config/LongLevelConfig.h"
+#include "ui/views/IView.h"
 
 #include <array>
 #include <cmath>
+#include <limits>
+#include <span>
 
 namespace Tolvane::Workshop {
 
@@ -53,13 +56,28 @@ float FootOfPicture() {
     return engine::Screen::Size().y;
 }
 
-std::array<Vec3, RingPlaces.size()> RingPoints(const LineData& pin) {
-    const Vec3 centre =
-        pin.Points.back() + RingOffset * engine::Normalized(pin.Points.back() - pin.Points.front());
+std::array<Vec3, RingPlaces.size()> PlacesAround(Vec3 centre, float radius) {
     std::array<Vec3, RingPlaces.size()> points;
     std::ranges::transform(RingPlaces, points.begin(),
-                           [&](Vec2 place) { return centre + RingRadius * Vec3(place, 0); });
+                           [&](Vec2 place) { return centre + radius * Vec3(place, 0); });
     return points;
+}
+
+std::array<Vec3, RingPlaces.size()> RingPoints(const LineData& pin) {
+    return PlacesAround(pin.Points.back() +
+                            RingOffset * engine::Normalized(pin.Points.back() - pin.Points.front()),
+                        RingRadius);
+}
+
+/// The height of the highest ball still in play, or the lowest height there is if none is.
+float HighestBall() {
+    float highest = std::numeric_limits<float>::lowest();
+    for (const GameEntity ball : Contexts::sharedInstance().game.GetGroup(GameMatcher::BrevanorBallData())) {
+        if (ball.hasView() && ball.view().Value && !ball.isBrevanorFinishedBall() && !ball.isDestroyed()) {
+            highest = std::max(highest, ball.view().Value->gameObject().transform().Position().y);
+        }
+    }
+    return highest;
 }
 
 std::optional<std::string> WhatHides(Vec3 point, const std::vector<engine::GameObject*>& interface) {
@@ -120,7 +138,9 @@ void CameraWatch::Watch() {
     const float height = place.y;
     const bool isStill = std::exchange(_height, height) == height;
     // A blast shakes the camera for a moment, to every side; the picture is judged where the camera stands.
-    if (Vec2(place.x, place.z) != _side) {
+    const bool isSteady = Vec2(place.x, place.z) == _side;
+    WatchTheFirstCatch(isSteady);
+    if (_fault || !isSteady) {
         return;
     }
     const float target = game.cameraTargetPosY().Value;
@@ -142,20 +162,45 @@ void CameraWatch::Watch() {
     }
     const auto interface = Interface();
     const float foot = FootOfPicture();
-    for (const LineData& pin : _level.Sticks) {
-        const auto points = RingPoints(pin);
+    // What has risen above the foot of the picture and is still wanted must be whole in view.
+    const auto judge = [&](std::span<const Vec3> points, const std::string& what) {
         const bool hasRisen =
             std::ranges::all_of(points, [foot](Vec3 point) { return Drive::WindowPoint(point).y < foot; });
-        if (_pulled.contains(pin.Id) || pin.Id > std::ssize(_level.TutorialData) || !hasRisen) {
-            continue;
-        }
         for (const Vec3 point : points) {
-            if (const auto hidden = WhatHides(point, interface)) {
-                _fault = fmt::format("with the camera at {:.1f}, the ring of pin {} is {}", height, pin.Id,
-                                     *hidden);
-                return;
+            if (const auto hidden = hasRisen ? WhatHides(point, interface) : std::nullopt) {
+                _fault = fmt::format("with the camera at {:.1f}, {} is {}", height, what, *hidden);
+                return false;
             }
         }
+        return true;
+    };
+    for (const LineData& pin : _level.Sticks) {
+        if (!_pulled.contains(pin.Id) && pin.Id <= std::ssize(_level.TutorialData) &&
+            !judge(RingPoints(pin), fmt::format("the ring of pin {}", pin.Id))) {
+            return;
+        }
+    }
+    // A spinner matters while balls are still to pass it.
+    const float highestBall = HighestBall();
+    for (const SimpleObstacle& spinner : _level.Rotators) {
+        if (highestBall > spinner.Position.y - spinner.Radius &&
+            !judge(PlacesAround(spinner.Position, spinner.Radius),
+                   fmt::format("the spinner at ({:.1f}, {:.1f})", spinner.Position.x, spinner.Position.y))) {
+            return;
+        }
+    }
+}
+
+void CameraWatch::WatchTheFirstCatch(bool isSteady) {
+    const GameContext& game = Contexts::sharedInstance().game;
+    if (_hasSeenTheFirstCatch || !isSteady || !game.hasBrevanorMinRingCount() ||
+        game.brevanorMinRingCount().Current == 0) {
+        return;
+    }
+    _hasSeenTheFirstCatch = true;
+    if (const auto hidden = CupFault(_level)) {
+        _fault = fmt::format("as the first ball reaches the cup, with the camera at {:.1f}, {}",
+                             game.camera().Value->transform().Position().y, *hidden);
     }
 }
 

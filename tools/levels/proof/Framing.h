@@ -16,8 +16,9 @@ std::optional<std::string> RingFault(const LineData& pin);
 std::optional<std::string> CupFault(const LevelDataContainer& level);
 
 /// Watches a long level's moving camera at every frame, from the next on. Before it first moves, and while it
-/// follows the balls down, each pin still to pull whose ring has risen above the foot of the picture must be
-/// whole in view, clear of the edges and of the interface; and where the overview rests at the bottom, so
+/// follows the balls down, each pin still to pull whose ring has risen above the foot of the picture, and
+/// each spinner that balls have still to pass, must be whole in view, clear of the edges and of the
+/// interface; and where the overview rests at the bottom, and when the first ball is counted into the cup, so
 /// must the cup.
 class CameraWatch : public engine::Tracked {
 public:
@@ -29,6 +30,8 @@ public:
 
 private:
     void Watch();
+    /// At the first ball in the cup, and at the next steady frame if the camera shakes just then.
+    void WatchTheFirstCatch(bool isSteady);
 
     const LevelDataContainer& _level;
     std::set<int> _pulled;
@@ -36,6 +39,7 @@ private:
     /// Across and along the view, where a long level's camera always stands but while it shakes.
     engine::Vec2 _side{0};
     std::optional<std::string> _fault;
+    bool _hasSeenTheFirstCatch = false;
 };
 
 } // namespace Tolvane::Workshop
