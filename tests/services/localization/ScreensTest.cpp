@@ -214,11 +214,21 @@ TEST_F(ScreensTest, TheIslandsRemindersTheLivesAndTheChestsFitInEveryLanguage) {
     stored["Brevanor.HighestLevel"] = std::int64_t{6};
     InEveryLanguage([&] {
         LaunchToMenu();
-        for (const char* popup :
-             {"IdleReminderIntroPopup", "IdleReminderIntroGiftPopup", "IdleReminderTutorial1Popup",
-              "LifeStorePopupView", "NoAdsPopup", "ChestsPopup"}) {
+        // A popup's title on two lines fills its box and presses against the words below it.
+        for (const auto& [popup, titled] :
+             std::initializer_list<std::pair<const char*, bool>>{{"IdleReminderIntroPopup", true},
+                                                                 {"IdleReminderIntroGiftPopup", true},
+                                                                 {"IdleReminderTutorial1Popup", false},
+                                                                 {"LifeStorePopupView", true},
+                                                                 {"NoAdsPopup", true},
+                                                                 {"ChestsPopup", true}}) {
             ViewGameContextExtension::CreateGamePopup(Contexts::sharedInstance().game, popup);
             ExpectLegible(popup);
+            if (titled) {
+                const auto& title =
+                    player->Until(std::string(popup) + "/Title").RequireComponent<engine::Text>();
+                EXPECT_EQ(title.Layout().LineCount(), 1) << popup << ": " << title.GetText();
+            }
         }
         Quit();
     });
