@@ -73,6 +73,30 @@ TEST_F(PuzzlePopupTest, ContinueLeadsToTheLevelCompletePopupItStoodInFor) {
     EXPECT_EQ(LevelService::CompletedLevels(), 1);
 }
 
+TEST_F(PuzzlePopupTest, ABoxPieceOfferedOverTheWinsPopupLeavesTheWinItsWayOn) {
+    // The gumball machine, reached while the won level's piece is shown, sets the box flag for its own piece.
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    Drive::Solve(*player);
+    player->Until(Popup);
+    player->Wait(1);
+    const std::vector<int> won = State(3, 0);
+    ASSERT_TRUE(PuzzleService::OfferBoxPiece("minigame_gumball", "free"));
+    const PuzzlePieceRewardComponent box = Game().puzzlePieceReward();
+    ViewGameContextExtension::CreateGamePopup(Game(), Popup, true);
+    for (int popup = 0; popup < 2; ++popup) {
+        player->Tap("PuzzlePopup/ContinueButton");
+        player->Wait(1);
+    }
+    player->Gone(Popup);
+    EXPECT_THAT(won, SizeIs(1));
+    EXPECT_THAT(State(box.Value.PackIndex, box.Value.PuzzleIndex), Contains(box.Piece))
+        << "the box's piece too";
+    player->Until(CompletePopup);
+    GoOn();
+    EXPECT_EQ(LevelService::CompletedLevels(), 1);
+}
+
 TEST_F(PuzzlePopupTest, OnlyANormalLevelCarriesAPiece) {
     Start();
     ASSERT_THAT(Pickups(), SizeIs(1));

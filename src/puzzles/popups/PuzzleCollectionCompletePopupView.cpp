@@ -49,6 +49,9 @@ public:
         }
         ContinueButton->rectTransform().SetAnchoredPosition(_continuePosition - engine::Vec2(0, RiseFrom));
         GameContext& game = _contexts.game;
+        // It follows the puzzle popup at once, so the flag is still the one of the piece that finished the
+        // pack.
+        _isBoxPiece = game.isPuzzleSkipLevelComplete();
         const int pack =
             LinkedEntity().hasSelectedPuzzle() ? LinkedEntity().selectedPuzzle().Value.PackIndex : -1;
         const GameEntity packEntity = game.GetEntityWithPuzzlePack(pack);
@@ -114,7 +117,7 @@ private:
         if (std::exchange(_closed, true)) {
             return;
         }
-        PuzzleRewardFlow::OpenLevelComplete(_contexts);
+        PuzzleRewardFlow::OpenLevelComplete(_contexts, _isBoxPiece);
         DestroyLinkedEntity();
     }
 
@@ -123,6 +126,7 @@ private:
     engine::tween::Tween _shineTween;
     bool _shown = false;
     bool _closed = false;
+    bool _isBoxPiece = false;
 };
 
 ENGINE_COMPONENT(PuzzleCollectionCompletePopupView);

@@ -10,11 +10,10 @@
 
 namespace Tolvane::PuzzleRewardFlow {
 
-void OpenLevelComplete(Contexts& contexts) {
+void OpenLevelComplete(Contexts& contexts, bool isBoxPiece) {
     GameContext& game = contexts.game;
-    const bool boxPiece =
-        game.isPuzzleSkipLevelComplete() ||
-        (game.hasGiftBoxResult() && game.giftBoxResult().RewardType == GiftBoxRewardType::Puzzle);
+    const bool boxPiece = isBoxPiece || (game.hasGiftBoxResult() &&
+                                         game.giftBoxResult().RewardType == GiftBoxRewardType::Puzzle);
     if (boxPiece || ViewGameContextExtension::IsOpen(game, "ChestsPopup")) {
         return;
     }

@@ -65,6 +65,7 @@ void PuzzleUiPopupView::Link(Contexts& contexts, GameEntity entity) {
     ModalUiPopup::Link(contexts, entity);
     _claimed = false;
     _closed = false;
+    _isBoxPiece = false;
     _coinsDue = 0;
     _nextReward = -1;
 }
@@ -119,6 +120,7 @@ void PuzzleUiPopupView::ShowReward() {
     _currentPackEntity = game.GetEntityWithPuzzlePack(reward.Value.PackIndex);
     PuzzleTitle->SetText(_contexts.app.localization().value->PuzzlePopupHeader());
     RewardCanvas->SetAlpha(0);
+    _isBoxPiece = game.isPuzzleSkipLevelComplete();
     if (!_currentEntity || !_currentPackEntity) {
         Log.Error("The piece on offer belongs to puzzle {} of pack {}, which does not exist",
                   reward.Value.PuzzleIndex, reward.Value.PackIndex);
@@ -292,7 +294,7 @@ void PuzzleUiPopupView::Continue(UiButtonBase&) {
         ViewGameContextExtension::CreateGamePopup(game, "PuzzleCollectionCompletePopup")
             .AddSelectedPuzzle(PuzzleIndexData{pack, 0});
     } else {
-        PuzzleRewardFlow::OpenLevelComplete(_contexts);
+        PuzzleRewardFlow::OpenLevelComplete(_contexts, _isBoxPiece);
     }
     DestroyLinkedEntity();
     game.isBlockIdleUiView(false);

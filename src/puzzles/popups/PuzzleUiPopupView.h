@@ -73,6 +73,8 @@ private:
     bool _puzzleComplete = false;
     bool _claimed = false;
     bool _closed = false;
+    /// Whether the claimed piece came from a reward box, which leads on by itself.
+    bool _isBoxPiece = false;
     /// The completion coins, until they are paid.
     int _coinsDue = 0;
     GameEntity _currentEntity;
