@@ -107,7 +107,10 @@ TEST_F(ProofTest, WatchesALongLevelsCameraForARingThatItNeverShows) {
 
 TEST_F(ProofTest, WatchesALongLevelsCameraForACupThatIsOutOfSightWhenTheFirstBallLands) {
     json level = json::parse(std::ifstream(testAssets / "BrevanorLevels/Fixtures/Long.json"));
-    // The small balls of pin 1 land while the big ball still waits on pin 2, and the camera follows that.
+    // The small balls of pin 1 land in a cup far below while the big ball still waits on pin 2, and the
+    // camera follows that.
+    level["Basket"]["y"] = -50;
+    level["Finish"]["Position"]["y"] = -52;
     EXPECT_FALSE(Passes(level));
     EXPECT_THAT(report.str(),
                 ContainsRegex("framed at 540x1260: as the first ball reaches the cup, with the "
