@@ -245,11 +245,14 @@ void FrameDrawer::WarmUp() {
     case Rehearsed::Opaque:
         _meshes.DrawOpaque(std::array{rehearsal.Batch(surface)});
         break;
-    case Rehearsed::Shadow:
-        _meshes.DrawOpaque(std::array{rehearsal.Batch(rehearsal.Shadowed)});
+    case Rehearsed::Shadow: {
+        // The shadows are drawn from what the opaque pass was given, so the batch must outlive both.
+        const std::array shadowed{rehearsal.Batch(rehearsal.Shadowed)};
+        _meshes.DrawOpaque(shadowed);
         BeginBlended();
         _meshes.DrawShadows();
         break;
+    }
     case Rehearsed::Sphere:
         BeginBlended();
         _meshes.DrawSpheres(std::array{rehearsal.Batch(surface)}, pixels);
