@@ -17,6 +17,12 @@ const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+/// The software renderer's libraries keep thread data of their own, which the leak check cannot always walk
+/// at exit; it then stops with an error of its own. Our thread data lies in the program's own, always walked.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
