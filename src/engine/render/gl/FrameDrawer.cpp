@@ -156,12 +156,9 @@ void FrameDrawer::Begin(Vec2 size) {
     _textures.Sweep();
     _pictures.Sweep();
     _meshes.Sweep();
+    _targets->BindWorld();
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void FrameDrawer::BeginWorld() {
-    _targets->BindWorld();
     if (Camera::All().empty() || Camera::All().front()->Clear != ClearMode::ColorAndDepth) {
         Clear(ClearMode::ColorAndDepth, Color::Black());
     }
@@ -174,18 +171,15 @@ int FrameDrawer::DrawWorld(const Camera& camera) {
 
 int FrameDrawer::DrawIntoTexture(const Camera& camera) {
     const Texture& texture = *camera.TargetTexture();
-    _pictures.Bind(texture, Sampled());
+    _pictures.Bind(texture);
     // Turned over, the picture's winding is too.
     glFrontFace(GL_CCW);
-    // What the picture is lent may be larger than the picture; its clear stays in the picture's corner.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, texture.Width(), texture.Height());
     const int calls =
         DrawView(camera, View(camera.Pose(), UpsideDown * camera.Projection(), float(texture.Height())),
                  camera.BackgroundColor);
-    glDisable(GL_SCISSOR_TEST);
     glFrontFace(GL_CW);
     _pictures.ResolveInto(_textures.NameOf(texture));
+    _targets->BindWorld();
     return calls;
 }
 
@@ -237,7 +231,7 @@ void FrameDrawer::WarmUp() {
     const Targets& world = _sampled ? *_sampled : *_targets;
     Vec2 pixels(world.Width(), world.Height());
     if (step.IsPicture) {
-        _pictures.Bind(rehearsal.Picture, Sampled());
+        _pictures.Bind(rehearsal.Picture);
         pixels = {rehearsal.Picture.Width(), rehearsal.Picture.Height()};
         glFrontFace(GL_CCW);
     } else {

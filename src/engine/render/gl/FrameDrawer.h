@@ -21,11 +21,9 @@ public:
     ~FrameDrawer();
 
     void Begin(Vec2 size);
-    /// For a camera that has a target texture. These come before the world, which may lend them its samples.
-    int DrawIntoTexture(const Camera& camera);
-    /// After the cameras that draw into textures, before those that draw on the screen.
-    void BeginWorld();
     int DrawWorld(const Camera& camera);
+    /// For a camera that has a target texture.
+    int DrawIntoTexture(const Camera& camera);
     int Finish(const Signal<DrawList&>& paintOverlay);
 
     /// Call after each frame. The driver compiles a program for each pass, state and target when it is
@@ -45,8 +43,6 @@ private:
     static void Fit(std::optional<Targets>& targets, glm::ivec2 pixels, bool isAntiAliased);
     /// Whether any camera sees anything that could be drawn.
     static bool IsWorldSeen();
-    /// The world's samples, when there are any, even in a frame that does without them.
-    const Targets* Sampled() const { return _sampled ? &*_sampled : nullptr; }
     /// The state of the passes of a camera's view, in their order.
     void BeginOpaque();
     void BeginBlended();
