@@ -97,6 +97,11 @@ bool LevelService::IsAtLevelCap() {
     return HighestLevel() >= LevelCount() - 1;
 }
 
+bool LevelService::HasLevelEnded() {
+    const GameContext& game = Game();
+    return game.isLevelComplete() || game.isLevelFailed();
+}
+
 int LevelService::RemovedLowerLevels() {
     // In single precision, so that 0.29 of 100 files is 29.
     const float removed =

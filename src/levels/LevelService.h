@@ -20,6 +20,10 @@ public:
     static int LevelCount();
     /// Whether the last file has been reached.
     static bool IsAtLevelCap();
+    /// Whether the running level is won, skipped or lost. Until the next start its end popup leads on, so the
+    /// level screen's buttons lead nowhere else: a screen opened while that popup is on its way would lie
+    /// under it, with whatever the screen had begun, a spin or a challenge, going on beneath.
+    static bool HasLevelEnded();
     /// How many files, from the first, never repeat. At least one is always left.
     static int RemovedLowerLevels();
     static int RepeatingLevelCount();

@@ -141,6 +141,34 @@ TEST_F(AdNetworkTest, AShowThatTheNetworkLeavesUnansweredIsGivenUpAndTheNextAdCo
     }
 }
 
+TEST_F(AdNetworkTest, AnAdThatThePlayerLeavesOnTheScreenIsNeverGivenUp) {
+    // On a phone the game stands still while an ad holds the screen; the placeholder stops only its scaled
+    // time. Given up meanwhile, the game went on beneath an ad that still stood, and a watched video paid
+    // nothing when it was closed.
+    const struct {
+        const char* Placeholder;
+        const char* Outcome;
+    } cases[] = {{"InterstitialPlaceholder", "done"}, {"RewardedPlaceholder", "level_hint earned"}};
+    for (const auto& [placeholder, outcome] : cases) {
+        SCOPED_TRACE(placeholder);
+        Boot();
+        player->MoveClock(1000);
+        outcomes.clear();
+        std::string_view(placeholder) == "RewardedPlaceholder"
+            ? AskForVideo()
+            : Ads().ShowInterstitial("break", Note("done"));
+        player->Until(std::string(placeholder) + "/Title");
+        player->Wait(200);
+        EXPECT_THAT(outcomes, IsEmpty());
+        EXPECT_TRUE(App().isShowingAd());
+        player->Tap(std::string(placeholder) + "/ContinueButton");
+        player->Wait(0.1F);
+        EXPECT_EQ(outcomes, Lines{outcome});
+        EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Not(Contains(HasSubstr("unanswered"))));
+        Quit();
+    }
+}
+
 TEST_F(AdNetworkTest, TheDebugProviderRewardsAfterASecond) {
     Boot();
     Contexts& contexts = Contexts::sharedInstance();

@@ -289,6 +289,10 @@ TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
         ExpectLegible(*player, Screen);
         Play("tap \"GroupUnlocked\"");
         ExpectLegible(*player, Screen);
+        // A failed challenge's banner stands clear above what a retry pays.
+        const engine::Rect banner = Drive::WindowRect(*Drive::FindShown("Failed/Banner"));
+        const engine::Rect reward = Drive::WindowRect(*Drive::FindShown("Failed/Reward/Title"));
+        EXPECT_GE(reward.Min.y - banner.Max.y, 4);
         Play("tap \"TabArea/Hard\"");
         ExpectLegible(*player, Screen);
         Quit();

@@ -235,6 +235,15 @@ TEST_F(IdleViewsTest, ADragMovesAlongTheRowAndAFrameOfNoTimeCannotLoseTheCamera)
     EXPECT_TRUE(std::isfinite(Camera().x));
 }
 
+TEST_F(IdleViewsTest, ADragThatBeginsOnAnAreaPansTheWorldAndSelectsNothing) {
+    OpenWorld();
+    const engine::Vec3 start = Camera();
+    const engine::Vec2 area = Drive::WindowRect(player->Until(FirstArea)).Min;
+    Play(fmt::format("drag {0} {1} {2} {1} 0.3\nwait 2", area.x, area.y, area.x - 150));
+    EXPECT_GT(Camera().x, start.x + 1);
+    EXPECT_FALSE(Game().hasIdleAreaSelected());
+}
+
 TEST_F(IdleViewsTest, TheSignAfterTheLastOpenIslandIsWholeAtTheEndOfTheRowAtEveryShape) {
     // A player who has seen two islands open meets the level sign of the third; one who has seen all three
     // meets the coming-soon sign.

@@ -51,6 +51,18 @@ public:
 
     bool IsEmpty() const { return _x1 - _x0 < 2 || _y1 - _y0 < 2; }
 
+    /// The number of its pixels that differ from the same pixels of another frame of the window.
+    int Changes(const engine::Picture& other) const {
+        int count = 0;
+        for (int y = _y0; y < _y1; ++y) {
+            for (int x = _x0; x < _x1; ++x) {
+                const std::size_t at = (static_cast<std::size_t>(y) * _picture.Width + x) * 4;
+                count += !std::equal(&_picture.Pixels[at], &_picture.Pixels[at] + 3, &other.Pixels[at]);
+            }
+        }
+        return count;
+    }
+
     /// The colour that most of its rim shows: the rim passes beside the letters, not through them.
     engine::Color Around() const {
         std::vector<engine::Color> rim;
@@ -155,6 +167,18 @@ void ExpectReadable(Drive::Driver& player, std::string_view view) {
     }
     EXPECT_GT(shown, 0) << view;
     KeepShot(player, view);
+}
+
+void ExpectCovered(Drive::Driver& player, std::string_view name) {
+    engine::GameObject* const object = Drive::FindShown(name);
+    ASSERT_NE(object, nullptr) << name;
+    const engine::Picture with = player.Pixels();
+    object->SetActive(false);
+    const engine::Picture without = player.Pixels();
+    object->SetActive(true);
+    const Patch patch(with, Drive::WindowRect(*object));
+    ASSERT_FALSE(patch.IsEmpty()) << name;
+    EXPECT_EQ(patch.Changes(without), 0) << name << " shows through";
 }
 
 void KeepShot(Drive::Driver& player, std::string_view view) {

@@ -17,6 +17,10 @@ void ExpectLegible(Drive::Driver& player, std::string_view view);
 /// under something, faded out or tinted into its background. Wait until the view has come in.
 void ExpectReadable(Drive::Driver& player, std::string_view view);
 
+/// Checks that nothing of the shown object, such as the level's cup count under a prize's own stage, comes
+/// through what covers it: the frame is the same where it stands without it.
+void ExpectCovered(Drive::Driver& player, std::string_view name);
+
 /// Writes the frame that shows the view as "<view>.<language>.<width>x<height>.png" into the folder that
 /// the environment variable BREVANOR_SHOTS names, if it names one, so that each screen that a test checks can
 /// be looked at afterwards (tools/screens/sweep). The checks above keep one of each view that they check.

@@ -33,6 +33,7 @@ protected:
                   <Rect name="Label" anchor="fill"><Text Text="Hi"/></Rect>
                 </Rect>
               </Rect>
+              <Rect name="Edge" anchor="top-right" pivot="0.25 1" size="200 100"><Image RaycastTarget="true"/><Bubble/></Rect>
             </Rect>)");
         options.Scene = "Two Bubbles";
         Launch();
@@ -43,6 +44,8 @@ TEST_F(Scripts, SeeAndPressOnlyWhatAPlayerCould) {
     EXPECT_EQ(Play("wait 0.1 # settle\n\ntext \"Two Bubbles/Front\""), "Hi\n");
     EXPECT_THAT(Play("tree"), testing::HasSubstr("Back [0 0 200x100]\n    Front [0 0 200x100] tap\n"));
     EXPECT_ERROR(Play("tap \"Back\""), "'Back' took no tap");
+    // A quarter of it shows, but its centre lies beyond the edge of the screen, where no finger reaches.
+    EXPECT_ERROR(Play("tap \"Edge\""), "'Edge' took no tap");
 
     EXPECT_ERROR(Play("tap \"Front\"\ngone \"Label\" 1\ntap-at 10 10"),
                  "line 3: tap-at 10 10: An exception reached the frame loop: Pop");

@@ -9,6 +9,8 @@
 #include "journeys/GameTest.h"
 #include "ui/widgets/Labels.h"
 
+#include <set>
+
 namespace Tolvane {
 namespace {
 
@@ -56,16 +58,23 @@ TEST_F(ShippedAssetsTest, EveryTemplateMakesACopy) {
 }
 
 TEST_F(ShippedAssetsTest, EveryLabelStretchedOverItsParentStaysWithinIt) {
-    // A label that extends a sized one and stretches over its parent keeps the base's size on top of the
-    // parent's unless it gives `size="0"`: it then never shrinks to fit, and its words run past its box.
+    // A label, or a tab or button that holds one, that extends a sized template and stretches over its parent
+    // keeps the base's size on top of the parent's unless it gives `size="0"`: it then never shrinks to fit,
+    // and its words run past its box.
     ForEach("templates", ".xml", [](const std::string& name) {
         engine::GameObject& copy =
             Resources::Current().Require<engine::Template>(name)->InstantiateInactive();
+        std::set<const engine::GameObject*> holders;
         for (const UiLabel* label : copy.GetComponentsInChildren<UiLabel>(true)) {
+            for (const engine::Transform* at = &label->transform(); at; at = at->Parent()) {
+                holders.insert(&at->gameObject());
+            }
+        }
+        for (const engine::GameObject* holder : holders) {
             // Across; a label may stand taller than a thin bar that it is written on.
-            const engine::RectTransform& rect = label->rectTransform();
-            if (rect.AnchorMin().x != rect.AnchorMax().x) {
-                EXPECT_LE(rect.SizeDelta().x, 0) << name << ": " << label->gameObject().Path();
+            const engine::RectTransform* const rect = holder->transform().AsRect();
+            if (rect && rect->AnchorMin().x != rect->AnchorMax().x) {
+                EXPECT_LE(rect->SizeDelta().x, 0) << name << ": " << holder->Path();
             }
         }
         copy.Destroy();

@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "journeys/Legible.h"
 #include "levels/FlowTest.h"
+#include "ui/modals/ModalService.h"
 #include "ui/views/ViewGameContextExtension.h"
 #include "ui/widgets/Labels.h"
 
@@ -71,6 +72,47 @@ TEST_F(EndPopupsTest, TheBackKeyClosesSettingsThatOpenJustAsTheWinPopupDoes) {
     EXPECT_TRUE(Drive::IsShown(CompletePopup)) << "the popup is left only by its button";
     GoOn();
     EXPECT_EQ(Saved(), "1 1 " + std::to_string(Game().currency().Value));
+}
+
+TEST_F(EndPopupsTest, TheLevelScreensButtonsLeadNowhereBetweenTheEndAndItsPopup) {
+    // A screen opened then would lie under the popup, and what began on it (a spin of the gumball machine,
+    // a challenge) would go on there: the spin's prize would open over the won level's piece.
+    static constexpr const char* Piece = "PuzzlePopup";
+    StoreProgress(30, 30);
+    Configure("Brevanor Config", R"({"PuzzleFeatureEnabled": true})");
+    LaunchToLevel();
+    SetAds(platform::SdkMode::Fails);
+    const std::array<std::pair<const char*, const char*>, 4> buttons{{
+        {"SkinButton", "Brevanor SkinScreen"},
+        {"PuzzleButton", "AllPuzzlesScreen"},
+        {"ChallengesButton", "Brevanor ChallengesScreen"},
+        {"IdleWorldButton", "IdleUi"},
+    }};
+    for (const auto& [button, screen] : buttons) {
+        SCOPED_TRACE(button);
+        for (const bool isWon : {true, false}) {
+            ASSERT_TRUE(player->RunUntil([] {
+                return !LevelService::HasLevelEnded() && !ModalService::Instance().HasAnyModalUi() &&
+                       Drive::FindTappable("PauseButton");
+            })) << Drive::DescribeScene();
+            if (isWon) {
+                Drive::Solve(*player);
+            } else {
+                Drive::Pull(*player, 2);
+            }
+            ASSERT_TRUE(player->RunUntil([] { return LevelService::HasLevelEnded(); }));
+            player->Tap(button);
+            // A win on a level with a piece shows the piece first.
+            const char* const popup = isWon ? CompletePopup : FailPopup;
+            ASSERT_TRUE(player->RunUntil([popup] { return Drive::IsShown(popup) || Drive::IsShown(Piece); }));
+            EXPECT_FALSE(ViewGameContextExtension::IsOpen(Game(), screen));
+            EXPECT_FALSE(Drive::IsShown(screen));
+            if (Drive::IsShown(Piece)) {
+                Play("tap \"PuzzlePopup/ContinueButton\" \n until \"Brevanor LevelCompletePopup\"");
+            }
+            GoOn();
+        }
+    }
 }
 
 TEST_F(EndPopupsTest, ThePlainFailPopupRestartsToo) {

@@ -33,12 +33,22 @@ const char* FindWayThroughTheReminder() {
     return step != Steps.end() ? *step : FindWayOnOrPrize();
 }
 
-/// Follows the hints of a normal level or a challenge to its win.
+/// Follows the hints of a normal level or a challenge to its win. One that they lose at this pace and after
+/// what came before is played again, as a player would.
 void Win(Driver& player) {
-    Drive::Solve(player);
-    if (!player.RunUntil(Drive::HasEnded) || Contexts::sharedInstance().game.isLevelFailed()) {
-        throw engine::Error("The hints did not win level {}:\n{}",
-                            Contexts::sharedInstance().game.currentLevel().Value, Drive::DescribeScene());
+    constexpr int Attempts = 3;
+    for (int attempt = 1;; ++attempt) {
+        Drive::Solve(player);
+        const bool hasEnded = player.RunUntil(Drive::HasEnded);
+        if (hasEnded && !Contexts::sharedInstance().game.isLevelFailed()) {
+            return;
+        }
+        if (attempt == Attempts) {
+            throw engine::Error("The hints did not win level {} in {} attempts:\n{}",
+                                Contexts::sharedInstance().game.currentLevel().Value, Attempts,
+                                Drive::DescribeScene());
+        }
+        GoOnToNextLevel(player);
     }
 }
 
@@ -52,7 +62,10 @@ void BuyAtTheSkinScreen(Driver& player) {
     player.Tap(spin);
     player.Until("GumballMachinePopUp");
     player.Wait(2.5F);
-    player.Tap("GumballMachinePopUp/CollectButton");
+    // A prize of hammers is collected by its own button.
+    player.Tap(Drive::FindTappable("GumballMachinePopUp/CollectHammerButton")
+                   ? "GumballMachinePopUp/CollectHammerButton"
+                   : "GumballMachinePopUp/CollectButton");
     player.Gone("GumballMachinePopUp");
     player.Tap("Brevanor SkinScreen/BackButton");
     player.Gone("Brevanor SkinScreen");

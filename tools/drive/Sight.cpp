@@ -56,7 +56,13 @@ bool IsTappable(GameObject& object) {
     if (!IsVisible(object)) {
         return false;
     }
-    const GameObject* const target = engine::EventSystem::ClickTargetAt(Flipped(WindowRect(object).Center()));
+    // A finger presses only the screen: the centre of a button that slides in or out may lie beyond its
+    // edge, where nothing of the screen, not even the dimming of a popup, covers it.
+    const Vec2 centre = WindowRect(object).Center();
+    if (!Rect{Vec2(0), Screen::Size()}.Contains(centre)) {
+        return false;
+    }
+    const GameObject* const target = engine::EventSystem::ClickTargetAt(Flipped(centre));
     return target && target->transform().IsChildOf(object.transform()) && Responds(*target);
 }
 

@@ -23,6 +23,13 @@ AREA_PLACES = [(-7.5, -5), (7.5, -5), (-7.5, 5.5), (7.5, 5.5)]
 BUILDING_PLACES = [(-2.2, 0.6), (2.6, 1.4), (0.2, 3.2)]
 DECORATION_PLACES = [(0.4, -2.8), (-3.8, -2.2)]
 UPGRADE_PLACES = [(-4.6, 2.6), (4.6, -1.8)]
+# The beach, and the water round it: a rim of foam, then shallows that deepen into the open sea step by step.
+# Each band lies a little above the one outside it.
+BEACH_SIZE = (36, 27)
+SEA_TILES = 24
+# Widened across and along the row; across by less than the gap between two islands, so that no bands meet.
+SHORE_BANDS = [((9, 26), "#3BA8DC"), ((8, 18), "#4BB5E2"), ((6.5, 11), "#5DC3E8"), ((4.5, 6), "#72D1EC"),
+               ((2.6, 3), "#8ADDEF"), ((1.4, 1.4), "#F2FBFF")]
 # Trees along the shore, which belong to no area.
 SCENERY_TREES = [(-14.5, 1.5, 1.3), (-12.5, 7.5, 1.1), (0, 10, 1.2), (13.5, 7.5, 1.0), (15, 0.5, 1.3), (0.5, -0.2, 0.9)]
 
@@ -225,12 +232,40 @@ def piece_offset(parts):
 # --- Islands: the ground, and the place of every area and structure ---
 
 
+def shore_mesh():
+    """Each band is a flat ring over the next one out, reaching just under the edge of the next one in, so that
+    the water is drawn about once and not once for every band."""
+    parts = []
+    outlines = [(BEACH_SIZE[0] + across, BEACH_SIZE[1] + along) for (across, along), _ in SHORE_BANDS]
+    # The beach is a cylinder of 24 sides, whose edges pass inside the ellipse that its corners lie on.
+    inner_outlines = outlines[1:] + [(BEACH_SIZE[0] * 0.97, BEACH_SIZE[1] * 0.97)]
+    for k, ((_, tint), (width, depth), (inner_width, inner_depth)) in enumerate(
+            zip(SHORE_BANDS, outlines, inner_outlines)):
+        inner = 0.5 * 0.995 * min(inner_width / width, inner_depth / depth)
+        parts.append(part("Lathe", (0, -0.08 + 0.01 * k, 0), (width, 1, depth), tint, Segments=64,
+                          Profile=["0.5 0", f"{inner:.4f} 0"]))
+    write(ROOT / "meshes" / "Idle" / "Shore.json", mesh(parts))
+
+
+def sea_mesh():
+    """The top of a unit box in tiles. The scene stretches it over the whole row; fog and the highlight are
+    worked out at the corners of what is drawn, so one big face would show a single flat colour."""
+    parts = []
+    tile = 1 / SEA_TILES
+    for i in range(SEA_TILES):
+        for k in range(SEA_TILES):
+            parts.append(part("Quad", ((i + 0.5) * tile - 0.5, 0.5, (k + 0.5) * tile - 0.5), (tile, tile, 1),
+                              rotation=(90, 0, 0)))
+    write(ROOT / "meshes" / "Idle" / "Sea.json", mesh(parts))
+
+
 def island_template(island, island_config):
     lines = ["<!-- Made by tools/idle/make_idle_models.py. -->",
              f'<Object position="{vec(island * ISLAND_SPACING, 0, WORLD_DEPTH)}">']
     areas = ", ".join(f"Area {a + 1}" for a in range(len(island_config["Areas"])))
     lines.append(f'  <IdleIslandView Areas="{areas}" SignParent="Sign"/>')
-    lines.append('  <Object name="Beach" position="0 -0.25 0" scale="36 0.6 27"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Sand"/></Object>')
+    lines.append(f'  <Object name="Beach" position="0 -0.25 0" scale="{vec(BEACH_SIZE[0], 0.6, BEACH_SIZE[1])}"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Sand"/></Object>')
+    lines.append('  <Object name="Shore"><MeshFilter Mesh="Idle/Shore"/><MeshRenderer Material="Idle/Shore"/></Object>')
     lines.append('  <Object name="Meadow" position="0 0 0.2" scale="32 0.7 23"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Grass"/></Object>')
     lines.append('  <Object name="Sign" position="19.5 0.1 -3" scale="1.8 1.8 1.8"/>')
     for k, (x, z, size) in enumerate(SCENERY_TREES):
@@ -316,6 +351,8 @@ def pieces_picture(kind, level, index):
 
 def main():
     visuals = CONFIG["MaxBuildingVisuals"]
+    shore_mesh()
+    sea_mesh()
     for visual in range(visuals + 1):
         building_template(visual)
     colors = CONFIG["BuildingColors"]

@@ -10,14 +10,23 @@ screenshot, decide, then click or drag with real mouse events, one command at a 
     player.py film DIR [--every 0.8] [--count 6]
     player.py button                     where the big green button is, if one is shown
     player.py state                      the screen, the level that runs, how the last one ended
+    player.py play N [--shots DIR]       wins the levels up to N by their hints, through the popups between
     player.py stop
 
 `--film DIR` takes `--count` screenshots `--every` seconds apart after the input (balls on their way), named
 by the time since the session started, so a run reads in order. The session (its X server, the game and
 where they keep their files) is remembered in a folder, `--session` or $BREVANOR_WINDOW_SESSION, by default
-/tmp/brevanor-window; the game's data folder is a fresh one in it unless `--data` names another, and `--level N`
-makes it a player who has won the levels before N. A country of the GDPR (`--language en_IE.UTF-8`) asks for
-consent first. Nothing is taken from the level's hint lines: what to pull is the person's own decision.
+/tmp/brevanor-window; the game's data folder is a fresh one in it unless `--data` names another, and
+`--level N` makes it a player who has won the levels before N. A country of the GDPR
+(`--language en_IE.UTF-8`) asks for consent first.
+
+Nothing is taken from the level's hint lines, what to pull is the person's own decision, except in `play`,
+which reaches a later feature quickly: it plays on as the CI's short run does (the scripted player at the
+same size finds each level's drags, the big green button leads on) until the level after N starts. It stops
+where no button leads on or the island's reminder points at what to tap (level 5 of a fresh player), and
+leaves the window as it is for the person to go on by hand. It needs brevanor-drive beside the game's
+program. With `--shots DIR` it keeps the window before each button it presses and at each level's end,
+named by the time since the session started and the reported screen.
 """
 
 import argparse
@@ -60,7 +69,8 @@ def start(arguments):
         [arguments.game, "--data-dir", str(data), "--size", arguments.size],
         env=environment, stdout=log, stderr=subprocess.STDOUT, start_new_session=True,
     )
-    state = {"display": display, "data": str(data.resolve()), "size": arguments.size,
+    state = {"program": str(pathlib.Path(arguments.game).resolve()), "display": display,
+             "data": str(data.resolve()), "size": arguments.size,
              "language": arguments.language, "server": server.pid, "game": game.pid, "started": time.time()}
     (folder / SESSION_FILE).write_text(json.dumps(state, indent=1))
     attached = Session(folder)
@@ -128,6 +138,26 @@ class Session:
                 "completed levels": game.stored("Brevanor.CompletedLevels", 0),
                 "tries": len(starts)}
 
+    def play(self, last_level, shots=None):
+        """Wins the levels up to the given one with the mouse, by the drags that the scripted player finds."""
+        drive = pathlib.Path(self.state["program"]).with_name("brevanor-drive")
+        oracle = window.Oracle(str(drive), self.state["size"])
+
+        def shoot(screen):
+            if shots:
+                shots.mkdir(parents=True, exist_ok=True)
+                self.game.shot(shots / f"{time.time() - self.state['started']:07.1f}-{screen}.png")
+
+        def log(line):
+            print(line, flush=True)
+            shoot("end")
+
+        try:
+            reached = window.play_levels(self.game, oracle, last_level, log=log, shoot=shoot)
+        except RuntimeError as error:
+            sys.exit(f"player: {error}; the window is left as it is")
+        print(f"player: level {reached} has started")
+
     def stop(self):
         for key in ("game", "server"):
             try:
@@ -165,6 +195,9 @@ def main():
     pull.add_argument("--seconds", type=float, default=0.3)
     for name in ("back", "button", "state", "stop"):
         commands.add_parser(name)
+    play = commands.add_parser("play")
+    play.add_argument("last_level", type=int, help="the last level to win")
+    play.add_argument("--shots", type=pathlib.Path, help="screenshots into this folder on the way")
     arguments = parser.parse_args()
 
     if arguments.command == "start":
@@ -183,6 +216,8 @@ def main():
         print(game.main_button() or "no green button")
     elif arguments.command == "state":
         print(json.dumps(session.describe()))
+    elif arguments.command == "play":
+        session.play(arguments.last_level, arguments.shots)
     elif arguments.command == "stop":
         session.stop()
     if arguments.command in ("click", "drag") and arguments.film or arguments.command == "film":

@@ -22,9 +22,14 @@ import zlib
 SETTLE_SECONDS = 5
 PATIENCE_SECONDS = 60
 ANSWER_TRIES, ANSWER_SECONDS = 4, 2
-# Where a player taps, in turn, on a screen that leads on without a button, as fractions of the window: an
-# opened gift says "tap to continue", and the chests are picked one by one.
-PICKS = {"giftbox": [(0.5, 0.5)], "chests": [(0.2, 0.45), (0.5, 0.45), (0.8, 0.45)]}
+# Where a player taps, in turn, on a screen that leads on without a button, as the templates place it: in the
+# canvas's units from the middle of the screen above the banner, y up. An opened gift says "tap to continue"
+# over its box, or offers its hammers again by video with "Collect" below; the chests are picked one by one.
+PICKS = {"giftbox": [(0, 180), (0, -610)], "chests": [(-330, 20), (0, 20), (330, 20)]}
+# The steps of the island's reminder, which point at what the player is to tap and hold the level until then.
+GUIDED_STEPS = {f"idleremindertutorial{step}" for step in (1, 2, 3)}
+# The canvas that the templates are laid out on, and the banner's height at its foot.
+CANVAS_SIZE, BANNER_HEIGHT = (1080, 1920), 150
 # The window's title, which the box that says why the game cannot start does not share.
 TITLE = "^Brevanor$"
 # The lit faces of the design's main button and of its video button, and the step in pixels at which a
@@ -284,6 +289,15 @@ def play_level(game, oracle, level):
     return ends[0]["result"]
 
 
+def canvas_point(size, x, y):
+    """The window pixel of a place on the canvas, given in its units from the middle of the screen above the
+    banner."""
+    width, height = map(int, size.split("x"))
+    # The canvas fits the window's width, or its height where the window is wider than the canvas's shape.
+    scale = min(width / CANVAS_SIZE[0], height / CANVAS_SIZE[1])
+    return round(width / 2 + x * scale), round((height - BANNER_HEIGHT * scale) / 2 - y * scale)
+
+
 def changes(game):
     return sum(e.get("event") in ("screen_view", "level_start", "level_end") for e in game.events())
 
@@ -326,15 +340,15 @@ def play_levels(game, oracle, last_level, log=print, shoot=None):
         if len(starts) > len(ends):
             if level > last_level:
                 return level
+            if game.screen() in GUIDED_STEPS:
+                raise RuntimeError(f"{game.screen()} in level {level} waits for the player's own taps")
             oracle.prefetch(range(level + 1, min(level + 3, last_level + 1)))
             log(f"level {level}: {play_level(game, oracle, level)}")
             continue
         if game.screen() in PICKS:
             places = PICKS[game.screen()]
-            width, height = map(int, game.size.split("x"))
-            x, y = places[picked % len(places)]
+            game.click(*canvas_point(game.size, *places[picked % len(places)]))
             picked += 1
-            game.click(round(x * width), round(y * height))
             time.sleep(1.5)
             continue
         # A popup whose way on comes only after a while; or one that offers only a video, which a player

@@ -19,11 +19,13 @@ using platform::AdViewPosition;
 constexpr int FunnelLength = 16;
 constexpr double MaxRetrySeconds = 30;
 // A network that stays silent in the middle of a show would hold back every later ad of its kind, and the
-// player with it. So a show is given up as failed after these seconds of the game's own running time, which
-// stands still while an ad holds the screen on a phone.
+// player with it. So a show is given up as failed after these seconds of the game's own running time.
 /// From the show to the ad on the screen, or to the network's word that it cannot show it.
 constexpr float ShowAnswerSeconds = 10;
-/// From the ad on the screen to its end.
+/// From the ad on the screen to its end, counted only while the game runs: on a phone it stands still while
+/// an ad holds the screen, and here a full-screen ad holds its scaled time still. An ad that the player has
+/// left on the screen is so never given up beneath them, which would have gone on with the game under it
+/// and paid nothing for a video watched to its end.
 constexpr float LongestAdSeconds = 90;
 const platform::AdError Unanswered{"Timeout"};
 
@@ -152,7 +154,7 @@ void MaxAdProvider::ShowInterstitial(const std::string& trigger, engine::Callbac
     _logger.Debug("ShowInterstitial");
     _interstitialTrigger = trigger;
     _onInterstitialComplete = std::move(onComplete);
-    Watch(_interstitialWatch, ShowAnswerSeconds, "interstitial", &MaxAdProvider::FailInterstitial);
+    Watch(_interstitialWatch, ShowAnswerSeconds, false, "interstitial", &MaxAdProvider::FailInterstitial);
     _sdk.ShowInterstitial(_interstitialAdUnitId);
 }
 
@@ -164,7 +166,7 @@ void MaxAdProvider::OnInterstitialLoadedEvent(const AdInfo& ad) {
 void MaxAdProvider::OnInterstitialDisplayedEvent(const AdInfo& ad) {
     LogEvent("OnInterstitialDisplayedEvent", ad);
     if (_onInterstitialComplete) {
-        Watch(_interstitialWatch, LongestAdSeconds, "interstitial", &MaxAdProvider::FailInterstitial);
+        Watch(_interstitialWatch, LongestAdSeconds, true, "interstitial", &MaxAdProvider::FailInterstitial);
     }
     Tracking().TrackInterstitialShow(_interstitialTrigger, _lastInterstitialFunnel, CountryCode(),
                                      ad.NetworkName, ad.AdUnitIdentifier);
@@ -251,7 +253,7 @@ void MaxAdProvider::ShowRewardedVideo(const AdCallParameters& parameters,
     _onRewardedVideo = std::move(onRewardedVideo);
     _onRewardedVideoFailed = std::move(onRewardedVideoFailed);
     _receivedReward = false;
-    Watch(_rewardedWatch, ShowAnswerSeconds, "rewarded video", &MaxAdProvider::FailRewardedAd);
+    Watch(_rewardedWatch, ShowAnswerSeconds, false, "rewarded video", &MaxAdProvider::FailRewardedAd);
     _sdk.ShowRewardedAd(_rewardedAdUnitId);
 }
 
@@ -264,7 +266,7 @@ void MaxAdProvider::OnRewardedAdLoadedEvent(const AdInfo& ad) {
 void MaxAdProvider::OnRewardedAdDisplayedEvent(const AdInfo& ad) {
     LogEvent("OnRewardedAdDisplayedEvent", ad);
     if (_onRewardedVideo || _onRewardedVideoFailed) {
-        Watch(_rewardedWatch, LongestAdSeconds, "rewarded video", &MaxAdProvider::FailRewardedAd);
+        Watch(_rewardedWatch, LongestAdSeconds, true, "rewarded video", &MaxAdProvider::FailRewardedAd);
     }
     Tracking().TrackRewardedVideoShow(_rewardedVideoParameters, _lastRewardedFunnel);
 }
@@ -368,14 +370,16 @@ void MaxAdProvider::RetryAfter(int seconds, void (MaxAdProvider::*load)()) {
     engine::tween::DelayedCall(this, static_cast<float>(seconds), std::bind_front(load, this)).Unscaled();
 }
 
-void MaxAdProvider::Watch(engine::Tween& watch, float seconds, std::string_view format,
+void MaxAdProvider::Watch(engine::Tween& watch, float seconds, bool isAdOnScreen, std::string_view format,
                           void (MaxAdProvider::*fail)(const AdError&)) {
     watch.Kill();
     watch = engine::tween::DelayedCall(this, seconds, [this, seconds, format, fail] {
-                _logger.Warn("The ad network left the {} unanswered for {} s, so it is given up", format,
-                             seconds);
-                (this->*fail)(Unanswered);
-            }).Unscaled();
+        _logger.Warn("The ad network left the {} unanswered for {} s, so it is given up", format, seconds);
+        (this->*fail)(Unanswered);
+    });
+    if (!isAdOnScreen) {
+        watch.Unscaled();
+    }
 }
 
 void MaxAdProvider::LogEvent(std::string_view name, const AdInfo& ad) const {

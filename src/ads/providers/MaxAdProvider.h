@@ -75,8 +75,9 @@ private:
 
     void BookRevenue(double revenue);
     void RetryAfter(int seconds, void (MaxAdProvider::*load)());
-    /// Fails the pending show of a format if the network has not answered within the seconds.
-    void Watch(engine::Tween& watch, float seconds, std::string_view format,
+    /// Fails the pending show of a format if the network has not answered within the seconds: of any time
+    /// until the ad is on the screen, and then of the game's scaled time, which the ad holds still.
+    void Watch(engine::Tween& watch, float seconds, bool isAdOnScreen, std::string_view format,
                void (MaxAdProvider::*fail)(const AdError&));
     void LogEvent(std::string_view name, const AdInfo& ad) const;
     std::string CountryCode() const { return _sdk.GetSdkConfiguration().CountryCode; }

@@ -4,6 +4,7 @@
 #include "challenges/CurrentChallenge.h"
 #include "challenges/popups/ChallengeEndPopupViews.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "levels/LevelService.h"
 #include "ui/animations/UiAnimation.h"
 #include "ui/views/ListenerEntity.h"
 
@@ -15,6 +16,9 @@ class OpenChallengesButton final : public engine::Component,
                                    public IAnyChallengeAffordableRemovedListener {
 public:
     void OpenChallenges() {
+        if (LevelService::HasLevelEnded()) {
+            return;
+        }
         _contexts.game.ReplaceCurrentChallengeDifficulty(ChallengeDifficulty::Normal);
         OpenChallengesScreen(_contexts);
     }

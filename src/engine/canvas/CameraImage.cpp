@@ -34,6 +34,14 @@ void CameraImage::OnDisable() {
     if (_scene) {
         _scene->SetActive(false);
     }
+    // A closed popup keeps no picture on the GPU; its next opening makes one before its first frame is drawn.
+    // An image that stays on screen without its camera keeps the last picture.
+    if (!gameObject().ActiveInHierarchy()) {
+        _texture.reset();
+        if (RawImage* const image = gameObject().GetComponent<RawImage>()) {
+            image->SetTexture(nullptr);
+        }
+    }
 }
 
 void CameraImage::OnDestroy() {

@@ -52,17 +52,27 @@ float FittingBorderScale(Vec2 borders, Vec2 room, float wanted) {
 
 void Image::SetSprite(const Asset<Sprite>& sprite) {
     Change(_sprite, sprite);
-    if (_sprite && IsActiveAndEnabled()) {
-        _sprite->Prefetch();
+    if (IsActiveAndEnabled()) {
+        _shown = ShownSprite(_sprite);
+        if (_sprite) {
+            _sprite->Prefetch();
+        }
     }
 }
 
 void Image::OnEnable() {
     // A picture about to be seen for the first time is painted while the rest of the frame goes on.
+    _shown = ShownSprite(_sprite);
     if (_sprite) {
         _sprite->Prefetch();
     }
     Graphic::OnEnable();
+}
+
+void Image::OnDisable() {
+    // The geometry is made anew when the image is next enabled, by when the sprite may have moved.
+    _shown = {};
+    Graphic::OnDisable();
 }
 
 void Image::SetNativeSize() {

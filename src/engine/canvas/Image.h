@@ -3,6 +3,7 @@
 
 #include "engine/canvas/Graphic.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/ShownSprite.h"
 
 #include <array>
 #include <vector>
@@ -53,6 +54,7 @@ public:
     ENGINE_FIELDS_AFTER(Graphic, _sprite, _material, _fillAmount, _fillOrigin, _preserveAspect, _borderScale)
 
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Build() override;
@@ -60,6 +62,8 @@ private:
     Rect FilledPart(Rect area) const;
 
     Asset<Sprite> _sprite;
+    /// The sprite while the image is enabled, which keeps its place for the coordinates of `_quads`.
+    ShownSprite _shown;
     Asset<Material> _material;
     float _fillAmount = 1;
     FillOrigin _fillOrigin = FillOrigin::Left;

@@ -75,6 +75,10 @@ void ParticleSystem::PaintOnCanvas(DrawList& list, DrawStyle style, const Mat4& 
 
 void ParticleSystem::OnEnable() {
     FlatRenderer::OnEnable();
+    _shown.clear();
+    for (const Asset<Sprite>& sprite : Sprites) {
+        _shown.emplace_back(sprite);
+    }
     if (PlayOnAwake) {
         // The burst waits for the step, by when whoever made the object has placed and coloured it.
         Restart();
@@ -83,6 +87,7 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() {
     FlatRenderer::OnDisable();
+    _shown.clear();
     _particles.clear();
     _playTime.reset();
 }

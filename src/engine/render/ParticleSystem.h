@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/render/ShownSprite.h"
 
 namespace engine {
 
@@ -99,6 +100,8 @@ private:
     void PaintParticles(DrawList& list, DrawStyle style, const Mat4& place, Quat facing) const;
 
     std::vector<Particle> _particles;
+    /// `Sprites`, while the system is enabled.
+    std::vector<ShownSprite> _shown;
     std::optional<float> _playTime;
     std::optional<Vec3> _lastPosition;
     float _owed = 0;

@@ -19,6 +19,7 @@ void Renderer::Draw() {
     for (const Camera* camera : Camera::IntoTextures()) {
         _drawCalls += _drawer->DrawIntoTexture(*camera);
     }
+    _drawer->BeginWorld();
     for (const Camera* camera : Camera::All()) {
         _drawCalls += _drawer->DrawWorld(*camera);
     }

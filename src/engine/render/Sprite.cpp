@@ -5,12 +5,15 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 
 #include <SDL.h>
 #include <pugixml.hpp>
 
+#include <chrono>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -100,6 +103,8 @@ struct LoadedSprites {
     };
     /// The keys look into the bytes that each entry keeps.
     std::unordered_map<std::string_view, Loaded> ByContent;
+    /// The sprites that have a place in the atlas or a picture painted ahead.
+    std::vector<std::weak_ptr<const Sprite>> Painted;
     Sprite White{
         Vec2(WhiteSide), {}, [] {
             return Picture{WhiteSide, WhiteSide, std::vector<std::uint8_t>(WhiteSide * WhiteSide * 4, 255)};
@@ -127,13 +132,15 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
     if (!bytes) {
         return nullptr;
     }
-    auto& loaded = Engine::Get<LoadedSprites>().ByContent;
+    LoadedSprites& sprites = Engine::Get<LoadedSprites>();
+    auto& loaded = sprites.ByContent;
     if (const auto same = loaded.find(*bytes); same != loaded.end()) {
         if (auto sprite = same->second.Shared.lock()) {
             return sprite;
         }
     }
     std::erase_if(loaded, [](const auto& entry) { return entry.second.Shared.expired(); });
+    std::erase_if(sprites.Painted, [](const auto& painted) { return painted.expired(); });
     Art art = FromFile(file, bytes);
     auto sprite = std::make_shared<Sprite>(art.Size, art.Border, std::move(art.Paint));
     loaded.emplace(*bytes, LoadedSprites::Loaded{bytes, sprite});
@@ -165,6 +172,13 @@ Vec2 Sprite::Uv(Vec2 unit) const {
 void Sprite::Prefetch() const {
     if (!_region.Page && !_painting.valid()) {
         _painting = PaintAside(_paint);
+        Remember();
+    }
+}
+
+void Sprite::Remember() const {
+    if (std::weak_ptr<const Sprite> self = weak_from_this(); !self.expired()) {
+        Engine::Get<LoadedSprites>().Painted.push_back(std::move(self));
     }
 }
 
@@ -172,14 +186,50 @@ const Atlas::Region& Sprite::Region() const {
     if (!_region.Page) {
         // The atlas is filled on this thread, in the order in which sprites are first drawn. Pictures that
         // nothing holds any more give their places back before it takes another page.
-        const Picture picture = _painting.valid() ? _painting.get() : _paint();
+        const bool wasPainted = _painting.valid();
+        const Picture picture = wasPainted ? _painting.get() : _paint();
         Atlas& atlas = Engine::Get<Atlas>();
         if (!atlas.HasRoomFor(picture.Width, picture.Height)) {
             Resources::Current().UnloadUnused<Sprite>();
+            LetUnshownGo();
         }
         _region = atlas.Add(picture);
+        if (!wasPainted) {
+            Remember();
+        }
     }
+    _lastUse = Time::FrameCount();
     return _region;
+}
+
+void Sprite::LetUnshownGo() {
+    const std::int64_t frame = Time::FrameCount();
+    std::erase_if(Engine::Get<LoadedSprites>().Painted, [frame](const std::weak_ptr<const Sprite>& painted) {
+        const std::shared_ptr<const Sprite> sprite = painted.lock();
+        // What this frame has drawn may still be waiting in its batches, at the place it had.
+        if (!sprite || sprite->_shown > 0 || sprite->_lastUse == frame) {
+            return !sprite;
+        }
+        sprite->_region = {};
+        // Letting go of a picture that is still being painted would wait for its thread.
+        std::future<Picture>& painting = sprite->_painting;
+        if (painting.valid() && painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            painting = {};
+        }
+        return !painting.valid();
+    });
+}
+
+ShownSprite::ShownSprite(Asset<Sprite> sprite) : _sprite(std::move(sprite)) {
+    if (_sprite) {
+        ++_sprite->_shown;
+    }
+}
+
+ShownSprite::~ShownSprite() {
+    if (_sprite) {
+        --_sprite->_shown;
+    }
 }
 
 } // namespace engine

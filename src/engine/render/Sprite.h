@@ -5,9 +5,12 @@
 #include "engine/core/Math.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Picture.h"
+#include "engine/render/ShownSprite.h"
 
+#include <cstdint>
 #include <functional>
 #include <future>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -22,7 +25,12 @@ struct SpriteBorder {
 
 /// `assets/art/NAME.svg` or `.png`. An SVG's root element gives the native size in `width` and `height`, and
 /// may give `data-border="left bottom right top"` and `data-resolution`, the pixels drawn per unit of size.
-class Sprite {
+///
+/// Records and assets hold many pictures for the whole run that are shown only now and then, such as the
+/// pieces of every puzzle. So a sprite keeps its place in the atlas only while something shows it: when the
+/// atlas runs short, a sprite that nothing shows and that was not drawn in this frame gives its place back,
+/// and what was painted for it ahead, and it is painted again when it is next shown.
+class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     static std::shared_ptr<Sprite> LoadAsset(const std::string& name);
 
@@ -42,20 +50,33 @@ public:
     const SpriteBorder& Border() const { return _border; }
 
     const Texture& Image() const { return *Region().Page; }
-    /// The same, to be shared: a material's texture, for instance.
+    /// The same, to be shared. It holds this picture only while something shows the sprite.
     const Asset<Texture>& Page() const { return Region().Page; }
 
     /// The texture coordinate of a point from (0, 0) at the bottom left to (1, 1) at the top right.
     Vec2 Uv(Vec2 unit) const;
 
+    /// Whether the sprite has a place in the atlas now.
+    bool IsPlaced() const { return _region.Page != nullptr; }
+
 private:
+    friend class ShownSprite;
+
     const Atlas::Region& Region() const;
+    /// Keeps track of the sprite while it has a place or a picture painted ahead.
+    void Remember() const;
+    /// Before the atlas takes another page: the sprites that nothing shows give their places back and let go
+    /// of what was painted for them ahead.
+    static void LetUnshownGo();
 
     Vec2 _size;
     SpriteBorder _border;
     std::function<Picture()> _paint;
     mutable std::future<Picture> _painting;
     mutable Atlas::Region _region;
+    mutable int _shown = 0;
+    /// The frame that last drew or laid out the sprite, whose batches may still point at its page.
+    mutable std::int64_t _lastUse = -1;
 };
 
 } // namespace engine

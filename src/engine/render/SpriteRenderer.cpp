@@ -10,17 +10,26 @@ ENGINE_COMPONENT(SpriteRenderer);
 
 void SpriteRenderer::SetSprite(Asset<Sprite> sprite) {
     _sprite = std::move(sprite);
-    if (_sprite && IsActiveAndEnabled()) {
-        _sprite->Prefetch();
+    if (IsActiveAndEnabled()) {
+        _shown = ShownSprite(_sprite);
+        if (_sprite) {
+            _sprite->Prefetch();
+        }
     }
 }
 
 void SpriteRenderer::OnEnable() {
-    // As an image's: painted while the rest of the frame goes on.
+    // As an image's: painted while the rest of the frame goes on, and kept in its place while shown.
+    _shown = ShownSprite(_sprite);
     if (_sprite) {
         _sprite->Prefetch();
     }
     FlatRenderer::OnEnable();
+}
+
+void SpriteRenderer::OnDisable() {
+    _shown = {};
+    FlatRenderer::OnDisable();
 }
 
 void SpriteRenderer::Paint(DrawList& list, const Camera& /*camera*/) {

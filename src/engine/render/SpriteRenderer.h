@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/Drawable.h"
+#include "engine/render/ShownSprite.h"
 
 namespace engine {
 
@@ -24,9 +25,11 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Asset<Sprite> _sprite;
+    ShownSprite _shown;
 };
 
 } // namespace engine

@@ -7,14 +7,17 @@
 #include "engine/core/Clock.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "idle/structures/IdleBuildingView.h"
+#include "idle/world/IdleWorldView.h"
 #include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/IdleConfig.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 #include <limits>
+#include <utility>
 
 namespace Tolvane {
 
@@ -298,6 +301,28 @@ void IdleAreaWorldUiView::OnIdleAreaReadyToCollect(GameEntity) {
     RemainingTimeCanvasGroup->SetAlpha(0);
     RemainingTimeCanvasGroup->transform().SetLocalScale(engine::Vec3(0));
     UiAnimationExtensions::Play(Animations);
+}
+
+void IdleAreaView::OnBeginDrag(const engine::PointerEvent& eventData) {
+    // The areas cover most of an island, and a player pans by dragging wherever the finger lands.
+    const std::vector<IdleWorldView*> worlds = engine::Scene::Current().FindComponents<IdleWorldView>();
+    _draggedWorld = nullptr;
+    if (!worlds.empty()) {
+        _draggedWorld = worlds.front();
+        worlds.front()->OnBeginDrag(eventData);
+    }
+}
+
+void IdleAreaView::OnDrag(const engine::PointerEvent& eventData) {
+    if (IdleWorldView* const world = _draggedWorld.Get()) {
+        world->OnDrag(eventData);
+    }
+}
+
+void IdleAreaView::OnEndDrag(const engine::PointerEvent& eventData) {
+    if (IdleWorldView* const world = std::exchange(_draggedWorld, nullptr).Get()) {
+        world->OnEndDrag(eventData);
+    }
 }
 
 void IdleAreaWorldUiView::OnPointerClick(const engine::PointerEvent&) {

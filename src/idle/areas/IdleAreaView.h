@@ -18,6 +18,7 @@ namespace Tolvane {
 class IdleBuildingView;
 class IdleDecorationView;
 class IdleIslandUpgradeView;
+class IdleWorldView;
 
 /// The income badge over the area's tallest building: what a collect pays, the time until it is ready, and a
 /// tap that collects.
@@ -83,6 +84,7 @@ private:
 
 class IdleAreaView final : public UnityView,
                            public engine::IPointerClickHandler,
+                           public engine::IDragHandler,
                            public IAnyIdleStructureAffordableListener,
                            public IAnyIdleStructureAffordableRemovedListener,
                            public IAnyIdleStructureUpgradableListener,
@@ -109,6 +111,10 @@ public:
     void UpdateActionRequired();
 
     void OnPointerClick(const engine::PointerEvent& eventData) override;
+    /// A drag that begins on an area pans the world, as one that begins on the water does.
+    void OnBeginDrag(const engine::PointerEvent& eventData) override;
+    void OnDrag(const engine::PointerEvent& eventData) override;
+    void OnEndDrag(const engine::PointerEvent& eventData) override;
     void OnAnyIdleStructureAffordable(GameEntity) override { UpdateActionRequired(); }
     void OnAnyIdleStructureAffordableRemoved(GameEntity) override { UpdateActionRequired(); }
     void OnAnyIdleStructureUpgradable(GameEntity) override { UpdateActionRequired(); }
@@ -123,6 +129,7 @@ private:
 
     std::vector<GameEntity> _watchedBuildings;
     ListenerEntity<GameEntity> _listener;
+    engine::Ref<IdleWorldView> _draggedWorld;
     engine::Tween _badgeMove;
     engine::Tween _badgeRemeasure;
 };

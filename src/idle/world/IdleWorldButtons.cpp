@@ -4,6 +4,7 @@
 #include "ads/AdButtons.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
+#include "levels/LevelService.h"
 #include "model/config/IdleConfig.h"
 
 namespace Tolvane {
@@ -98,7 +99,7 @@ void IdleWorldOpenButton::OpenIdleWorld(UiButtonBase&) {
     const AppEntity popups = contexts.app.GetEntityWithModalStack(ModalCategory::Popup);
     const bool hasPopup = popups && !popups.modalStack().Value.empty();
     const bool isBlocked = game.hasIdleOpenButtonBlockers() && !game.idleOpenButtonBlockers().Value.empty();
-    if (game.isLevelComplete() || game.isLevelFailed() || hasPopup || isBlocked) {
+    if (LevelService::HasLevelEnded() || hasPopup || isBlocked) {
         return;
     }
     contexts.game.CreateEntity().isIdleOpenWorld(true);

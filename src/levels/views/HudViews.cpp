@@ -22,10 +22,10 @@ private:
     void OnDisable() override { Button->RemoveClickListener({this, &RestartButton::Restart}); }
 
     void Restart() {
-        GameContext& game = Contexts::sharedInstance().game;
-        if (game.isLevelComplete() || game.isLevelFailed()) {
+        if (LevelService::HasLevelEnded()) {
             return;
         }
+        GameContext& game = Contexts::sharedInstance().game;
         PlayRecord::Edit(
             game, [](LevelMetaData& record) { record.Retries = engine::SaturatingAdd(record.Retries, 1); });
         game.ReplaceLevelEndResult("retry");

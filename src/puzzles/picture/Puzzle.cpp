@@ -128,11 +128,9 @@ void Puzzle::Reveal(int number, std::function<void(Puzzle&)> onComplete) {
 }
 
 engine::tween::Tween Puzzle::Shine(float delay, float duration) {
+    // The shine is shared, so it draws each picture from that picture's own sprite.
     const std::shared_ptr<engine::Material>& shine =
         Contexts::sharedInstance().config.brevanor().ShineMaterial();
-    if (const engine::Asset<engine::Sprite>& picture = CompleteImage->GetSprite()) {
-        shine->SetTexture("_MainTex", picture->Page());
-    }
     shine->EnableKeyword("SHINE_ON");
     _shineTween = tween::Sequence(*this)
                       .AppendInterval(delay)

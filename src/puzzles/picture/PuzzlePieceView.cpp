@@ -59,9 +59,6 @@ void PuzzlePieceView::Reveal(std::function<void()> onComplete) {
     RectTransform->SetLocalRotation(engine::Quat(1, 0, 0, 0));
     RectTransform->SetAsLastSibling();
     Piece->SetMaskable(false);
-    if (const engine::Asset<engine::Sprite>& sprite = Piece->GetSprite()) {
-        _material->SetTexture("_MainTex", sprite->Page());
-    }
     _revealTween =
         tween::Sequence(*this)
             .Insert(TurnAt, tween::LocalRotateBy(*RectTransform, {0, 0, 360}, TurnSeconds))

@@ -100,12 +100,12 @@ void PuzzleUiPopupView::PrepareButtons() {
 }
 
 void PuzzleUiPopupView::FitCard(bool isViewing) {
-    // Raising the card's centre by half the trim keeps its top, and with it the title, where it was; the
-    // picture and the reward move back down by as much.
+    // The card loses the buttons' room below the reward and stays in the middle of the screen: the title,
+    // which hangs from its top, comes down by half the trim, and the picture and the reward with it.
     const engine::Vec2 shift(0, isViewing ? ViewingTrim / 2 : 0);
     engine::RectTransform& card = Puzzle->transform().Parent()->gameObject().rectTransform();
     card.SetSizeDelta(_cardSize - 2.0F * shift);
-    card.SetAnchoredPosition(_cardPosition + shift);
+    card.SetAnchoredPosition(_cardPosition);
     Puzzle->rectTransform().SetAnchoredPosition(_picturePosition - shift);
     RewardCanvas->rectTransform().SetAnchoredPosition(_rewardPosition - shift);
 }

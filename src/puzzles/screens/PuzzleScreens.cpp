@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
 #include "puzzles/PuzzlePack.h"
 #include "puzzles/picture/Puzzle.h"
@@ -61,6 +62,9 @@ private:
     void OnDisable() override { Button->RemoveClickListener({this, &PuzzleButton::Open}); }
 
     void Open() {
+        if (LevelService::HasLevelEnded()) {
+            return;
+        }
         Contexts& contexts = Contexts::sharedInstance();
         ViewGameContextExtension::CreateGamePopup(
             contexts.game,

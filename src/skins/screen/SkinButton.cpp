@@ -3,6 +3,7 @@
 
 #include "analytics/TrackingService.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "levels/LevelService.h"
 #include "model/config/SkinConfig.h"
 #include "ui/animations/UiAnimation.h"
 #include "ui/views/ViewGameContextExtension.h"
@@ -35,6 +36,9 @@ void SkinButton::UpdateNotificationVisible() {
 }
 
 void SkinButton::OnClick() {
+    if (LevelService::HasLevelEnded()) {
+        return;
+    }
     TrackingService::Instance().TrackSkinSelectorButton();
     const AppEntity activeGame = _contexts.app.activeGameEntity();
     const std::string prefix = activeGame ? activeGame.game().GameName + " " : "";

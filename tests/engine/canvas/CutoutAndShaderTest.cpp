@@ -1,7 +1,9 @@
-// Pictures cut to the shape of another, and drawn by a shader of their own; with a real OpenGL context.
+// Pictures cut to the shape of another, drawn by a shader of their own, and moved in the atlas while hidden;
+// with a real OpenGL context.
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Error.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -133,6 +135,43 @@ TEST_F(CanvasDrawingTest, ThePuzzleShaderDrawsItsOwnTextureAndIsCutOnlyWhenItsSt
     blue->Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{0, 0, 255, 255});
     piece.SetTexture("_MainTex", blue);
     EXPECT_EQ(RedAt<1>({{{32, 32}}})[0], 0);
+}
+
+TEST_F(CanvasDrawingTest, AHiddenImageGivesItsPlaceInTheAtlasToANewPictureAndIsDrawnRightWhenShownAgain) {
+    // Each picture fills the height of a page, so that a third needs a page of its own or another's place.
+    for (const auto& [name, fill] :
+         {std::pair{"Red", "#ff0000"}, {"Green", "#00ff00"}, {"Blue", "#0000ff"}}) {
+        assets.Write(fmt::format("art/{}.svg", name),
+                     fmt::format(R"(<svg width="600" height="600"><rect width="600" height="600" fill="{}"/>
+                         </svg>)",
+                                 fill));
+    }
+    Show(R"(<Rect name="Left" anchor="0 0 0.5 1"><Image Sprite="Red"/></Rect>
+        <Rect name="Right" anchor="0.5 0 1 1"><Image Sprite="Green"/></Rect>
+        <Rect name="Cover" anchor="0 0 0.5 1" active="false"><Image Sprite="Blue"/></Rect>)");
+    const Atlas& atlas = Engine::Get<Atlas>();
+    const Asset<Sprite> red = Object("Left").RequireComponent<Image>().GetSprite();
+    const std::array<glm::ivec2, 2> points{{{16, 32}, {48, 32}}};
+    EXPECT_EQ(RedAt(points), (std::array<float, 2>{1, 0}));
+    EXPECT_EQ(atlas.Pages(), 2);
+
+    const auto swap = [&](std::string_view hidden, std::string_view shown) {
+        Object(hidden).SetActive(false);
+        RunFrames();
+        Object(shown).SetActive(true);
+        RunFrames();
+        renderer.Draw();
+    };
+    swap("Left", "Cover");
+    EXPECT_FALSE(red->IsPlaced()) << "the hidden red gave its place to the blue";
+    EXPECT_EQ(atlas.Pages(), 2);
+    const Picture blue = renderer.ReadPixels();
+    EXPECT_EQ(blue.Pixels[((Side - 1 - 32) * Side + 16) * 4 + 2], 255);
+
+    swap("Cover", "Left");
+    EXPECT_TRUE(red->IsPlaced());
+    EXPECT_EQ(atlas.Pages(), 2);
+    EXPECT_EQ(RedAt(points), (std::array<float, 2>{1, 0})) << "the green kept its place, being shown";
 }
 
 TEST_F(CanvasDrawingTest, AShaderThatDoesNotBuildIsNamedOnceAndItsPictureDrawnPlainly) {

@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
@@ -198,6 +199,56 @@ TEST_F(PopupShowcaseTest, APopupPooledInMidAnimationCostsNothingAndReturnsAsNew)
     // The balls start from rest where they were, and settle again.
     EXPECT_TRUE(Settle());
     EXPECT_GT(Share(Draw(), AreaOf("Gumballs/View"), Card), 0.3);
+}
+
+TEST_F(PopupShowcaseTest, AClosedPopupLetsGoOfItsPictureAndMakesANewOneWhenItOpensAgain) {
+    const auto texture = [] { return Object("Gift/View").RequireComponent<RawImage>().GetTexture(); };
+    Draw();
+    const std::weak_ptr<const Texture> shown = texture();
+    const glm::ivec2 size(shown.lock()->Width(), shown.lock()->Height());
+
+    Object("Gift").SetActive(false);
+    Step();
+    Draw();
+    EXPECT_TRUE(shown.expired()) << "nothing may keep the closed popup's picture";
+
+    Object("Gift").SetActive(true);
+    RunFrames();
+    const Picture reopened = Draw();
+    ASSERT_NE(texture(), nullptr);
+    EXPECT_EQ(glm::ivec2(texture()->Width(), texture()->Height()), size);
+    EXPECT_GT(Share(reopened, AreaOf("Gift/View"), LitWrapping), 0.03);
+}
+
+TEST_F(PopupShowcaseTest, APictureIsTheSameAloneBesideAnotherAndWithoutTheWorldsSamples) {
+    // Both pictures are drawn in turn where the world draws afterwards, and without the world's samples
+    // into storage of their own; none of that may show in a picture.
+    Time::SetTimeScale(0);
+    RunFrames();
+    const Rect gift = AreaOf("Gift/View");
+    const auto giftPixels = [&](const Picture& frame) {
+        std::vector<std::uint8_t> pixels;
+        for (int y = int(gift.Min.y); y < int(gift.Max.y); ++y) {
+            const auto row =
+                frame.Pixels.begin() + ((frame.Height - 1 - y) * frame.Width + int(gift.Min.x)) * 4;
+            pixels.insert(pixels.end(), row, row + int(gift.Width()) * 4);
+        }
+        return pixels;
+    };
+    const Picture both = Draw();
+    ASSERT_GT(Share(both, gift, LitWrapping), 0.03);
+    const std::vector<std::uint8_t> together = giftPixels(both);
+
+    Object("Gumballs").SetActive(false);
+    RunFrames();
+    EXPECT_EQ(giftPixels(Draw()), together) << "alone";
+
+    Engine::Get<RenderSettings>().Pipeline.AntiAliasing = false;
+    Object("Gumballs").SetActive(true);
+    RunFrames();
+    const Picture withoutSamples = Draw();
+    EXPECT_EQ(giftPixels(withoutSamples), together) << "without the world's samples";
+    EXPECT_GT(Share(withoutSamples, AreaOf("Gumballs/View"), Card), 0.3);
 }
 
 TEST_F(PopupShowcaseTest, AViewDestroyedWhileItsPhysicsRunsTakesItsSceneAlong) {

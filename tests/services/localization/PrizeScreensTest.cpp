@@ -54,9 +54,11 @@ TEST_F(PrizeScreensTest, TheStarGiftCanBeReadInEveryLanguageBeforeAndAfterItOpen
         LaunchToLevel();
         Play("tap \"Gift/Ready/OpenButton\" \n until \"StarLevelGiftPopUp\" \n wait 2.2");
         ExpectReadable(*player, "StarLevelGiftPopUp");
+        ExpectCovered(*player, "CountLabel");
         Play("tap \"StarLevelGiftPopUp/GetGiftButton\" \n until \"TapToContinue\" \n wait 3");
         ASSERT_TRUE(Drive::IsShown("StarLevelGiftPopUp/RewardText"));
         ExpectReadable(*player, "StarLevelGiftPopUp");
+        ExpectCovered(*player, "CountLabel");
         Kill();
     });
 }

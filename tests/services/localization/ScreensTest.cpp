@@ -168,6 +168,9 @@ TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
         ExpectLegible("DailyQuestPopup");
         Contexts::sharedInstance().game.ReplaceDailyQuestLoot(0);
         ExpectLegible("DailyQuestLootPopup");
+        // The way on comes in once the chest has shown what it gave.
+        Play("until \"DailyQuestLootPopup/Card/CompleteGroup/RewardedButton\" \n wait 1");
+        ExpectReadable(*player, "DailyQuestLootPopup");
         Quit();
     });
 }
@@ -253,10 +256,15 @@ TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
         GameContext& game = Contexts::sharedInstance().game;
         ViewGameContextExtension::CreateGamePopup(game, "EventLevelsCompletePopup");
         ExpectLegible("EventLevelsCompletePopup");
+        // Its way on, and the fail popup's, come in after the rest.
+        Play("until \"EventLevelsCompletePopup/ContinueButton\" \n wait 1");
+        ExpectReadable(*player, "EventLevelsCompletePopup");
         Play(
             "wait 2 \n tap \"EventLevelsCompletePopup/ContinueButton\" \n gone \"EventLevelsCompletePopup\"");
         ViewGameContextExtension::CreateGamePopup(game, "EventLevelsFailPopup");
         ExpectLegible("EventLevelsFailPopup");
+        Play("until \"EventLevelsFailPopup/ContinueButton\" \n wait 1");
+        ExpectReadable(*player, "EventLevelsFailPopup");
         Play("tap \"EventLevelsFailPopup/ContinueButton\" \n gone \"EventLevelsFailPopup\"");
         Quit();
     });

@@ -142,7 +142,6 @@ struct FrameDrawer::Rehearsal {
     DrawList Flats{DrawList::Space::World};
     /// Shaped as what such a camera draws into: not a power of two wide, as the driver tells those apart.
     Texture Picture{3, 3, Texture::Format::Drawn};
-    TextureTarget PictureTarget{Picture};
     DrawList Pictures;
 };
 
@@ -168,11 +167,14 @@ void FrameDrawer::Begin(Vec2 size) {
     _targets = isSampled ? &*_sampled : &*_plain;
     _isFrameDrawnOver = false;
     _textures.Sweep();
-    _textureTargets.Sweep();
+    _pictures.Sweep();
     _meshes.Sweep();
-    _targets->BindWorld();
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void FrameDrawer::BeginWorld() {
+    _targets->BindWorld();
     if (Camera::All().empty() || Camera::All().front()->Clear != ClearMode::ColorAndDepth) {
         Clear(ClearMode::ColorAndDepth, Color::Black());
     }
@@ -185,16 +187,18 @@ int FrameDrawer::DrawWorld(const Camera& camera) {
 
 int FrameDrawer::DrawIntoTexture(const Camera& camera) {
     const Texture& texture = *camera.TargetTexture();
-    const TextureTarget& target = _textureTargets.Of(texture);
-    target.Bind();
+    _pictures.Bind(texture, Sampled());
     // Turned over, the picture's winding is too.
     glFrontFace(GL_CCW);
+    // What the picture is lent may be larger than the picture; its clear stays in the picture's corner.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, texture.Width(), texture.Height());
     const int calls =
         DrawView(camera, View(camera.Pose(), UpsideDown * camera.Projection(), float(texture.Height())),
                  camera.BackgroundColor);
+    glDisable(GL_SCISSOR_TEST);
     glFrontFace(GL_CW);
-    target.ResolveInto(_textures.NameOf(texture));
-    _targets->BindWorld();
+    _pictures.ResolveInto(_textures.NameOf(texture));
     return calls;
 }
 
@@ -273,7 +277,7 @@ void FrameDrawer::Rehearse(std::size_t index, glm::ivec2 pixels, bool isAntiAlia
     const Targets& world = _sampled ? *_sampled : *_targets;
     Vec2 size(world.Width(), world.Height());
     if (step.IsPicture) {
-        rehearsal.PictureTarget.Bind();
+        _pictures.Bind(rehearsal.Picture, Sampled());
         size = {rehearsal.Picture.Width(), rehearsal.Picture.Height()};
         glFrontFace(GL_CCW);
     } else {
@@ -311,7 +315,7 @@ void FrameDrawer::Rehearse(std::size_t index, glm::ivec2 pixels, bool isAntiAlia
         break;
     case Rehearsed::Resolve:
         // And the picture then drawn on the interface.
-        rehearsal.PictureTarget.ResolveInto(_textures.NameOf(rehearsal.Picture));
+        _pictures.ResolveInto(_textures.NameOf(rehearsal.Picture));
         _targets->BindOverlay();
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);

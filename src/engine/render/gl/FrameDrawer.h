@@ -22,9 +22,11 @@ public:
     ~FrameDrawer();
 
     void Begin(Vec2 size);
-    int DrawWorld(const Camera& camera);
-    /// For a camera that has a target texture.
+    /// For a camera that has a target texture. These come before the world, which may lend them its samples.
     int DrawIntoTexture(const Camera& camera);
+    /// After the cameras that draw into textures, before those that draw on the screen.
+    void BeginWorld();
+    int DrawWorld(const Camera& camera);
     int Finish(const Signal<DrawList&>& paintOverlay);
 
     /// Call once a frame is presented. The driver compiles a program for each pass, state and target when
@@ -48,6 +50,8 @@ private:
     static bool Fit(std::optional<Targets>& targets, glm::ivec2 pixels, bool isAntiAliased);
     /// Whether any camera sees anything that could be drawn.
     static bool IsWorldSeen();
+    /// The world's samples, when there are any, even in a frame that does without them.
+    const Targets* Sampled() const { return _sampled ? &*_sampled : nullptr; }
     /// The state of the passes of a camera's view, in their order.
     void BeginOpaque();
     void BeginBlended();
@@ -60,7 +64,7 @@ private:
     std::optional<Targets> _sampled;
     std::optional<Targets> _plain;
     const Targets* _targets = nullptr;
-    Mirrors<Texture, TextureTarget> _textureTargets;
+    TextureTarget _pictures;
 
     RenderQueue _queue;
     DrawList _worldList{DrawList::Space::World};
