@@ -32,6 +32,12 @@ void Renderer::WarmUpAside() {
     }
 }
 
+void Renderer::WaitForGpu() {
+    if (_drawer) {
+        _drawer->WaitForGpu();
+    }
+}
+
 Picture Renderer::ReadPixels() {
     if (!_drawer) {
         throw Error("No frame has been drawn");

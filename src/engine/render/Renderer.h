@@ -35,6 +35,10 @@ public:
     /// The frame drawn last. Throws if the warm-up has since tried out the world's samples on it.
     Picture ReadPixels();
 
+    /// Waits until the GPU has drawn every frame so far, taking the context back from the warm-up, so
+    /// that the caller may use it.
+    void WaitForGpu();
+
     /// How many the last frame took.
     int DrawCalls() const { return _drawCalls; }
 

@@ -245,6 +245,11 @@ Picture FrameDrawer::Read() {
     return _targets->Read();
 }
 
+void FrameDrawer::WaitForGpu() {
+    _lent.TakeBack();
+    glFinish();
+}
+
 void FrameDrawer::WarmUpAside() {
     // Where the work cannot go aside, it takes one step a frame, as soon as the first frames are shown.
     const bool isAside = _lent.CanLend();

@@ -39,6 +39,8 @@ public:
 
     /// The frame drawn last, unless the warm-up has drawn over it since.
     Picture Read();
+    /// Takes the context back from the warm-up and waits until the GPU has done all it was given.
+    void WaitForGpu();
 
 private:
     /// Draws one step of the rehearsal, for a world of this size.

@@ -17,6 +17,14 @@ void MakeCurrent(void* window, void* context) {
 
 } // namespace
 
+LentContext::~LentContext() {
+    try {
+        TakeBack();
+    } catch (const std::exception&) {
+        // What the work met no longer matters to a renderer that goes; its context must only be back here.
+    }
+}
+
 bool LentContext::CanLend() {
     TakeBack();
     _window = SDL_GL_GetCurrentWindow();

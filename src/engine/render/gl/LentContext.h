@@ -17,7 +17,7 @@ public:
     LentContext() = default;
     LentContext(const LentContext&) = delete;
     LentContext& operator=(const LentContext&) = delete;
-    ~LentContext() { TakeBack(); }
+    ~LentContext();
 
     /// Whether work can go to another thread. It cannot for a context that the window layer did not make or
     /// that another thread could not take once, nor on X11, whose library ends the game on a lost display
