@@ -273,6 +273,30 @@ TEST_F(GumballMachineTest, TheSkinScreenSpinsForFreeThenForCoinsAndEachPrizeOutl
     Kill();
 }
 
+TEST_F(GumballMachineTest, APrizeWaitsUnderAPopupThatCoversTheMachineAndShowsWhenTheMachineIsBack) {
+    // A level won beneath the skin screen opens its popup over the machine: the prize, a piece perhaps,
+    // would have opened over the win's own.
+    StoreProgress(3, 3);
+    Own("PinDefault");
+    Configure("Brevanor Config", R"({"EnableGumballMachine": true, "IsFirstSpinFree": true,
+        "IsRewardVideoForSpin": false, "GumballMachineSkinPercentage": 100})");
+    LaunchToLevel();
+    Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen/Body/PageContainer\" \n wait 1");
+    Tap("FreeSpinButton");
+    ViewGameContextExtension::CreateGamePopup(Game(), "Levels/CompletePopup");
+    player->Wait(4);
+    EXPECT_FALSE(ViewGameContextExtension::IsOpen(Game(), Prize));
+    EXPECT_EQ(Prefs().GetString("GunballMachine.PendingSpin", "none"), "free") << "owed meanwhile";
+    GoOn();
+    player->Until(Prize);
+    player->Wait(2.5F);
+    EXPECT_TRUE(Game().GetEntityWithSkinId("PinOwned").isSkinUnlocked());
+    Tap("CollectButton");
+    player->Wait(1);
+    EXPECT_FALSE(Drive::IsShown(Prize)) << "shown once";
+    EXPECT_EQ(Prefs().GetString("GunballMachine.PendingSpin", "none"), "");
+}
+
 TEST_F(GumballMachineTest, ADamagedSpinCountAtTheLargestNumberStaysThereAtTheNextSpin) {
     StoreProgress(3, 3);
     constexpr int Largest = std::numeric_limits<int>::max();

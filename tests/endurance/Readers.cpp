@@ -167,7 +167,7 @@ constexpr std::string_view SvgSample = R"svg(<svg width="100" height="200" viewB
 } // namespace
 
 const std::vector<Reader>& Readers() {
-    static const std::vector<Reader> All{
+    static const std::vector<Reader> readers{
         {"level", ReadLevel, LevelSample},
         {"texts", ReadTexts, TextsSample},
         {"svg", ReadSvg, SvgSample},
@@ -180,5 +180,5 @@ const std::vector<Reader>& Readers() {
          R"( "Reward": 15, "Amount": 4}, {"Type": {"Value": "PinsPulled"}, "Goal": 2, "Reward": 0}]}, {}]})"},
         {"challenges", ReadChallengeList, "5, 20,12 ,1\n3,6, +10,15,2147483000"},
     };
-    return All;
+    return readers;
 }

@@ -20,8 +20,12 @@ using testing::Not;
 
 namespace {
 
+json Point(float x, float y) {
+    return {{"x", x}, {"y", y}, {"z", 0}};
+}
+
 json Line(float x1, float y1, float x2, float y2) {
-    return {{"Points", {{{"x", x1}, {"y", y1}, {"z", 0}}, {{"x", x2}, {"y", y2}, {"z", 0}}}}};
+    return {{"Points", {Point(x1, y1), Point(x2, y2)}}};
 }
 
 json Pin(int id, float y) {
@@ -70,6 +74,15 @@ TEST_F(ProofTest, RejectsABrokenLevelAndSaysWhy) {
         {[](json& level) { level.erase("TutorialData"); }, "no hint lines"},
         {[](json& level) { level["Sticks"].push_back(Pin(3, 12.5F)), level["Sticks"].push_back(Pin(4, 14)); },
          "ring of pin 3 at (11.7, 13.7) takes pin 4"},
+        // A ball drops between the left wall and a spike, which shoves it off the one against the other for
+        // ever.
+        {[](json& level) {
+             level["Spikes"] = {{{"Position", Point(-6.2F, 12)}, {"Bounds", Point(2.4F, 3)}}};
+             json ball = level["Balls"][0];
+             ball["Position"] = Point(-6.9F, 15.4F);
+             level["Balls"].push_back(ball);
+         },
+         "hurried: after pin 1, the balls never come to rest: 1 still move, at (-6."},
     };
     for (const auto& [damage, reason] : faults) {
         json level = sound;
@@ -100,9 +113,10 @@ TEST_F(ProofTest, WatchesALongLevelsCameraForARingThatItNeverShows) {
     level["Sticks"].push_back(Pin(3, 30));
     level["TutorialData"].push_back(Line(11.7F, 30, 15.7F, 30));
     EXPECT_FALSE(Passes(level));
-    EXPECT_THAT(report.str(),
-                ContainsRegex("framed at 540x1260: with the camera at [-.0-9]+, the ring of pin 3 is "
-                              "(under StarBar|off the screen)"));
+    EXPECT_THAT(
+        report.str(),
+        ContainsRegex("framed at 540x1260, hurried: with the camera at [-.0-9]+, the ring of pin 3 is "
+                      "(under StarBar|off the screen)"));
 }
 
 TEST_F(ProofTest, WatchesALongLevelsCameraForACupThatIsOutOfSightWhenTheFirstBallLands) {
@@ -113,7 +127,7 @@ TEST_F(ProofTest, WatchesALongLevelsCameraForACupThatIsOutOfSightWhenTheFirstBal
     level["Finish"]["Position"]["y"] = -52;
     EXPECT_FALSE(Passes(level));
     EXPECT_THAT(report.str(),
-                ContainsRegex("framed at 540x1260: as the first ball reaches the cup, with the "
+                ContainsRegex("framed at [0-9x]+, [a-z]+: as the first ball reaches the cup, with the "
                               "camera at [-.0-9]+, the cup is (under BannerSpace|off the screen)"));
 
     // The big ball first, and the camera comes down with all of them.
@@ -128,8 +142,9 @@ TEST_F(ProofTest, WatchesALongLevelsCameraForASpinnerThatTheBallsHaveStillToPass
     // Below the balls, and reaching out past the right side of the screen.
     level["Rotators"] = {{{"Position", {{"x", 9}, {"y", -22}, {"z", 0}}}, {"Radius", 9}}};
     EXPECT_FALSE(Passes(level));
-    EXPECT_THAT(report.str(), ContainsRegex("framed at 540x1260: with the camera at [-.0-9]+, the spinner at "
-                                            "\\(9.0, -22.0\\) is off the screen at \\(18.0, -22.0\\)"));
+    EXPECT_THAT(report.str(),
+                ContainsRegex("framed at 540x1260, hurried: with the camera at [-.0-9]+, the spinner at "
+                              "\\(9.0, -22.0\\) is off the screen at \\(18.0, -22.0\\)"));
 }
 
 /// The candidate as the one challenge, with a long twin unless it is null.
@@ -188,7 +203,8 @@ TEST_F(ChallengeProofTest, SaysWhichLimitAChallengeRanOutOf) {
     selection.Names = {"Candidate"};
     for (const auto& [candidate, reason] : spent) {
         EXPECT_FALSE(Passes(candidate));
-        EXPECT_THAT(report.str(), ContainsRegex("seed 1, 60 fps, 540x960: after pin [0-2], " + reason))
+        EXPECT_THAT(report.str(),
+                    ContainsRegex("seed 1, 60 fps, 540x960, hurried: after pin [0-2], " + reason))
             << reason;
         EXPECT_THAT(report.str(), Not(HasSubstr("a bomb went off"))) << reason;
     }

@@ -74,6 +74,11 @@ Figures MeasureWorld() {
     game.ReplaceHighestLevel(LevelsWon);
     Drive::LeaveMenu(player);
     BuildEverything(player);
+    // A player who comes back has seen the islands open: the flights to their signs are not what is measured,
+    // and the camera starts over the first island.
+    for (const GameEntity island : game.GetEntities(GameMatcher::IdleIsland())) {
+        island.isIdleIslandUnlockSeen(true);
+    }
     OpenWorld(player);
     StartGoldRush(player);
     // The first drawing makes the GPU's copies of everything, the puzzle's too; that is the start's cost.

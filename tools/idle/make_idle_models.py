@@ -26,7 +26,10 @@ UPGRADE_PLACES = [(-4.6, 2.6), (4.6, -1.8)]
 # The beach, and the water round it: a rim of foam, then shallows that deepen into the open sea step by step.
 # Each band lies a little above the one outside it.
 BEACH_SIZE = (36, 27)
-SEA_TILES = 24
+# The water reaches well beyond what the camera can see; it is cut finer where the camera can look.
+SEA_X, SEA_Z = (-290, 410), (440, 840)
+SEA_FINE_X, SEA_FINE_Z = (-60, 160), (555, 640)
+SEA_TILE = 5
 # Widened across and along the row; across by less than the gap between two islands, so that no bands meet.
 SHORE_BANDS = [((9, 26), "#3BA8DC"), ((8, 18), "#4BB5E2"), ((6.5, 11), "#5DC3E8"), ((4.5, 6), "#72D1EC"),
                ((2.6, 3), "#8ADDEF"), ((1.4, 1.4), "#F2FBFF")]
@@ -247,14 +250,30 @@ def shore_mesh():
     write(ROOT / "meshes" / "Idle" / "Shore.json", mesh(parts))
 
 
-def sea_mesh():
-    """The top of a unit box in tiles. The scene stretches it over the whole row; fog and the highlight are
-    worked out at the corners of what is drawn, so one big face would show a single flat colour."""
+def sea_mesh(islands):
+    """The water in tiles, in the world's own units; the scene's "Sea" stands at the origin. Fog is worked out at
+    the corners of what is drawn, so one big face would show a single flat colour. Where the camera can look
+    the tiles are small, and a tile that an island and its shore cover whole is left out, so that the water
+    under them is not drawn for nothing."""
+    def breaks(low, fine_low, fine_high, high):
+        return [low] + list(range(fine_low, fine_high + 1, SEA_TILE)) + [high]
+
+    xs = breaks(SEA_X[0], SEA_FINE_X[0], SEA_FINE_X[1], SEA_X[1])
+    zs = breaks(SEA_Z[0], SEA_FINE_Z[0], SEA_FINE_Z[1], SEA_Z[1])
+    # The outline of the outermost band, a little inside, as its 64 sides pass inside the ellipse.
+    across, along = SHORE_BANDS[0][0]
+    half = ((BEACH_SIZE[0] + across) / 2 * 0.99, (BEACH_SIZE[1] + along) / 2 * 0.99)
+
+    def covered(x, z):
+        return any(((x - island * ISLAND_SPACING) / half[0]) ** 2 + ((z - WORLD_DEPTH) / half[1]) ** 2 <= 1
+                   for island in range(islands))
+
     parts = []
-    tile = 1 / SEA_TILES
-    for i in range(SEA_TILES):
-        for k in range(SEA_TILES):
-            parts.append(part("Quad", ((i + 0.5) * tile - 0.5, 0.5, (k + 0.5) * tile - 0.5), (tile, tile, 1),
+    for x0, x1 in zip(xs, xs[1:]):
+        for z0, z1 in zip(zs, zs[1:]):
+            if all(covered(x, z) for x in (x0, x1) for z in (z0, z1)):
+                continue
+            parts.append(part("Quad", ((x0 + x1) / 2, 0, (z0 + z1) / 2), (x1 - x0, z1 - z0, 1),
                               rotation=(90, 0, 0)))
     write(ROOT / "meshes" / "Idle" / "Sea.json", mesh(parts))
 
@@ -352,7 +371,7 @@ def pieces_picture(kind, level, index):
 def main():
     visuals = CONFIG["MaxBuildingVisuals"]
     shore_mesh()
-    sea_mesh()
+    sea_mesh(len(CONFIG["IdleIslands"]))
     for visual in range(visuals + 1):
         building_template(visual)
     colors = CONFIG["BuildingColors"]

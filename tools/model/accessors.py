@@ -111,11 +111,11 @@ def component_type(component):
 def lookup_definitions(catalogue, context):
     components, lookup = catalogue.numbered(context), f"{context}ComponentsLookup"
     return [f"std::span<const std::string_view> {lookup}::componentNames() {{",
-            "    static constexpr std::string_view names[] = {",
-            *indent(indent(f'"{each.name}",' for each in components)), "    };", "    return names;", "}",
+            "    static constexpr std::string_view Names[] = {",
+            *indent(indent(f'"{each.name}",' for each in components)), "    };", "    return Names;", "}",
             f"std::span<const ecs::ComponentType> {lookup}::componentTypes() {{",
-            "    static constexpr ecs::ComponentType types[] = {",
-            *indent(indent(map(component_type, components))), "    };", "    return types;", "}",
+            "    static constexpr ecs::ComponentType Types[] = {",
+            *indent(indent(map(component_type, components))), "    };", "    return Types;", "}",
             f"{context}Context::{context}Context()",
             f'    : TypedContext({{"{context}", {lookup}::componentNames(), {lookup}::componentTypes()}}) {{}}', ""]
 

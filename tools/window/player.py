@@ -131,7 +131,7 @@ class Session:
     def describe(self):
         game = self.game
         starts, ends = game.reported("level_start"), game.reported("level_end")
-        running = starts[-1]["level"] if len(starts) > len(ends) and starts else None
+        running = game.running_level()
         last = ends[-1] if ends else {}
         return {"screen": game.screen(), "level running": running,
                 "last end": {key: last.get(key) for key in ("level", "result")} if last else None,

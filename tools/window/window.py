@@ -203,6 +203,13 @@ class Game:
             time.sleep(0.1)
         return result
 
+    def running_level(self):
+        """The level that has started and not yet ended, if any. A challenge that is given up reports no end, so
+        this goes by the last report rather than by counting them."""
+        reports = [e for e in self.events() if e["service"] == "firebase" and
+                   e.get("event") in ("level_start", "level_end")]
+        return reports[-1]["params"]["level"] if reports and reports[-1]["event"] == "level_start" else None
+
     def screen(self):
         views = self.reported("screen_view")
         return views[-1]["screen_name"] if views else None
@@ -337,7 +344,7 @@ def play_levels(game, oracle, last_level, log=print, shoot=None):
             raise RuntimeError(f"stuck on {game.screen()} after level {level}")
         if lead_on(game, shoot=shoot) or lead_on(game, SHEET_BUTTON_FACE, shoot):
             continue
-        if len(starts) > len(ends):
+        if game.running_level() is not None:
             if level > last_level:
                 return level
             if game.screen() in GUIDED_STEPS:

@@ -13,6 +13,7 @@
 #include "model/config/CurrencyConfig.h"
 #include "model/config/SkinConfig.h"
 #include "skins/SkinService.h"
+#include "ui/modals/ModalUnityView.h"
 #include "ui/views/ListenerEntity.h"
 #include "ui/views/ViewGameContextExtension.h"
 #include "ui/widgets/Buttons.h"
@@ -84,12 +85,26 @@ private:
         for (engine::Tween* tween : {&_showTween, &_spinTween, &_resetTween}) {
             tween->Kill();
         }
+        if (IsScreenCovered()) {
+            // Another popup lies over the skin screen, such as the end of a level that was won beneath it.
+            // The spin stays owed, and its prize shows when the machine is shown again, not over that popup.
+            _spining = false;
+            return;
+        }
         OpenPrizeIfSpinning();
     }
 
     void OnDestroy() override {
         OpenPrizeIfSpinning();
         _currencyListener.Destroy();
+    }
+
+    /// Whether the screen that holds the panel is only covered by another, to come back when that closes.
+    bool IsScreenCovered() const {
+        const auto* const screen = gameObject().GetComponentInParent<ModalUnityView>();
+        const GameEntity entity = screen ? screen->LinkedEntity() : GameEntity();
+        return entity && !entity.isDestroyed() && entity.hasModalState() &&
+               entity.modalState().Value == ModalState::Suspend;
     }
 
     /// Leaving the screen during a spin still gives the prize.

@@ -75,13 +75,14 @@ public:
     }
 
     /// A big ball has to be dropped on a spike. That stands aside, since it would fling a stream of balls
-    /// about.
+    /// about. The spike shoves off every ball that touches it, so the wall beside it bulges out below the
+    /// pin: a piece that the wall stopped there would be held against it for ever.
     Shaft& Spike() {
         _level.Wall({At({NeckWidth, -0.5F}), At({NeckWidth, -11})});
         _level.Ball(Grey, At({8.2F, -7.15F}), 2.8F);
         _level.Spike(At({8, -16}));
         _level.Pin(++_step, At({NeckWidth, -10.5F}), At({13, -10.5F}));
-        Extend({{NeckWidth, -1.5F}, {13, -2.5F}, {13, -19}}, 1);
+        Extend({{NeckWidth, -1.5F}, {13, -2.5F}, {13, -12.5F}, {16, -15.5F}, {16, -20}}, 1);
         Extend({{-NeckWidth, -5}, {-9, -11}, {-9, -21}}, -1);
         return Room({}, 27);
     }

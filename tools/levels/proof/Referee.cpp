@@ -19,6 +19,11 @@ constexpr std::size_t MostBallsNamed = 3;
 constexpr float CupReach = 8;
 /// A ball this far below the mouth has missed the cup.
 constexpr float MissedDepth = 10;
+/// As fast as a ball may go and still count as lying still, as the scripted player judges it. A ball that
+/// something keeps shoving against a wall has that speed without going anywhere.
+constexpr float RestingSpeed = 0.5F;
+/// A ball that has moved faster than that so lately is restless.
+constexpr float RestlessSeconds = 1;
 
 GameContext& Game() {
     return Contexts::sharedInstance().game;
@@ -85,11 +90,15 @@ void Referee::Watch() {
             continue;
         }
         const engine::GameObject& object = ball.view().Value->gameObject();
-        const Sighting now{object.transform().Position(),
-                           !Brevanor::PlaceableView::GetPlaceable(object)->IsActive(), _frame};
+        const Brevanor::PlaceableView& view = *Brevanor::PlaceableView::GetPlaceable(object);
+        Sighting now{object.transform().Position(), view.GetMagnitude(), !view.IsActive(), _frame, _frame};
         Sighting& last = _sightings.try_emplace(ball.brevanorBallData().Value, now).first->second;
         if (last.Position != now.Position) {
             CheckWalls(last.Position, now.Position);
+        }
+        if (now.Speed <= RestingSpeed) {
+            now.Speed = last.Speed;
+            now.MovingFrame = last.MovingFrame;
         }
         last = now;
     }
@@ -127,16 +136,35 @@ std::string Referee::CauseOfFailure() const {
 }
 
 std::string Referee::BallsLeft() const {
+    return Listed("outside the cup", [](const Sighting&) { return true; });
+}
+
+std::string Referee::Restless() const {
+    const auto isMoving = [this](const Sighting& seen) {
+        return static_cast<float>(_frame - seen.MovingFrame) * _frameSeconds < RestlessSeconds;
+    };
+    float fastest = 0;
+    for (const auto& [ball, seen] : _sightings) {
+        fastest = seen.Frame == _frame && isMoving(seen) ? std::max(fastest, seen.Speed) : fastest;
+    }
+    if (fastest == 0) {
+        return "no ball moves, but a bomb or a spinner does";
+    }
+    return fmt::format("{}; the fastest at {:.1f} a second", Listed("still move", isMoving), fastest);
+}
+
+std::string Referee::Listed(std::string_view what,
+                            const std::function<bool(const Sighting&)>& isListed) const {
     std::vector<std::string> places;
     for (const auto& [ball, seen] : _sightings) {
-        if (seen.Frame == _frame) {
+        if (seen.Frame == _frame && isListed(seen)) {
             places.push_back(Place(seen.Position) + (seen.IsGrey ? " grey" : ""));
         }
     }
     const std::size_t count = places.size();
     std::ranges::sort(places);
     places.resize(std::min(count, MostBallsNamed));
-    return fmt::format("{} outside the cup, at {}{}", count, fmt::join(places, ", "),
+    return fmt::format("{} {}, at {}{}", count, what, fmt::join(places, ", "),
                        count > MostBallsNamed ? ", ..." : "");
 }
 

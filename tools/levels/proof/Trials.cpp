@@ -40,6 +40,8 @@ constexpr float CameraStillSpeed = 1;
 /// Longer than the overview rests at the cup.
 constexpr float CameraStillSeconds = 1;
 constexpr int MostOrdersToFindALoss = 24;
+/// Long enough for the balls to fall asleep, and a player's thoughts to wander.
+constexpr float IdleSeconds = 8;
 
 using Order = std::vector<int>;
 
@@ -60,10 +62,11 @@ void RequireInTime(Driver& player, const std::function<std::optional<std::string
     Reject(fault());
 }
 
-/// Lets the balls settle and then the camera, which in a long level first shows the whole way down.
-void AwaitCalm(Drive::LevelSession& session) {
+/// Lets the balls settle and then the camera, which in a long level first shows the whole way down; false if
+/// the balls would not come to rest.
+bool AwaitCalm(Drive::LevelSession& session) {
     Driver& player = session.Player();
-    Drive::Settle(player);
+    const bool rests = Drive::Settle(player);
     const engine::Transform& camera = Contexts::sharedInstance().game.camera().Value->transform();
     float height = camera.Position().y;
     float stillFor = 0;
@@ -73,6 +76,7 @@ void AwaitCalm(Drive::LevelSession& session) {
         return !session.Level().isLongLevel || HasEnded() || stillFor > CameraStillSeconds;
     };
     player.RunUntil(isStill);
+    return rests;
 }
 
 /// Were the seed the same for all, every level with so many pins would be tried in the same few orders.
@@ -227,11 +231,11 @@ void LeaveAlone(const DriverOptions& game, const NamedLevel& level) {
     Reject(referee.Breach());
 }
 
-void CheckFraming(DriverOptions game, const NamedLevel& level, glm::ivec2 screen) {
+void CheckFraming(DriverOptions game, const NamedLevel& level, glm::ivec2 screen, Tempo tempo) {
     game.Width = screen.x;
     game.Height = screen.y;
     if (level.Data->isLongLevel) {
-        FollowHints(Thrifty(game), level);
+        FollowHints(Thrifty(game), level, tempo);
         return;
     }
     // A challenge is seen under its own interface.
@@ -250,7 +254,28 @@ DriverOptions VaryForRun(DriverOptions game, int run) {
     return game;
 }
 
-float FollowHints(const DriverOptions& game, const NamedLevel& level) {
+std::string_view NameOf(Tempo tempo) {
+    switch (tempo) {
+    case Tempo::Hurried:
+        return "hurried";
+    case Tempo::Thoughtful:
+        return "thoughtful";
+    case Tempo::Idle:
+        return "idle";
+    }
+    return "";
+}
+
+Tempo TempoOfRun(const NamedLevel& level, int run) {
+    // Every third run the paces move on by one against the frame rates.
+    const auto index = static_cast<std::size_t>(run + 2 * (run / std::ssize(EveryTempo)));
+    const Tempo tempo = EveryTempo[index % EveryTempo.size()];
+    const bool isAgainstTheClock =
+        level.IsChallenge() && level.Data->ChallengeOption.ChallengeType == ChallengeTypeEnum::Time;
+    return tempo == Tempo::Idle && isAgainstTheClock ? Tempo::Thoughtful : tempo;
+}
+
+FollowedHints FollowHints(const DriverOptions& game, const NamedLevel& level, Tempo tempo) {
     Drive::LevelSession session(game, level.Name, level.Playing());
     Driver& player = session.Player();
     const LevelDataContainer& data = session.Level();
@@ -261,23 +286,47 @@ float FollowHints(const DriverOptions& game, const NamedLevel& level) {
     }
 
     engine::Random random(game.Seed);
-    int pulled = 0;
-    AwaitCalm(session);
     const float hesitation = level.IsChallenge() ? LongestChallengeHesitation : LongestHesitation;
-    while (pulled < std::ssize(data.TutorialData) &&
-           !player.RunUntil(HasEnded, random.Range(0.0F, hesitation))) {
-        FollowHint(session, ++pulled, game.Seed % 2 == 0, camera);
-        AwaitCalm(session);
-    }
-    player.RunUntil(HasEnded, Patience);
-    Reject(camera.Fault());
+    int pulled = 0;
+    FollowedHints followed;
+    // A hurried player waits only for the balls, the others for the camera too. Balls that never rest are
+    // told of, and told first where the level is then lost.
+    const auto awaitRest = [&] {
+        const bool rests = tempo == Tempo::Hurried ? Drive::Settle(player) : AwaitCalm(session);
+        if (!rests && !followed.Restless) {
+            followed.Restless =
+                fmt::format("after {}, the balls never come to rest: {}",
+                            pulled == 0 ? "the start" : fmt::format("pin {}", pulled), referee.Restless());
+        }
+    };
+    const auto thinkAgain = [&] {
+        const float thought = tempo == Tempo::Idle ? IdleSeconds : random.Range(0.0F, hesitation);
+        return tempo == Tempo::Hurried || !player.RunUntil(HasEnded, thought);
+    };
+    try {
+        if (tempo != Tempo::Hurried) {
+            awaitRest();
+        }
+        while (pulled < std::ssize(data.TutorialData) && !HasEnded() && thinkAgain()) {
+            FollowHint(session, ++pulled, game.Seed % 2 == 0, camera);
+            awaitRest();
+        }
+        player.RunUntil(HasEnded, Patience);
+        Reject(camera.Fault());
 
-    Reject(referee.Breach());
-    if (!Referee::IsWon()) {
-        throw Error("after pin {}, {}", pulled, referee.Account());
+        Reject(referee.Breach());
+        if (!Referee::IsWon()) {
+            throw Error("after pin {}, {}", pulled, referee.Account());
+        }
+        RequireInTime(player, [&] { return CupFault(data); });
+    } catch (const Error& fault) {
+        if (followed.Restless) {
+            throw Error("{}; then {}", *followed.Restless, fault.what());
+        }
+        throw;
     }
-    RequireInTime(player, [&] { return CupFault(data); });
-    return UsedOfLimit();
+    followed.UsedOfLimit = UsedOfLimit();
+    return followed;
 }
 
 Difficulty MeasureDifficulty(const DriverOptions& game, const NamedLevel& level, int samples) {

@@ -39,6 +39,8 @@ struct Proof {
     Difficulty Measured;
     /// By the trial's place in the queue, so that the report does not depend on which ended first.
     std::map<std::size_t, std::string> Faults;
+    /// Won runs in which balls never came to rest after a pull: no fault, but a sight that a designer mends.
+    std::map<std::size_t, std::string> Notes;
 };
 
 class Verification {
@@ -115,22 +117,36 @@ private:
             LeaveAlone(_selection.Game, level);
             return "";
         });
-        for (const glm::ivec2 screen : WindowShapes) {
-            Queue(proof, fmt::format("framed at {}x{}", screen.x, screen.y), [this, &level, screen] {
-                CheckFraming(_selection.Game, level, screen);
-                return "";
-            });
+        // A long level is followed down at each window shape, and at each tempo in turn.
+        for (int shape = 0; shape < std::ssize(WindowShapes); ++shape) {
+            const glm::ivec2 screen = WindowShapes[static_cast<std::size_t>(shape)];
+            const Tempo tempo = TempoOfRun(level, shape);
+            const std::string title = fmt::format("framed at {}x{}", screen.x, screen.y);
+            Queue(proof, level.Data->isLongLevel ? fmt::format("{}, {}", title, NameOf(tempo)) : title,
+                  [this, &level, screen, tempo] {
+                      CheckFraming(_selection.Game, level, screen, tempo);
+                      return "";
+                  });
         }
         for (int run = 0; run < _runs; ++run) {
             const Drive::DriverOptions game = VaryForRun(_selection.Game, run);
+            const Tempo tempo = TempoOfRun(level, run);
+            const std::string title =
+                fmt::format("seed {}, {} fps, {}x{}, {}", game.Seed, game.FramesPerSecond, game.Width,
+                            game.Height, NameOf(tempo));
             Queue(
-                proof,
-                fmt::format("seed {}, {} fps, {}x{}", game.Seed, game.FramesPerSecond, game.Width,
-                            game.Height),
-                [game, &level] { return fmt::format("{}", FollowHints(game, level)); },
-                [&proof](const std::string& used) {
+                proof, title,
+                [game, &level, tempo] {
+                    const FollowedHints followed = FollowHints(game, level, tempo);
+                    return fmt::format("{}\n{}", followed.UsedOfLimit, followed.Restless.value_or(""));
+                },
+                [&proof, title, place = _jobs.size()](const std::string& text) {
                     ++proof.RunsWon;
-                    proof.MostUsed = std::max(proof.MostUsed, std::stof(used));
+                    const auto lineEnd = text.find('\n');
+                    proof.MostUsed = std::max(proof.MostUsed, std::stof(text.substr(0, lineEnd)));
+                    if (const std::string restless = text.substr(lineEnd + 1); !restless.empty()) {
+                        proof.Notes[place] = title + ": " + restless;
+                    }
                 });
         }
     }
@@ -178,13 +194,18 @@ private:
                    fmt::format("{}/{}", proof.RunsWon, _runs),
                    fmt::format("{}/{} {:>3}%", won, tried, 100 * won / std::max(tried, 1)),
                    proof.Faults.empty() ? "ok" : "FAILS", HabitsCell(proof));
+        PrintSome(proof.Faults, "");
+        PrintSome(proof.Notes, "restless but won, ");
+    }
+
+    void PrintSome(const std::map<std::size_t, std::string>& lines, std::string_view lead) const {
         std::size_t shown = 0;
-        for (const auto& [place, fault] : proof.Faults) {
+        for (const auto& [place, line] : lines) {
             if (shown++ == MostFaultsShown) {
-                fmt::print(_report, "    and {} more\n", proof.Faults.size() - MostFaultsShown);
+                fmt::print(_report, "    and {} more\n", lines.size() - MostFaultsShown);
                 break;
             }
-            fmt::print(_report, "    {}\n", fault);
+            fmt::print(_report, "    {}{}\n", lead, line);
         }
     }
 
