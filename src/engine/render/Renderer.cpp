@@ -23,10 +23,21 @@ void Renderer::Draw() {
         _drawCalls += _drawer->DrawWorld(*camera);
     }
     _drawCalls += _drawer->Finish(Overlay);
-    _drawer->WarmUp();
 }
 
-Picture Renderer::ReadPixels() const {
+void Renderer::WarmUpAside() {
+    if (_drawer) {
+        _drawer->WarmUpAside();
+    }
+}
+
+void Renderer::WaitForGpu() {
+    if (_drawer) {
+        _drawer->WaitForGpu();
+    }
+}
+
+Picture Renderer::ReadPixels() {
     if (!_drawer) {
         throw Error("No frame has been drawn");
     }
