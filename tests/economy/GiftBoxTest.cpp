@@ -199,6 +199,8 @@ TEST_F(GiftBoxTest, HammersArePaidAtTheCloseAndAVideoClosedEarlyKeepsBothWaysOn)
     EXPECT_EQ(Game().hammer().Value, before);
     EXPECT_EQ(Stored(), "1 100");
 
+    // The video's offer says what it gives, as the coins' does.
+    EXPECT_EQ(Drive::TextOf("CollectBonusHammerButton/Label"), "Get ×2");
     Tap("CollectBonusHammerButton");
     CloseVideo();
     EXPECT_NE(Drive::FindTappable("CollectBonusHammerButton"), nullptr);
