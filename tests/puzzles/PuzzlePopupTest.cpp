@@ -234,6 +234,13 @@ TEST_F(PuzzleScreensTest, TheNewBrowserOpensAPackAndAPuzzleToView) {
     player->Tap("PuzzlePopup/CloseButton");
     player->Gone("PuzzlePopup");
     EXPECT_THAT(Unlocks(), IsEmpty()) << "viewing claims nothing";
+    // The back key closes a viewed picture as its close button does, and only the picture.
+    player->Tap("PuzzlesCollectionScreen/SinglePuzzleUi");
+    player->Until("PuzzlePopup");
+    player->Wait(1);
+    player->Back();
+    player->Gone("PuzzlePopup");
+    EXPECT_TRUE(Drive::IsShown("PuzzlesCollectionScreen"));
     player->Back();
     player->Gone("PuzzlesCollectionScreen");
     player->Back();

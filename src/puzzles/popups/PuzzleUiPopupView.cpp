@@ -229,6 +229,7 @@ void PuzzleUiPopupView::ShowForViewing(PuzzleIndexData selected) {
         _contexts.game.GetEntityWithPuzzleIndex(selected.PackIndex, selected.PuzzleIndex);
     CloseButton->gameObject().SetActive(true);
     ContinueButton->gameObject().SetActive(false);
+    _goBack.Add({this, &PuzzleUiPopupView::CloseViewing}, gameObject());
     _puzzleComplete = false;
     if (!puzzle) {
         return;
@@ -301,6 +302,11 @@ void PuzzleUiPopupView::Continue(UiButtonBase&) {
 }
 
 void PuzzleUiPopupView::Close(UiButtonBase&) {
+    CloseViewing();
+}
+
+void PuzzleUiPopupView::CloseViewing() {
+    _goBack.Remove();
     if (LinkedEntity() && LinkedEntity().hasSelectedPuzzle()) {
         LinkedEntity().RemoveSelectedPuzzle();
     }
@@ -315,6 +321,7 @@ void PuzzleUiPopupView::OnApplicationPause(bool isPaused) {
 }
 
 void PuzzleUiPopupView::OnDestroyed(GameEntity entity) {
+    _goBack.Remove();
     RewardCurrency();
     ModalUiPopup::OnDestroyed(entity);
     _showTween.Kill();

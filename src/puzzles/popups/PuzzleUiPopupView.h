@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "ui/modals/GoBackSystem.h"
 #include "ui/modals/ModalUiPopup.h"
 
 namespace engine {
@@ -68,6 +69,8 @@ private:
     void OnAnotherPiece();
     void Continue(UiButtonBase& button);
     void Close(UiButtonBase& button);
+    /// Viewing goes back by its close button or the back key; a won piece goes on only by its buttons.
+    void CloseViewing();
 
     int _nextReward = -1;
     bool _puzzleComplete = false;
@@ -87,6 +90,8 @@ private:
     engine::Vec2 _cardPosition{0};
     engine::Vec2 _picturePosition{0};
     engine::Vec2 _rewardPosition{0};
+    /// Ahead of the frame's, which blocks the key while a won piece shows.
+    GoBackEntry _goBack;
 };
 
 } // namespace Tolvane
