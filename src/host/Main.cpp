@@ -51,6 +51,7 @@ void Run(const Tolvane::RunOptions& options, platform::Window& window) {
         run.RunFrame(elapsed.count());
         engine::Guarded([] { Engine::Get<engine::Renderer>().Draw(); });
         window.Swap();
+        engine::Guarded([] { Engine::Get<engine::Renderer>().WarmUpAside(); });
         KeepPace(now);
     }
     if (const std::optional<std::string>& failure = Tolvane::StartupFailure::Message()) {

@@ -189,7 +189,7 @@ Figures MeasureDrawing() {
     player.AfterFrame.Add({&player, [&] {
                                player.Draw();
                                // OpenGL only queues its work; this waits until it is done.
-                               glFinish();
+                               engine::Engine::Get<engine::Renderer>().WaitForGpu();
                                times.push_back(WallMilliseconds() - start);
                                drawCalls = std::max(drawCalls, renderer.DrawCalls());
 

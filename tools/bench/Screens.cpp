@@ -5,9 +5,8 @@
 #include "drive/LevelSession.h"
 #include "drive/Sight.h"
 #include "engine/core/Error.h"
+#include "engine/render/Renderer.h"
 #include "model/Contexts.h"
-
-#include <GLES3/gl3.h>
 
 #include <algorithm>
 
@@ -40,7 +39,7 @@ public:
         player.BeforeFrame.Add({&_hooks, [this] { _start = CpuMilliseconds(); }});
         player.AfterFrame.Add({&_hooks, [this, &player] {
                                    player.Draw();
-                                   glFinish();
+                                   engine::Engine::Get<engine::Renderer>().WaitForGpu();
                                    if (_frames) {
                                        _frames->push_back(CpuMilliseconds() - _start);
                                    }

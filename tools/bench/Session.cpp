@@ -48,6 +48,9 @@ void Win(Driver& player) {
                                 Contexts::sharedInstance().game.currentLevel().Value, Attempts,
                                 Drive::DescribeScene());
         }
+        // Never silently: a level that jams at some pace is a fault of the level.
+        fmt::print(stderr, "The hints did not win level {} at this pace; it is played again\n",
+                   Contexts::sharedInstance().game.currentLevel().Value);
         GoOnToNextLevel(player);
     }
 }

@@ -8,7 +8,6 @@
 #include "engine/core/Error.h"
 #include "engine/render/Renderer.h"
 
-#include <GLES3/gl3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -104,7 +103,7 @@ void StartInRealTime() {
                            }});
     Drive::AwaitMenu(player);
     // The menu is shown once the GPU has drawn it.
-    glFinish();
+    engine::Engine::Get<engine::Renderer>().WaitForGpu();
     fmt::print("The main menu is shown\n");
     std::fflush(stdout);
 }

@@ -8,8 +8,6 @@
 #include "engine/render/Renderer.h"
 #include "model/Contexts.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 
 namespace Tolvane::Bench {
@@ -85,7 +83,7 @@ Figures MeasureWorld() {
     StartGoldRush(player);
     // The first drawing makes the GPU's copies of everything, the puzzle's too; that is the start's cost.
     player.Draw();
-    glFinish();
+    engine::Engine::Get<engine::Renderer>().WaitForGpu();
 
     const engine::Renderer& renderer = engine::Engine::Get<engine::Renderer>();
     std::vector<double> times;
@@ -96,7 +94,7 @@ Figures MeasureWorld() {
         player.BeforeFrame.Add({&drawing, [&] { start = WallMilliseconds(); }});
         player.AfterFrame.Add({&drawing, [&] {
                                    player.Draw();
-                                   glFinish();
+                                   engine::Engine::Get<engine::Renderer>().WaitForGpu();
                                    times.push_back(WallMilliseconds() - start);
                                    drawCalls = std::max(drawCalls, renderer.DrawCalls());
                                }});

@@ -148,16 +148,21 @@ void Driver::Send(const platform::WindowEvent& event) {
 }
 
 void Driver::Draw() {
+    DrawnFrame().WarmUpAside();
+}
+
+engine::Picture Driver::Pixels() {
+    return DrawnFrame().ReadPixels();
+}
+
+engine::Renderer& Driver::DrawnFrame() {
     if (!_window) {
         const glm::ivec2 size = engine::Screen::Size();
         _window.emplace(platform::WindowOptions{.Width = size.x, .Height = size.y, .Offscreen = true});
     }
-    engine::Engine::Get<engine::Renderer>().Draw();
-}
-
-engine::Picture Driver::Pixels() {
-    Draw();
-    return engine::Engine::Get<engine::Renderer>().ReadPixels();
+    engine::Renderer& renderer = engine::Engine::Get<engine::Renderer>();
+    renderer.Draw();
+    return renderer;
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

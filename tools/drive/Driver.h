@@ -14,7 +14,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Renderer;
+} // namespace engine
 
 namespace Tolvane::Drive {
 
@@ -68,7 +69,8 @@ public:
     /// frames since the last one, so that another player, such as one on a real window, can repeat the run.
     void EchoInputTo(std::ostream& lines) { _echo = &lines; }
 
-    /// Draws a frame, which the first time opens an off-screen window.
+    /// Draws a frame, which the first time opens an off-screen window, and lets the renderer warm up until
+    /// the next.
     void Draw();
     /// Draws a frame and reads back what the window shows.
     engine::Picture Pixels();
@@ -78,6 +80,7 @@ public:
     float FrameSeconds() const { return _frameSeconds; }
 
 private:
+    engine::Renderer& DrawnFrame();
     void SendPointer(platform::WindowEvent::Kind kind, engine::Vec2 point);
     void ThrowIfTheGameDid();
     template <class... Args>

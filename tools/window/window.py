@@ -359,9 +359,10 @@ def play_levels(game, oracle, last_level, log=print, shoot=None):
             time.sleep(1.5)
             continue
         # A popup whose way on comes only after a while; or one that offers only a video, which a player
-        # who wants what it gives watches.
+        # who wants what it gives watches; or one that another has covered meanwhile, as a gift does the win.
+        screen = game.screen()
         try:
             game.wait_for(game.main_button, "", 8)
         except RuntimeError:
-            if not lead_on(game, VIDEO_BUTTON_FACE, shoot):
-                raise RuntimeError(f"no button leads on from {game.screen()}") from None
+            if not lead_on(game, VIDEO_BUTTON_FACE, shoot) and game.screen() == screen:
+                raise RuntimeError(f"no button leads on from {screen}") from None

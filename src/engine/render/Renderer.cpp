@@ -19,15 +19,25 @@ void Renderer::Draw() {
     for (const Camera* camera : Camera::IntoTextures()) {
         _drawCalls += _drawer->DrawIntoTexture(*camera);
     }
-    _drawer->BeginWorld();
     for (const Camera* camera : Camera::All()) {
         _drawCalls += _drawer->DrawWorld(*camera);
     }
     _drawCalls += _drawer->Finish(Overlay);
-    _drawer->WarmUp();
 }
 
-Picture Renderer::ReadPixels() const {
+void Renderer::WarmUpAside() {
+    if (_drawer) {
+        _drawer->WarmUpAside();
+    }
+}
+
+void Renderer::WaitForGpu() {
+    if (_drawer) {
+        _drawer->WaitForGpu();
+    }
+}
+
+Picture Renderer::ReadPixels() {
     if (!_drawer) {
         throw Error("No frame has been drawn");
     }

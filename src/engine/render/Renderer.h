@@ -27,8 +27,17 @@ public:
     /// Draws a frame of `Screen::Size()` into the back buffer of the current OpenGL ES 3.0 context.
     void Draw();
 
-    /// The frame drawn last.
-    Picture ReadPixels() const;
+    /// Call once the frame is presented, if nothing but the renderer uses the context before its next
+    /// `Draw`. In the first frames, until then, another thread that holds the context prepares what the
+    /// driver would otherwise compile in the middle of a frame. Nothing of it shows in a frame drawn later.
+    void WarmUpAside();
+
+    /// The frame drawn last. Throws if the warm-up has since tried out the world's samples on it.
+    Picture ReadPixels();
+
+    /// Waits until the GPU has drawn every frame so far, taking the context back from the warm-up, so
+    /// that the caller may use it.
+    void WaitForGpu();
 
     /// How many the last frame took.
     int DrawCalls() const { return _drawCalls; }

@@ -11,6 +11,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 ENGINE_COMPONENT(SceneEnvironment);
@@ -18,6 +22,15 @@ ENGINE_COMPONENT(SceneEnvironment);
 namespace {
 
 const std::string noName;
+
+/// Freed memory is kept for the frames to come, which allocate and free megabytes each (the window raises
+/// glibc's trim threshold for that). A scene that has gone leaves far more than a frame wants again, and in
+/// pieces spread over the heap, so it goes back to the system.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -161,6 +174,7 @@ void LoadedScenes::Advance(int id) {
         entry->At = Stage::Unloaded;
         Unloaded(SceneHandle(id));
         std::erase_if(_entries, [id](const Entry& each) { return each.Id == id; });
+        ReturnFreedMemory();
         return;
     }
 }

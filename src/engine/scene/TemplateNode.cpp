@@ -17,8 +17,11 @@ using Kind = Data::Kind;
 
 /// The templates that are being read, each extended by the one before.
 using Chain = std::vector<std::string>;
+/// The templates extended so far while one is read. Many of its objects extend the same few (an image, a
+/// label), and each would otherwise be read and parsed again.
+using Bases = std::map<std::string, TemplateNode, std::less<>>;
 
-std::optional<TemplateNode> Read(const std::string& name, Chain chain);
+std::optional<TemplateNode> Read(const std::string& name, Chain chain, Bases& bases);
 
 bool IsObject(std::string_view tag) {
     return tag == "Object" || tag == "Rect";
@@ -51,9 +54,9 @@ Place Locate(TemplateNode& top, std::string_view path) {
 
 class TemplateFile {
 public:
-    TemplateFile(std::string path, std::string text, Chain chain)
+    TemplateFile(std::string path, std::string text, Chain chain, Bases& bases)
         : _path(std::make_shared<const std::string>(std::move(path))), _text(std::move(text)),
-          _chain(std::move(chain)) {}
+          _chain(std::move(chain)), _bases(bases) {}
 
     TemplateNode Parse() const {
         pugi::xml_document document;
@@ -74,11 +77,15 @@ private:
             if (std::ranges::count(_chain, extends.value()) > 0) {
                 Fail(element.offset_debug(), fmt::format("'{}' extends itself", extends.value()));
             }
-            std::optional<TemplateNode> base = Read(extends.value(), _chain);
-            if (!base) {
+            // A base read whole has no way back to any template on the chain, or reading it would have
+            // failed.
+            if (const auto known = _bases.find(std::string_view(extends.value())); known != _bases.end()) {
+                node = known->second;
+            } else if (std::optional<TemplateNode> base = Read(extends.value(), _chain, _bases)) {
+                node = _bases.emplace(extends.value(), std::move(*base)).first->second;
+            } else {
                 Fail(element.offset_debug(), fmt::format("there is no template '{}'", extends.value()));
             }
-            node = std::move(*base);
         }
         node.IsRect |= element.name() == std::string_view("Rect");
         Apply(element, node);
@@ -188,16 +195,17 @@ private:
     std::shared_ptr<const std::string> _path;
     std::string _text;
     Chain _chain;
+    Bases& _bases;
 };
 
-std::optional<TemplateNode> Read(const std::string& name, Chain chain) {
+std::optional<TemplateNode> Read(const std::string& name, Chain chain, Bases& bases) {
     std::string path = "templates/" + name + ".xml";
     std::optional<std::string> text = Resources::Current().ReadFile(path);
     if (!text) {
         return std::nullopt;
     }
     chain.push_back(name);
-    TemplateNode root = TemplateFile(std::move(path), std::move(*text), std::move(chain)).Parse();
+    TemplateNode root = TemplateFile(std::move(path), std::move(*text), std::move(chain), bases).Parse();
     root.Name = name.substr(name.rfind('/') + 1);
     return root;
 }
@@ -205,7 +213,8 @@ std::optional<TemplateNode> Read(const std::string& name, Chain chain) {
 } // namespace
 
 std::optional<TemplateNode> ReadTemplateFile(const std::string& name) {
-    return Read(name, {});
+    Bases bases;
+    return Read(name, {}, bases);
 }
 
 } // namespace engine

@@ -37,6 +37,8 @@ void PuzzlePieceView::Setup(const engine::Asset<engine::Sprite>& sprite, int x, 
                             float xDif, float yDif, float scale) {
     _material->DisableKeyword("SHINE_ON");
     _material->SetFloat("_ShineLocation", 0);
+    // Hidden first: a piece that is not the player's is never drawn, so nothing is painted for it ahead.
+    Piece->SetEnabled(false);
     Piece->SetSprite(sprite);
     const float step = scaleAmount;
     RectTransform->SetSize(sprite ? sprite->Size() * scale : engine::Vec2(step * scale));
@@ -45,7 +47,6 @@ void PuzzlePieceView::Setup(const engine::Asset<engine::Sprite>& sprite, int x, 
     RectTransform->SetAnchoredPosition(_finalPosition);
     RectTransform->SetLocalScale(engine::Vec3(1));
     RectTransform->SetLocalRotation(engine::Quat(1, 0, 0, 0));
-    Piece->SetEnabled(false);
     Piece->SetMaskable(true);
     // The small tiles cut their pieces to the tile's rounded mask.
     _material->SetFloat("_Stencil", scale < 1 ? 1 : 0);

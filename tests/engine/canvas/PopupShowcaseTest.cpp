@@ -8,7 +8,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
@@ -220,12 +219,12 @@ TEST_F(PopupShowcaseTest, AClosedPopupLetsGoOfItsPictureAndMakesANewOneWhenItOpe
     EXPECT_GT(Share(reopened, AreaOf("Gift/View"), LitWrapping), 0.03);
 }
 
-TEST_F(PopupShowcaseTest, APictureIsTheSameAloneBesideAnotherAndWithoutTheWorldsSamples) {
-    // Both pictures are drawn in turn where the world draws afterwards, and without the world's samples
-    // into storage of their own; none of that may show in a picture.
+TEST_F(PopupShowcaseTest, TwoPicturesOfOneSizeShareTheirSamplesAndNeitherShowsInTheOther) {
+    // The two popups' pictures have one size, so they are drawn in turn into the same samples.
     Time::SetTimeScale(0);
     RunFrames();
     const Rect gift = AreaOf("Gift/View");
+    ASSERT_EQ(gift.Size(), AreaOf("Gumballs/View").Size());
     const auto giftPixels = [&](const Picture& frame) {
         std::vector<std::uint8_t> pixels;
         for (int y = int(gift.Min.y); y < int(gift.Max.y); ++y) {
@@ -243,12 +242,11 @@ TEST_F(PopupShowcaseTest, APictureIsTheSameAloneBesideAnotherAndWithoutTheWorlds
     RunFrames();
     EXPECT_EQ(giftPixels(Draw()), together) << "alone";
 
-    Engine::Get<RenderSettings>().Pipeline.AntiAliasing = false;
     Object("Gumballs").SetActive(true);
     RunFrames();
-    const Picture withoutSamples = Draw();
-    EXPECT_EQ(giftPixels(withoutSamples), together) << "without the world's samples";
-    EXPECT_GT(Share(withoutSamples, AreaOf("Gumballs/View"), Card), 0.3);
+    const Picture again = Draw();
+    EXPECT_EQ(giftPixels(again), together) << "beside the other, opened again";
+    EXPECT_GT(Share(again, AreaOf("Gumballs/View"), Card), 0.3);
 }
 
 TEST_F(PopupShowcaseTest, AViewDestroyedWhileItsPhysicsRunsTakesItsSceneAlong) {

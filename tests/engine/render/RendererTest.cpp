@@ -2,6 +2,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Error.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
@@ -143,8 +144,8 @@ TEST_F(RendererTest, FramesWithAnEmptyWorldLeaveNoTraceOnThemOrOnTheSceneAfterTh
     EXPECT_NEAR(At(12, 40).g, 0.5F, 0.15F) << "the edge through this pixel's middle is smooth";
 }
 
-/// After its first frames the renderer prepares the driver's programs, one a frame, by drawing where
-/// nothing can show: into the world and into a picture, as a camera that draws for the interface has.
+/// After its first frames the renderer prepares the driver's programs between two frames, by drawing
+/// where nothing can show: into the world and into a picture, as a camera that draws for the interface has.
 TEST_F(RendererTest, PreparingTheDriversProgramsLeavesNoTraceOnTheFramesOrOnACamerasPicture) {
     constexpr int Frames = 20;
     Camera::All().front()->CullingMask = LayerMask::Of({0});
@@ -168,9 +169,34 @@ TEST_F(RendererTest, PreparingTheDriversProgramsLeavesNoTraceOnTheFramesOrOnACam
     EXPECT_THAT(At(48, 32), Shows(Color{0.5F, 0.5F, 0.5F})) << "the picture's see-through sphere";
     const std::vector<std::uint8_t> first = renderer.ReadPixels().Pixels;
     for (int frame = 1; frame < Frames; ++frame) {
+        renderer.WarmUpAside();
         renderer.Draw();
         ASSERT_TRUE(renderer.ReadPixels().Pixels == first) << "frame " << frame;
     }
+}
+
+/// A loading screen's world is drawn without samples, which are made between frames where they are tried
+/// out on the back buffer. The frame is then never read as though it were still the one drawn.
+TEST_F(RendererTest, TheSamplesMadeBetweenFramesChangeNoFrameThatIsReadAndOneTheyDrewOverIsRefused) {
+    constexpr int Frames = 20;
+    Add(R"(<Rect><Canvas/><Rect anchor="fill" inset="8"><Image Color="#3366cc"/></Rect></Rect>)");
+    renderer.Draw();
+    const std::vector<std::uint8_t> first = renderer.ReadPixels().Pixels;
+    int refused = 0;
+    for (int frame = 1; frame < Frames; ++frame) {
+        renderer.WarmUpAside();
+        try {
+            renderer.ReadPixels();
+        } catch (const Error&) {
+            ++refused;
+        }
+        renderer.Draw();
+        ASSERT_TRUE(renderer.ReadPixels().Pixels == first) << "frame " << frame;
+    }
+    EXPECT_EQ(refused, 1) << "only the frame after which the samples were made";
+    AddSolid("Quad", R"(position="32.5 4 10" scale="16 8 1")", R"(BaseColor="#ff0000")");
+    EXPECT_THAT(At(32, 2), Shows(Red)) << "the world is drawn with the samples made aside";
+    EXPECT_NEAR(At(40, 2).r, 0.5F, 0.15F) << "the quad's edge through this pixel's middle is smooth";
 }
 
 /// A sphere 33 pixels across whose outline runs through the middle of the pixels 15 to either side.

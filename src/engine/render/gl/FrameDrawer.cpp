@@ -1,5 +1,6 @@
 #include "engine/render/gl/FrameDrawer.h"
 
+#include "engine/core/Error.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
@@ -72,31 +73,41 @@ void Clear(ClearMode mode, Color color) {
 /// Far outside any view, so that nothing of a rehearsal reaches a pixel.
 constexpr float Nowhere = -1e6F;
 
+/// The first frame is shown as soon as it can be, and those after it need their time for themselves.
+constexpr int FirstFramesShown = 3;
+/// Most loading frames leave the helper a few milliseconds, but the one in which the game sets itself up
+/// leaves it some fifty: about what the samples' trial resolve takes to compile.
+constexpr int SettingUpFrame = 11;
+
 /// What a rehearsal step draws, in the state of its pass.
-enum class Rehearsed : std::uint8_t { Opaque, Shadow, Sphere, SeeThrough, Flat, Resolve };
+enum class Rehearsed : std::uint8_t { Samples, Opaque, Shadow, Sphere, SeeThrough, Flat, Resolve };
 
 struct RehearsalStep {
     Rehearsed What;
     Shading Style = Shading::Lit;
     /// Into a texture for the interface, as a camera that draws a small 3D scene on a popup does.
     bool IsPicture = false;
+    /// The frames that must be finished before this step.
+    int After = FirstFramesShown;
 };
 
-/// The world's looks, most common first, and those of a picture's camera, whose target has a format of
-/// its own. The picture's resolve costs the most; it comes while the loading screen has time to spare.
+/// The world's samples, its looks with them, most common first, and those of a picture's camera, whose
+/// target has a format of its own. The two resolves cost the most: the world's begins before the game sets
+/// itself up, so that its looks too are ready for the first frame that shows it, and the picture's follows.
 constexpr std::array RehearsalSteps{
-    RehearsalStep{Rehearsed::Opaque},
-    RehearsalStep{Rehearsed::Opaque, Shading::Unlit},
-    RehearsalStep{Rehearsed::Opaque, Shading::Backdrop},
-    RehearsalStep{Rehearsed::Sphere},
-    RehearsalStep{Rehearsed::Flat},
-    RehearsalStep{Rehearsed::Resolve, Shading::Lit, true},
-    RehearsalStep{Rehearsed::Shadow},
-    RehearsalStep{Rehearsed::SeeThrough},
-    RehearsalStep{Rehearsed::SeeThrough, Shading::Unlit},
-    RehearsalStep{Rehearsed::Opaque, Shading::Lit, true},
-    RehearsalStep{Rehearsed::Sphere, Shading::Lit, true},
-    RehearsalStep{Rehearsed::SeeThrough, Shading::Lit, true},
+    RehearsalStep{.What = Rehearsed::Samples, .After = SettingUpFrame - 1},
+    RehearsalStep{.What = Rehearsed::Opaque, .After = SettingUpFrame - 1},
+    RehearsalStep{.What = Rehearsed::Opaque, .Style = Shading::Unlit, .After = SettingUpFrame - 1},
+    RehearsalStep{.What = Rehearsed::Opaque, .Style = Shading::Backdrop, .After = SettingUpFrame - 1},
+    RehearsalStep{.What = Rehearsed::Sphere, .After = SettingUpFrame - 1},
+    RehearsalStep{.What = Rehearsed::Flat, .After = SettingUpFrame - 1},
+    RehearsalStep{.What = Rehearsed::Resolve, .IsPicture = true, .After = SettingUpFrame},
+    RehearsalStep{.What = Rehearsed::Shadow, .After = SettingUpFrame},
+    RehearsalStep{.What = Rehearsed::SeeThrough, .After = SettingUpFrame},
+    RehearsalStep{.What = Rehearsed::SeeThrough, .Style = Shading::Unlit, .After = SettingUpFrame},
+    RehearsalStep{.What = Rehearsed::Opaque, .IsPicture = true, .After = SettingUpFrame},
+    RehearsalStep{.What = Rehearsed::Sphere, .IsPicture = true, .After = SettingUpFrame},
+    RehearsalStep{.What = Rehearsed::SeeThrough, .IsPicture = true, .After = SettingUpFrame},
 };
 
 } // namespace
@@ -140,11 +151,12 @@ FrameDrawer::~FrameDrawer() = default;
 void FrameDrawer::Begin(Vec2 size) {
     const glm::ivec2 pixels(size);
     const bool isAntiAliased = Engine::Get<RenderSettings>().Pipeline.AntiAliasing;
-    // A world with nothing in it, as the loading screen's, looks the same without samples, and the first
-    // frame need not wait for the driver to make them and the program that resolves them. The next frame
-    // makes them, before it draws over what their making leaves in the back buffer.
+    // A world with nothing in it, as the loading screen's, looks the same without samples, and the loading
+    // frames need not wait for the driver to make them and the program that resolves them: they are made
+    // aside, between two of those frames.
     const bool isSampled = isAntiAliased && IsWorldSeen();
-    if (isSampled || (isAntiAliased && _framesFinished > 0)) {
+    _lent.TakeBack();
+    if (isSampled) {
         Fit(_sampled, pixels, true);
     } else if (!isAntiAliased) {
         _sampled.reset();
@@ -153,15 +165,13 @@ void FrameDrawer::Begin(Vec2 size) {
         Fit(_plain, pixels, false);
     }
     _targets = isSampled ? &*_sampled : &*_plain;
+    _isFrameDrawnOver = false;
     _textures.Sweep();
     _pictures.Sweep();
     _meshes.Sweep();
+    _targets->BindWorld();
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-}
-
-void FrameDrawer::BeginWorld() {
-    _targets->BindWorld();
     if (Camera::All().empty() || Camera::All().front()->Clear != ClearMode::ColorAndDepth) {
         Clear(ClearMode::ColorAndDepth, Color::Black());
     }
@@ -174,18 +184,15 @@ int FrameDrawer::DrawWorld(const Camera& camera) {
 
 int FrameDrawer::DrawIntoTexture(const Camera& camera) {
     const Texture& texture = *camera.TargetTexture();
-    _pictures.Bind(texture, Sampled());
+    _pictures.Bind(texture);
     // Turned over, the picture's winding is too.
     glFrontFace(GL_CCW);
-    // What the picture is lent may be larger than the picture; its clear stays in the picture's corner.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, texture.Width(), texture.Height());
     const int calls =
         DrawView(camera, View(camera.Pose(), UpsideDown * camera.Projection(), float(texture.Height())),
                  camera.BackgroundColor);
-    glDisable(GL_SCISSOR_TEST);
     glFrontFace(GL_CW);
     _pictures.ResolveInto(_textures.NameOf(texture));
+    _targets->BindWorld();
     return calls;
 }
 
@@ -224,21 +231,53 @@ int FrameDrawer::Finish(const Signal<DrawList&>& paintOverlay) {
     return calls;
 }
 
-void FrameDrawer::WarmUp() {
-    // The first frame is shown as soon as it can be, and the second makes the samples.
-    if (!_targets || _framesFinished < 3 || _warmedUp == RehearsalSteps.size()) {
+Picture FrameDrawer::Read() {
+    _lent.TakeBack();
+    if (_isFrameDrawnOver) {
+        throw Error("The frame drawn last cannot be read after the renderer warmed up; read it before");
+    }
+    return _targets->Read();
+}
+
+void FrameDrawer::WaitForGpu() {
+    _lent.TakeBack();
+    glFinish();
+}
+
+void FrameDrawer::WarmUpAside() {
+    // Where the work cannot go aside, it takes one step a frame, as soon as the first frames are shown.
+    const bool isAside = _lent.CanLend();
+    const auto isDue = [this, isAside] {
+        return _warmedUp < RehearsalSteps.size() &&
+               (isAside ? RehearsalSteps[_warmedUp].After : FirstFramesShown) <= _framesFinished;
+    };
+    if (!_targets || !isDue()) {
+        return;
+    }
+    const glm::ivec2 pixels(_targets->Width(), _targets->Height());
+    const bool isAntiAliased = Engine::Get<RenderSettings>().Pipeline.AntiAliasing;
+    _lent.Lend([this, isDue, pixels, isAntiAliased](const std::stop_token& stop) {
+        do {
+            Rehearse(_warmedUp++, pixels, isAntiAliased);
+        } while (!stop.stop_requested() && isDue());
+    });
+}
+
+void FrameDrawer::Rehearse(std::size_t index, glm::ivec2 pixels, bool isAntiAliased) {
+    const RehearsalStep& step = RehearsalSteps[index];
+    if (step.What == Rehearsed::Samples) {
+        _isFrameDrawnOver = isAntiAliased && Fit(_sampled, pixels, true);
         return;
     }
     if (!_rehearsal) {
         _rehearsal = std::make_unique<Rehearsal>();
     }
     const Rehearsal& rehearsal = *_rehearsal;
-    const RehearsalStep& step = RehearsalSteps[_warmedUp++];
     const Targets& world = _sampled ? *_sampled : *_targets;
-    Vec2 pixels(world.Width(), world.Height());
+    Vec2 size(world.Width(), world.Height());
     if (step.IsPicture) {
-        _pictures.Bind(rehearsal.Picture, Sampled());
-        pixels = {rehearsal.Picture.Width(), rehearsal.Picture.Height()};
+        _pictures.Bind(rehearsal.Picture);
+        size = {rehearsal.Picture.Width(), rehearsal.Picture.Height()};
         glFrontFace(GL_CCW);
     } else {
         world.BindWorld();
@@ -246,6 +285,8 @@ void FrameDrawer::WarmUp() {
     const Material& surface = rehearsal.Surface(step.Style);
     BeginOpaque();
     switch (step.What) {
+    case Rehearsed::Samples:
+        break;
     case Rehearsed::Opaque:
         _meshes.DrawOpaque(std::array{rehearsal.Batch(surface)});
         break;
@@ -259,7 +300,7 @@ void FrameDrawer::WarmUp() {
     }
     case Rehearsed::Sphere:
         BeginBlended();
-        _meshes.DrawSpheres(std::array{rehearsal.Batch(surface)}, pixels);
+        _meshes.DrawSpheres(std::array{rehearsal.Batch(surface)}, size);
         break;
     case Rehearsed::SeeThrough:
         BeginBlended();
@@ -283,10 +324,12 @@ void FrameDrawer::WarmUp() {
     glFrontFace(GL_CW);
 }
 
-void FrameDrawer::Fit(std::optional<Targets>& targets, glm::ivec2 pixels, bool isAntiAliased) {
-    if (!targets || targets->Width() != pixels.x || targets->Height() != pixels.y) {
-        targets.emplace(pixels.x, pixels.y, isAntiAliased);
+bool FrameDrawer::Fit(std::optional<Targets>& targets, glm::ivec2 pixels, bool isAntiAliased) {
+    if (targets && targets->Width() == pixels.x && targets->Height() == pixels.y) {
+        return false;
     }
+    targets.emplace(pixels.x, pixels.y, isAntiAliased);
+    return true;
 }
 
 bool FrameDrawer::IsWorldSeen() {

@@ -4,6 +4,7 @@
 #include "engine/core/Signal.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/FlatPass.h"
+#include "engine/render/gl/LentContext.h"
 #include "engine/render/gl/MeshPass.h"
 #include "engine/render/gl/Targets.h"
 #include "engine/render/gl/TextureTarget.h"
@@ -21,32 +22,34 @@ public:
     ~FrameDrawer();
 
     void Begin(Vec2 size);
-    /// For a camera that has a target texture. These come before the world, which may lend them its samples.
-    int DrawIntoTexture(const Camera& camera);
-    /// After the cameras that draw into textures, before those that draw on the screen.
-    void BeginWorld();
     int DrawWorld(const Camera& camera);
+    /// For a camera that has a target texture.
+    int DrawIntoTexture(const Camera& camera);
     int Finish(const Signal<DrawList&>& paintOverlay);
 
-    /// Call after each frame. The driver compiles a program for each pass, state and target when it is
-    /// first drawn with, which cost the first full frame of the game, and the first opening of a screen
-    /// with a small 3D scene, tens of milliseconds. From the fourth frame on, each call draws one of the
-    /// common ones where nothing can show, until all are ready: those of the world while the loading
-    /// screen shows, then those of a camera that draws for the interface.
-    void WarmUp();
+    /// Call once a frame is presented. The driver compiles a program for each pass, state and target when
+    /// it is first drawn with, which cost the first full frame of the game, and the first opening of a
+    /// screen with a small 3D scene, tens of milliseconds. From the fourth frame on, until the next frame
+    /// begins, another thread that holds the context makes the world's samples and draws with the common
+    /// ones where nothing can show, each step once its frame has come: those of the world while the
+    /// loading screen shows, then those of a camera that draws for the interface.
+    void WarmUpAside();
 
-    Picture Read() const { return _targets->Read(); }
+    /// The frame drawn last, unless the warm-up has drawn over it since.
+    Picture Read();
+    /// Takes the context back from the warm-up and waits until the GPU has done all it was given.
+    void WaitForGpu();
 
 private:
+    /// Draws one step of the rehearsal, for a world of this size.
+    void Rehearse(std::size_t step, glm::ivec2 pixels, bool isAntiAliased);
     int DrawView(const Camera& camera, const View& view, Color background);
     void Gather(const Camera& camera, const View& view);
     int DrawSeeThrough(const Camera& camera);
-    /// Makes the targets anew unless they have this size.
-    static void Fit(std::optional<Targets>& targets, glm::ivec2 pixels, bool isAntiAliased);
+    /// Makes the targets anew unless they have this size, and says whether it did.
+    static bool Fit(std::optional<Targets>& targets, glm::ivec2 pixels, bool isAntiAliased);
     /// Whether any camera sees anything that could be drawn.
     static bool IsWorldSeen();
-    /// The world's samples, when there are any, even in a frame that does without them.
-    const Targets* Sampled() const { return _sampled ? &*_sampled : nullptr; }
     /// The state of the passes of a camera's view, in their order.
     void BeginOpaque();
     void BeginBlended();
@@ -69,6 +72,10 @@ private:
     std::unique_ptr<Rehearsal> _rehearsal;
     std::size_t _warmedUp = 0;
     int _framesFinished = 0;
+    /// Making the samples tries them out on the back buffer.
+    bool _isFrameDrawnOver = false;
+    /// Last, so that the work it lent ends before anything that the work uses.
+    LentContext _lent;
 };
 
 } // namespace engine::gl

@@ -54,14 +54,6 @@ bool Targets::MakeWorld() {
     return glGetError() == GL_NO_ERROR;
 }
 
-GLuint Targets::LendColor(glm::ivec2 size, GLenum format) const {
-    return format == _worldFormat && LendDepth(size) != 0 ? GLuint(_worldColor) : 0;
-}
-
-GLuint Targets::LendDepth(glm::ivec2 size) const {
-    return _isAntiAliased && size.x <= _width && size.y <= _height ? GLuint(_worldDepth) : 0;
-}
-
 void Targets::BindWorld() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _isAntiAliased ? GLuint(_world) : Frame());
     glViewport(0, 0, _width, _height);

@@ -4,8 +4,6 @@
 #include "engine/render/Picture.h"
 #include "engine/render/gl/Objects.h"
 
-#include <glm/vec2.hpp>
-
 namespace engine::gl {
 
 /// The world is drawn with several samples a pixel and then resolved. The overlay, whose pictures have
@@ -28,11 +26,6 @@ public:
 
     Picture Read() const;
 
-    /// The world's samples of colour, or of depth, for what is drawn before the world in a frame and so is
-    /// drawn over: 0 unless they are there, with this format and at least this size.
-    GLuint LendColor(glm::ivec2 size, GLenum format) const;
-    GLuint LendDepth(glm::ivec2 size) const;
-
 private:
     /// The world's storage, with the format of the back buffer. Returns whether it can be resolved into
     /// that directly.
@@ -44,7 +37,6 @@ private:
     int _height;
     bool _isAntiAliased;
     bool _ownsFrame = false;
-    GLenum _worldFormat = GL_NONE;
     Renderbuffer _worldColor;
     Renderbuffer _worldDepth;
     Renderbuffer _frameColor;
