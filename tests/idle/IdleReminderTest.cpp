@@ -113,19 +113,16 @@ TEST_F(IdleReminderTest, TheIntroAndEveryStepCanBeReadInEveryLanguage) {
             Play("wait 2.5");
             ExpectLegible(*player, step);
             ExpectReadable(*player, step);
-            // The spot that a step lights in the world is whole on the screen (the first lights the island
-            // button, which stands at the edge), and so is every bubble; over the build panel the bubble
-            // keeps above the panel's sheet.
+            // The spot that a step lights is whole on the screen, the island button's at the edge too, and so
+            // is every bubble; over the build panel the bubble keeps above the panel's sheet.
             const engine::Rect spot = Drive::WindowRect(*Drive::FindShown(fmt::format("{}/PopupRect", step)));
             const engine::Rect bubble =
                 Drive::WindowRect(*Drive::FindShown(fmt::format("{}/PopupRect/InfoPopupView/Bubble", step)));
             const engine::Rect window{
                 {0, 0}, {static_cast<float>(options.Width), static_cast<float>(options.Height)}};
-            if (step != Step1) {
-                EXPECT_TRUE(window.Contains(spot.Min) && window.Contains(spot.Max))
-                    << step << " lights a spot from " << spot.Min.x << " " << spot.Min.y << " to "
-                    << spot.Max.x << " " << spot.Max.y;
-            }
+            EXPECT_TRUE(window.Contains(spot.Min) && window.Contains(spot.Max))
+                << step << " lights a spot from " << spot.Min.x << " " << spot.Min.y << " to " << spot.Max.x
+                << " " << spot.Max.y;
             EXPECT_TRUE(window.Contains(bubble.Min) && window.Contains(bubble.Max)) << step;
             if (step == Step3) {
                 EXPECT_GE(Drive::WindowRect(*Drive::FindShown("IdleBuildUi/Panel")).Min.y - bubble.Max.y, 8);

@@ -1,9 +1,14 @@
 // The idle world on screen, played through real taps: opening and leaving it, the camera, the areas and
 // their badges, and building from the panel.
 #include "drive/Sight.h"
+#include "engine/assets/Resources.h"
 #include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Error.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -12,6 +17,7 @@
 #include "idle/build/IdleBuildUiView.h"
 #include "idle/structures/IdleBuildingView.h"
 #include "levels/FlowTest.h"
+#include "model/config/IdleConfig.h"
 
 namespace Tolvane {
 namespace {
@@ -154,7 +160,7 @@ TEST_F(IdleViewsTest, TheFirstBuildingIsBoughtFromThePanelAndShownWhenTheFlightE
     Play("wait 5");
     EXPECT_THAT(Game().idleAreaSelected(), FieldsAre(0, 0)) << "and comes back to the same area";
     EXPECT_EQ(PanelPivot(), 0);
-    EXPECT_EQ(Shown("IdleBuildUi/Panel/Items/Content/IdleBuildingUi/Level"), "Level 1/9");
+    EXPECT_EQ(Shown("IdleBuildUi/Panel/Items/Content/IdleBuildingUi/Level"), "Level 1 / 9");
     const auto& building = *Object("Islands/Island-1/Area 1/Building 1").GetComponent<IdleBuildingView>();
     ASSERT_NE(building.CurrentVisual(), nullptr);
     EXPECT_NEAR(building.CurrentVisual()->transform().LocalScale().x, 1, 0.05F);
@@ -297,6 +303,24 @@ TEST_F(IdleViewsTest, ABuildingRepeatsItsVisualsFromTheFirstBuiltOneOnceItsLevel
         visuals.push_back(IdleBuildingView::VisualIndex(level, 5));
     }
     EXPECT_THAT(visuals, ElementsAre(0, 1, 2, 3, 4, 5, 1, 2));
+}
+
+TEST_F(IdleViewsTest, AFinishedBuildingShowsInTheWorldTheLookThatItsRowPictures) {
+    // The row's picture stops at the last look; the world must not go round to the first one there.
+    stored["Game.Idle.Building.0-0-0.Level"] = std::int64_t{9};
+    OpenWorld();
+    Tap(FirstArea);
+    ASSERT_EQ(FirstBuilding().idleStructureLevel().Value, FirstBuilding().idleStructureMaxLevel().Value);
+    const std::size_t looks = Contexts::sharedInstance().config.idle().BuildingMaterials().size();
+    engine::Resources& resources = engine::Resources::Current();
+    EXPECT_EQ(Object("IdleBuildUi/Panel/Items/Content/IdleBuildingUi/Center/Icon")
+                  .RequireComponent<engine::Image>()
+                  .GetSprite(),
+              resources.Require<engine::Sprite>(fmt::format("Buildings-1/Building_1_1_1_{}", looks)));
+    EXPECT_EQ(Object("Islands/Island-1/Area 1/Building 1/Details")
+                  .RequireComponent<engine::MeshFilter>()
+                  .SharedMesh(),
+              resources.Require<engine::Mesh>(fmt::format("Buildings/Building_{}", looks)));
 }
 
 TEST_F(IdleViewsTest, TheCountdownShowsHoursMinutesAndSecondsButNoDays) {

@@ -38,6 +38,8 @@ SCENERY_TREES = [(-14.5, 1.5, 1.3), (-12.5, 7.5, 1.1), (0, 10, 1.2), (13.5, 7.5,
 
 ROOF = "#E8606A"
 ROOFS = ["#E8606A", "#5B8DEF", "#F2A541", "#8E6FD8"]
+# A building grows through these looks and keeps the last one at every level above it, as its row's picture does.
+BUILDING_LOOKS = len(ROOFS)
 WINDOW = "#BFE8FF"
 DOOR = "#8A5A3C"
 TRIM = "#FFF4DC"
@@ -110,23 +112,26 @@ def building_parts(visual):
 
 
 def building_template(visual):
-    walls, details = building_parts(visual)
-    name = f"Buildings/Building_{visual}"
-    write(ROOT / "meshes" / f"{name}.json", mesh(details))
+    look = min(visual, BUILDING_LOOKS)
+    walls, details = building_parts(look)
+    name = f"Buildings/Building_{look}"
+    if look == visual:
+        write(ROOT / "meshes" / f"{name}.json", mesh(details))
+        if walls:
+            write(ROOT / "meshes" / f"{name}-Walls.json", mesh(walls))
     lines = ["<!-- Made by tools/idle/make_idle_models.py. -->", "<Object>"]
     if walls:
-        write(ROOT / "meshes" / f"{name}-Walls.json", mesh(walls))
         lines.append('  <IdleBuildingAssetView RendererToColor="Walls" SignParent="Sign"/>')
         lines.append(f'  <Object name="Walls"><MeshFilter Mesh="{name}-Walls"/><MeshRenderer Material="Idle/Walls"/></Object>')
     lines.append(f'  <Object name="Details"><MeshFilter Mesh="{name}"/><MeshRenderer Material="Idle/Details"/></Object>')
     if walls:
         top = max(float(p["Position"].split()[1]) for p in walls) * 0 + 0.9
-        lines.append(f'  <Object name="Sign" position="{vec(-1.25 - visual * 0.08, top + 0.4, -0.9 - visual * 0.1)}">')
+        lines.append(f'  <Object name="Sign" position="{vec(-1.25 - look * 0.08, top + 0.4, -0.9 - look * 0.1)}">')
         lines.append('    <Object position="0 -0.25 0" scale="0.05 0.5 0.05"><MeshFilter Mesh="Cube"/><MeshRenderer Material="Idle/Details" Color="#8A5A3C"/></Object>')
         lines.append('    <Object position="0 -0.62 0" scale="0.62 0.36 0.06"><MeshFilter Mesh="Cube"/><MeshRenderer Material="Idle/Details" Color="#FFD040"/></Object>')
         lines.append("  </Object>")
     lines.append("</Object>")
-    write(ROOT / "templates" / f"{name}.xml", "\n".join(lines) + "\n")
+    write(ROOT / "templates" / f"Buildings/Building_{visual}.xml", "\n".join(lines) + "\n")
 
 
 # --- Decorations and island upgrades: a piece per level ---
@@ -384,7 +389,7 @@ def main():
                 top = len(building["Levels"]) - 1
                 for icon in range(1, min(top, materials) + 1):
                     name = f"Buildings-{island + 1}/Building_{island + 1}_{area + 1}_{index + 1}_{icon}"
-                    write(ROOT / "art" / f"{name}.svg", building_picture(min(icon, visuals), color))
+                    write(ROOT / "art" / f"{name}.svg", building_picture(min(icon, BUILDING_LOOKS), color))
             for family, kind, key, pieces in (("Decorations", "Decoration", "Decorations", DECORATION_PIECES),
                                               ("IslandUpgrades", "IslandUpgrade", "IslandUpgrades", UPGRADE_PIECES)):
                 for index, structure in enumerate(area_config[key]):
