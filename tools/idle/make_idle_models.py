@@ -269,14 +269,15 @@ def sea_mesh(islands):
     across, along = SHORE_BANDS[0][0]
     half = ((BEACH_SIZE[0] + across) / 2 * 0.99, (BEACH_SIZE[1] + along) / 2 * 0.99)
 
-    def covered(x, z):
-        return any(((x - island * ISLAND_SPACING) / half[0]) ** 2 + ((z - WORLD_DEPTH) / half[1]) ** 2 <= 1
-                   for island in range(islands))
+    def covered(island, x, z):
+        return ((x - island * ISLAND_SPACING) / half[0]) ** 2 + ((z - WORLD_DEPTH) / half[1]) ** 2 <= 1
 
     parts = []
     for x0, x1 in zip(xs, xs[1:]):
         for z0, z1 in zip(zs, zs[1:]):
-            if all(covered(x, z) for x in (x0, x1) for z in (z0, z1)):
+            # One island's outline, which is convex, must hold all four corners: a tile whose corners lie
+            # in the outlines of two neighbours still has water between them.
+            if any(all(covered(island, x, z) for x in (x0, x1) for z in (z0, z1)) for island in range(islands)):
                 continue
             parts.append(part("Quad", ((x0 + x1) / 2, 0, (z0 + z1) / 2), (x1 - x0, z1 - z0, 1),
                               rotation=(90, 0, 0)))
