@@ -15,6 +15,15 @@ void MakeCurrent(void* window, void* context) {
     }
 }
 
+/// The window layer keeps data for each thread that calls it, which it frees at the end of its own threads
+/// only: a thread of ours frees it as its work ends, however that ends.
+struct ThreadData {
+    ThreadData() = default;
+    ThreadData(const ThreadData&) = delete;
+    ThreadData& operator=(const ThreadData&) = delete;
+    ~ThreadData() { SDL_TLSCleanup(); }
+};
+
 } // namespace
 
 LentContext::~LentContext() {
@@ -43,6 +52,7 @@ void LentContext::Lend(Work work) {
     // A context is current on one thread at a time; releasing it also sends on what was drawn.
     MakeCurrent(_window, nullptr);
     _worker = std::jthread([this, work = std::move(work)](const std::stop_token& stop) {
+        const ThreadData threadData;
         try {
             MakeCurrent(_window, _context);
         } catch (...) {
