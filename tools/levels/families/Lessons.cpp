@@ -62,11 +62,14 @@ void PinThatStays(Blueprint& level) {
     level.Fill(Grey, {0, -3}, 42);
 }
 
-/// Draws a dome with a door in its right side, and a slanted pin that leads out through the door.
-void DomeWithDoor(Blueprint& level, const Path& dome, int rampStep) {
-    level.Wall(Joined({Mirrored(Neck), {{-8, -8}}, dome, {{8, -1}}}));
-    level.Wall(Joined({Neck, {{10.5F, -8.6F}, {10.5F, -7.8F}}}));
-    level.Pin(rampStep, {11, -7}, {-8, -1.2F});
+/// Draws a dome with a door in its right side, and a slanted pin that leads out through the door. `lift`
+/// raises the door, its stub and the pin together above the neck's slope, so that the stub stands taller over
+/// the slope and a ball that bounces or piles up there stays in, while the bomb leaves through a door of the
+/// same size.
+void DomeWithDoor(Blueprint& level, const Path& dome, int rampStep, float lift = 0) {
+    level.Wall(Joined({Mirrored(Neck), {{-8, -8}}, dome, {{8, -1 + lift}}}));
+    level.Wall(Joined({Neck, {{10.5F, -8.6F}, {10.5F, -7.8F + lift}}}));
+    level.Pin(rampStep, {11, -7 + lift}, {-8, -1.2F + lift});
 }
 
 void SideExit(Blueprint& level) {
@@ -137,8 +140,10 @@ void BombOnSpike(Blueprint& level) {
     level.Fill(Grey, {0, 12}, 36);
 }
 
+/// The whole shelf pours here at once and piles up above the neck, so the door stands higher than in
+/// `SideExit`.
 void AllTogether(Blueprint& level) {
-    DomeWithDoor(level, {{-8, 6}, {-12, 10}, {-12, 19}, {12, 19}, {12, 10}, {8, 6}}, 3);
+    DomeWithDoor(level, {{-8, 6}, {-12, 10}, {-12, 19}, {12, 19}, {12, 10}, {8, 6}}, 3, 1.5F);
     level.Pin(1, {0, 10.7F}, {0, 19});
     level.PinAcross(2, {0, 3}, Right);
     level.PinAcross(4, {0, 10}, Left);
