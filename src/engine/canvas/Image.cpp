@@ -54,18 +54,12 @@ void Image::SetSprite(const Asset<Sprite>& sprite) {
     Change(_sprite, sprite);
     if (IsActiveAndEnabled()) {
         _shown = ShownSprite(_sprite);
-        if (_sprite) {
-            _sprite->Prefetch();
-        }
     }
 }
 
 void Image::OnEnable() {
     // A picture about to be seen for the first time is painted while the rest of the frame goes on.
     _shown = ShownSprite(_sprite);
-    if (_sprite) {
-        _sprite->Prefetch();
-    }
     Graphic::OnEnable();
 }
 

@@ -11,7 +11,8 @@ class Sprite;
 
 /// Held by whatever draws a sprite while that is active and enabled (an image, a sprite renderer,
 /// particles). Whatever keeps a sprite's texture coordinates from one frame to the next must hold one, since
-/// a sprite that nothing shows may be moved to another place in the atlas.
+/// a sprite that nothing shows may be moved to another place in the atlas. A picture that is about to be
+/// shown for the first time is painted ahead, while the rest of the frame goes on.
 class ShownSprite {
 public:
     ShownSprite() = default;

@@ -223,6 +223,7 @@ void Sprite::LetUnshownGo() {
 ShownSprite::ShownSprite(Asset<Sprite> sprite) : _sprite(std::move(sprite)) {
     if (_sprite) {
         ++_sprite->_shown;
+        _sprite->Prefetch();
     }
 }
 

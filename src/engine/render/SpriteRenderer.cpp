@@ -12,18 +12,12 @@ void SpriteRenderer::SetSprite(Asset<Sprite> sprite) {
     _sprite = std::move(sprite);
     if (IsActiveAndEnabled()) {
         _shown = ShownSprite(_sprite);
-        if (_sprite) {
-            _sprite->Prefetch();
-        }
     }
 }
 
 void SpriteRenderer::OnEnable() {
     // As an image's: painted while the rest of the frame goes on, and kept in its place while shown.
     _shown = ShownSprite(_sprite);
-    if (_sprite) {
-        _sprite->Prefetch();
-    }
     FlatRenderer::OnEnable();
 }
 
