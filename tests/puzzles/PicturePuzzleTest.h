@@ -15,6 +15,8 @@ protected:
     std::vector<std::vector<int>> packs{{4, 4, 4, 4}, {9, 9}, {4}, {4}, {4, 4, 4}};
     /// The skin that finishing a pack wins, by pack; none by default.
     std::map<int, std::string> rewardSkins;
+    /// The outline picture of every puzzle, which gives a picture its size; none by default.
+    std::string pattern;
     /// Changes of "Brevanor Config" on top of the packs, with the puzzles on and a piece at every level.
     nlohmann::json config{
         {"PuzzleFeatureEnabled", true},         {"EnableWeekendMuseum", false},
@@ -35,6 +37,11 @@ protected:
         for (std::size_t pack = 0; pack < packs.size(); ++pack) {
             const std::string name = pack == 4 ? "Museum Weekend" : fmt::format("Pack {}", pack);
             record["PuzzlePacks"].push_back(Pack(name, fmt::format("{}-", pack), packs[pack]));
+            if (!pattern.empty()) {
+                for (nlohmann::json& puzzle : record["PuzzlePacks"].back()["Puzzles"]) {
+                    puzzle["Pattern"] = pattern;
+                }
+            }
             if (rewardSkins.contains(static_cast<int>(pack))) {
                 record["PuzzlePacks"].back()["RewardSkinName"] = rewardSkins.at(static_cast<int>(pack));
             }

@@ -191,6 +191,62 @@ TEST_F(PuzzlePopupTest, AKillBeforeThePackPopupStillGivesThePacksSkin) {
     EXPECT_TRUE(Game().GetEntityWithSkinId("ThemePopcorn").isSkinUnlocked()) << "and kept";
 }
 
+TEST_F(PuzzlePopupTest, TheCardHoldsTheRowsThatItShowsUnderThePictureWithoutAnEmptyBand) {
+    // Four-piece pictures of the shipped size, a puzzle of its own for each case; pack 4 is the museum's,
+    // which offers no second piece.
+    pattern = "puzzles/pieces/beach-four-pattern";
+    const struct {
+        const char* What;
+        bool IsViewed;
+        PuzzleIndexData Puzzle;
+        const char* State;
+        std::vector<std::string> Rows;
+    } cases[] = {
+        {"a piece with more to win", false, {0, 0}, R"({"items":[]})", {"OpenButton", "ContinueButton"}},
+        {"the last piece", false, {0, 1}, R"({"items":[0,1,3]})", {"RewardCanvas", "ContinueButton"}},
+        {"a museum piece", false, {4, 0}, R"({"items":[]})", {"ContinueButton"}},
+        {"viewing a puzzle to finish", true, {0, 2}, R"({"items":[0]})", {"RewardCanvas"}},
+        {"viewing a finished puzzle", true, {0, 3}, R"({"items":[0,1,2,3]})", {}},
+    };
+    for (const auto& [what, isViewed, puzzle, state, rows] : cases) {
+        SCOPED_TRACE(what);
+        stored[StateKey(puzzle.PackIndex, puzzle.PuzzleIndex)] = state;
+        Start();
+        if (isViewed) {
+            ViewGameContextExtension::CreateGamePopup(Game(), Popup).ReplaceSelectedPuzzle(puzzle);
+        } else {
+            // As a reward box hands over the piece that completes the state, or the first.
+            Game().ReplacePuzzlePieceReward(puzzle, what == std::string_view("the last piece") ? 2 : 0);
+            Game().ReplacePuzzlePieceUnlockTracking("gift_box", "rewarded");
+            Game().isPuzzleSkipLevelComplete(true);
+            ViewGameContextExtension::CreateGamePopup(Game(), Popup);
+        }
+        player->Until(Popup);
+        player->Wait(6);
+        const engine::Rect picture = Drive::WindowRect(player->Until("PuzzlePopup/Picture/PatternParent"));
+        ASSERT_GT(picture.Height(), 0);
+        // What stands under the picture, down to the card's edge, each close to the one above it.
+        const float most = 0.15F * picture.Height();
+        float above = picture.Max.y;
+        for (const std::string& row : rows) {
+            engine::GameObject* const shown = Drive::FindShown("PuzzlePopup/" + row);
+            ASSERT_NE(shown, nullptr) << row;
+            const engine::Rect rect = Drive::WindowRect(*shown);
+            EXPECT_GE(rect.Min.y, above) << row << " overlaps what is above it";
+            EXPECT_LE(rect.Min.y, above + most) << row << " leaves a band above it";
+            above = rect.Max.y;
+        }
+        for (const char* row : {"OpenButton", "RewardCanvas", "ContinueButton"}) {
+            EXPECT_EQ(Drive::IsShown(fmt::format("PuzzlePopup/{}", row)), std::ranges::count(rows, row) == 1)
+                << row;
+        }
+        const float cardEdge = Drive::WindowRect(player->Until("PuzzlePopup/Card")).Max.y;
+        EXPECT_GE(cardEdge, above);
+        EXPECT_LE(cardEdge, above + most) << "an empty band at the card's foot";
+        Kill();
+    }
+}
+
 // --- The browsers ---
 
 class PuzzleScreensTest : public PuzzlePopupTest {

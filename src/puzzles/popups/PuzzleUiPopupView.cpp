@@ -40,8 +40,6 @@ constexpr float ContinueAfterCoinsAt = 2.2F;
 constexpr float CoinsAfter = 1.6F;
 constexpr float CounterFadeSeconds = 0.3F;
 constexpr char AnotherPiecePlacement[] = "puzzle_claim_another";
-/// The height that viewing takes off the card, where the buttons stand in reward mode.
-constexpr float ViewingTrim = 300;
 
 /// Moves the rect down by as far as it is to rise back into place.
 void Lower(engine::RectTransform& rect) {
@@ -59,6 +57,7 @@ void PuzzleUiPopupView::Awake() {
     _cardPosition = card.AnchoredPosition();
     _picturePosition = Puzzle->rectTransform().AnchoredPosition();
     _rewardPosition = RewardCanvas->rectTransform().AnchoredPosition();
+    _middleRowPosition = OpenButtonCanvas->rectTransform().AnchoredPosition();
 }
 
 void PuzzleUiPopupView::Link(Contexts& contexts, GameEntity entity) {
@@ -91,27 +90,32 @@ void PuzzleUiPopupView::PrepareButtons() {
     }
     OpenButtonCanvas->SetAlpha(0);
     OpenButtonCanvas->SetBlocksRaycasts(false);
-    ContinueButton->rectTransform().SetAnchoredPosition(_continuePosition - engine::Vec2(0, RiseFrom));
-    OpenButton->rectTransform().SetAnchoredPosition(_openPosition - engine::Vec2(0, RiseFrom));
     ContinueButton->IsInteractable = false;
     OpenButton->IsInteractable = false;
     CurrencyView->Hide(0, 0);
     _contexts.game.isBlockIdleUiView(true);
 }
 
-void PuzzleUiPopupView::FitCard(bool isViewing) {
-    // The card loses the buttons' room below the reward and stays in the middle of the screen: the title,
-    // which hangs from its top, comes down by half the trim, and the picture and the reward with it.
-    const engine::Vec2 shift(0, isViewing ? ViewingTrim / 2 : 0);
+void PuzzleUiPopupView::FitCard(bool hasMiddleRow, bool hasContinue) {
+    // The rows under the picture stand one step apart. A row left out takes its step off the card, which
+    // stays in the middle of the screen: what hangs from its top comes down by half the trim, and Continue
+    // moves up into the middle row when that is left out.
+    const float step = _middleRowPosition.y - _continuePosition.y;
+    const float trim = step * static_cast<float>(int(!hasMiddleRow) + int(!hasContinue));
+    const engine::Vec2 shift(0, trim / 2);
     engine::RectTransform& card = Puzzle->transform().Parent()->gameObject().rectTransform();
     card.SetSizeDelta(_cardSize - 2.0F * shift);
     card.SetAnchoredPosition(_cardPosition);
     Puzzle->rectTransform().SetAnchoredPosition(_picturePosition - shift);
     RewardCanvas->rectTransform().SetAnchoredPosition(_rewardPosition - shift);
+    OpenButtonCanvas->rectTransform().SetAnchoredPosition(_middleRowPosition - shift);
+    _continueAt = _continuePosition - shift + engine::Vec2(0, hasMiddleRow ? 0 : step);
+    // Both buttons wait below their places, to rise into them.
+    ContinueButton->rectTransform().SetAnchoredPosition(_continueAt - engine::Vec2(0, RiseFrom));
+    OpenButton->rectTransform().SetAnchoredPosition(_openPosition - engine::Vec2(0, RiseFrom));
 }
 
 void PuzzleUiPopupView::ShowReward() {
-    FitCard(false);
     GameContext& game = _contexts.game;
     CloseButton->gameObject().SetActive(false);
     ContinueButton->gameObject().SetActive(true);
@@ -124,6 +128,7 @@ void PuzzleUiPopupView::ShowReward() {
     if (!_currentEntity || !_currentPackEntity) {
         Log.Error("The piece on offer belongs to puzzle {} of pack {}, which does not exist",
                   reward.Value.PuzzleIndex, reward.Value.PackIndex);
+        FitCard(false, true);
         ShowContinue();
         return;
     }
@@ -132,6 +137,8 @@ void PuzzleUiPopupView::ShowReward() {
     Puzzle->Setup(data, _currentEntity.puzzleState().Value, _currentEntity.isPuzzleCompleted(), 1, false);
     const bool added = Claim(reward.Piece, game.puzzlePieceUnlockTracking().UnlockMethod);
     _nextReward = GetAnotherReward(_currentEntity);
+    // The middle row shows the coins of a finished puzzle or the offer of another piece, never both.
+    FitCard(_puzzleComplete || OffersAnother(_nextReward >= 0, reward.Value.PackIndex), true);
     if (added) {
         Puzzle->Reveal(reward.Piece, [this](Tolvane::Puzzle&) { AfterReveal(); });
     } else {
@@ -176,8 +183,12 @@ void PuzzleUiPopupView::AfterReveal() {
                 _currentEntity ? _currentEntity.puzzleIndex().PackIndex : PuzzlePacks::Museum);
 }
 
+bool PuzzleUiPopupView::OffersAnother(bool hasReward, int packIndex) {
+    return hasReward && packIndex != PuzzlePacks::Museum;
+}
+
 void PuzzleUiPopupView::ShowButtons(bool hasReward, int packIndex) {
-    const bool offersAnother = hasReward && packIndex != PuzzlePacks::Museum;
+    const bool offersAnother = OffersAnother(hasReward, packIndex);
     OpenButton->gameObject().SetActive(offersAnother);
     tween::Sequence(*this)
         .Insert(OpenButtonAt,
@@ -191,11 +202,10 @@ void PuzzleUiPopupView::ShowButtons(bool hasReward, int packIndex) {
 
 void PuzzleUiPopupView::ShowContinue() {
     UiLabel& label = *ContinueButton->Label;
-    _showTween =
-        tween::Sequence(*this)
-            .Append(tween::Fade(*label.Label, 1, FadeSeconds))
-            .Join(tween::AnchoredMove(ContinueButton->rectTransform(), _continuePosition, FadeSeconds))
-            .OnComplete([this] { ContinueButton->IsInteractable = true; });
+    _showTween = tween::Sequence(*this)
+                     .Append(tween::Fade(*label.Label, 1, FadeSeconds))
+                     .Join(tween::AnchoredMove(ContinueButton->rectTransform(), _continueAt, FadeSeconds))
+                     .OnComplete([this] { ContinueButton->IsInteractable = true; });
     if (auto* const face = ContinueButton->GetComponent<engine::CanvasGroup>()) {
         _showTween.Join(tween::Fade(*face, 1, FadeSeconds));
     }
@@ -224,9 +234,10 @@ void PuzzleUiPopupView::RewardCurrency() {
 }
 
 void PuzzleUiPopupView::ShowForViewing(PuzzleIndexData selected) {
-    FitCard(true);
     const GameEntity puzzle =
         _contexts.game.GetEntityWithPuzzleIndex(selected.PackIndex, selected.PuzzleIndex);
+    // What finishing pays shows in the middle row, until the puzzle is finished.
+    FitCard(puzzle && !puzzle.isPuzzleCompleted(), false);
     CloseButton->gameObject().SetActive(true);
     ContinueButton->gameObject().SetActive(false);
     _goBack.Add({this, &PuzzleUiPopupView::CloseViewing}, gameObject());

@@ -52,8 +52,11 @@ private:
     void PrepareButtons();
     void ShowReward();
     void ShowForViewing(PuzzleIndexData selected);
-    /// Viewing has no buttons below the picture, so the card gives up their room and keeps its top.
-    void FitCard(bool isViewing);
+    /// Lays out the rows under the picture that this showing fills, the coins or the video button in the
+    /// middle and Continue at the bottom, and fits the card to them.
+    void FitCard(bool hasMiddleRow, bool hasContinue);
+    /// Whether a video may add one more piece: a museum piece never offers one.
+    static bool OffersAnother(bool hasReward, int packIndex);
     /// Adds the piece, if it may be added, and tells whether it finished the puzzle.
     bool Claim(int piece, const std::string& method);
     void AfterReveal();
@@ -90,6 +93,9 @@ private:
     engine::Vec2 _cardPosition{0};
     engine::Vec2 _picturePosition{0};
     engine::Vec2 _rewardPosition{0};
+    engine::Vec2 _middleRowPosition{0};
+    /// Where Continue stands in this showing.
+    engine::Vec2 _continueAt{0};
     /// Ahead of the frame's, which blocks the key while a won piece shows.
     GoBackEntry _goBack;
 };
