@@ -1,9 +1,10 @@
 // A picture of a puzzle, or one of its pieces. With SHINE_ON a slanted band of light sweeps across it, from the
-// bottom left at _ShineLocation 0 until it has left the top right at 1. With _Stencil 1 it is cut to the
-// picture that holds it, as the small tiles of a scrolling list are; with 0 it shows whole.
+// bottom left at _ShineLocation 0 until it has left the top right at 1. Like every picture on a canvas it is
+// cut to the mask that holds it, the board's rounded corners, unless it is drawn unmaskable, as a piece that
+// flies in is. The pieces write _Stencil, 1 on the small tiles and 0 in the popups, and the cut is the same
+// at both sizes, so it is read nowhere.
 uniform sampler2D _MainTex;
 uniform float _ShineLocation;
-uniform float _Stencil;
 uniform vec4 area; // the bounds of what is drawn with this material: left, bottom, right, top
 
 in vec4 color;
@@ -29,8 +30,6 @@ void main() {
 #endif
     pixel.rgb = Desaturate(pixel.rgb, effects.x);
 #ifdef CUT_OUT
-    if (_Stencil > 0.5) {
-        pixel *= CutoutCoverage(gl_FragCoord.xy);
-    }
+    pixel *= CutoutCoverage(gl_FragCoord.xy);
 #endif
 }

@@ -48,7 +48,7 @@ void PuzzlePieceView::Setup(const engine::Asset<engine::Sprite>& sprite, int x, 
     RectTransform->SetLocalScale(engine::Vec3(1));
     RectTransform->SetLocalRotation(engine::Quat(1, 0, 0, 0));
     Piece->SetMaskable(true);
-    // The small tiles cut their pieces to the tile's rounded mask.
+    // 1 on the small tiles, 0 in the popups; the board's mask cuts a maskable piece at either size.
     _material->SetFloat("_Stencil", scale < 1 ? 1 : 0);
 }
 

@@ -122,14 +122,22 @@ TEST_F(CanvasDrawingTest, ThePuzzleShaderSweepsItsShineOverOnePictureOnly) {
     }
 }
 
-TEST_F(CanvasDrawingTest, ThePuzzleShaderDrawsItsOwnTextureAndIsCutOnlyWhenItsStencilIsSet) {
+TEST_F(CanvasDrawingTest, ThePuzzleShaderDrawsItsOwnTextureAndIsCutByItsMaskAtEitherStencil) {
+    // A corner piece of a popup's picture (stencil 0) keeps to the board's rounded corner as a small tile's
+    // (stencil 1) does; only a piece drawn unmaskable, one that flies in, reaches past it.
     Show(R"(<Rect anchor="fill"><Image Sprite="Disc" Color="#ffffff00"/><ImageMask/>
         <Rect name="Piece" anchor="fill"><Image Sprite="Dark"/></Rect></Rect>)");
     Material& piece = Piece("Piece");
-    piece.SetTexture("_MainTex", Object("Piece").RequireComponent<Image>().GetSprite()->Page());
+    Image& image = Object("Piece").RequireComponent<Image>();
+    piece.SetTexture("_MainTex", image.GetSprite()->Page());
+    for (const float stencil : {0.0F, 1.0F}) {
+        piece.SetFloat("_Stencil", stencil);
+        EXPECT_EQ(RedAt<1>({{{2, 2}}})[0], 0) << "stencil " << stencil;
+        EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F) << "stencil " << stencil;
+    }
+    image.SetMaskable(false);
     EXPECT_NEAR(RedAt<1>({{{2, 2}}})[0], 0.5F, 0.02F);
-    piece.SetFloat("_Stencil", 1);
-    EXPECT_EQ(RedAt<1>({{{2, 2}}})[0], 0);
+    image.SetMaskable(true);
 
     auto blue = std::make_shared<Texture>(1, 1, Texture::Format::Rgba);
     blue->Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{0, 0, 255, 255});
