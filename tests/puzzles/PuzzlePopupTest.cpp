@@ -1,5 +1,6 @@
 // A piece in the cup, picked up by winning the level, and claimed in the puzzle popup; a finished puzzle pays
 // its coins and a finished pack its skin.
+#include "engine/canvas/Image.h"
 #include "levels/PlayRecord.h"
 #include "puzzles/PicturePuzzleTest.h"
 #include "puzzles/rewards/PuzzleService.h"
@@ -304,12 +305,33 @@ TEST_F(PuzzleScreensTest, TheNewBrowserOpensAPackAndAPuzzleToView) {
 }
 
 TEST_F(PuzzleScreensTest, TheOldBrowserShowsEachPackAsARowOfTiles) {
+    pattern = "puzzles/pieces/beach-four-pattern";
+    stored[StateKey(0, 1)] = R"({"items":[0,1,2,3]})";
     Start();
     player->Tap("Brevanor MainMenu/PlayButton");
     player->Tap("PuzzleButton");
     player->Until("PuzzlesScreen");
     player->Wait(1);
     EXPECT_GE(Tappable("PuzzleUi"), 4U);
+    // The first pack's pictures stand apart within its card, and the finished one shows whole.
+    engine::GameObject& pack = player->Until("PuzzlesScreen/PuzzleUiView");
+    const engine::Rect card = Drive::WindowRect(*pack.Find("Back"));
+    std::vector<engine::Rect> pictures;
+    for (const engine::Transform* tile : pack.Find("Tiles")->transform().Children()) {
+        pictures.push_back(Drive::WindowRect(*tile->gameObject().Find("PatternParent")));
+        EXPECT_TRUE(card.Contains(pictures.back().Min) && card.Contains(pictures.back().Max));
+        for (std::size_t other = 0; other + 1 < pictures.size(); ++other) {
+            EXPECT_TRUE(pictures[other].Intersection(pictures.back()).IsEmpty()) << pictures.size() - 1;
+        }
+    }
+    ASSERT_THAT(pictures, SizeIs(4));
+    EXPECT_TRUE(pack.Find("Tiles")
+                    ->transform()
+                    .Children()[1]
+                    ->gameObject()
+                    .Find("CompleteImage")
+                    ->GetComponent<engine::Image>()
+                    ->Enabled());
     player->Tap("PuzzlesScreen/PuzzleUi");
     player->Until("PuzzlePopup");
     player->Wait(1);
