@@ -158,8 +158,13 @@ TEST_F(PuzzlePopupTest, AVideoAddsOneMorePieceOfTheSamePuzzle) {
     player->Tap("Brevanor MainMenu/PlayButton");
     Drive::Solve(*player);
     player->Until(Popup);
+    // Pressed after Continue has come in, which goes again while the second piece flies in.
+    player->Wait(5);
+    ASSERT_TRUE(Drive::IsShown("PuzzlePopup/ContinueButton"));
     player->Tap("PuzzlePopup/OpenButton");
     WatchVideo();
+    player->Wait(0.5);
+    EXPECT_FALSE(Drive::IsShown("PuzzlePopup/ContinueButton")) << "no blank button while the piece flies in";
     player->Wait(4);
     EXPECT_THAT(State(1, 0), SizeIs(2));
     EXPECT_THAT(Unlocks(),

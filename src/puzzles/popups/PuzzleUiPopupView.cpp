@@ -83,11 +83,7 @@ void PuzzleUiPopupView::Show(Completion onComplete) {
 }
 
 void PuzzleUiPopupView::PrepareButtons() {
-    ContinueButton->Label->SetColor(ContinueButton->Label->Label->GetColor().WithAlpha(0));
-    // The button comes in whole, so that no blank slab waits for its word.
-    if (auto* const face = ContinueButton->GetComponent<engine::CanvasGroup>()) {
-        face->SetAlpha(0);
-    }
+    HideContinue();
     OpenButtonCanvas->SetAlpha(0);
     OpenButtonCanvas->SetBlocksRaycasts(false);
     ContinueButton->IsInteractable = false;
@@ -200,6 +196,14 @@ void PuzzleUiPopupView::ShowButtons(bool hasReward, int packIndex) {
         .InsertCallback(_puzzleComplete ? ContinueAfterCoinsAt : ContinueAt, [this] { ShowContinue(); });
 }
 
+void PuzzleUiPopupView::HideContinue() {
+    ContinueButton->Label->SetColor(ContinueButton->Label->Label->GetColor().WithAlpha(0));
+    // The button comes in whole, so that no blank slab waits for its word.
+    if (auto* const face = ContinueButton->GetComponent<engine::CanvasGroup>()) {
+        face->SetAlpha(0);
+    }
+}
+
 void PuzzleUiPopupView::ShowContinue() {
     UiLabel& label = *ContinueButton->Label;
     _showTween = tween::Sequence(*this)
@@ -280,7 +284,7 @@ void PuzzleUiPopupView::OnAnotherPiece() {
     if (!Claim(piece, "reward")) {
         return;
     }
-    ContinueButton->Label->Label->SetColor(ContinueButton->Label->Label->GetColor().WithAlpha(0));
+    HideContinue();
     ContinueButton->IsInteractable = false;
     _showTween.Kill();
     Puzzle->Reveal(piece, [this](Tolvane::Puzzle&) {

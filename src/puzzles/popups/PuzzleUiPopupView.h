@@ -61,6 +61,8 @@ private:
     bool Claim(int piece, const std::string& method);
     void AfterReveal();
     void ShowButtons(bool hasReward, int packIndex);
+    /// Continue's word and face go together, before the first piece and while a second one flies in.
+    void HideContinue();
     void ShowContinue();
     engine::tween::Tween ShowCurrencyReward();
     /// The piece that a video would add: a missing one drawn at random, or -1.
