@@ -1,6 +1,7 @@
 // The lives on screen, their counter and the popup that gives one for a video; and the hard tab's lock.
 #include "challenges/ChallengePlayTest.h"
 #include "challenges/gameui/ChallengeProgressView.h"
+#include "model/config/ThemeConfig.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 namespace Tolvane {
@@ -22,6 +23,10 @@ protected:
         Play("wait 0.5");
     }
     static std::string Shown(std::string_view label) { return Drive::TextOf(label); }
+    static const IThemeConfig& Theme() { return Contexts::sharedInstance().config.theme(); }
+    static engine::Color ColorOf(std::string_view path) {
+        return Drive::FindShown(path)->RequireComponent<engine::Graphic>().GetColor();
+    }
 };
 
 TEST_F(LifeViewsTest, TheCounterCountsToANewValueAndShowsTheTimeToTheNextLife) {
@@ -54,7 +59,24 @@ TEST_F(LifeViewsTest, TheStoreGivesALifeForAVideoUntilTheLivesArePlenty) {
     Play("wait 0.5");
     EXPECT_EQ(Drive::FindTappable("GetButton"), nullptr) << "five lives are plenty";
     EXPECT_TRUE(Drive::IsShown("FullLabel"));
+    // Under "Full" the button looks unavailable, not like one that waits for a tap.
+    EXPECT_EQ(ColorOf("GetButton/Image"), Theme().Button().DisabledColor);
     EXPECT_THAT(Reported("firebase", "rewarded_video_show", {"trigger"}), Each("get_life"));
+}
+
+TEST_F(LifeViewsTest, TheStoreOpenedWithFullLivesShowsItsButtonUnavailableUntilALifeIsSpent) {
+    LaunchToLevel();
+    Open(StorePopup);
+    EXPECT_TRUE(Drive::IsShown("FullLabel"));
+    EXPECT_EQ(Drive::FindTappable("GetButton"), nullptr);
+    EXPECT_EQ(ColorOf("GetButton/Image"), Theme().Button().DisabledColor);
+
+    Game().ReplaceLife(4);
+    Play("wait 0.5");
+    EXPECT_NE(Drive::FindTappable("GetButton"), nullptr);
+    // Offered, it is the yellow button with dark words.
+    EXPECT_EQ(ColorOf("GetButton/Image"), Theme().Accent2Button().UpColor);
+    EXPECT_EQ(ColorOf("GetButton/Label"), Theme().AccentButtonText().Color);
 }
 
 } // namespace

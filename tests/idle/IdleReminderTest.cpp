@@ -53,11 +53,13 @@ protected:
         return count;
     }
     static GameEntity FirstBuilding() { return Game().GetEntityWithIdleBuilding(0, 0, 0); }
-    static std::string Bubble(const char* step) {
-        return engine::FindAmong(engine::Scene::Current().Roots(), fmt::format("{}/DescLabel", step))
+    static std::string Bubble(const char* step, const char* label = "DescLabel") {
+        return engine::FindAmong(engine::Scene::Current().Roots(), fmt::format("{}/{}", step, label))
             ->RequireComponent<engine::Text>()
             .GetText();
     }
+    /// All that a step's bubble says: its heading, if it has one, and its words.
+    static std::string Words(const char* step) { return Bubble(step, "Heading") + "\n" + Bubble(step); }
     /// The reminder's steps as reported; the levels' own tutorial reports under the same event.
     static Lines Steps() {
         Lines steps;
@@ -79,11 +81,16 @@ TEST_F(IdleReminderTest, LeadsFromTheLevelIntoTheWorldAndThroughThreeStepsToTheF
     EXPECT_TRUE(Game().isIdleWorld());
     EXPECT_FALSE(Game().isInputBlock());
 
+    player->Until(Step2, 15);
+    const std::string area = Words(Step2);
     Follow(Step2);
     ASSERT_TRUE(Game().hasIdleAreaSelected());
     player->Until(Step3);
     EXPECT_EQ(Game().currency().Value, 100) << "enough coins for the first building";
     EXPECT_EQ(Bubble(Step3), "Tap here to build and start earning coins.");
+    // The area and its buy button share the words of the catalogue, so each step's heading tells them apart.
+    EXPECT_EQ(area, "Your island\nTap here to build and start earning coins.");
+    EXPECT_EQ(Words(Step3), "Let's build\nTap here to build and start earning coins.");
     Follow(Step3);
     EXPECT_EQ(FirstBuilding().idleStructureLevel().Value, 1);
     EXPECT_LT(Game().currency().Value, 100);

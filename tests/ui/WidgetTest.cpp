@@ -74,6 +74,20 @@ TEST_F(WidgetTest, AButtonAnswersOnlyWhenItIsListenedToInteractableAndEnabled) {
     EXPECT_EQ(sounds, 2);
 }
 
+TEST_F(WidgetTest, AButtonGivenAnotherStyleWhileShownDressesItsWordsInThatStyle) {
+    Start();
+    OpenPopup("SampleButtons");
+    UiButton& button = Get<UiButton>("Plain");
+    ASSERT_NE(Theme().ButtonText().Color, Theme().AccentButtonText().Color);
+    button.Style = UiButtonStyle::Accent2;
+    button.UpdateState();
+    EXPECT_EQ(ColorOf("Plain/Image"), Theme().Accent2Button().UpColor);
+    EXPECT_EQ(ColorOf("Plain/Label"), Theme().AccentButtonText().Color) << "white words on yellow";
+    button.Style = UiButtonStyle::Button;
+    button.UpdateState();
+    EXPECT_EQ(ColorOf("Plain/Label"), Theme().ButtonText().Color);
+}
+
 TEST_F(WidgetTest, DisablingAnElementReachesItsDirectChildrenOnly) {
     Start();
     OpenPopup("SampleButtons");

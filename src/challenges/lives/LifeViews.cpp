@@ -109,6 +109,8 @@ void LifeStorePopupView::OnAnyLife(GameEntity, int value) {
     const bool isPlenty = value > MostLivesOffered;
     GetButton->Style = isPlenty ? UiButtonStyle::Button : UiButtonStyle::Accent2;
     GetButton->IsInteractable = !isPlenty;
+    // While the lives are plenty the button reads as unavailable, not merely deaf to the finger.
+    GetButton->GetUiElement().SetIsEnabled(!isPlenty);
     FullLabel->Label->SetEnabled(isPlenty);
     LifeCanvas->SetAlpha(isPlenty ? 0 : 1);
     GetButton->UpdateState();

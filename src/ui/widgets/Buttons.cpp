@@ -43,7 +43,11 @@ void UiButton::ShowLook(Look look) {
     const UiButtonStyleContent& style = GetStyleContent(Style);
     Image->SetSprite(style.Sprite);
     Image->SetColor(ColorOf(style, look));
-    Label->Style = style.LabelStyle;
+    if (Label->Style != style.LabelStyle) {
+        // A style changed after the label woke, such as the life store's, must recolour its words too.
+        Label->Style = style.LabelStyle;
+        Label->UpdateState();
+    }
 }
 
 UiButton::Voice UiButton::GetVoice() const {
