@@ -8,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -291,6 +292,17 @@ TEST_F(IdleViewsTest, TheIslandFillsTheRoomBetweenTheBarsAndAChosenAreaStandsWho
                     far, 0.05F * float(height));
         Quit();
     }
+}
+
+TEST_F(IdleViewsTest, TheLevelsSkyWaitsBehindTheWorldAndIsNotPaintedUnderItsSea) {
+    OpenWorld();
+    engine::GameObject& sky = Object("Brevanor Background");
+    auto& renderer = engine::Engine::Get<engine::Renderer>();
+    player->Draw();
+    const int calls = renderer.DrawCalls();
+    sky.SetActive(false);
+    player->Draw();
+    EXPECT_EQ(renderer.DrawCalls(), calls);
 }
 
 TEST_F(IdleViewsTest, TheSignAfterTheLastOpenIslandIsWholeAtTheEndOfTheRowAtEveryShape) {
