@@ -8,6 +8,7 @@
 #include "engine/core/Error.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -248,6 +249,60 @@ TEST_F(IdleViewsTest, ADragThatBeginsOnAnAreaPansTheWorldAndSelectsNothing) {
     Play(fmt::format("drag {0} {1} {2} {1} 0.3\nwait 2", area.x, area.y, area.x - 150));
     EXPECT_GT(Camera().x, start.x + 1);
     EXPECT_FALSE(Game().hasIdleAreaSelected());
+}
+
+TEST_F(IdleViewsTest, TheIslandFillsTheRoomBetweenTheBarsAndAChosenAreaStandsWholeAboveThePanelAtEveryShape) {
+    constexpr float HalfBeachAcross = 18;
+    constexpr float HalfBeachAlong = 13.5F;
+    float nineBySixteen = 0;
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        options.Width = width;
+        options.Height = height;
+        OpenWorld();
+        const engine::Vec3 middle = Object("Islands/Island-1").transform().Position();
+        const auto onScreen = [&](engine::Vec3 offset) { return Drive::WindowPoint(middle + offset); };
+        const float across = onScreen({HalfBeachAcross, 0, 0}).x - onScreen({-HalfBeachAcross, 0, 0}).x;
+        // No window cuts the island's sides more than the 9:16 one, which comes first.
+        const float share = across / float(width);
+        nineBySixteen = nineBySixteen > 0 ? nineBySixteen : share;
+        EXPECT_LE(share, nineBySixteen * 1.01F) << "a tall window cuts the island's sides";
+        // The sea that shows beyond the far beach and before the near one, each up to the bars.
+        const float far =
+            onScreen({0, 0, HalfBeachAlong}).y - Drive::WindowRect(Object("IdleUi/CloseButton")).Max.y;
+        const float near =
+            Drive::WindowRect(player->Until("BannerSpace")).Min.y - onScreen({0, 0, -HalfBeachAlong}).y;
+        EXPECT_GT(far, 0);
+        EXPECT_NEAR(near, far, 0.25F * (near + far)) << "the island keeps to the middle of the room";
+
+        Tap(FirstArea, 2);
+        const float panelTop = Drive::WindowRect(Object("IdleBuildUi/Panel")).Min.y;
+        for (const char* structure : {"Building 1", "Building 2", "Decoration 1", "IslandUpgrade 1"}) {
+            const engine::Vec2 shown =
+                Drive::WindowPoint(Object(fmt::format("{}/{}", FirstArea, structure)).transform().Position());
+            EXPECT_LT(shown.y, panelTop) << structure << " is under the panel";
+            EXPECT_GT(shown.x, 0) << structure;
+            EXPECT_LT(shown.x, float(width)) << structure;
+        }
+        // A drag lets go of the area; once the panel is down again, the island is back in the middle.
+        Play(fmt::format("drag {0} 300 {1} 300 0.2\nwait 2", width / 2, width / 2 - 30));
+        ASSERT_FALSE(Game().hasIdleAreaSelected());
+        EXPECT_NEAR(onScreen({0, 0, HalfBeachAlong}).y -
+                        Drive::WindowRect(Object("IdleUi/CloseButton")).Max.y,
+                    far, 0.05F * float(height));
+        Quit();
+    }
+}
+
+TEST_F(IdleViewsTest, TheLevelsSkyWaitsBehindTheWorldAndIsNotPaintedUnderItsSea) {
+    OpenWorld();
+    engine::GameObject& sky = Object("Brevanor Background");
+    auto& renderer = engine::Engine::Get<engine::Renderer>();
+    player->Draw();
+    const int calls = renderer.DrawCalls();
+    sky.SetActive(false);
+    player->Draw();
+    EXPECT_EQ(renderer.DrawCalls(), calls);
 }
 
 TEST_F(IdleViewsTest, TheSignAfterTheLastOpenIslandIsWholeAtTheEndOfTheRowAtEveryShape) {

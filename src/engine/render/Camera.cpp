@@ -67,19 +67,22 @@ Mat4 Camera::Pose() const {
 
 Mat4 Camera::Projection() const {
     const Vec2 half = HalfView(NearClip);
-    return Orthographic ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip)
-                        : glm::perspectiveLH_NO(glm::radians(FieldOfView), Aspect(), NearClip, FarClip);
+    const Mat4 lens = Orthographic
+                          ? glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, NearClip, FarClip)
+                          : glm::perspectiveLH_NO(glm::radians(FieldOfView), Aspect(), NearClip, FarClip);
+    // Moved after the division by depth, so that the shift is the same at every distance.
+    return glm::translate(Mat4(1), Vec3(LensShift, 0)) * lens;
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
     const Vec3 local = glm::inverse(transform().Rotation()) * (world - transform().Position());
     const bool isProjectable = Orthographic || local.z != 0;
-    const Vec2 unit = isProjectable ? Vec2(local) / HalfView(local.z) : Vec2(0);
+    const Vec2 unit = (isProjectable ? Vec2(local) / HalfView(local.z) : Vec2(0)) + LensShift;
     return {(unit + 1.0f) / 2.0f * PictureSize(), local.z};
 }
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
-    const Vec2 unit = Vec2(screen) / PictureSize() * 2.0f - 1.0f;
+    const Vec2 unit = Vec2(screen) / PictureSize() * 2.0f - 1.0f - LensShift;
     return transform().Position() + transform().Rotation() * Vec3(unit * HalfView(screen.z), screen.z);
 }
 

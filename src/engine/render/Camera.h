@@ -32,6 +32,9 @@ public:
     LayerMask CullingMask = LayerMask::Everything();
     ClearMode Clear = ClearMode::ColorAndDepth;
     Color BackgroundColor = Color::Black();
+    /// Moves the picture across the screen without turning the camera, in halves of the picture: (0, 0.5)
+    /// shows what was in the middle a quarter of the height higher up.
+    Vec2 LensShift{0};
 
     /// Width over height, of the screen or of the target.
     float Aspect() const;
@@ -55,7 +58,7 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
 
     ENGINE_FIELDS_AFTER(Component, FieldOfView, Orthographic, OrthographicSize, NearClip, FarClip, Depth,
-                        CullingMask, Clear, BackgroundColor)
+                        CullingMask, Clear, BackgroundColor, LensShift)
 
 protected:
     void OnEnable() override;

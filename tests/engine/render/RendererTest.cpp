@@ -345,6 +345,27 @@ TEST_F(RendererTest, ADeeperCameraDrawsItsLayersOverTheOthers) {
     EXPECT_THAT(At(20, 20), Shows(Red));
 }
 
+TEST_F(RendererTest, AShiftedLensMovesNearAndFarAlikeAndPointsAreFoundWhereTheyAreDrawn) {
+    // Seen in perspective from 32 away, a unit at depth 0 is a pixel, and at depth 32 half a pixel.
+    Camera& camera = *Camera::All().front();
+    camera.Orthographic = false;
+    camera.FieldOfView = 90;
+    camera.transform().SetPosition({32, 32, -32});
+    AddSolid("Quad", R"(position="40 44 0" scale="6")", R"(BaseColor="#00ff00")");
+    AddSolid("Quad", R"(position="32 32 32" scale="12")", R"(BaseColor="#0000ff")");
+    camera.LensShift = {0.25F, -0.5F};
+
+    // A quarter of the width to the right and half the height down: 8 and 16 pixels.
+    EXPECT_THAT(At(48, 28), Shows(Green));
+    EXPECT_THAT(At(40, 16), Shows(Blue));
+    EXPECT_THAT(At(40, 44), Shows(Color::Black())) << "where the near one stood unshifted";
+    EXPECT_NEAR(glm::distance(Vec2(camera.WorldToScreenPoint({40, 44, 0})), Vec2(48, 28)), 0, 0.01F);
+    EXPECT_NEAR(glm::distance(Vec2(camera.WorldToScreenPoint({32, 32, 32})), Vec2(40, 16)), 0, 0.01F);
+    const Ray ray = camera.ScreenPointToRay({48, 28});
+    const Vec3 hit = ray.Origin + ray.Direction * (-ray.Origin.z / ray.Direction.z);
+    EXPECT_NEAR(glm::distance(hit, Vec3(40, 44, 0)), 0, 0.01F) << "a press finds what is drawn under it";
+}
+
 TEST_F(RendererTest, TheSunLightsOneSideAndFogThickensByItsMode) {
     Add(R"(<Object rotation="0 90 0"><DirectionalLight Intensity="0.5"/></Object>)");
     Add(R"(<Object position="16 48" scale="24"><MeshFilter Mesh="Sphere"/>

@@ -1,0 +1,47 @@
+// Fits the world's picture to the window: as wide a stretch of sea at every shape, and the islands in the
+// room that the interface leaves them, above the build panel while it is up.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/RectTransform.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace Tolvane {
+
+/// On the world's camera. It changes only the camera's field of view and lens shift, never where the camera
+/// stands or looks, so the camera's own framing, clamps and flights stay as they are.
+class IdleWorldFraming final : public engine::Component {
+public:
+    /// The window shape, width over height, whose view the camera is designed for. A narrower window widens
+    /// the view until it shows as much across; a wider one shows more at the sides.
+    float ReferenceAspect = 9.0F / 16;
+    /// Units of the interface that the top bar and the bottom banner cover.
+    float TopInset = 0;
+    float BottomInset = 0;
+    /// With the panel down, the look-at point lies this many units of the interface below the middle of the
+    /// room between them: it lies in front of the islands' middle, which then sits in that middle.
+    float FreeBelowMiddle = 0;
+    /// With the panel up, it lies this many units of the interface below the panel's top edge.
+    float PanelGap = 0;
+
+    ENGINE_FIELDS_AFTER(Component, ReferenceAspect, TopInset, BottomInset, FreeBelowMiddle, PanelGap)
+
+private:
+    /// The vertical field of view for a window of this shape.
+    float FieldOfViewFor(float aspect) const;
+    /// Where the look-at point lies, in pixels from the window's top, for the panel's top edge there and
+    /// pixels to a unit of the interface.
+    float LookAtFor(engine::Vec2 window, float scale, float panelTop) const;
+    void Awake() override;
+    void LateUpdate() override;
+    const engine::RectTransform* Panel();
+
+    engine::Camera* _camera = nullptr;
+    float _designedFieldOfView = 0;
+    engine::Ref<engine::RectTransform> _panel;
+};
+
+} // namespace Tolvane
