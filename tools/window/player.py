@@ -54,6 +54,8 @@ def start(arguments):
     folder = arguments.session
     if (folder / SESSION_FILE).exists():
         sys.exit(f"player: a session is already open in {folder}; stop it first")
+    # Read before anything starts, so that a moment mistyped leaves no X server behind.
+    clock = moved_clock(arguments.time) if arguments.time else {}
     folder.mkdir(parents=True, exist_ok=True)
     data = arguments.data or folder / "data"
     if not arguments.data and data.exists():
@@ -69,9 +71,7 @@ def start(arguments):
     )
     display = ":" + server.stdout.readline().strip()
     server.stdout.close()
-    environment = game_environment(display, arguments.language)
-    if arguments.time:
-        environment |= moved_clock(arguments.time)
+    environment = game_environment(display, arguments.language) | clock
     events = data / "events.jsonl"
     before = len(events.read_text().split("\n")) - 1 if events.exists() else 0
     log = open(folder / "game.log", "w")
