@@ -94,6 +94,22 @@ TEST_F(IdleViewsTest, TheLevelsControlsStepAsideForTheWorldsAndComeBackAsTheyWer
         << "a button that was not open yet stays hidden";
 }
 
+TEST_F(IdleViewsTest, TheHintAndSkipOfARetriedLevelStepAsideForTheWorldAndComeBackWithTheLevel) {
+    StoreProgress(6, 6);
+    LaunchToLevel();
+    // From the second attempt on, the bottom bar sells a hint and a skip; the world opens before a pull.
+    Play("tap \"RestartButton\" \n until \"SkipButton\" \n wait 1");
+    Tap("Brevanor GameUi/IdleWorldButton/Button");
+    player->Until("IdleUi/CloseButton");
+    for (const char* button : {"HintButton", "SkipButton"}) {
+        EXPECT_FALSE(Drive::IsShown(fmt::format("Brevanor BottomUi/{}", button))) << button;
+    }
+    Tap("IdleUi/CloseButton");
+    player->Until("Brevanor GameUi/PauseButton");
+    Play("wait 1");
+    EXPECT_TRUE(Drive::FindTappable("SkipButton")) << "the level's bar comes back with the level";
+}
+
 TEST_F(IdleViewsTest, TheMenusClaimButtonStandsClearOfTheOtherButtonsAtEverySize) {
     stored["Game.Idle.Building.0-0-0.Level"] = std::int64_t{3};
     for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {

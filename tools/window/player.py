@@ -3,6 +3,7 @@
 screenshot, decide, then click or drag with real mouse events, one command at a time.
 
     player.py start build/release/brevanor [--size 540x960] [--language en_US.UTF-8] [--data DIR] [--level N]
+                                           [--time 2027-01-02T10:00:00Z]
     player.py shot FILE.png             the window as it is now
     player.py click X Y [--film DIR]     a tap, in window pixels from the top left
     player.py drag X1 Y1 X2 Y2 [--seconds 0.3] [--film DIR]
@@ -18,7 +19,10 @@ by the time since the session started, so a run reads in order. The session (its
 where they keep their files) is remembered in a folder, `--session` or $BREVANOR_WINDOW_SESSION, by default
 /tmp/brevanor-window; the game's data folder is a fresh one in it unless `--data` names another, and
 `--level N` makes it a player who has won the levels before N. A country of the GDPR
-(`--language en_IE.UTF-8`) asks for consent first.
+(`--language en_IE.UTF-8`) asks for consent first. `--time` starts the game's wall clock at that moment in
+UTC, from where it runs on as a phone's would (through libfaketime, the Debian package faketime); stopping
+and starting again on the same `--data` with a later moment is how a player comes back a week later, to the
+weekend museum's next picture, say.
 
 Nothing is taken from the level's hint lines, what to pull is the person's own decision, except in `play`,
 which reaches a later feature quickly: it plays on as the CI's short run does (the scripted player at the
@@ -30,6 +34,7 @@ named by the time since the session started and the reported screen.
 """
 
 import argparse
+import datetime
 import json
 import os
 import pathlib
@@ -42,12 +47,15 @@ import time
 import window
 
 SESSION_FILE = "session.json"
+FAKETIME_LIBRARY = pathlib.Path("/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1")
 
 
 def start(arguments):
     folder = arguments.session
     if (folder / SESSION_FILE).exists():
         sys.exit(f"player: a session is already open in {folder}; stop it first")
+    # Read before anything starts, so that a moment mistyped leaves no X server behind.
+    clock = moved_clock(arguments.time) if arguments.time else {}
     folder.mkdir(parents=True, exist_ok=True)
     data = arguments.data or folder / "data"
     if not arguments.data and data.exists():
@@ -63,7 +71,9 @@ def start(arguments):
     )
     display = ":" + server.stdout.readline().strip()
     server.stdout.close()
-    environment = game_environment(display, arguments.language)
+    environment = game_environment(display, arguments.language) | clock
+    events = data / "events.jsonl"
+    before = len(events.read_text().split("\n")) - 1 if events.exists() else 0
     log = open(folder / "game.log", "w")
     game = subprocess.Popen(
         [arguments.game, "--data-dir", str(data), "--size", arguments.size],
@@ -71,7 +81,8 @@ def start(arguments):
     )
     state = {"program": str(pathlib.Path(arguments.game).resolve()), "display": display,
              "data": str(data.resolve()), "size": arguments.size,
-             "language": arguments.language, "server": server.pid, "game": game.pid, "started": time.time()}
+             "language": arguments.language, "time": arguments.time, "server": server.pid, "game": game.pid,
+             "started": time.time(), "events before": before}
     (folder / SESSION_FILE).write_text(json.dumps(state, indent=1))
     attached = Session(folder)
     # The first screen is reported only after consent, which a country of the GDPR asks first; the window
@@ -86,6 +97,20 @@ def game_environment(display, language):
     for name in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "LANG"):
         environment.pop(name, None)
     return environment
+
+
+def moved_clock(moment):
+    """The environment that starts a program's wall clock at the given moment, as `brevanor-drive --time`
+    reads it, and lets it run on from there. The monotonic clock, which paces frames, stays as it is."""
+    try:
+        then = datetime.datetime.strptime(moment, "%Y-%m-%dT%H:%M:%SZ").replace(tzinfo=datetime.timezone.utc)
+    except ValueError:
+        sys.exit(f"player: --time {moment} is not a moment such as 2027-01-02T10:00:00Z")
+    if not FAKETIME_LIBRARY.exists():
+        sys.exit(f"player: --time needs {FAKETIME_LIBRARY}, of the Debian package faketime")
+    offset = round((then - datetime.datetime.now(datetime.timezone.utc)).total_seconds())
+    return {"LD_PRELOAD": str(FAKETIME_LIBRARY), "FAKETIME": f"{offset:+d}", "FAKETIME_DONT_FAKE_MONOTONIC": "1",
+            "FAKETIME_NO_CACHE": "1"}
 
 
 class Running:
@@ -141,7 +166,14 @@ class Session:
     def play(self, last_level, shots=None):
         """Wins the levels up to the given one with the mouse, by the drags that the scripted player finds."""
         drive = pathlib.Path(self.state["program"]).with_name("brevanor-drive")
-        oracle = window.Oracle(str(drive), self.state["size"])
+        # The scripted player plays each level at the moment the game's clock stood at when it started, so that
+        # what the day brings (the weekend museum's bar over the level, say) is the same on both sides.
+        moment = self.state.get("time")
+        if moment:
+            started = datetime.datetime.strptime(moment, "%Y-%m-%dT%H:%M:%SZ")
+            moment = (started + datetime.timedelta(seconds=time.time() - self.state["started"])).strftime(
+                "%Y-%m-%dT%H:%M:%SZ")
+        oracle = window.Oracle(str(drive), self.state["size"], moment=moment)
 
         def shoot(screen):
             if shots:
@@ -152,7 +184,16 @@ class Session:
             print(line, flush=True)
             shoot("end")
 
+        # Until this start has shown its menu, what the game reported is that of its last run, which may have
+        # ended in the middle of a level.
+        before = self.state.get("events before", 0)
+
+        def shown():
+            views = [e for e in self.game.events()[before:] if e.get("event") == "screen_view"]
+            return any(view["params"].get("screen_name") == "main" for view in views)
+
         try:
+            self.game.wait_for(shown, "main menu since the game started (consent is the person's to give)")
             reached = window.play_levels(self.game, oracle, last_level, log=log, shoot=shoot)
         except RuntimeError as error:
             sys.exit(f"player: {error}; the window is left as it is")
@@ -178,6 +219,7 @@ def main():
     begin.add_argument("--language", default="en_US.UTF-8", help="LC_ALL for the game: language and country")
     begin.add_argument("--data", type=pathlib.Path, help="a data folder to play on instead of a fresh one")
     begin.add_argument("--level", type=int, help="the level to start at, as if those before it were won")
+    begin.add_argument("--time", help="the moment in UTC at which the game's clock starts, 2027-01-02T10:00:00Z")
     commands.add_parser("shot").add_argument("file", type=pathlib.Path)
     tap = commands.add_parser("click")
     pull = commands.add_parser("drag")

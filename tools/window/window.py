@@ -39,6 +39,8 @@ VIDEO_BUTTON_FACE = (127, 75, 236)
 # The button of a sheet that the store would show over the game.
 SHEET_BUTTON_FACE = (30, 104, 220)
 BUTTON_GRID = 4
+# The week whose weekend museum intro the player has seen.
+MUSEUM_INTRO_SEEN = "Game.WeekendMuseum.Tutorial.WeekIndex"
 
 
 def seed_preferences(data, values):
@@ -206,6 +208,9 @@ class Game:
     def running_level(self):
         """The level that has started and not yet ended, if any. A challenge that is given up reports no end, so
         this goes by the last report rather than by counting them."""
+        # The level that a start builds behind the menu is not being played.
+        if self.screen() == "main":
+            return None
         reports = [e for e in self.events() if e["service"] == "firebase" and
                    e.get("event") in ("level_start", "level_end")]
         return reports[-1]["params"]["level"] if reports and reports[-1]["event"] == "level_start" else None
@@ -231,6 +236,10 @@ wait {settle}
 
     def __init__(self, drive, size, settle=SETTLE_SECONDS, stored=None, moment=None):
         self.drive, self.size, self.settle, self.stored, self.moment = drive, size, settle, stored or {}, moment
+        if moment:
+            # A fresh player's first weekend is the museum's week 0, whose intro would cover the level here; the
+            # window's player has met it already, or meets it and leads on before the level's pulls.
+            self.stored = {MUSEUM_INTRO_SEEN: 0} | self.stored
         self._workers = concurrent.futures.ThreadPoolExecutor(max_workers=2)
         self._drags = {}
 
@@ -290,6 +299,10 @@ def play_level(game, oracle, level):
         # pause holds the drag before it.
         if last_seconds is not None:
             time.sleep(max(0.0, pause - last_seconds))
+        # A level lost early shows its popup where the pins were, and a drag left over would press one of
+        # its buttons (a skip for a video, say) that a player would have read first.
+        if game.reported("level_end")[ended:]:
+            break
         game.drag(x1, y1, x2, y2, seconds)
         last_seconds = seconds
     ends = game.wait_for(lambda: game.reported("level_end")[ended:], f"end of level {level}")
