@@ -113,10 +113,13 @@ void DrawScissors(Blueprint& level, const ScissorsPlan& plan) {
         level.Bomb({0, crossing + 2.2F});
     } else if (isBig) {
         level.Ball(plan.AtCrossing == BigColour ? Coloured : Grey, {0, crossing + 3.4F}, BigRadius);
-        // It stands on the blade before the dead end, so that the big ball bursts on the way there. The gap
-        // by the wall lets the pieces through.
-        const float spikeX = 4 - half;
-        level.Spike({spikeX, Rim + (spikeX + half) * (top - Rim) / (2 * half) + 2});
+        // It stands on the blade that goes first, where the blades lie so far apart that the big ball
+        // bursts on it as it rolls towards the dead end and two layers of pieces roll on under it. A piece
+        // that lay on the other blade above a spike would be shoved back and roll against it again for as
+        // long as that blade stayed.
+        constexpr float BladesApartAtSpike = 3.8F;
+        const float spikeX = -BladesApartAtSpike * half / (top - Rim);
+        level.Spike({spikeX, Rim + (half - spikeX) * (top - Rim) / (2 * half) + 2});
     }
     DrawGate(level, plan.Last, Left);
 }
