@@ -1,6 +1,7 @@
 // Levels in which a slanted pin, the switch, rolls a bomb out of the way before it lets the balls through.
 #include "levels/families/Tubes.h"
 
+#include <cmath>
 #include <optional>
 
 namespace Tolvane::Workshop::Tubes {
@@ -61,17 +62,23 @@ struct PouchPlan {
 void DrawPouch(Blueprint& level, const PouchPlan& plan) {
     constexpr float Width = 6.5F;
     constexpr float Floor = 5;
+    // Where a bomb is to lie, the floor falls towards the outer wall, so that it comes to rest in that
+    // corner: on a level floor between rounded corners it rolls to and fro for as long as it likes.
+    constexpr float FloorFall = 2;
+    const float fall = plan.Lining == Spiked ? 0 : FloorFall;
     const float bowl = HalfWidth(plan.House.Above) + Overhang;
     const float inner = bowl + 3;
     const float outer = inner + Width;
-    const Path pouch{{inner, Rim - 1.5F}, {inner, Floor}, {outer, Floor}, {outer, Rim + Doorway - 1}};
+    const Path pouch{{inner, Rim - 1.5F}, {inner, Floor + fall}, {outer, Floor}, {outer, Rim + Doorway - 1}};
     level.Wall(Joined({RightFunnel(bowl), {{bowl, Rim - 0.3F}}}));
     level.Wall(Joined({{{bowl, Rim - 0.3F}}, pouch, DrawSwitchHouse(level, plan.House)}));
-    const Vec2 bottom{inner + Width / 2, Floor + 2.1F};
     if (plan.Lining == Spiked) {
-        level.Spike(bottom);
+        level.Spike({inner + Width / 2, Floor + 2.1F});
     } else if (plan.Lining == Mined) {
-        level.Bomb(bottom);
+        // In the corner, as far from both walls as a bomb on them.
+        constexpr float Reach = LineRadius + BombRadius;
+        const float slant = std::hypot(Width, fall);
+        level.Bomb({outer - Reach, Floor + Reach * (slant + fall) / Width + 0.1F});
     }
     DrawGate(level, plan.House.Last, Left);
 }
@@ -113,10 +120,13 @@ void DrawScissors(Blueprint& level, const ScissorsPlan& plan) {
         level.Bomb({0, crossing + 2.2F});
     } else if (isBig) {
         level.Ball(plan.AtCrossing == BigColour ? Coloured : Grey, {0, crossing + 3.4F}, BigRadius);
-        // It stands on the blade before the dead end, so that the big ball bursts on the way there. The gap
-        // by the wall lets the pieces through.
-        const float spikeX = 4 - half;
-        level.Spike({spikeX, Rim + (spikeX + half) * (top - Rim) / (2 * half) + 2});
+        // It stands on the blade that goes first, where the blades lie so far apart that the big ball
+        // bursts on it as it rolls towards the dead end and two layers of pieces roll on under it. A piece
+        // that lay on the other blade above a spike would be shoved back and roll against it again for as
+        // long as that blade stayed.
+        constexpr float BladesApartAtSpike = 3.8F;
+        const float spikeX = -BladesApartAtSpike * half / (top - Rim);
+        level.Spike({spikeX, Rim + (half - spikeX) * (top - Rim) / (2 * half) + 2});
     }
     DrawGate(level, plan.Last, Left);
 }
