@@ -83,6 +83,15 @@ TEST_F(ProofTest, RejectsABrokenLevelAndSaysWhy) {
              level["Balls"].push_back(ball);
          },
          "hurried: after pin 1, the balls never come to rest: 1 still move, at (-6."},
+        // A ball on pin 1 under a spike is shoved into the pin for as long as the pin stays, then falls with
+        // the others, so the hints win.
+        {[](json& level) {
+             level["Spikes"] = {{{"Position", Point(-5.5F, 9.5F)}, {"Bounds", Point(2.4F, 3)}}};
+             json ball = level["Balls"][0];
+             ball["Position"] = Point(-5.5F, 7.56F);
+             level["Balls"].push_back(ball);
+         },
+         "thoughtful: won, but after the start, the balls never come to rest: 1 still move, at (-5.5, 8.0)"},
     };
     for (const auto& [damage, reason] : faults) {
         json level = sound;

@@ -39,8 +39,6 @@ struct Proof {
     Difficulty Measured;
     /// By the trial's place in the queue, so that the report does not depend on which ended first.
     std::map<std::size_t, std::string> Faults;
-    /// Won runs in which balls never came to rest after a pull: no fault, but a sight that a designer mends.
-    std::map<std::size_t, std::string> Notes;
 };
 
 class Verification {
@@ -144,8 +142,10 @@ private:
                     ++proof.RunsWon;
                     const auto lineEnd = text.find('\n');
                     proof.MostUsed = std::max(proof.MostUsed, std::stof(text.substr(0, lineEnd)));
+                    // Balls that never come to rest fail a level that they let win: at another pace, or with
+                    // other sizes drawn for a burst ball's pieces, the same balls can jam it.
                     if (const std::string restless = text.substr(lineEnd + 1); !restless.empty()) {
-                        proof.Notes[place] = title + ": " + restless;
+                        proof.Faults[place] = title + ": won, but " + restless;
                     }
                 });
         }
@@ -195,7 +195,6 @@ private:
                    fmt::format("{}/{} {:>3}%", won, tried, 100 * won / std::max(tried, 1)),
                    proof.Faults.empty() ? "ok" : "FAILS", HabitsCell(proof));
         PrintSome(proof.Faults, "");
-        PrintSome(proof.Notes, "restless but won, ");
     }
 
     void PrintSome(const std::map<std::size_t, std::string>& lines, std::string_view lead) const {
