@@ -25,20 +25,28 @@ constexpr float ShareOfDesktop = 0.9f;
 
 /// A software rasteriser frees and allocates megabytes each frame. Left to itself, glibc hands them back
 /// to the kernel every time, which triples the cost of a frame.
-///
-/// What is freed stays with the arena it came from, and glibc gives each new thread an arena of its own
-/// while there are fewer than eight per core. The threads that paint pictures and those of the rasteriser
-/// so left 22 arenas after 50 levels, holding 130 MB of which 15 MB were in use. Two arenas share all
-/// threads, and no frame was measurably slower.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int Megabyte = 1024 * 1024;
-    constexpr int Arenas = 2;
     mallopt(M_TRIM_THRESHOLD, 256 * Megabyte);
     mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
-    mallopt(M_ARENA_MAX, Arenas);
 #endif
 }
+
+/// What is freed stays with the arena it came from, and glibc gives each new thread an arena of its own
+/// while there are fewer than eight per core. The threads that paint pictures and those of the rasteriser
+/// so left 22 arenas after 50 levels, holding 130 MB of which 15 MB were in use. Two arenas share all
+/// threads, and no frame was measurably slower. The limit binds only arenas made after it is set: set as
+/// the window opened, it left six, made by threads that started before, so it is set as the program loads.
+bool ShareTwoArenas() {
+#ifdef __GLIBC__
+    constexpr int Arenas = 2;
+    mallopt(M_ARENA_MAX, Arenas);
+#endif
+    return true;
+}
+
+[[maybe_unused]] const bool areArenasShared = ShareTwoArenas();
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);

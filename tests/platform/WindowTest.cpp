@@ -9,7 +9,17 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <latch>
+#include <memory>
+#include <string>
+#include <thread>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace {
@@ -50,6 +60,38 @@ TEST(Window, OnlyTheLeftButtonIsAFingerAndPausesDoNotRepeat) {
                             FieldsAre(Kind::KeyDown, _, _, "Escape", false),
                             Field(&WindowEvent::Type, Kind::Pause), Field(&WindowEvent::Type, Kind::Resume)));
 }
+
+#ifdef __GLIBC__
+TEST(Window, ThreadsShareTwoMemoryArenasEvenBeforeAWindowOpens) {
+    // Each thread holds what it allocated until all have, so that none finds an arena given back.
+    constexpr int Threads = 8;
+    constexpr int Bytes = 4096;
+    std::latch allocated(Threads);
+    {
+        std::vector<std::jthread> threads;
+        for (int thread = 0; thread < Threads; ++thread) {
+            threads.emplace_back([&allocated] {
+                const auto held = std::make_unique<std::array<char, Bytes>>();
+                held->fill(1);
+                allocated.arrive_and_wait();
+            });
+        }
+    }
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* const stream = open_memstream(&text, &size);
+    ASSERT_NE(stream, nullptr);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const std::string info(text, size);
+    std::free(text);
+    int arenas = 0;
+    for (auto at = info.find("<heap nr="); at != std::string::npos; at = info.find("<heap nr=", at + 1)) {
+        ++arenas;
+    }
+    EXPECT_LE(arenas, 2) << info;
+}
+#endif
 
 TEST(Window, NoDisplayIsAnError) {
     const support::ScopedVariable driver("SDL_VIDEODRIVER", nullptr);

@@ -70,8 +70,16 @@ void BuyAtTheSkinScreen(Driver& player) {
                    ? "GumballMachinePopUp/CollectHammerButton"
                    : "GumballMachinePopUp/CollectButton");
     player.Gone("GumballMachinePopUp");
-    player.Tap("Brevanor SkinScreen/BackButton");
-    player.Gone("Brevanor SkinScreen");
+    // A prize of a puzzle piece is placed in its picture first, and the skin screen comes back after it.
+    constexpr int MostSteps = 40;
+    for (int step = 0; step < MostSteps && !Drive::FindTappable("PauseButton"); ++step) {
+        player.Wait(0.25F);
+        if (Drive::FindTappable("Brevanor SkinScreen/BackButton")) {
+            player.Tap("Brevanor SkinScreen/BackButton");
+        } else if (const char* const way = FindWayOnOrPrize()) {
+            player.Tap(way);
+        }
+    }
     ReturnToLevel(player);
 }
 

@@ -94,22 +94,9 @@ std::optional<Art> ReadArt(const std::string& name) {
     return bytes ? std::optional(FromFile(file, bytes)) : std::nullopt;
 }
 
-/// Files with the same bytes, such as the boards of two puzzles cut alike, share one sprite and so one place
-/// in the atlas, for as long as anyone holds it.
-struct LoadedSprites {
-    struct Loaded {
-        Content Bytes;
-        std::weak_ptr<Sprite> Shared;
-    };
-    /// The keys look into the bytes that each entry keeps.
-    std::unordered_map<std::string_view, Loaded> ByContent;
-    /// The sprites that have a place in the atlas or a picture painted ahead.
-    std::vector<std::weak_ptr<const Sprite>> Painted;
-    Sprite White{
-        Vec2(WhiteSide), {}, [] {
-            return Picture{WhiteSide, WhiteSide, std::vector<std::uint8_t>(WhiteSide * WhiteSide * 4, 255)};
-        }};
-};
+bool IsDone(const std::future<Picture>& painting) {
+    return painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 /// Paints on a thread of its own. SDL keeps the last error of each thread, which a damaged picture leaves
 /// there; the thread gives it back before it ends.
@@ -127,12 +114,48 @@ std::future<Picture> PaintAside(std::function<Picture()> paint) {
 
 } // namespace
 
+/// Files with the same bytes, such as the boards of two puzzles cut alike, share one sprite and so one place
+/// in the atlas, for as long as anyone holds it.
+struct Sprite::Loaded : Tracked {
+    /// A sprite hidden before its first draw, whose picture goes at the end of the frame. Records load
+    /// sprites without an engine, but only what runs in one shows them.
+    void Hide(const Sprite& sprite) {
+        if (!_isSweeping) {
+            Engine::At(Phase::Effects).Add({this, &Loaded::LetUnseenGo});
+            _isSweeping = true;
+        }
+        Unseen.push_back(sprite.weak_from_this());
+    }
+
+    /// The sprites hidden before their first draw, and not shown again since, let go of their pictures once
+    /// these are painted.
+    void LetUnseenGo();
+
+    struct File {
+        Content Bytes;
+        std::weak_ptr<Sprite> Shared;
+    };
+    /// The keys look into the bytes that each entry keeps.
+    std::unordered_map<std::string_view, File> ByContent;
+    /// The sprites that have a place in the atlas or a picture painted ahead.
+    std::vector<std::weak_ptr<const Sprite>> Painted;
+    /// The sprites that nothing shows any more, hidden before they were first drawn.
+    std::vector<std::weak_ptr<const Sprite>> Unseen;
+    Sprite White{
+        Vec2(WhiteSide), {}, [] {
+            return Picture{WhiteSide, WhiteSide, std::vector<std::uint8_t>(WhiteSide * WhiteSide * 4, 255)};
+        }};
+
+private:
+    bool _isSweeping = false;
+};
+
 std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
     const auto [file, bytes] = ReadArtFile(name);
     if (!bytes) {
         return nullptr;
     }
-    LoadedSprites& sprites = Engine::Get<LoadedSprites>();
+    Loaded& sprites = Engine::Get<Loaded>();
     auto& loaded = sprites.ByContent;
     if (const auto same = loaded.find(*bytes); same != loaded.end()) {
         if (auto sprite = same->second.Shared.lock()) {
@@ -143,7 +166,7 @@ std::shared_ptr<Sprite> Sprite::LoadAsset(const std::string& name) {
     std::erase_if(sprites.Painted, [](const auto& painted) { return painted.expired(); });
     Art art = FromFile(file, bytes);
     auto sprite = std::make_shared<Sprite>(art.Size, art.Border, std::move(art.Paint));
-    loaded.emplace(*bytes, LoadedSprites::Loaded{bytes, sprite});
+    loaded.emplace(*bytes, Loaded::File{bytes, sprite});
     return sprite;
 }
 
@@ -158,7 +181,7 @@ std::shared_ptr<Texture> Texture::LoadAsset(const std::string& name) {
 }
 
 const Sprite& Sprite::White() {
-    return Engine::Get<LoadedSprites>().White;
+    return Engine::Get<Loaded>().White;
 }
 
 Sprite::Sprite(Vec2 size, SpriteBorder border, std::function<Picture()> paint)
@@ -177,9 +200,25 @@ void Sprite::Prefetch() const {
 }
 
 void Sprite::Remember() const {
-    if (std::weak_ptr<const Sprite> self = weak_from_this(); !self.expired()) {
-        Engine::Get<LoadedSprites>().Painted.push_back(std::move(self));
+    if (std::weak_ptr<const Sprite> self = weak_from_this(); !self.expired() && !_isRemembered) {
+        Engine::Get<Loaded>().Painted.push_back(std::move(self));
+        _isRemembered = true;
     }
+}
+
+void Sprite::Loaded::LetUnseenGo() {
+    std::erase_if(Unseen, [](const std::weak_ptr<const Sprite>& hidden) {
+        const std::shared_ptr<const Sprite> sprite = hidden.lock();
+        if (!sprite || sprite->_shown > 0 || sprite->_region.Page || !sprite->_painting.valid()) {
+            return true;
+        }
+        // Letting go of a picture that is still being painted would wait for its thread.
+        if (!IsDone(sprite->_painting)) {
+            return false;
+        }
+        sprite->_painting = {};
+        return true;
+    });
 }
 
 const Atlas::Region& Sprite::Region() const {
@@ -204,7 +243,7 @@ const Atlas::Region& Sprite::Region() const {
 
 void Sprite::LetUnshownGo() {
     const std::int64_t frame = Time::FrameCount();
-    std::erase_if(Engine::Get<LoadedSprites>().Painted, [frame](const std::weak_ptr<const Sprite>& painted) {
+    std::erase_if(Engine::Get<Loaded>().Painted, [frame](const std::weak_ptr<const Sprite>& painted) {
         const std::shared_ptr<const Sprite> sprite = painted.lock();
         // What this frame has drawn may still be waiting in its batches, at the place it had.
         if (!sprite || sprite->_shown > 0 || sprite->_lastUse == frame) {
@@ -213,10 +252,11 @@ void Sprite::LetUnshownGo() {
         sprite->_region = {};
         // Letting go of a picture that is still being painted would wait for its thread.
         std::future<Picture>& painting = sprite->_painting;
-        if (painting.valid() && painting.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        if (painting.valid() && IsDone(painting)) {
             painting = {};
         }
-        return !painting.valid();
+        sprite->_isRemembered = painting.valid();
+        return !sprite->_isRemembered;
     });
 }
 
@@ -228,8 +268,11 @@ ShownSprite::ShownSprite(Asset<Sprite> sprite) : _sprite(std::move(sprite)) {
 }
 
 ShownSprite::~ShownSprite() {
-    if (_sprite) {
-        --_sprite->_shown;
+    // A picture painted ahead for a draw that never came is not kept for a showing that may never come
+    // either, such as the pieces of a puzzle in a popup that closed before it was drawn. It goes at the end
+    // of the frame, unless something shows the sprite again by then.
+    if (_sprite && --_sprite->_shown == 0 && !_sprite->_region.Page && _sprite->_painting.valid()) {
+        Engine::Get<Sprite::Loaded>().Hide(*_sprite);
     }
 }
 

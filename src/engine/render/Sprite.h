@@ -58,9 +58,13 @@ public:
 
     /// Whether the sprite has a place in the atlas now.
     bool IsPlaced() const { return _region.Page != nullptr; }
+    /// Whether a picture painted ahead waits for the sprite's first draw.
+    bool IsPaintedAhead() const { return _painting.valid(); }
 
 private:
     friend class ShownSprite;
+    /// The sprites of this run.
+    struct Loaded;
 
     const Atlas::Region& Region() const;
     /// Keeps track of the sprite while it has a place or a picture painted ahead.
@@ -75,6 +79,8 @@ private:
     mutable std::future<Picture> _painting;
     mutable Atlas::Region _region;
     mutable int _shown = 0;
+    /// Whether the sprite is in the list of those with a place or a picture painted ahead.
+    mutable bool _isRemembered = false;
     /// The frame that last drew or laid out the sprite, whose batches may still point at its page.
     mutable std::int64_t _lastUse = -1;
 };

@@ -13,6 +13,8 @@
 #include "support/CanvasTest.h"
 
 #include <array>
+#include <chrono>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -180,6 +182,33 @@ TEST_F(CanvasDrawingTest, AHiddenImageGivesItsPlaceInTheAtlasToANewPictureAndIsD
     EXPECT_TRUE(red->IsPlaced());
     EXPECT_EQ(atlas.Pages(), 2);
     EXPECT_EQ(RedAt(points), (std::array<float, 2>{1, 0})) << "the green kept its place, being shown";
+}
+
+TEST_F(CanvasDrawingTest, APicturePaintedAheadForAnImageHiddenBeforeItsFirstDrawIsLetGoAndPaintedAgain) {
+    Show(R"(<Rect name="Piece" anchor="fill" active="false"><Image Sprite="Dark"/></Rect>)");
+    const Asset<Sprite> dark = Object("Piece").RequireComponent<Image>().GetSprite();
+    Object("Piece").SetActive(true);
+    RunFrames();
+    ASSERT_TRUE(dark->IsPaintedAhead());
+    // Hidden and shown again within a frame, as a pooled popup is, it keeps what was painted.
+    Object("Piece").SetActive(false);
+    Object("Piece").SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(dark->IsPaintedAhead());
+
+    // The picture goes once its thread is done, without waiting for it.
+    Object("Piece").SetActive(false);
+    constexpr int MostFrames = 500;
+    for (int frame = 0; frame < MostFrames && dark->IsPaintedAhead(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        RunFrames();
+    }
+    EXPECT_FALSE(dark->IsPaintedAhead()) << "nothing shows it, and it was never drawn";
+    EXPECT_FALSE(dark->IsPlaced());
+
+    Object("Piece").SetActive(true);
+    RunFrames();
+    EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F) << "painted again when shown";
 }
 
 TEST_F(CanvasDrawingTest, AShaderThatDoesNotBuildIsNamedOnceAndItsPictureDrawnPlainly) {
