@@ -299,5 +299,20 @@ TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
     });
 }
 
+TEST_F(ChallengesScreenTest, TheMenuCardsPlayButtonSaysPlayAtFullSizeInEveryLanguage) {
+    StoreProgress(120, 120);
+    for (int index = 0; index < 12; ++index) {
+        stored[fmt::format("Brevanor.Challenge.{}.State", index)] = std::int64_t{4};
+    }
+    stored["Brevanor.Challenge.12.State"] = std::int64_t{2};
+    InEveryLanguage(options, [&] {
+        LaunchToMenu();
+        Play("wait 1");
+        // The card's pill is the smallest button that carries a word, next to an icon.
+        ExpectFullSize("Brevanor MainMenu/ChallengeButton/Action/PlayButton/Label");
+        Quit();
+    });
+}
+
 } // namespace
 } // namespace Tolvane
