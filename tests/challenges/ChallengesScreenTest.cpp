@@ -287,6 +287,8 @@ TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
         EXPECT_GE(action.Min.x - name.Max.x, 6);
         Play("tap \"PlayButton\" \n wait 1 \n tap \"ChallengesButton\"");
         ExpectLegible(*player, Screen);
+        // Full lives say so at the size that the time to the next life has.
+        ExpectFullSize("LifeContainer/Lives/Timer");
         Play("tap \"GroupUnlocked\"");
         ExpectLegible(*player, Screen);
         // A failed challenge's banner stands clear above what a retry pays.
