@@ -27,6 +27,8 @@ TEST_F(PrizeScreensTest, TheGiftAndTheMachinesPrizeCanBeReadInEveryLanguage) {
         player->Until("LoseGiftButton");
         player->Wait(1.5F);
         ExpectReadable(*player, "GiftBoxPopUp");
+        // The video button's words, beside its icon, keep to one line at their size.
+        ExpectFullSize("GiftBoxPopUp/GetGiftButton/Label");
         Play("tap \"GetGiftButton\" \n wait 0.2");
         WatchVideo();
         player->Until("CollectHammerButton");
