@@ -57,6 +57,7 @@ TEST_F(PrizeScreensTest, TheStarGiftCanBeReadInEveryLanguageBeforeAndAfterItOpen
         Play("tap \"Gift/Ready/OpenButton\" \n until \"StarLevelGiftPopUp\" \n wait 2.2");
         ExpectReadable(*player, "StarLevelGiftPopUp");
         ExpectCovered(*player, "CountLabel");
+        ExpectFullSize("StarLevelGiftPopUp/GetGiftButton/Label");
         Play("tap \"StarLevelGiftPopUp/GetGiftButton\" \n until \"TapToContinue\" \n wait 3");
         ASSERT_TRUE(Drive::IsShown("StarLevelGiftPopUp/RewardText"));
         ExpectReadable(*player, "StarLevelGiftPopUp");
