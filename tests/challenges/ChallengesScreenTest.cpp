@@ -287,6 +287,8 @@ TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
         EXPECT_GE(action.Min.x - name.Max.x, 6);
         Play("tap \"PlayButton\" \n wait 1 \n tap \"ChallengesButton\"");
         ExpectLegible(*player, Screen);
+        // Full lives say so at the size that the time to the next life has.
+        ExpectFullSize("LifeContainer/Lives/Timer");
         Play("tap \"GroupUnlocked\"");
         ExpectLegible(*player, Screen);
         // A failed challenge's banner stands clear above what a retry pays.
@@ -295,6 +297,21 @@ TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
         EXPECT_GE(reward.Min.y - banner.Max.y, 4);
         Play("tap \"TabArea/Hard\"");
         ExpectLegible(*player, Screen);
+        Quit();
+    });
+}
+
+TEST_F(ChallengesScreenTest, TheMenuCardsPlayButtonSaysPlayAtFullSizeInEveryLanguage) {
+    StoreProgress(120, 120);
+    for (int index = 0; index < 12; ++index) {
+        stored[fmt::format("Brevanor.Challenge.{}.State", index)] = std::int64_t{4};
+    }
+    stored["Brevanor.Challenge.12.State"] = std::int64_t{2};
+    InEveryLanguage(options, [&] {
+        LaunchToMenu();
+        Play("wait 1");
+        // The card's pill is the smallest button that carries a word, next to an icon.
+        ExpectFullSize("Brevanor MainMenu/ChallengeButton/Action/PlayButton/Label");
         Quit();
     });
 }

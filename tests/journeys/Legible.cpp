@@ -169,6 +169,16 @@ void ExpectReadable(Drive::Driver& player, std::string_view view) {
     KeepShot(player, view);
 }
 
+void ExpectFullSize(std::string_view label) {
+    engine::GameObject* const object = Drive::FindShown(label);
+    ASSERT_NE(object, nullptr) << label;
+    const UiLabel& shown = object->RequireComponent<UiLabel>();
+    SCOPED_TRACE(object->Path() + ": " + shown.Text());
+    ExpectNoRawKeyOrOverflow(shown);
+    EXPECT_EQ(shown.Label->Layout().Size(), shown.Label->FontSize());
+    EXPECT_EQ(shown.Label->Layout().LineCount(), 1);
+}
+
 void ExpectCovered(Drive::Driver& player, std::string_view name) {
     engine::GameObject* const object = Drive::FindShown(name);
     ASSERT_NE(object, nullptr) << name;

@@ -17,6 +17,10 @@ void ExpectLegible(Drive::Driver& player, std::string_view view);
 /// under something, faded out or tinted into its background. Wait until the view has come in.
 void ExpectReadable(Drive::Driver& player, std::string_view view);
 
+/// Checks that a shown label stands at the size that its template gives it, on one line: neither shrunk nor
+/// broken to fit, as a short word on a button or a counter should be in every language.
+void ExpectFullSize(std::string_view label);
+
 /// Checks that nothing of the shown object, such as the level's cup count under a prize's own stage, comes
 /// through what covers it: the frame is the same where it stands without it.
 void ExpectCovered(Drive::Driver& player, std::string_view name);

@@ -27,6 +27,8 @@ TEST_F(PrizeScreensTest, TheGiftAndTheMachinesPrizeCanBeReadInEveryLanguage) {
         player->Until("LoseGiftButton");
         player->Wait(1.5F);
         ExpectReadable(*player, "GiftBoxPopUp");
+        // The video button's words, beside its icon, keep to one line at their size.
+        ExpectFullSize("GiftBoxPopUp/GetGiftButton/Label");
         Play("tap \"GetGiftButton\" \n wait 0.2");
         WatchVideo();
         player->Until("CollectHammerButton");
@@ -55,6 +57,7 @@ TEST_F(PrizeScreensTest, TheStarGiftCanBeReadInEveryLanguageBeforeAndAfterItOpen
         Play("tap \"Gift/Ready/OpenButton\" \n until \"StarLevelGiftPopUp\" \n wait 2.2");
         ExpectReadable(*player, "StarLevelGiftPopUp");
         ExpectCovered(*player, "CountLabel");
+        ExpectFullSize("StarLevelGiftPopUp/GetGiftButton/Label");
         Play("tap \"StarLevelGiftPopUp/GetGiftButton\" \n until \"TapToContinue\" \n wait 3");
         ASSERT_TRUE(Drive::IsShown("StarLevelGiftPopUp/RewardText"));
         ExpectReadable(*player, "StarLevelGiftPopUp");

@@ -158,6 +158,9 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
     });
 }
 
+/// How much of a prize popup's card the prize's picture takes in height at the least.
+constexpr float SmallestPrizeShare = 0.28F;
+
 TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
     options.Platform.DeveloperFeatures = {"quests"};
     InEveryLanguage([&] {
@@ -171,6 +174,16 @@ TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
         // The way on comes in once the chest has shown what it gave.
         Play("until \"DailyQuestLootPopup/Card/CompleteGroup/RewardedButton\" \n wait 1");
         ExpectReadable(*player, "DailyQuestLootPopup");
+        // The prize fills the card's middle, between the title and its words, and is not lost in it.
+        const engine::Rect card = Drive::WindowRect(*Drive::FindShown("DailyQuestLootPopup/Card"));
+        const engine::Rect title = Drive::WindowRect(*Drive::FindShown("DailyQuestLootPopup/Card/Title"));
+        const engine::Rect prize =
+            Drive::WindowRect(*Drive::FindShown("DailyQuestLootPopup/RewardGroup/Icon"));
+        const engine::Rect words =
+            Drive::WindowRect(*Drive::FindShown("DailyQuestLootPopup/RewardGroup/RewardText"));
+        EXPECT_LE(title.Max.y, prize.Min.y);
+        EXPECT_LE(prize.Max.y, words.Min.y);
+        EXPECT_GE(prize.Height(), card.Height() * SmallestPrizeShare);
         Quit();
     });
 }
