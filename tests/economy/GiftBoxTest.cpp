@@ -1,4 +1,5 @@
 // The gift box: the bar over the levels, the choice of the gift, and the gift popup's payment, once.
+#include "drive/WayOn.h"
 #include "levels/FlowTest.h"
 #include "skins/SkinService.h"
 
@@ -226,6 +227,17 @@ TEST_F(GiftBoxTest, OnlyTheShownCoinPanelIsSetUpSoTheFirstHammersArePaidWhereThe
     Play("tap \"GetRewardButton\" \n wait 1");
     EXPECT_THAT(Receipts(), ElementsAre("10 10 lvl_0 hammer"));
     EXPECT_EQ(Game().hammer().Value, 10);
+}
+
+TEST_F(GiftBoxTest, TheWayOnFromTheChoiceOfAVideoOrThePlainRewardIsThePlainReward) {
+    UseGifts(R"(, "EnableNewCurrencyReward": true)");
+    Configure("Brevanor CurrencyConfig",
+              R"({"CurrencyMultiplierLevelStart": 1, "CurrencyMultiplierLevelInterval": 1})");
+    LaunchToLevel();
+    WinToBar();
+    ASSERT_TRUE(player->RunUntil([] { return Drive::FindTappable("GetRewardButton") != nullptr; }));
+    ASSERT_TRUE(Drive::FindTappable("GetBonusRewardButton"));
+    EXPECT_STREQ(Drive::FindWayOn(), "GetRewardButton");
 }
 
 } // namespace

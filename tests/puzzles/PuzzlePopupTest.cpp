@@ -65,6 +65,17 @@ TEST_F(PuzzlePopupTest, APieceLiesInTheCupAndTheWinClaimsItOnce) {
     EXPECT_EQ(State(3, 0), std::vector<int>{piece});
 }
 
+TEST_F(PuzzlePopupTest, APieceWhoseViewIsGoneIsStillClaimedAndFliesFromNowhere) {
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Wait(1);
+    The("Brevanor PuzzlePiece").Destroy();
+    player->Frame();
+    ASSERT_TRUE(Pickups().front().hasView());
+    WinAndClaim();
+    EXPECT_THAT(State(3, 0), SizeIs(1));
+}
+
 TEST_F(PuzzlePopupTest, ContinueLeadsToTheLevelCompletePopupItStoodInFor) {
     Start();
     player->Tap("Brevanor MainMenu/PlayButton");

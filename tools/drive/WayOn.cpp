@@ -11,7 +11,7 @@ namespace {
 
 /// The better first, for a popup that offers two. A gift is opened when it is free and passed up when it
 /// asks for a video; an opened one, the star gift or the island's opened chest is left through its box, or
-/// through the plain hammer button.
+/// through the plain hammer button. A choice between a video and the plain reward is left by the plain one.
 constexpr std::array WaysOn{"ContinueButton",
                             "RetryButton",
                             "ForceUpdatePopup/SkipButton",
@@ -26,6 +26,7 @@ constexpr std::array WaysOn{"ContinueButton",
                             "GetGiftFreeButton",
                             "LoseGiftButton",
                             "CollectHammerButton",
+                            "GetRewardButton",
                             "GiftBoxPopUp/BoxButton",
                             "StarLevelGiftPopUp/BoxButton",
                             "IdleBoxPopUp/BoxButton"};

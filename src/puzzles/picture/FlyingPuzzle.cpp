@@ -40,7 +40,10 @@ public:
     }
 
     void OnBrevanorAnyCollected(GameEntity pickup) override {
-        if (!pickup.isBrevanorPuzzlePiece() || !pickup.hasView() || !_contexts.game.hasCamera()) {
+        // A piece whose view went before its pickup was delivered has no place to fly from; it is claimed
+        // all the same.
+        if (!pickup.isBrevanorPuzzlePiece() || !pickup.hasView() || !pickup.view().Value ||
+            !_contexts.game.hasCamera()) {
             return;
         }
         const engine::Camera& camera = *_contexts.game.camera().Value;
