@@ -293,6 +293,11 @@ TEST_F(IdleViewsTest, TheIslandFillsTheRoomBetweenTheBarsAndAChosenAreaStandsWho
 
         Tap(FirstArea, 2);
         const float panelTop = Drive::WindowRect(Object("IdleBuildUi/Panel")).Min.y;
+        // A tall window leaves room to spare above the panel: the island fills it rather than standing on
+        // the panel's edge under a band of open sea.
+        const float barBottom = Drive::WindowRect(Object("IdleUi/CloseButton")).Max.y;
+        EXPECT_LT(onScreen({0, 0, HalfBeachAlong}).y - barBottom, 0.25F * (panelTop - barBottom))
+            << "open sea above the island while an area is chosen";
         for (const char* structure : {"Building 1", "Building 2", "Decoration 1", "IslandUpgrade 1"}) {
             const engine::Vec2 shown =
                 Drive::WindowPoint(Object(fmt::format("{}/{}", FirstArea, structure)).transform().Position());

@@ -10,6 +10,7 @@
 #include "idle/build/IdleBuildUiView.h"
 #include "model/Contexts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tolvane {
@@ -38,8 +39,11 @@ float IdleWorldFraming::LookAtFor(engine::Vec2 window, float scale, float panelT
     const float top = TopInset * scale;
     const float bottom = window.y - BottomInset * scale;
     // The islands rise with the panel and come down with it, and never stand lower than the free view puts
-    // them.
-    return std::min((top + bottom) / 2 + FreeBelowMiddle * scale, panelTop + PanelGap * scale);
+    // them. Above the panel they keep to the middle of the room where it has room to spare.
+    const float free = (top + bottom) / 2 + FreeBelowMiddle * scale;
+    const float aboveThePanel = panelTop + PanelGap * scale;
+    const float inTheMiddle = (top + panelTop) / 2 + ChosenBelowMiddle * scale;
+    return std::min({free, aboveThePanel, inTheMiddle});
 }
 
 const engine::RectTransform* IdleWorldFraming::Panel() {

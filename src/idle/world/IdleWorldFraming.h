@@ -24,10 +24,15 @@ public:
     /// With the panel down, the look-at point lies this many units of the interface below the middle of the
     /// room between them: it lies in front of the islands' middle, which then sits in that middle.
     float FreeBelowMiddle = 0;
-    /// With the panel up, it lies this many units of the interface below the panel's top edge.
+    /// With the panel up, it lies at most this many units of the interface below the panel's top edge, which
+    /// keeps the chosen area whole above the panel in a short room.
     float PanelGap = 0;
+    /// In a taller room above the panel it lies no lower than this many units below that room's middle, so
+    /// that the island fills that room rather than standing on the panel's edge under a band of open sea.
+    float ChosenBelowMiddle = 0;
 
-    ENGINE_FIELDS_AFTER(Component, ReferenceAspect, TopInset, BottomInset, FreeBelowMiddle, PanelGap)
+    ENGINE_FIELDS_AFTER(Component, ReferenceAspect, TopInset, BottomInset, FreeBelowMiddle, PanelGap,
+                        ChosenBelowMiddle)
 
 private:
     /// The vertical field of view for a window of this shape.
