@@ -354,6 +354,42 @@ TEST_F(IdleViewsTest, TheSignAfterTheLastOpenIslandIsWholeAtTheEndOfTheRowAtEver
     }
 }
 
+TEST_F(IdleViewsTest, EveryAreasMarkerStandsWholeInTheWindowWhenTheWorldOpensAtEveryShape) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        options.Width = width;
+        options.Height = height;
+        OpenWorld();
+        const engine::Rect window{{0, 0}, {float(width), float(height)}};
+        for (int area = 1; area <= 4; ++area) {
+            const engine::Rect marker =
+                Drive::WindowRect(Object(fmt::format("Islands/Island-1/Area {}/Marker/Badge", area)));
+            EXPECT_TRUE(marker.Intersection(window) == marker) << "the marker of area " << area << " is cut";
+        }
+        Quit();
+    }
+}
+
+TEST_F(IdleViewsTest, ANewIslandOpensWithTheCameraOnItsSignAndItsShoreWellInView) {
+    constexpr float HalfBeachAcross = 18;
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        stored.clear();
+        StoreProgress(30, 30);
+        options.Width = width;
+        options.Height = height;
+        OpenWorld();
+        const GameEntity island = Game().GetEntityWithIdleIsland(1);
+        ASSERT_TRUE(player->RunUntil([island] { return island.isIdleIslandUnlockSeen(); }));
+        // The camera is released to rest where it framed the sign.
+        Play("wait 2");
+        const engine::Vec3 middle = Object("Islands/Island-2").transform().Position();
+        const float shore = Drive::WindowPoint(middle - engine::Vec3{HalfBeachAcross, 0, 0}).x;
+        EXPECT_LT(shore, 0.75F * float(width)) << "the new island is only an edge at the window's side";
+        Quit();
+    }
+}
+
 TEST_F(IdleViewsTest, InChestModeTheStripCountsStarsTowardTheNextChestAndStartsAgainAfterIt) {
     Configure("Idle Config", R"({"UseChestSystem": true})");
     OpenWorld();
