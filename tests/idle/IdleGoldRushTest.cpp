@@ -381,6 +381,34 @@ TEST_F(IdleGoldRushScreenTest, ABubbleInViewPaysItsValueToOneTapAndOneLeftAloneF
     EXPECT_EQ(Collected(), std::pair(1, value));
 }
 
+TEST_F(IdleGoldRushScreenTest, EveryBubbleShowsWholeBelowTheCountdownAndAboveTheBuildPanelAtEveryShape) {
+    // With an area chosen the panel leaves the world its least room, and the picture has risen into the bars.
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        options.Width = width;
+        options.Height = height;
+        stored.clear();
+        StoreProgress(6, 6);
+        LaunchToMenu();
+        OpenWorld();
+        StartRush();
+        Play("tap \"Islands/Island-1/Area 1\"\nwait 2");
+        const float countdown = Drive::WindowRect(*Drive::FindShown("IdleGoldRushUi/Running")).Max.y;
+        const float panel = Drive::WindowRect(*Drive::FindShown("IdleBuildUi/Panel")).Min.y;
+        for (int bubble = 0; bubble < 8; ++bubble) {
+            const int spawned = Spawned();
+            ASSERT_TRUE(player->RunUntil([spawned] { return Spawned() > spawned && Bubbles().size() > 0; }));
+            player->Frame();
+            const engine::Rect shown = Drive::WindowRect(ViewOf(Bubbles().back()));
+            EXPECT_GE(shown.Min.y, countdown) << "a bubble under the countdown or the top bar";
+            EXPECT_LE(shown.Max.y, panel) << "a bubble under the panel";
+            EXPECT_GE(shown.Min.x, 0);
+            EXPECT_LE(shown.Max.x, float(width));
+        }
+        Quit();
+    }
+}
+
 TEST_F(IdleGoldRushScreenTest, TheRushsEndFadesItsBubblesAndLeavingTheWorldTakesThemAtOnce) {
     LaunchToMenu();
     OpenWorld();

@@ -3,8 +3,14 @@
 
 #include "app/random/RandomService.h"
 #include "app/time/TimeService.h"
+#include "engine/canvas/CanvasSpace.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Screen.h"
+#include "idle/goldrush/IdleGoldRushUiView.h"
+#include "idle/world/IdleWorldFraming.h"
 #include "model/config/IdleConfig.h"
+
+#include <algorithm>
 
 namespace Tolvane::IdleGoldRush {
 
@@ -15,10 +21,43 @@ constexpr float IslandsDepth = 600;
 constexpr float BubbleHeight = 5;
 /// A spawn range that the camera never sees must not hold up the frame; that bubble is skipped.
 constexpr int PlacementAttempts = 32;
+/// Half a bubble in the world: its template is 300 by 350 units of its canvas at a scale of 0.015.
+constexpr engine::Vec2 BubbleHalfSize{2.25F, 2.625F};
 
 int RandomValue() {
     const float draw = RandomService::Game().Float(0, 3);
     return draw < 1 ? 5 : draw > 2 ? 20 : 10;
+}
+
+/// Where the bubble at `point` shows on the camera's screen; it faces the camera.
+engine::Rect ShownAt(const engine::Camera& camera, engine::Vec3 point) {
+    const engine::Quat turn = camera.transform().Rotation();
+    const engine::Vec2 centre(camera.WorldToScreenPoint(point));
+    const engine::Vec2 corner(camera.WorldToScreenPoint(point + turn * engine::Vec3(BubbleHalfSize, 0)));
+    const engine::Vec2 half = glm::abs(corner - centre);
+    return {centre - half, centre + half};
+}
+
+/// The part of the screen that the world's framing leaves the islands, or all of it, and below the rush's
+/// countdown while that shows: a bubble under the interface could be neither seen whole nor tapped.
+engine::Rect BubbleRoom(GameContext& game, const engine::Camera& camera) {
+    const auto* framing = camera.gameObject().GetComponent<IdleWorldFraming>();
+    engine::Rect room = framing ? framing->Room() : engine::Rect{};
+    if (room.IsEmpty()) {
+        room = {{0, 0}, engine::Screen::Size()};
+    }
+    for (const GameEntity entity : game.GetGroup(GameMatcher::Asset())) {
+        if (entity.asset().Value != StatusScreen || entity.isDestroyed() || !entity.hasView()) {
+            continue;
+        }
+        const IView* const view = entity.view().Value.Get();
+        const auto* screen = view ? view->gameObject().GetComponent<IdleGoldRushUiView>() : nullptr;
+        if (screen && screen->IdleGoldRushUi && screen->IdleGoldRushUi->ActiveInHierarchy()) {
+            room.Max.y =
+                std::min(room.Max.y, engine::ScreenRect(screen->IdleGoldRushUi->rectTransform()).Min.y);
+        }
+    }
+    return room;
 }
 
 } // namespace
@@ -48,7 +87,8 @@ void Decline(Contexts& contexts, GameEntity popup) {
     game.isIdleGoldRushTutorialShowedInSession(true);
 }
 
-std::optional<engine::Vec3> RandomValidPosition(const engine::Camera& camera, const IIdleConfig& config) {
+std::optional<engine::Vec3> RandomValidPosition(const engine::Camera& camera, const IIdleConfig& config,
+                                                const engine::Rect& room) {
     const float middle = camera.transform().Position().x + config.IdleGoldBubbleSpawnOffset().x;
     const engine::Vec2 range = config.IdleGoldBubbleSpawnRange();
     RandomService& random = RandomService::Game();
@@ -57,7 +97,9 @@ std::optional<engine::Vec3> RandomValidPosition(const engine::Camera& camera, co
         const float z = random.Float(IslandsDepth - range.y, IslandsDepth + range.y);
         const engine::Vec3 point(x, BubbleHeight, z);
         const engine::Vec3 viewport = camera.WorldToViewportPoint(point);
-        if (viewport.y > 0 && viewport.y < 1 && viewport.x > 0.1F && viewport.x < 0.9F) {
+        const bool isInView = viewport.y > 0 && viewport.y < 1 && viewport.x > 0.1F && viewport.x < 0.9F;
+        const engine::Rect shown = ShownAt(camera, point);
+        if (isInView && room.Intersection(shown) == shown) {
             return point;
         }
     }
@@ -69,8 +111,9 @@ std::optional<GameEntity> SpawnBubble(Contexts& contexts) {
     if (!game.hasIdleWorldCamera() || !game.idleWorldCamera().Value) {
         return std::nullopt;
     }
+    const engine::Camera& camera = *game.idleWorldCamera().Value;
     const std::optional<engine::Vec3> position =
-        RandomValidPosition(*game.idleWorldCamera().Value, contexts.config.idle());
+        RandomValidPosition(camera, contexts.config.idle(), BubbleRoom(game, camera));
     if (!position) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 // What the gold rush's intro and its bubbles do to the rush's state.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "model/Contexts.h"
 
 #include <optional>
@@ -26,12 +27,14 @@ void Accept(Contexts& contexts, GameEntity popup);
 /// The player said no: the intro closes, and the first answer of this launch counts toward opening it less.
 void Decline(Contexts& contexts, GameEntity popup);
 
-/// A place at bubble height inside the middle of the camera's view, near its line along the islands;
-/// none when a bounded number of draws found none.
-std::optional<engine::Vec3> RandomValidPosition(const engine::Camera& camera, const IIdleConfig& config);
+/// A place at bubble height inside the middle of the camera's view, near its line along the islands, whose
+/// bubble shows whole within `room` (screen pixels of the camera); none when a bounded number of draws found
+/// none.
+std::optional<engine::Vec3> RandomValidPosition(const engine::Camera& camera, const IIdleConfig& config,
+                                                const engine::Rect& room);
 
-/// A bubble over the part of the world that the camera sees, with a coin value; none without the camera,
-/// or when no place inside the view was found.
+/// A bubble over the part of the world that the camera sees, clear of the interface and the rush's
+/// countdown, with a coin value; none without the camera, or when no such place was found.
 std::optional<GameEntity> SpawnBubble(Contexts& contexts);
 
 } // namespace Tolvane::IdleGoldRush

@@ -81,6 +81,10 @@ void IdleWorldFraming::LateUpdate() {
     }
     const float lookAt = LookAtFor(window, scale, panelTop);
     _camera->LensShift = {0, 1 - 2 * lookAt / window.y};
+    const float roomTop = std::min(TopInset * scale, window.y);
+    const float roomBottom =
+        std::clamp(std::min(window.y - BottomInset * scale, panelTop), roomTop, window.y);
+    _room = {{0, window.y - roomBottom}, {window.x, window.y - roomTop}};
 }
 
 } // namespace Tolvane

@@ -2,6 +2,7 @@
 // room that the interface leaves them, above the build panel while it is up.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/RectTransform.h"
 
@@ -34,6 +35,11 @@ public:
     ENGINE_FIELDS_AFTER(Component, ReferenceAspect, TopInset, BottomInset, FreeBelowMiddle, PanelGap,
                         ChosenBelowMiddle)
 
+    /// What the interface leaves the islands, in pixels from the bottom left as the camera's screen points:
+    /// between the top bar and the banner, and above the build panel while it is up. Empty before the first
+    /// frame.
+    engine::Rect Room() const { return _room; }
+
 private:
     /// The vertical field of view for a window of this shape.
     float FieldOfViewFor(float aspect) const;
@@ -47,6 +53,7 @@ private:
     engine::Camera* _camera = nullptr;
     float _designedFieldOfView = 0;
     engine::Ref<engine::RectTransform> _panel;
+    engine::Rect _room;
 };
 
 } // namespace Tolvane
