@@ -386,6 +386,9 @@ TEST_F(IdleViewsTest, ANewIslandOpensWithTheCameraOnItsSignAndItsShoreWellInView
         const engine::Vec3 middle = Object("Islands/Island-2").transform().Position();
         const float shore = Drive::WindowPoint(middle - engine::Vec3{HalfBeachAcross, 0, 0}).x;
         EXPECT_LT(shore, 0.75F * float(width)) << "the new island is only an edge at the window's side";
+        const engine::Rect marker = Drive::WindowRect(Object("Islands/Island-2/Area 1/Marker/Badge"));
+        EXPECT_TRUE(marker.Intersection({{0, 0}, {float(width), float(height)}}) == marker)
+            << "the marker of the new island's first area is cut";
         Quit();
     }
 }

@@ -292,9 +292,9 @@ def island_template(island, island_config):
     lines.append(f'  <Object name="Beach" position="0 -0.25 0" scale="{vec(BEACH_SIZE[0], 0.6, BEACH_SIZE[1])}"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Sand"/></Object>')
     lines.append('  <Object name="Shore"><MeshFilter Mesh="Idle/Shore"/><MeshRenderer Material="Idle/Shore"/></Object>')
     lines.append('  <Object name="Meadow" position="0 0 0.2" scale="32 0.7 23"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Grass"/></Object>')
-    # The next island's sign stands in the middle of the strait: whole at the end of the row, and the camera
-    # that rests on it once that island opens sees a good part of the new shore.
-    lines.append('  <Object name="Sign" position="24 0.1 -3" scale="1.8 1.8 1.8"/>')
+    # The next island's sign stands in the strait, nearer that island: whole at the end of the row, and the
+    # camera that rests on it once that island opens sees the new shore and its first area's marker.
+    lines.append('  <Object name="Sign" position="25 0.1 -3" scale="1.8 1.8 1.8"/>')
     for k, (x, z, size) in enumerate(SCENERY_TREES):
         lines.append(f'  <Object name="Tree {k + 1}" position="{vec(x, 0.35, z)}" scale="{vec(size, size, size)}">'
                      '<MeshFilter Mesh="Idle/DecorationPiece_1"/><MeshRenderer Material="Idle/Details"/></Object>')
