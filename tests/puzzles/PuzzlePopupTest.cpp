@@ -222,7 +222,12 @@ TEST_F(PuzzlePopupTest, TheCardHoldsTheRowsThatItShowsUnderThePictureWithoutAnEm
         {"a piece with more to win", false, {0, 0}, R"({"items":[]})", {"OpenButton", "ContinueButton"}},
         {"the last piece", false, {0, 1}, R"({"items":[0,1,3]})", {"RewardCanvas", "ContinueButton"}},
         {"a museum piece", false, {4, 0}, R"({"items":[]})", {"ContinueButton"}},
-        {"viewing a puzzle to finish", true, {0, 2}, R"({"items":[0]})", {"RewardCanvas"}},
+        // Viewed, the coins are what finishing pays, which their caption says; a won sum needs none.
+        {"viewing a puzzle to finish",
+         true,
+         {0, 2},
+         R"({"items":[0]})",
+         {"RewardCanvas/Caption", "RewardCanvas"}},
         {"viewing a finished puzzle", true, {0, 3}, R"({"items":[0,1,2,3]})", {}},
     };
     for (const auto& [what, isViewed, puzzle, state, rows] : cases) {
@@ -253,7 +258,7 @@ TEST_F(PuzzlePopupTest, TheCardHoldsTheRowsThatItShowsUnderThePictureWithoutAnEm
             EXPECT_LE(rect.Min.y, above + most) << row << " leaves a band above it";
             above = rect.Max.y;
         }
-        for (const char* row : {"OpenButton", "RewardCanvas", "ContinueButton"}) {
+        for (const char* row : {"OpenButton", "RewardCanvas", "RewardCanvas/Caption", "ContinueButton"}) {
             EXPECT_EQ(Drive::IsShown(fmt::format("PuzzlePopup/{}", row)), std::ranges::count(rows, row) == 1)
                 << row;
         }
