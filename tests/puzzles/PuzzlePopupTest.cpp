@@ -6,6 +6,9 @@
 #include "puzzles/rewards/PuzzleService.h"
 #include "ui/views/ViewGameContextExtension.h"
 
+#include <array>
+#include <cmath>
+
 namespace Tolvane {
 namespace {
 
@@ -267,6 +270,37 @@ TEST_F(PuzzlePopupTest, TheCardHoldsTheRowsThatItShowsUnderThePictureWithoutAnEm
         EXPECT_LE(cardEdge, above + most) << "an empty band at the card's foot";
         Kill();
     }
+}
+
+TEST_F(PuzzlePopupTest, AFinishedMuseumPicturesGoldFrameMeetsTheBoardsRoundedCornersWithNoSkyBetween) {
+    // The shipped museum pictures are framed in gold over a sky, which showed as a sliver at the corners
+    // where the frame was rounded more than the board that cuts it.
+    pattern = "puzzles/pieces/rainbow-pattern";
+    picture = "puzzles/pictures/rainbow";
+    stored[StateKey(4, 0)] = R"({"items":[0,1,2,3]})";
+    Start();
+    ViewGameContextExtension::CreateGamePopup(Game(), Popup).ReplaceSelectedPuzzle(PuzzleIndexData{4, 0});
+    player->Until(Popup);
+    // Past the shine of a finished picture.
+    player->Wait(4);
+    const engine::Rect board = Drive::WindowRect(player->Until("PuzzlePopup/Picture/PatternParent/Mask"));
+    const engine::Picture frame = player->Pixels();
+    // Along each corner's diagonal, from the board's edge to well inside the frame: the sky is bluer than
+    // it is red, the gold, the card and the board's shadow are not.
+    constexpr int FrameDepth = 12;
+    int sky = 0;
+    for (const auto [x, y, dx, dy] :
+         {std::array{std::ceil(board.Min.x), std::ceil(board.Min.y), 1.0F, 1.0F},
+          {std::floor(board.Max.x) - 1, std::ceil(board.Min.y), -1.0F, 1.0F},
+          {std::ceil(board.Min.x), std::floor(board.Max.y) - 1, 1.0F, -1.0F},
+          {std::floor(board.Max.x) - 1, std::floor(board.Max.y) - 1, -1.0F, -1.0F}}) {
+        for (int step = 0; step < FrameDepth; ++step) {
+            const auto at = static_cast<std::size_t>(
+                (static_cast<int>(y + dy * step) * frame.Width + static_cast<int>(x + dx * step)) * 4);
+            sky += int(frame.Pixels.at(at + 2) > frame.Pixels.at(at) + 10);
+        }
+    }
+    EXPECT_EQ(sky, 0) << "sky between the frame and the board's corners";
 }
 
 // --- The browsers ---
