@@ -92,10 +92,11 @@ std::vector<TextLayout::Line> TextLayout::BreakLines(const TextFormat& format, f
     }
     const Line shorter = BreakLine(before.Begin, std::nextafter(before.Width, 0.0F));
     const Line last = BreakLine(shorter.End, maxEms);
-    // Nor does a word come down where it would leave one alone in the middle of the text instead.
-    const bool leavesOneInTheMiddle = lines.size() > 2 && HoldsOneWord(shorter);
+    // Nor does a word come down where it would leave one alone in the middle of the text instead, or a
+    // middle line shorter than the last.
+    const bool hollowsTheMiddle = lines.size() > 2 && (HoldsOneWord(shorter) || shorter.Width < last.Width);
     if (shorter.Width > 0 && !shorter.CutsWord && !last.CutsWord && last.End == _shaped.size() &&
-        !leavesOneInTheMiddle) {
+        !hollowsTheMiddle) {
         lines[lines.size() - 2] = shorter;
         lines.back() = last;
     }

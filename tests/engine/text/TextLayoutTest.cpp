@@ -82,11 +82,12 @@ TEST_F(TextLayoutTest, ALastWordTakesTheWordBeforeItAlongRatherThanStandAlone) {
         {"мяч ball мяч", "мяч ball", 2, 7},
         {"мяч ball мяч ball", "мяч ball мяч", 2, 7},
         // Where the two do not fit together, or the word before stands alone, or a paragraph ends, or
-        // the line before would keep one word in the middle of the text.
+        // the line before would keep one word in the middle of the text, or end shorter than the last.
         {"o ooo oooo", "o ooo", 2, 4},
         {"ballball мяч", "ballball", 2, 3},
         {"мяч ball\nмяч", "мяч ball мяч", 2, 3},
         {"oooo oooo oo oooooo o", "oooo oooo", 3, 1},
+        {"oooo oooo o o oooo ooo", "oooo oooo", 3, 3},
     };
     for (const auto& [text, width, lines, lastLine] : cases) {
         const TextLayout layout = Arrange(text, {.Size = 40, .MinSize = 40}, {Width(width), 300});
