@@ -17,6 +17,8 @@ protected:
     std::map<int, std::string> rewardSkins;
     /// The outline picture of every puzzle, which gives a picture its size; none by default.
     std::string pattern;
+    /// The whole picture of every puzzle, shown once it is finished; none by default.
+    std::string picture;
     /// Changes of "Brevanor Config" on top of the packs, with the puzzles on and a piece at every level.
     nlohmann::json config{
         {"PuzzleFeatureEnabled", true},         {"EnableWeekendMuseum", false},
@@ -37,9 +39,12 @@ protected:
         for (std::size_t pack = 0; pack < packs.size(); ++pack) {
             const std::string name = pack == 4 ? "Museum Weekend" : fmt::format("Pack {}", pack);
             record["PuzzlePacks"].push_back(Pack(name, fmt::format("{}-", pack), packs[pack]));
-            if (!pattern.empty()) {
-                for (nlohmann::json& puzzle : record["PuzzlePacks"].back()["Puzzles"]) {
+            for (nlohmann::json& puzzle : record["PuzzlePacks"].back()["Puzzles"]) {
+                if (!pattern.empty()) {
                     puzzle["Pattern"] = pattern;
+                }
+                if (!picture.empty()) {
+                    puzzle["Icon"] = picture;
                 }
             }
             if (rewardSkins.contains(static_cast<int>(pack))) {

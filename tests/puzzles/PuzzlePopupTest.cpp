@@ -6,6 +6,9 @@
 #include "puzzles/rewards/PuzzleService.h"
 #include "ui/views/ViewGameContextExtension.h"
 
+#include <array>
+#include <cmath>
+
 namespace Tolvane {
 namespace {
 
@@ -222,7 +225,12 @@ TEST_F(PuzzlePopupTest, TheCardHoldsTheRowsThatItShowsUnderThePictureWithoutAnEm
         {"a piece with more to win", false, {0, 0}, R"({"items":[]})", {"OpenButton", "ContinueButton"}},
         {"the last piece", false, {0, 1}, R"({"items":[0,1,3]})", {"RewardCanvas", "ContinueButton"}},
         {"a museum piece", false, {4, 0}, R"({"items":[]})", {"ContinueButton"}},
-        {"viewing a puzzle to finish", true, {0, 2}, R"({"items":[0]})", {"RewardCanvas"}},
+        // Viewed, the coins are what finishing pays, which their caption says; a won sum needs none.
+        {"viewing a puzzle to finish",
+         true,
+         {0, 2},
+         R"({"items":[0]})",
+         {"RewardCanvas/Caption", "RewardCanvas"}},
         {"viewing a finished puzzle", true, {0, 3}, R"({"items":[0,1,2,3]})", {}},
     };
     for (const auto& [what, isViewed, puzzle, state, rows] : cases) {
@@ -253,7 +261,7 @@ TEST_F(PuzzlePopupTest, TheCardHoldsTheRowsThatItShowsUnderThePictureWithoutAnEm
             EXPECT_LE(rect.Min.y, above + most) << row << " leaves a band above it";
             above = rect.Max.y;
         }
-        for (const char* row : {"OpenButton", "RewardCanvas", "ContinueButton"}) {
+        for (const char* row : {"OpenButton", "RewardCanvas", "RewardCanvas/Caption", "ContinueButton"}) {
             EXPECT_EQ(Drive::IsShown(fmt::format("PuzzlePopup/{}", row)), std::ranges::count(rows, row) == 1)
                 << row;
         }
@@ -262,6 +270,37 @@ TEST_F(PuzzlePopupTest, TheCardHoldsTheRowsThatItShowsUnderThePictureWithoutAnEm
         EXPECT_LE(cardEdge, above + most) << "an empty band at the card's foot";
         Kill();
     }
+}
+
+TEST_F(PuzzlePopupTest, AFinishedMuseumPicturesGoldFrameMeetsTheBoardsRoundedCornersWithNoSkyBetween) {
+    // The shipped museum pictures are framed in gold over a sky, which showed as a sliver at the corners
+    // where the frame was rounded more than the board that cuts it.
+    pattern = "puzzles/pieces/rainbow-pattern";
+    picture = "puzzles/pictures/rainbow";
+    stored[StateKey(4, 0)] = R"({"items":[0,1,2,3]})";
+    Start();
+    ViewGameContextExtension::CreateGamePopup(Game(), Popup).ReplaceSelectedPuzzle(PuzzleIndexData{4, 0});
+    player->Until(Popup);
+    // Past the shine of a finished picture.
+    player->Wait(4);
+    const engine::Rect board = Drive::WindowRect(player->Until("PuzzlePopup/Picture/PatternParent/Mask"));
+    const engine::Picture frame = player->Pixels();
+    // Along each corner's diagonal, from the board's edge to well inside the frame: the sky is bluer than
+    // it is red, the gold, the card and the board's shadow are not.
+    constexpr int FrameDepth = 12;
+    int sky = 0;
+    for (const auto [x, y, dx, dy] :
+         {std::array{std::ceil(board.Min.x), std::ceil(board.Min.y), 1.0F, 1.0F},
+          {std::floor(board.Max.x) - 1, std::ceil(board.Min.y), -1.0F, 1.0F},
+          {std::ceil(board.Min.x), std::floor(board.Max.y) - 1, 1.0F, -1.0F},
+          {std::floor(board.Max.x) - 1, std::floor(board.Max.y) - 1, -1.0F, -1.0F}}) {
+        for (int step = 0; step < FrameDepth; ++step) {
+            const auto at = static_cast<std::size_t>(
+                (static_cast<int>(y + dy * step) * frame.Width + static_cast<int>(x + dx * step)) * 4);
+            sky += int(frame.Pixels.at(at + 2) > frame.Pixels.at(at) + 10);
+        }
+    }
+    EXPECT_EQ(sky, 0) << "sky between the frame and the board's corners";
 }
 
 // --- The browsers ---

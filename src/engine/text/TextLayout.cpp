@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -61,10 +62,50 @@ TextLayout::Line TextLayout::BreakLine(std::size_t begin, float maxEms) const {
     return line;
 }
 
+bool TextLayout::HoldsOneWord(const Line& line) const {
+    bool inWord = false;
+    int words = 0;
+    for (std::size_t i = line.Begin; i < line.End; ++i) {
+        const bool isBlank = IsBlank(CharacterOf(i));
+        words += int(!isBlank && !inWord);
+        inWord = !isBlank && !MayBreakAfter(CharacterOf(i));
+    }
+    return words == 1;
+}
+
+std::vector<TextLayout::Line> TextLayout::BreakLines(const TextFormat& format, float size,
+                                                     float width) const {
+    const float maxEms = LineLimit(format, size, width);
+    std::vector<Line> lines;
+    for (Line line; line.End < _shaped.size();) {
+        line = BreakLine(line.End, maxEms);
+        lines.push_back(line);
+    }
+    if (lines.size() < 2 || !HoldsOneWord(lines.back())) {
+        return lines;
+    }
+    // A paragraph that ends with the line before keeps its own last word; so does a line of one word, which
+    // breaking earlier would cut.
+    const Line& before = lines[lines.size() - 2];
+    if (CharacterOf(before.End - 1) == '\n' || HoldsOneWord(before)) {
+        return lines;
+    }
+    const Line shorter = BreakLine(before.Begin, std::nextafter(before.Width, 0.0F));
+    const Line last = BreakLine(shorter.End, maxEms);
+    // Nor does a word come down where it would leave one alone in the middle of the text instead, or a
+    // middle line shorter than the last.
+    const bool hollowsTheMiddle = lines.size() > 2 && (HoldsOneWord(shorter) || shorter.Width < last.Width);
+    if (shorter.Width > 0 && !shorter.CutsWord && !last.CutsWord && last.End == _shaped.size() &&
+        !hollowsTheMiddle) {
+        lines[lines.size() - 2] = shorter;
+        lines.back() = last;
+    }
+    return lines;
+}
+
 TextLayout::Block TextLayout::MeasureAt(const TextFormat& format, float size, float width) const {
     Block block;
-    for (Line line; line.End < _shaped.size();) {
-        line = BreakLine(line.End, LineLimit(format, size, width));
+    for (const Line& line : BreakLines(format, size, width)) {
         const bool isFirst = line.Begin == 0;
         block.Extent.x = std::max(block.Extent.x, line.Width * size);
         block.Extent.y += (_metrics.Ascent + _metrics.Descent) * size * (isFirst ? 1 : format.LineSpacing);
@@ -101,10 +142,10 @@ void TextLayout::Arrange(const TextFormat& format, Vec2 box) {
 
     const float top = (box.y - block.Extent.y) * format.Alignment.y + block.Extent.y;
     float baseline = top - _metrics.Ascent * _size;
-    for (Line line; line.End < _shaped.size(); ++_lineCount) {
-        line = BreakLine(line.End, LineLimit(format, _size, box.x));
+    for (const Line& line : BreakLines(format, _size, box.x)) {
         Place(line, {(box.x - line.Width * _size) * format.Alignment.x, baseline});
         baseline -= (_metrics.Ascent + _metrics.Descent) * _size * format.LineSpacing;
+        ++_lineCount;
     }
 }
 

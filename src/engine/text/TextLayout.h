@@ -74,6 +74,10 @@ private:
 
     char32_t CharacterOf(std::size_t glyph) const { return _text.Characters[_shaped[glyph].Character]; }
     Line BreakLine(std::size_t begin, float maxEms) const;
+    /// The lines of the text in a box of that width, broken as far along as each can go, but for a last word
+    /// that would stand alone: the word before it comes down to keep it company where both fit.
+    std::vector<Line> BreakLines(const TextFormat& format, float size, float width) const;
+    bool HoldsOneWord(const Line& line) const;
     Block MeasureAt(const TextFormat& format, float size, float width) const;
     float LargestFittingSize(const TextFormat& format, Vec2 box) const;
     void Place(const Line& line, Vec2 pen);

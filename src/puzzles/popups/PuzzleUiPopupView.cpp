@@ -33,6 +33,8 @@ constexpr engine::Logger Log("Puzzles");
 
 /// How far the buttons and the coins rise into place.
 constexpr float RiseFrom = 50;
+/// How much lower the coins stand, and how much taller the card is, when their caption stands over them.
+constexpr float CaptionRoom = 70;
 constexpr float FadeSeconds = 0.5F;
 constexpr float OpenButtonAt = 0.6F;
 constexpr float ContinueAt = 2.5F;
@@ -92,18 +94,20 @@ void PuzzleUiPopupView::PrepareButtons() {
     _contexts.game.isBlockIdleUiView(true);
 }
 
-void PuzzleUiPopupView::FitCard(bool hasMiddleRow, bool hasContinue) {
+void PuzzleUiPopupView::FitCard(bool hasMiddleRow, bool hasContinue, bool hasCaption) {
     // The rows under the picture stand one step apart. A row left out takes its step off the card, which
     // stays in the middle of the screen: what hangs from its top comes down by half the trim, and Continue
     // moves up into the middle row when that is left out.
     const float step = _middleRowPosition.y - _continuePosition.y;
-    const float trim = step * static_cast<float>(int(!hasMiddleRow) + int(!hasContinue));
+    const float captionRoom = hasCaption ? CaptionRoom : 0;
+    const float trim = step * static_cast<float>(int(!hasMiddleRow) + int(!hasContinue)) - captionRoom;
     const engine::Vec2 shift(0, trim / 2);
     engine::RectTransform& card = Puzzle->transform().Parent()->gameObject().rectTransform();
     card.SetSizeDelta(_cardSize - 2.0F * shift);
     card.SetAnchoredPosition(_cardPosition);
     Puzzle->rectTransform().SetAnchoredPosition(_picturePosition - shift);
-    RewardCanvas->rectTransform().SetAnchoredPosition(_rewardPosition - shift);
+    RewardCanvas->rectTransform().SetAnchoredPosition(_rewardPosition - shift - engine::Vec2(0, captionRoom));
+    RewardCaption->gameObject().SetActive(hasCaption);
     OpenButtonCanvas->rectTransform().SetAnchoredPosition(_middleRowPosition - shift);
     _continueAt = _continuePosition - shift + engine::Vec2(0, hasMiddleRow ? 0 : step);
     // Both buttons wait below their places, to rise into them.
@@ -240,8 +244,9 @@ void PuzzleUiPopupView::RewardCurrency() {
 void PuzzleUiPopupView::ShowForViewing(PuzzleIndexData selected) {
     const GameEntity puzzle =
         _contexts.game.GetEntityWithPuzzleIndex(selected.PackIndex, selected.PuzzleIndex);
-    // What finishing pays shows in the middle row, until the puzzle is finished.
-    FitCard(puzzle && !puzzle.isPuzzleCompleted(), false);
+    // What finishing pays shows in the middle row under its caption, until the puzzle is finished.
+    const bool paysToFinish = puzzle && !puzzle.isPuzzleCompleted();
+    FitCard(paysToFinish, false, paysToFinish);
     CloseButton->gameObject().SetActive(true);
     ContinueButton->gameObject().SetActive(false);
     _goBack.Add({this, &PuzzleUiPopupView::CloseViewing}, gameObject());

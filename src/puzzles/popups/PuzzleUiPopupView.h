@@ -43,18 +43,21 @@ public:
     engine::Ref<Tolvane::Puzzle> Puzzle;
     engine::Ref<engine::CanvasGroup> RewardCanvas;
     engine::Ref<UiLabel> RewardCurrencyText;
+    /// Over the coins while viewing, which says that they are what finishing the puzzle pays.
+    engine::Ref<UiLabel> RewardCaption;
     engine::Ref<BalanceCounter> CurrencyView;
 
     ENGINE_FIELDS_AFTER(ModalUiPopup, PuzzleTitle, OpenButtonCanvas, ContinueButton, OpenButton, CloseButton,
-                        Puzzle, RewardCanvas, RewardCurrencyText, CurrencyView)
+                        Puzzle, RewardCanvas, RewardCurrencyText, RewardCaption, CurrencyView)
 
 private:
     void PrepareButtons();
     void ShowReward();
     void ShowForViewing(PuzzleIndexData selected);
     /// Lays out the rows under the picture that this showing fills, the coins or the video button in the
-    /// middle and Continue at the bottom, and fits the card to them.
-    void FitCard(bool hasMiddleRow, bool hasContinue);
+    /// middle and Continue at the bottom, and fits the card to them. The coins' caption, when it shows,
+    /// takes room above them.
+    void FitCard(bool hasMiddleRow, bool hasContinue, bool hasCaption = false);
     /// Whether a video may add one more piece: a museum piece never offers one.
     static bool OffersAnother(bool hasReward, int packIndex);
     /// Adds the piece, if it may be added, and tells whether it finished the puzzle.

@@ -5,6 +5,8 @@
 #include "engine/text/Utf8.h"
 #include "support/EngineTest.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -67,6 +69,36 @@ TEST_F(TextLayoutTest, BreaksAtBlanksHyphensAndNewlinesAndCutsOnlyWordsThatCanno
         EXPECT_EQ(layout.Overflows(), overflows) << text;
     }
     EXPECT_EQ(Arrange("ab", {.Size = 40, .MinSize = 40}, {0, 0}).LineCount(), 2);
+}
+
+TEST_F(TextLayoutTest, ALastWordTakesTheWordBeforeItAlongRatherThanStandAlone) {
+    const struct {
+        const char* Text;
+        const char* Width;
+        int Lines;
+        /// The visible letters of the last line.
+        std::size_t LastLine;
+    } cases[] = {
+        {"мяч ball мяч", "мяч ball", 2, 7},
+        {"мяч ball мяч ball", "мяч ball мяч", 2, 7},
+        // Where the two do not fit together, or the word before stands alone, or a paragraph ends, or
+        // the line before would keep one word in the middle of the text, or end shorter than the last.
+        {"o ooo oooo", "o ooo", 2, 4},
+        {"ballball мяч", "ballball", 2, 3},
+        {"мяч ball\nмяч", "мяч ball мяч", 2, 3},
+        {"oooo oooo oo oooooo o", "oooo oooo", 3, 1},
+        {"oooo oooo o o oooo ooo", "oooo oooo", 3, 3},
+    };
+    for (const auto& [text, width, lines, lastLine] : cases) {
+        const TextLayout layout = Arrange(text, {.Size = 40, .MinSize = 40}, {Width(width), 300});
+        EXPECT_EQ(layout.LineCount(), lines) << text;
+        EXPECT_FALSE(layout.Overflows()) << text;
+        const float lowest = layout.Glyphs().back().Origin.y;
+        EXPECT_EQ(std::ranges::count_if(layout.Glyphs(),
+                                        [&](const auto& glyph) { return glyph.Origin.y == lowest; }),
+                  lastLine)
+            << text;
+    }
 }
 
 TEST_F(TextLayoutTest, ShrinksJustEnoughRatherThanCutAWord) {

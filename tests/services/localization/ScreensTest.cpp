@@ -141,6 +141,9 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
         LaunchToLevel();
         Play("tap \"SkinButton\" \n wait 1");
         ExpectLegible("Brevanor SkinScreen");
+        // The first page's name, the gumball machine's, shrinks on one line rather than break in two.
+        const UiLabel& title = Drive::FindShown("Brevanor SkinScreen/Title")->RequireComponent<UiLabel>();
+        EXPECT_EQ(title.Label->Layout().LineCount(), 1) << title.Text();
         Play("back \n gone \"Brevanor SkinScreen\" \n solve \n until \"LoseSkinButton\" \n wait 1");
         ExpectLegible("Brevanor LevelCompleteSkinPopup");
         Tolvane::ExpectReadable(*player, "Brevanor LevelCompleteSkinPopup");
