@@ -11,10 +11,9 @@ ROOT = Path(__file__).parents[2]
 SOURCE = ROOT / "src"
 ASSETS = ROOT / "assets"
 
-# The designed content that a feature still to come will ship, by the issue that makes it. An entry leaves
-# this list in the change that ships its file, and the list is empty once the last feature is done. Issues:
-# 17 rewards, 18 skins, 19 challenges and lives, 20 puzzles, 21 the idle model, 22 the idle world, 23 quests
-# and the debug options.
+# Content that the code already names but that a feature still being built will ship, each as
+# (kind, name): "the feature that makes it". An entry leaves this list in the change that ships its file.
+# Every feature is built, so the list is empty, and a name that code adds must ship with it.
 WAITING = {
 }
 
@@ -235,8 +234,8 @@ class NamedAssetsTest(unittest.TestCase):
         self.assertEqual(missing, [])
 
     def test_the_waiting_list_holds_only_what_is_named_and_still_missing(self):
-        for (kind, name), issue in sorted(WAITING.items()):
-            self.assertIn((kind, name), self.named, f"nothing names the {kind} '{name}' (issue {issue}) now")
+        for (kind, name), feature in sorted(WAITING.items()):
+            self.assertIn((kind, name), self.named, f"nothing names the {kind} '{name}' (for {feature}) now")
             self.assertFalse(shipped(kind, name), f"the {kind} '{name}' is shipped: take it off the list")
 
 
