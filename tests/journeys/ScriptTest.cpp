@@ -59,6 +59,7 @@ TEST_F(Scripts, MoveTheClockAndNameTheLineOfAMistake) {
     EXPECT_ERROR(Play("\nfly"), "line 2: fly: There is no such command");
     EXPECT_ERROR(Play("drag 1 2"), "drag X1 Y1 X2 Y2 SECONDS");
     EXPECT_ERROR(Play("wait soon"), "'soon' is not a suitable number");
+    EXPECT_ERROR(Play("solve hastily"), "'hastily' is not 'calmly'");
     EXPECT_ERROR(Play("until \"Nothing\" 0.5"), "'Nothing' was not shown within 0.5 s");
 }
 

@@ -5,11 +5,14 @@
 #include "engine/core/Error.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 #include "game/level/LevelData.h"
 #include "game/pins/StickView.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Tolvane::Drive {
 
@@ -29,6 +32,9 @@ constexpr float StillSpeed = 0.5F;
 constexpr float OutOfPlayDepth = 40;
 /// The places along a pin that are tried, since the interface or another pin may cover some.
 constexpr int PlacesOnPin = 8;
+constexpr float CameraStillSpeed = 1;
+/// Longer than a long level's overview rests at the cup.
+constexpr float CameraStillSeconds = 1;
 
 GameContext& Game() {
     return Contexts::sharedInstance().game;
@@ -102,7 +108,7 @@ void Pull(Driver& driver, int id) {
     driver.TapAt(WindowPoint(*ReachablePlaceOf(id)));
 }
 
-void Solve(Driver& driver) {
+void Solve(Driver& driver, bool awaitsTheCamera) {
     // A level that was only just asked for takes a frame to replace the last one.
     driver.Frame();
     if (!driver.RunUntil([] { return Game().hasBrevanorGlobalLevelData() && !HasEnded(); }, ReachPatience)) {
@@ -112,9 +118,16 @@ void Solve(Driver& driver) {
     if (level->TutorialData.empty()) {
         throw Error("The level has no hint lines");
     }
+    // A long level's camera glides on after the balls have settled. Where it rests, the pins stand where
+    // they will for a player who waits for the picture to stop before aiming, as one who replays these drags
+    // with a real mouse must, whose frames and events come at other moments.
+    const auto awaitRest = [&] { return awaitsTheCamera ? AwaitCalm(driver) : Settle(driver); };
+    if (awaitsTheCamera) {
+        AwaitCalm(driver);
+    }
     for (int line = 0; line < std::ssize(level->TutorialData) && !HasEnded(); ++line) {
         FollowHint(driver, level->TutorialData[line], line);
-        Settle(driver);
+        awaitRest();
     }
 }
 
@@ -125,6 +138,22 @@ bool Settle(Driver& driver) {
         return HasEnded() || stillFor > StillSeconds;
     };
     return driver.RunUntil(hasSettled, SettlePatience);
+}
+
+bool AwaitCalm(Driver& driver) {
+    const bool rests = Settle(driver);
+    const GameContext& game = Game();
+    const engine::Transform& camera = game.camera().Value->transform();
+    float height = camera.Position().y;
+    float stillFor = 0;
+    const auto isStill = [&] {
+        const float moved = std::abs(std::exchange(height, camera.Position().y) - camera.Position().y);
+        stillFor = moved > CameraStillSpeed * driver.FrameSeconds() ? 0 : stillFor + driver.FrameSeconds();
+        return !game.brevanorGlobalLevelData().Value->isLongLevel || HasEnded() ||
+               stillFor > CameraStillSeconds;
+    };
+    driver.RunUntil(isStill);
+    return rests;
 }
 
 } // namespace Tolvane::Drive

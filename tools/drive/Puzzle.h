@@ -23,11 +23,16 @@ bool CanReach(int id);
 /// Taps the pin with that id, once a finger can reach it.
 void Pull(Driver& driver, int id);
 
-/// Drags along each of the level's hint lines and lets the balls settle, until the lines or the level end.
-void Solve(Driver& driver);
+/// Drags along each of the level's hint lines and lets the balls settle after each, until the lines or the
+/// level end; with `awaitsTheCamera`, also a long level's camera, at the start too.
+void Solve(Driver& driver, bool awaitsTheCamera = false);
 
 /// Runs until the level has ended or its balls and bombs have lain still for a moment; false if they would
 /// not.
 bool Settle(Driver& driver);
+
+/// Settles, and then waits until a long level's camera, which first shows the whole way down and then
+/// follows the balls, has stood still for a moment; false if the balls would not rest.
+bool AwaitCalm(Driver& driver);
 
 } // namespace Tolvane::Drive

@@ -42,6 +42,13 @@ public:
         return index < Count() ? Number(index) : Driver::DefaultPatience;
     }
     engine::Vec2 Point(std::size_t index) const { return {Number(index), Number(index + 1)}; }
+    /// Whether the word that may be left out is given; another word there is a mistake.
+    bool Flag(std::size_t index, std::string_view word) const {
+        if (index < Count() && Word(index) != word) {
+            throw Error("'{}' is not '{}'", Word(index), word);
+        }
+        return index < Count();
+    }
 
 private:
     template <class T>
@@ -80,7 +87,7 @@ const Script::Command Script::Commands[] = {
     {"back", [](Script& s, const Arguments&) { s._driver.Back(); }},
     {"key NAME", [](Script& s, const Arguments& a) { s._driver.Press(a.Word(1)); }},
     {"pull ID", [](Script& s, const Arguments& a) { Pull(s._driver, a.Integer(1)); }},
-    {"solve", [](Script& s, const Arguments&) { Solve(s._driver); }},
+    {"solve [calmly]", [](Script& s, const Arguments& a) { Solve(s._driver, a.Flag(1, "calmly")); }},
     {"pause", [](Script& s, const Arguments&) { s._driver.Pause(); }},
     {"resume", [](Script& s, const Arguments&) { s._driver.Resume(); }},
     {"clock SECONDS", [](Script& s, const Arguments& a) { s._driver.MoveClock(a.LongNumber(1)); }},

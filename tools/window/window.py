@@ -21,6 +21,12 @@ import zlib
 # Long enough for a level's opening glide and for a popup's entrance.
 SETTLE_SECONDS = 5
 PATIENCE_SECONDS = 60
+# A long level's camera glides after the balls, and the scripted player drags only once it rests, so the mouse
+# waits as long for the picture to stand still: two looks this far apart in which few rows of the level's part
+# of the screen changed (a badge that pulses, a ball that creeps), for at most so long.
+STILL_LOOK_SECONDS, STILL_ROWS_SHARE, STILL_PATIENCE_SECONDS = 0.2, 0.1, 10
+# The part of the window between the level's top bar and the banner, as shares of its height.
+LEVEL_BAND = (0.25, 0.9)
 ANSWER_TRIES, ANSWER_SECONDS = 4, 2
 # Where a player taps, in turn, on a screen that leads on without a button, as the templates place it: in the
 # canvas's units from the middle of the screen above the banner, y up. An opened gift says "tap to continue"
@@ -145,6 +151,27 @@ class Game:
 
     def shot(self, path):
         write_png(path, self.display.pixels(*self.geometry()))
+
+    def is_still(self):
+        """Whether the level's part of the window looks the same after a moment."""
+        left, top, width, height = self.geometry()
+        rows = range(top + round(height * LEVEL_BAND[0]), top + round(height * LEVEL_BAND[1]))
+
+        def look():
+            data, start, line = self.display.image()
+            return [data[start + y * line + left * 4 : start + y * line + (left + width) * 4] for y in rows]
+
+        before = look()
+        time.sleep(STILL_LOOK_SECONDS)
+        changed = sum(a != b for a, b in zip(before, look()))
+        return changed <= STILL_ROWS_SHARE * len(rows)
+
+    def await_still(self):
+        """Waits, as a player does before aiming, until the picture stands still; balls that never quite rest
+        do not hold the player for ever."""
+        deadline = time.monotonic() + STILL_PATIENCE_SECONDS
+        while not self.is_still() and time.monotonic() < deadline:
+            pass
 
     def main_button(self, face=None):
         """The centre of the big green button that leads on, where one is shown, as a player looks for it; or
@@ -280,7 +307,7 @@ wait {settle}
 
     def _solve(self, level):
         drags, pause = [], 0.0
-        for words in map(str.split, self.run(level, "solve\n")):
+        for words in map(str.split, self.run(level, "solve calmly\n")):
             if words[:1] == ["wait"]:
                 pause = float(words[1])
             elif words[:1] == ["drag"]:
@@ -299,6 +326,9 @@ def play_level(game, oracle, level):
         # pause holds the drag before it.
         if last_seconds is not None:
             time.sleep(max(0.0, pause - last_seconds))
+        # A slow frame or a late event here puts the camera elsewhere on its glide than it was for the
+        # scripted player, which dragged where it came to rest; so does this side.
+        game.await_still()
         # A level lost early shows its popup where the pins were, and a drag left over would press one of
         # its buttons (a skip for a video, say) that a player would have read first.
         if game.reported("level_end")[ended:]:

@@ -159,6 +159,24 @@ TEST_F(WorldTest, ALongLevelIsShownToTheBottomAndThenFollowedOnlyDownwards) {
     EXPECT_NEAR(The("Brevanor Arena").Find("Meadow")->transform().Position().y, basket + 12.5, 0.01);
 }
 
+TEST_F(WorldTest, TheScriptedPlayerAimsOnlyOnceALongLevelsCameraHasCaughtUpWithTheBalls) {
+    OpenLongLevel();
+    // How far the camera goes on within a moment after the wait: a drag aimed just then lands that much
+    // elsewhere on its pin for a player whose frames or events come a little later.
+    constexpr float Moment = 0.3F;
+    const auto glideAfter = [&](const std::function<bool(Drive::Driver&)>& wait) {
+        StartLevel(1);
+        EXPECT_TRUE(wait(*player));
+        const float aimedAt = CameraPosition().y;
+        player->Wait(Moment);
+        return std::abs(CameraPosition().y - aimedAt);
+    };
+    // The balls lie still from the start, while the camera shows the way down to the cup and back.
+    EXPECT_GT(glideAfter(Drive::Settle), 1);
+    // Balls that creep on may draw the camera after them, but no faster than a stand-still allows.
+    EXPECT_LT(glideAfter(Drive::AwaitCalm), Moment);
+}
+
 TEST_F(WorldTest, AnOverviewThatIsCutShortLeavesTheNextLevelsCameraAlone) {
     OpenLongLevel();
     for (const float seconds : {0.05F, 1.0F}) {

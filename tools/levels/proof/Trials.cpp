@@ -6,7 +6,6 @@
 #include "drive/Sight.h"
 #include "engine/core/Error.h"
 #include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 #include "levels/proof/Framing.h"
 #include "levels/proof/Referee.h"
 
@@ -36,9 +35,6 @@ constexpr float LongestHesitation = 3;
 constexpr float LongestChallengeHesitation = 0.5F;
 /// How long the last balls get to creep in, and a long level's camera to catch up.
 constexpr float Patience = 6;
-constexpr float CameraStillSpeed = 1;
-/// Longer than the overview rests at the cup.
-constexpr float CameraStillSeconds = 1;
 constexpr int MostOrdersToFindALoss = 24;
 /// Long enough for the balls to fall asleep, and a player's thoughts to wander.
 constexpr float IdleSeconds = 8;
@@ -60,23 +56,6 @@ void Reject(const std::optional<std::string>& fault) {
 void RequireInTime(Driver& player, const std::function<std::optional<std::string>()>& fault) {
     player.RunUntil([&] { return !fault(); }, Patience);
     Reject(fault());
-}
-
-/// Lets the balls settle and then the camera, which in a long level first shows the whole way down; false if
-/// the balls would not come to rest.
-bool AwaitCalm(Drive::LevelSession& session) {
-    Driver& player = session.Player();
-    const bool rests = Drive::Settle(player);
-    const engine::Transform& camera = Contexts::sharedInstance().game.camera().Value->transform();
-    float height = camera.Position().y;
-    float stillFor = 0;
-    const auto isStill = [&] {
-        const float moved = std::abs(std::exchange(height, camera.Position().y) - camera.Position().y);
-        stillFor = moved > CameraStillSpeed * player.FrameSeconds() ? 0 : stillFor + player.FrameSeconds();
-        return !session.Level().isLongLevel || HasEnded() || stillFor > CameraStillSeconds;
-    };
-    player.RunUntil(isStill);
-    return rests;
 }
 
 /// Were the seed the same for all, every level with so many pins would be tried in the same few orders.
@@ -169,7 +148,7 @@ private:
     std::pair<Order, bool> Play(Order order) const {
         Drive::LevelSession session(_game, _level, _playing);
         Driver& player = session.Player();
-        AwaitCalm(session);
+        Drive::AwaitCalm(session.Player());
         Order pulls = order;
         std::size_t pullCount = 0;
         bool keptOrder = true;
@@ -182,7 +161,7 @@ private:
             Drive::Pull(player, *next);
             order.erase(next);
             ++pullCount;
-            AwaitCalm(session);
+            Drive::AwaitCalm(session.Player());
         }
         if (keptOrder && HasEnded()) {
             pulls.resize(pullCount);
@@ -240,7 +219,7 @@ void CheckFraming(DriverOptions game, const NamedLevel& level, glm::ivec2 screen
     }
     // A challenge is seen under its own interface.
     Drive::LevelSession session(Thrifty(game), level.Name, level.Playing());
-    AwaitCalm(session);
+    Drive::AwaitCalm(session.Player());
     RejectHidden(session.Level());
 }
 
@@ -292,7 +271,8 @@ FollowedHints FollowHints(const DriverOptions& game, const NamedLevel& level, Te
     // A hurried player waits only for the balls, the others for the camera too. Balls that never rest are
     // told of, and told first where the level is then lost.
     const auto awaitRest = [&] {
-        const bool rests = tempo == Tempo::Hurried ? Drive::Settle(player) : AwaitCalm(session);
+        const bool rests =
+            tempo == Tempo::Hurried ? Drive::Settle(player) : Drive::AwaitCalm(session.Player());
         if (!rests && !followed.Restless) {
             followed.Restless =
                 fmt::format("after {}, the balls never come to rest: {}",
