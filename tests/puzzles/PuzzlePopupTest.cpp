@@ -1,6 +1,7 @@
 // A piece in the cup, picked up by winning the level, and claimed in the puzzle popup; a finished puzzle pays
 // its coins and a finished pack its skin.
 #include "engine/canvas/Image.h"
+#include "levels/LevelService.h"
 #include "levels/PlayRecord.h"
 #include "puzzles/PicturePuzzleTest.h"
 #include "puzzles/rewards/PuzzleService.h"
@@ -75,6 +76,30 @@ TEST_F(PuzzlePopupTest, APieceWhoseViewIsGoneIsStillClaimedAndFliesFromNowhere) 
     The("Brevanor PuzzlePiece").Destroy();
     player->Frame();
     ASSERT_TRUE(Pickups().front().hasView());
+    WinAndClaim();
+    EXPECT_THAT(State(3, 0), SizeIs(1));
+}
+
+TEST_F(PuzzlePopupTest,
+       ALevelStartedBehindTheIdleWorldKeepsItsObjectsWhenTheWorldClosesAndIsWonWithItsPiece) {
+    StoreProgress(4, 4);
+    Start();
+    player->Tap("Brevanor MainMenu/PlayButton");
+    player->Tap("Brevanor GameUi/IdleWorldButton/Button");
+    player->Until("Islands/Island-1");
+    // As a skip bought over the world once did.
+    LevelService::StartNextLevel();
+    player->Wait(1);
+    player->Tap("IdleUi/CloseButton");
+    player->Until("Brevanor GameUi/PauseButton");
+    const auto levelViews =
+        Game()
+            .GetGroup(GameMatcher::AllOf(GameMatcher::CleanUpWithLevel(), GameMatcher::View()))
+            .GetEntities();
+    ASSERT_THAT(Pickups(), SizeIs(1));
+    for (const GameEntity entity : levelViews) {
+        EXPECT_TRUE(entity.view().Value) << entity.asset().Value << " went with the world";
+    }
     WinAndClaim();
     EXPECT_THAT(State(3, 0), SizeIs(1));
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Guarded.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/LoadedScenes.h"
 #include "engine/scene/Template.h"
 #include "ui/views/IView.h"
 
@@ -58,6 +60,12 @@ std::string AddViewFromResourcesSystem::AddView(GameEntity entity) {
     }
     if (!view) {
         return "its template is missing or has no view";
+    }
+    if (!parent && entity.isCleanUpWithLevel()) {
+        // The level is played in the first scene. A screen over it with a scene of its own, such as the idle
+        // world, makes that one active, and would take a level started behind it along when it closes.
+        auto& scenes = engine::Engine::Get<engine::LoadedScenes>();
+        scenes.MoveToScene(view->gameObject(), scenes.First());
     }
     view->SetName(assetName);
     view->Link(_contexts, entity);

@@ -70,6 +70,17 @@ SceneHandle LoadedScenes::SceneOf(const GameObject& object) const {
     return Lookup(scene) ? scene : SceneHandle();
 }
 
+void LoadedScenes::MoveToScene(GameObject& top, SceneHandle scene) {
+    const Entry& entry = Require(scene, "move an object to");
+    if (entry.At != Stage::Loaded) {
+        throw Error("'{}' cannot be moved to scene '{}' before it has loaded", top.Path(), entry.Name);
+    }
+    if (top.transform().Parent()) {
+        throw Error("'{}' is not a top object: it is in the scene of the one it is below", top.Path());
+    }
+    Scene::MoveToScene(top, entry.Id);
+}
+
 SceneHandle LoadedScenes::LoadAdditive(const std::string& name) {
     if (const SceneHandle there = Find(name); there.IsValid()) {
         return there;

@@ -51,6 +51,10 @@ public:
     SceneHandle Find(std::string_view name) const;
     /// The loaded scene that an object belongs to.
     SceneHandle SceneOf(const GameObject& object) const;
+    /// Gives a top object, and all below it, to another loaded scene, with which it then goes: one made
+    /// while a scene was active that is not the one it is for. Throws for an object below another, whose
+    /// scene is its top object's, and for a scene that is not loaded.
+    void MoveToScene(GameObject& top, SceneHandle scene);
 
     /// Starts to load the template of that name. A scene of that name that is loading or loaded is not
     /// loaded twice: its handle comes back. A template that is missing or broken throws at once.

@@ -16,6 +16,10 @@ GameObject& Scene::CreateInactive(std::string name, bool isRect, Transform* pare
     return *_objects.back();
 }
 
+void Scene::MoveToScene(GameObject& top, int sceneId) {
+    top._sceneId = sceneId;
+}
+
 void Scene::Schedule(Component& component) {
     if (!component._isStarted) {
         _newcomers.emplace_back(component);

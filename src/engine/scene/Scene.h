@@ -53,6 +53,8 @@ private:
     };
 
     GameObject& CreateInactive(std::string name, bool isRect, Transform* parent);
+    /// Gives a top object to a loaded scene, and with it everything below it.
+    static void MoveToScene(GameObject& top, int sceneId);
     void DestroyAtEndOfFrame(GameObject& object) { _doomed.emplace_back(object); }
     /// Puts a component that was just enabled on the lists.
     void Schedule(Component& component);

@@ -4,6 +4,8 @@
 #include "engine/physics/Shapes.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/LoadedScenes.h"
 #include "engine/scene/Screen.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelRules.h"
@@ -196,6 +198,10 @@ void ArenaView::AddBorder(const std::vector<Vec3>& points) {
 
 void ArenaView::AddBasket(Vec2 position) {
     _basket = BasketPrefab->InstantiateInactive();
+    // It stands beside the arena rather than below it, so it is given the arena's scene, which need not be
+    // the active one.
+    auto& scenes = engine::Engine::Get<engine::LoadedScenes>();
+    scenes.MoveToScene(*_basket, scenes.SceneOf(gameObject()));
     _basket->transform().SetPosition({position, 0});
     _basket->transform().SetRotation(engine::FromEuler(BasketAngles));
     _basket->SetActive(true);

@@ -138,6 +138,29 @@ TEST_F(LoadedScenesTest, TheActiveSceneOwnsNewObjectsAndBringsItsLightAndAir) {
     EXPECT_EQ(Scene::Current().ObjectCount(), objectsBefore + 2);
 }
 
+TEST_F(LoadedScenesTest, AnObjectGivenToAnotherSceneGoesWithThatOneAndNotWithTheActiveOne) {
+    const SceneHandle isle = Load("Isle");
+    const SceneHandle plain = Load("Plain");
+    scenes.SetActive(isle);
+    GameObject& stays = GameObject::Create("Stays");
+    GameObject& child = GameObject::Create("Child", &stays.transform());
+    GameObject& leaves = GameObject::Create("Leaves");
+    scenes.MoveToScene(stays, scenes.First());
+    scenes.MoveToScene(leaves, plain);
+    EXPECT_EQ(scenes.SceneOf(child), scenes.First()) << "what is below it moves with it";
+    EXPECT_ERROR(scenes.MoveToScene(child, isle), "'Stays/Child' is not a top object");
+
+    scenes.Unload(isle);
+    RunFrames(2);
+    EXPECT_TRUE(Scene::Current().Find("Stays/Child"));
+    EXPECT_TRUE(Scene::Current().Find("Leaves"));
+    scenes.Unload(plain);
+    RunFrames(2);
+    EXPECT_FALSE(Scene::Current().Find("Leaves"));
+    EXPECT_ERROR(scenes.MoveToScene(stays, plain), "not there");
+    EXPECT_EQ(Scene::Current().ObjectCount(), objectsBefore + 2);
+}
+
 TEST_F(LoadedScenesTest, AnEnvironmentlessSceneKeepsTheLightThatWasInForce) {
     const SceneHandle plain = Load("Plain");
     scenes.SetActive(plain);
@@ -173,6 +196,8 @@ TEST_F(LoadedScenesTest, RequestsInTheMiddleOfALoadEndInPairedCallbacks) {
 TEST_F(LoadedScenesTest, RefusesWhatCannotBeDone) {
     const SceneHandle isle = scenes.LoadAdditive("Isle");
     EXPECT_ERROR(scenes.SetActive(isle), "before it has loaded");
+    EXPECT_ERROR(scenes.MoveToScene(GameObject::Create("Early"), isle),
+                 "'Early' cannot be moved to scene 'Isle'");
     EXPECT_ERROR(scenes.Unload(scenes.First()), "first scene cannot be unloaded");
     EXPECT_ERROR(scenes.Unload(SceneHandle()), "not there");
     EXPECT_ERROR(scenes.LoadAdditive("Atlantis"), "Atlantis");
