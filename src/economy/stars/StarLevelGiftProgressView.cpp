@@ -270,7 +270,7 @@ void StarLevelGiftProgressView::OnCooldownGiftClicked() {
     _timerWobble.CompleteAndKill();
     engine::Transform& badge = *CdLabel->transform().Parent();
     Wobble(badge, StartWobblePause, 2);
-    _timerWobble.OnComplete([this, &badge] { tween::LocalRotate(badge, engine::NoRotation, 0.1F); });
+    _timerWobble.OnComplete([&badge] { tween::LocalRotate(badge, engine::NoRotation, 0.1F); });
 }
 
 std::string StarLevelGiftProgressView::CountdownText(engine::TimeSpan left) {

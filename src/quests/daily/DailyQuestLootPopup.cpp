@@ -161,7 +161,7 @@ void DailyQuestLootPopup::PuzzleReward() {
 bool DailyQuestLootPopup::HasNextWallSkin() {
     GameContext& game = _contexts.game;
     const SkinList<> skins = SkinService::GetLockedSkins(
-        SkinUnlockType::SuperMysteryBox, [&game](GameEntity skin) { return !skin.isSkinUnlockable(); });
+        SkinUnlockType::SuperMysteryBox, [](GameEntity skin) { return !skin.isSkinUnlockable(); });
     if (skins.empty()) {
         return false;
     }

@@ -492,7 +492,7 @@ void SkinScreenView::UnlockRandomSkin(SkinUnlockType unlockType) {
     // The price is the one that the player saw before the unlock raised it.
     const GameEntity costEntity = _contexts.game.GetEntityWithSkinCost(GetSkinPage().Type);
     const int cost = costEntity ? costEntity.skinCost().Value : 0;
-    const auto highlight = [this, cells, shuffled, first = candidates.front()](float t) {
+    const auto highlight = [cells, shuffled, first = candidates.front()](float t) {
         const int hop = std::min(int(t), int(UnlockHops));
         const auto count = shuffled.size();
         if (hop > 0) {
