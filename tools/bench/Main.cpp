@@ -31,7 +31,7 @@ constexpr Target Targets[] = {
     {"drawn_frame_ms", 16, "median drawn frame, 540x960 with 300 balls"},
     {"bare_frame_ms", 16, "median frame of only 300 spheres where those balls are"},
     {"drawn_frame_over_bare", 1.5, "the drawn frame over that of the bare spheres, in one run"},
-    {"start_to_menu_ms", 1000, "process start to the main menu"},
+    {"start_to_menu_ms", 450, "process start to the main menu"},
     {"level_change_ms", 30, "longest frame of 200 level changes"},
     {"rss_mb", 200, "resident memory after 200 levels, with drawing"},
     {"rss_growth_percent", 5, "its growth from the 20th level"},

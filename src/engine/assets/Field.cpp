@@ -20,6 +20,27 @@ std::string_view TakeUntil(std::string_view& text, char separator) {
     return Trim(head);
 }
 
+/// The part of a member's name that a key must match: of `parts.x` only the last word, without the
+/// underscore of a private field.
+std::string_view BareName(std::string_view member) {
+    member.remove_prefix(member.rfind('.') + 1);
+    if (member.starts_with('_')) {
+        member.remove_prefix(1);
+    }
+    return member;
+}
+
+/// Whether `name` is `bare`, or `bare` with a capital, given as `capital`. The first letters are compared
+/// before the rest, since most keys of an object differ there.
+bool Matches(std::string_view name, std::string_view bare, char capital) {
+    return name.size() == bare.size() && !name.empty() && (name[0] == bare[0] || name[0] == capital) &&
+           name.substr(1) == bare.substr(1);
+}
+
+char Capital(std::string_view bare) {
+    return bare.empty() ? '\0' : char(std::toupper(static_cast<unsigned char>(bare[0])));
+}
+
 template <class Number>
 Number ReadNumber(const Field& field, std::optional<Number> (*parse)(std::string_view),
                   const char* expected) {
@@ -134,13 +155,8 @@ void Fields::RejectUnknownKeys() const {
 }
 
 bool Fields::IsNamedAfter(std::string_view name, std::string_view member) {
-    // Of `parts.x` only the last word counts.
-    member.remove_prefix(member.rfind('.') + 1);
-    if (member.starts_with('_')) {
-        member.remove_prefix(1);
-    }
-    return name.size() == member.size() && name.substr(1) == member.substr(1) &&
-           (name[0] == member[0] || name[0] == std::toupper(member[0]));
+    const std::string_view bare = BareName(member);
+    return Matches(name, bare, Capital(bare));
 }
 
 std::string_view Fields::TakeName(const char*& names) {
@@ -151,9 +167,13 @@ std::string_view Fields::TakeName(const char*& names) {
 }
 
 const Data* Fields::Take(std::string_view member) {
+    // Every object of a template binds each of its members so, against each of its keys: the member's name
+    // is made ready once.
+    const std::string_view bare = BareName(member);
+    const char capital = Capital(bare);
     const std::vector<Data>& items = _map.Value().Items;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (IsNamedAfter(items[i].Key, member)) {
+        if (Matches(items[i].Key, bare, capital)) {
             _isTaken[i] = true;
             return &items[i];
         }

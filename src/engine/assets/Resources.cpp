@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace engine {
 
@@ -31,13 +30,14 @@ bool IsFile(const fs::path& path) {
 }
 
 std::string ReadWhole(const fs::path& path) {
-    const std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // Read in one piece at its size: through a string stream, the copies cost more than the reading.
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? std::streamoff(file.tellg()) : -1;
+    std::string content(std::size_t(std::max<std::streamoff>(size, 0)), '\0');
+    if (size < 0 || !file.seekg(0) || !file.read(content.data(), std::streamsize(content.size()))) {
         throw Error("{}: cannot be read", path.string());
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return std::move(content).str();
+    return content;
 }
 
 } // namespace

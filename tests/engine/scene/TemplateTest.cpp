@@ -1,3 +1,4 @@
+#include "engine/assets/Field.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
@@ -99,6 +100,24 @@ TEST_F(Templates, ARecordInAnEarlierFolderChangesOnlyItsKeys) {
 
     EXPECT_EQ(settings->Count, 4);
     EXPECT_EQ(settings->Tint, (Color{1, 0, 0, 1}));
+}
+
+/// A key names the member it is written after, with or without a capital: "Knob" and "knob" bind `_knob`.
+TEST(FieldNames, AKeyNamesTheMemberItIsWrittenAfterWithOrWithoutACapital) {
+    const struct {
+        std::string_view Key;
+        std::string_view Member;
+        bool IsNamed;
+    } cases[] = {
+        {"Knob", "Knob", true},  {"Knob", "_knob", true},
+        {"knob", "_knob", true}, {"Knob", "parts._knob", true},
+        {"knob", "Knob", false}, {"Knob", "_kneb", false},
+        {"Kob", "_knob", false}, {"Knobs", "_knob", false},
+        {"Nob", "_knob", false}, {"", "_", false},
+    };
+    for (const auto& [key, member, isNamed] : cases) {
+        EXPECT_EQ(Fields::IsNamedAfter(key, member), isNamed) << key << " after " << member;
+    }
 }
 
 } // namespace

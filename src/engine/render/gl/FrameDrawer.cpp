@@ -117,9 +117,13 @@ struct FrameDrawer::Rehearsal {
     Rehearsal() {
         const DrawVertex corner{.Position = {Nowhere, Nowhere, 0}};
         const std::array corners{corner, corner, corner};
+        const std::array<std::uint32_t, 3> triangle{0, 1, 2};
         for (auto [list, image] : {std::pair{&Flats, &Page}, std::pair{&Pictures, &Picture}}) {
             list->SetViewProjection(Mat4(1));
-            list->AddTriangles(corners, std::array<std::uint32_t, 3>{0, 1, 2}, {.Image = image});
+            list->AddTriangles(corners, triangle, {.Image = image});
+            // Text, whose pages hold coverage alone, as the plain white of no image does: in the world, as on
+            // a level's cup, and on the interface, as on the menu.
+            list->AddTriangles(corners, triangle, {});
         }
     }
 
