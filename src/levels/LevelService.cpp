@@ -5,6 +5,8 @@
 #include "challenges/IChallengeLevelProvider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/FreedMemory.h"
 #include "levels/ILevelProvider.h"
 #include "levels/PlayRecord.h"
 #include "levels/progress/ProgressSystems.h"
@@ -157,6 +159,8 @@ void LevelService::CleanUp() {
     Game().isLevelComplete(false);
     Game().isLevelFailed(false);
     Game().levelProvider().Value->CleanUp();
+    // A level leaves megabytes in pieces all over the heap: they go back to the system once it has gone.
+    engine::Engine::Get<engine::FreedMemory>().ReturnNextFrame();
 }
 
 int LevelService::GetCompletedChallengeAmount() {

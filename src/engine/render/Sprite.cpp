@@ -236,6 +236,9 @@ const Atlas::Region& Sprite::Region() const {
         if (!wasPainted) {
             Remember();
         }
+        if (HasOwnTexture()) {
+            LetUnshownOwnTexturesGo();
+        }
     }
     _lastUse = Time::FrameCount();
     return _region;
@@ -256,6 +259,21 @@ void Sprite::LetUnshownGo() {
             painting = {};
         }
         sprite->_isRemembered = painting.valid();
+        return !sprite->_isRemembered;
+    });
+}
+
+void Sprite::LetUnshownOwnTexturesGo() const {
+    const std::int64_t frame = Time::FrameCount();
+    std::erase_if(Engine::Get<Loaded>().Painted, [this, frame](const std::weak_ptr<const Sprite>& painted) {
+        const std::shared_ptr<const Sprite> sprite = painted.lock();
+        if (!sprite || sprite.get() == this || !sprite->HasOwnTexture() || sprite->_shown > 0 ||
+            sprite->_lastUse == frame) {
+            return !sprite;
+        }
+        // What drew it holds the texture for as long as its batches need it.
+        sprite->_region = {};
+        sprite->_isRemembered = sprite->_painting.valid();
         return !sprite->_isRemembered;
     });
 }

@@ -29,7 +29,8 @@ struct SpriteBorder {
 /// Records and assets hold many pictures for the whole run that are shown only now and then, such as the
 /// pieces of every puzzle. So a sprite keeps its place in the atlas only while something shows it: when the
 /// atlas runs short, a sprite that nothing shows and that was not drawn in this frame gives its place back,
-/// and what was painted for it ahead, and it is painted again when it is next shown.
+/// and what was painted for it ahead, and it is painted again when it is next shown. A picture too large for
+/// the atlas has a texture of its own, which it gives up likewise when another such picture is drawn.
 class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     static std::shared_ptr<Sprite> LoadAsset(const std::string& name);
@@ -72,6 +73,13 @@ private:
     /// Before the atlas takes another page: the sprites that nothing shows give their places back and let go
     /// of what was painted for them ahead.
     static void LetUnshownGo();
+    /// As the sprite takes a texture of its own, the others with one that nothing shows give theirs up.
+    /// Such pictures are few and large, such as a theme's scenery, which a level hides only for a while until
+    /// the next level shows it again, but which the next theme replaces for good.
+    void LetUnshownOwnTexturesGo() const;
+    /// Too large for the atlas, the sprite has a texture to itself and no place on a page. A place is a null
+    /// pointer that gives it back, so only its count tells it from none.
+    bool HasOwnTexture() const { return _region.Page && _region.Place.use_count() == 0; }
 
     Vec2 _size;
     SpriteBorder _border;

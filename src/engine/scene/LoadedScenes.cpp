@@ -5,15 +5,12 @@
 #include "engine/core/Guarded.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/FreedMemory.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 
 #include <algorithm>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace engine {
 
@@ -22,15 +19,6 @@ ENGINE_COMPONENT(SceneEnvironment);
 namespace {
 
 const std::string noName;
-
-/// Freed memory is kept for the frames to come, which allocate and free megabytes each (the window raises
-/// glibc's trim threshold for that). A scene that has gone leaves far more than a frame wants again, and in
-/// pieces spread over the heap, so it goes back to the system.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
 
 } // namespace
 
@@ -185,7 +173,7 @@ void LoadedScenes::Advance(int id) {
         entry->At = Stage::Unloaded;
         Unloaded(SceneHandle(id));
         std::erase_if(_entries, [id](const Entry& each) { return each.Id == id; });
-        ReturnFreedMemory();
+        FreedMemory::Return();
         return;
     }
 }

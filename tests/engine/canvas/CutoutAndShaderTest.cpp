@@ -1,5 +1,5 @@
-// Pictures cut to the shape of another, drawn by a shader of their own, and moved in the atlas while hidden;
-// with a real OpenGL context.
+// Pictures cut to the shape of another, drawn by a shader of their own, and moved in the atlas or let go
+// while hidden; with a real OpenGL context.
 #include "engine/assets/Resources.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Error.h"
@@ -209,6 +209,40 @@ TEST_F(CanvasDrawingTest, APicturePaintedAheadForAnImageHiddenBeforeItsFirstDraw
     Object("Piece").SetActive(true);
     RunFrames();
     EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F) << "painted again when shown";
+}
+
+TEST_F(CanvasDrawingTest, AHiddenPictureTooLargeForTheAtlasGivesUpItsTextureToTheNextSuchPicture) {
+    // Wider than the atlas packs, as a theme's scenery is.
+    for (const auto& [name, fill] : {std::pair{"Scenery", "#800000"}, {"Other", "#ff0000"}}) {
+        assets.Write(fmt::format("art/{}.svg", name),
+                     fmt::format(R"(<svg width="800" height="64"><rect width="800" height="64" fill="{}"/>
+                         </svg>)",
+                                 fill));
+    }
+    Show(R"(<Rect name="Scenery" anchor="fill"><Image Sprite="Scenery"/></Rect>
+        <Rect name="Other" anchor="fill" active="false"><Image Sprite="Other"/></Rect>)");
+    const Asset<Sprite> scenery = Object("Scenery").RequireComponent<Image>().GetSprite();
+    const Asset<Sprite> other = Object("Other").RequireComponent<Image>().GetSprite();
+    EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F);
+    const std::weak_ptr<const Texture> texture = scenery->Page();
+    // A level hides its scenery for a while and the next shows it again: it is not painted anew each time.
+    Object("Scenery").SetActive(false);
+    RunFrames();
+    renderer.Draw();
+    EXPECT_TRUE(scenery->IsPlaced());
+
+    Object("Other").SetActive(true);
+    RunFrames();
+    EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 1, 0.02F);
+    EXPECT_FALSE(scenery->IsPlaced()) << "the next theme's scenery replaced it";
+    renderer.Draw();
+    EXPECT_TRUE(texture.expired()) << "nothing holds its texture";
+
+    Object("Other").SetActive(false);
+    Object("Scenery").SetActive(true);
+    RunFrames();
+    EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F) << "painted again when shown";
+    EXPECT_FALSE(other->IsPlaced());
 }
 
 TEST_F(CanvasDrawingTest, AShaderThatDoesNotBuildIsNamedOnceAndItsPictureDrawnPlainly) {
