@@ -2,7 +2,10 @@
 
 #include "engine/core/Error.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/gl/FrameDrawer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/LoadedScenes.h"
 #include "engine/scene/Screen.h"
 
 namespace engine {
@@ -13,6 +16,8 @@ Renderer::~Renderer() = default;
 void Renderer::Draw() {
     if (!_drawer) {
         _drawer = std::make_unique<gl::FrameDrawer>();
+        // Raised before the scenes give freed memory back.
+        Engine::Get<LoadedScenes>().Unloaded.Add({_drawing, [this](SceneHandle) { LetGoOfUnshown(); }});
     }
     _drawer->Begin(Screen::Size());
     _drawCalls = 0;
@@ -23,6 +28,11 @@ void Renderer::Draw() {
         _drawCalls += _drawer->DrawWorld(*camera);
     }
     _drawCalls += _drawer->Finish(Overlay);
+}
+
+void Renderer::LetGoOfUnshown() {
+    Sprite::GiveBackUnshown();
+    _drawer->LetGoOfUnused();
 }
 
 void Renderer::WarmUpAside() {

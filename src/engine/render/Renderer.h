@@ -1,6 +1,7 @@
 // Draws the scene.
 #pragma once
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Signal.h"
 #include "engine/render/Picture.h"
 
@@ -43,8 +44,15 @@ public:
     int DrawCalls() const { return _drawCalls; }
 
 private:
+    /// When a scene has gone, the pictures that nothing shows any more give back their places and textures,
+    /// and the GPU's copies of those and of the scene's meshes go, before the scene's freed memory is given
+    /// back to the system: a frame would drop them only after that.
+    void LetGoOfUnshown();
+
     std::unique_ptr<gl::FrameDrawer> _drawer;
     int _drawCalls = 0;
+    /// Owns the listening to scenes that go, which begins with the first frame drawn.
+    Tracked _drawing;
 };
 
 } // namespace engine

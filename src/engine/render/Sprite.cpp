@@ -244,6 +244,10 @@ const Atlas::Region& Sprite::Region() const {
     return _region;
 }
 
+void Sprite::GiveBackUnshown() {
+    LetUnshownGo();
+}
+
 void Sprite::LetUnshownGo() {
     const std::int64_t frame = Time::FrameCount();
     std::erase_if(Engine::Get<Loaded>().Painted, [frame](const std::weak_ptr<const Sprite>& painted) {

@@ -62,6 +62,11 @@ public:
     /// Whether a picture painted ahead waits for the sprite's first draw.
     bool IsPaintedAhead() const { return _painting.valid(); }
 
+    /// The sprites that nothing shows and that no draw of this frame used give back their places, their
+    /// textures of their own and what was painted for them ahead, as when the atlas runs short: for a moment
+    /// when much has just been hidden for a long while, such as a scene's end.
+    static void GiveBackUnshown();
+
 private:
     friend class ShownSprite;
     /// The sprites of this run.

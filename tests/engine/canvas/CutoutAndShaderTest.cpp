@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/LoadedScenes.h"
 #include "engine/scene/Screen.h"
 #include "platform/Window.h"
 #include "support/CanvasTest.h"
@@ -182,6 +183,36 @@ TEST_F(CanvasDrawingTest, AHiddenImageGivesItsPlaceInTheAtlasToANewPictureAndIsD
     EXPECT_TRUE(red->IsPlaced());
     EXPECT_EQ(atlas.Pages(), 2);
     EXPECT_EQ(RedAt(points), (std::array<float, 2>{1, 0})) << "the green kept its place, being shown";
+}
+
+TEST_F(CanvasDrawingTest, AScenesPicturesThatNothingShowsAnyMoreAreGivenBackWhenItGoesAndDrawnTheSameAgain) {
+    // One too large for the atlas, with a texture of its own, red with a white band across its top so that a
+    // picture drawn from the wrong texture or upside down shows; and one with a place on a page.
+    assets.Write("art/Poster.svg", R"(<svg width="700" height="700"><rect width="700" height="700"
+        fill="#ff0000"/><rect width="700" height="200" fill="#ffffff"/></svg>)");
+    assets.Write("templates/Lookout.xml", R"(<Rect><Canvas/>
+        <Rect name="Poster" anchor="0 0 0.5 1"><Image Sprite="Poster"/></Rect>
+        <Rect name="Disc" anchor="0.5 0 1 1"><Image Sprite="Disc"/></Rect></Rect>)");
+    LoadedScenes& scenes = Engine::Get<LoadedScenes>();
+    const SceneHandle lookout = scenes.LoadAdditive("Lookout");
+    RunFrames();
+    const std::array sprites{Object("Poster").RequireComponent<Image>().GetSprite(),
+                             Object("Disc").RequireComponent<Image>().GetSprite()};
+    renderer.Draw();
+    const Picture before = renderer.ReadPixels();
+    EXPECT_EQ(before.Pixels[(Side / 4 * Side + Side / 4) * 4], 255) << "the poster's red below its band";
+    ASSERT_TRUE(sprites[0]->IsPlaced() && sprites[1]->IsPlaced());
+
+    scenes.Unload(lookout);
+    // Its objects go in the next frame, and its end is told in the one after.
+    RunFrames(3);
+    EXPECT_FALSE(sprites[0]->IsPlaced()) << "no other picture needed the memory, but the scene has gone";
+    EXPECT_FALSE(sprites[1]->IsPlaced());
+
+    scenes.LoadAdditive("Lookout");
+    RunFrames();
+    renderer.Draw();
+    EXPECT_EQ(renderer.ReadPixels().Pixels, before.Pixels) << "painted again, byte for byte";
 }
 
 TEST_F(CanvasDrawingTest, APicturePaintedAheadForAnImageHiddenBeforeItsFirstDrawIsLetGoAndPaintedAgain) {

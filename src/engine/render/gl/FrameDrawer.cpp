@@ -248,6 +248,12 @@ void FrameDrawer::WaitForGpu() {
     glFinish();
 }
 
+void FrameDrawer::LetGoOfUnused() {
+    _lent.TakeBack();
+    _textures.Sweep();
+    _meshes.Sweep();
+}
+
 void FrameDrawer::WarmUpAside() {
     // Where the work cannot go aside, it takes one step a frame, as soon as the first frames are shown.
     const bool isAside = _lent.CanLend();

@@ -39,6 +39,8 @@ public:
     Picture Read();
     /// Takes the context back from the warm-up and waits until the GPU has done all it was given.
     void WaitForGpu();
+    /// Drops the GPU's copies of textures and meshes that have gone, which a frame does as it begins.
+    void LetGoOfUnused();
 
 private:
     /// Draws one step of the rehearsal, for a world of this size.
