@@ -163,6 +163,10 @@ TEST_F(EndPopupsTest, EveryTextFitsInEveryLanguage) {
         expectLegible("Brevanor GameUi");
         Lose();
         expectLegible(FailPopup);
+        // The words on the hint and the skip are short: they stand at their size, not shrunk to fit.
+        for (const char* button : {"HintNextLevelButton", "SkipNextLevelButton"}) {
+            ExpectFullSize(fmt::format("{}/Card/{}/Face/Label", FailPopup, button));
+        }
         GoOn();
         expectLegible("Brevanor BottomUi");
         Win();
@@ -195,6 +199,8 @@ TEST_F(EndPopupsTest, AStarLevelsFailPopupSetsItsMarksApartFromItsWordsAndButton
                 << button << " shows its grey card before its face";
         }
         ExpectLegible(*player, "Brevanor LevelFailStarLevelGiftPopup");
+        ExpectFullSize("Brevanor LevelFailStarLevelGiftPopup/Card/HintNextLevelButton/Face/Label");
+        ExpectFullSize("Brevanor LevelFailStarLevelGiftPopup/Card/SkipNextLevelButton/Face/Label");
         std::vector<engine::Rect> marks;
         for (const engine::Image* image :
              player->Until("CycleMarks").GetComponentsInChildren<engine::Image>()) {

@@ -146,6 +146,23 @@ TEST_F(SkinScreenTest, ARandomUnlockForCoinsLandsOnTheLowestOrderAndSurvivesAKil
     EXPECT_EQ(Coins(), 10);
 }
 
+TEST_F(SkinScreenTest, WithTheGumballMachineOnNoPageSellsARandomSkinForCoins) {
+    // The machine sells the coin skins then, so the ball page leaves out the bar of buttons below it.
+    Configure("Brevanor Config", R"({"EnableGumballMachine": true})");
+    stored["Game.Currency"] = std::int64_t{5000};
+    OpenScreen();
+    ASSERT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Gumball machine");
+    // The machine's page takes no swipe, so the ball page's tab, the second, is tapped.
+    const auto& tabs = player->Until("Body/Tabs/TabContainer").transform().Children();
+    ASSERT_GE(tabs.size(), 2U);
+    player->TapAt(Drive::WindowRect(tabs[1]->gameObject()).Center());
+    player->Wait(1);
+    ASSERT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Balls");
+    for (const char* button : {"UnlockRandomMoneyButton", "GetMoneyThroughAdsButton", "BottomContainer"}) {
+        EXPECT_FALSE(Drive::IsShown(button)) << button;
+    }
+}
+
 TEST_F(SkinScreenTest, ABuyCellSellsAtItsPriceOnceTheBalanceReachesIt) {
     Configure("Brevanor SkinsConfig", Balls({R"("Id": "BallBuy", "UnlockType": "Buy", "UnlockOrder": 500)"}));
     stored["Game.Currency"] = std::int64_t{499};

@@ -17,6 +17,9 @@ bool IsBlank(char32_t character) {
     return character == ' ' || character == '\t' || character == '\r' || character == '\n';
 }
 
+/// Holds two words on one line, as a blank that no line breaks at.
+constexpr char32_t NoBreakSpace = U'\u00A0';
+
 bool MayBreakAfter(char32_t character) {
     return IsBlank(character) || character == '-' || character == U'\u2014';
 }
@@ -153,7 +156,7 @@ void TextLayout::Place(const Line& line, Vec2 pen) {
     for (std::size_t i = line.Begin; i < line.End; ++i) {
         const ShapedGlyph& glyph = _shaped[i];
         const RichText::Style& style = _text.Styles[glyph.Character];
-        if (!IsBlank(CharacterOf(i))) {
+        if (const char32_t character = CharacterOf(i); !IsBlank(character) && character != NoBreakSpace) {
             _placed.push_back({glyph.Glyph, pen + glyph.Offset * _size, style.Tint});
         }
         if (style.Link != NoLink) {

@@ -77,4 +77,8 @@ std::string LanguageUtil::PathOf(std::string_view name) {
     return fmt::format("texts/{}.txt", name);
 }
 
+std::string_view LanguageUtil::WordsKeptWithTheNext(std::string_view language) {
+    return language == "Polish" ? "aiouwzAIOUWZ" : "";
+}
+
 } // namespace Tolvane

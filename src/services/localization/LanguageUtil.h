@@ -18,6 +18,9 @@ public:
     static std::optional<std::string> ReadTexts(std::string_view name);
     /// The asset's path, for messages.
     static std::string PathOf(std::string_view name);
+    /// The one-letter words that the language's typesetting keeps on a line with the word after them, such
+    /// as Polish "w" in "w każdej chwili"; none for most languages.
+    static std::string_view WordsKeptWithTheNext(std::string_view language);
 };
 
 } // namespace Tolvane

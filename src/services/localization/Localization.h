@@ -16,8 +16,11 @@ namespace Tolvane {
 ///     std::string GameMenuLevel(std::string_view level) const;   // fills in ${level}
 class Localization {
 public:
-    /// Reads the base texts and, if the language has any, its own. Throws if either is malformed.
-    Localization(std::string_view baseStrings, std::optional<std::string_view> strings);
+    /// Reads the base texts and, if the language has any, its own. Throws if either is malformed. In the
+    /// language's own texts, each one-letter word of `keptWithTheNext` is joined to the next word by a
+    /// no-break space, so that no line ends with it.
+    Localization(std::string_view baseStrings, std::optional<std::string_view> strings,
+                 std::string_view keptWithTheNext = {});
 
     /// The language's text, else the base text, else the key itself.
     std::string Item(std::string_view key) const;
@@ -40,6 +43,7 @@ private:
 
     TextTable _baseProperties;
     TextTable _properties;
+    std::string _keptWithTheNext;
 };
 
 } // namespace Tolvane

@@ -76,7 +76,8 @@ private:
     /// A damaged translation must not leave the player without texts. The base texts are sound by now.
     static std::shared_ptr<Localization> Build(const std::string& base, const std::string& language) {
         try {
-            return std::make_shared<Localization>(base, LanguageUtil::ReadTexts(language));
+            return std::make_shared<Localization>(base, LanguageUtil::ReadTexts(language),
+                                                  LanguageUtil::WordsKeptWithTheNext(language));
         } catch (const engine::Error& error) {
             Log.Error("{}: {} (the base texts are shown instead)", LanguageUtil::PathOf(language),
                       error.what());

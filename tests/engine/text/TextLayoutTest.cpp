@@ -101,6 +101,18 @@ TEST_F(TextLayoutTest, ALastWordTakesTheWordBeforeItAlongRatherThanStandAlone) {
     }
 }
 
+TEST_F(TextLayoutTest, ANoBreakSpaceKeepsItsWordsOnOneLineAndShowsNothing) {
+    // The paragraph's end keeps the last line as it is, so only the no-break space decides the first.
+    const TextLayout layout =
+        Arrange("ooo ooo o\u00A0oo\nooo", {.Size = 40, .MinSize = 40}, {Width("ooo ooo o"), 300});
+    EXPECT_EQ(layout.LineCount(), 3);
+    EXPECT_FALSE(layout.Overflows());
+    const float top = layout.Glyphs().front().Origin.y;
+    EXPECT_EQ(
+        std::ranges::count_if(layout.Glyphs(), [&](const auto& glyph) { return glyph.Origin.y == top; }), 6);
+    EXPECT_EQ(layout.Glyphs().size(), 12U);
+}
+
 TEST_F(TextLayoutTest, ShrinksJustEnoughRatherThanCutAWord) {
     const Vec2 box{Width("Einstellungen") / 2, 500};
     const TextLayout shrunk = Arrange("Einstellungen", {.Size = 40, .MinSize = 10}, box);

@@ -40,6 +40,17 @@ TEST_F(LocalizationFeatureTest, StartsInTheDevicesLanguageWhateverIsStored) {
     EXPECT_EQ(Platform::Prefs().GetString("Tolvane.Localization.Language"), "Thai");
 }
 
+TEST_F(LocalizationFeatureTest, PolishKeepsAOneLetterWordOnTheLineOfTheNextAndOtherLanguagesDoNot) {
+    assets.Write("texts/Polish.txt", "MainMenu.PlayButton = Graj w to");
+    assets.Write("texts/German.txt", "MainMenu.PlayButton = a b");
+    StartIn("Polish");
+    EXPECT_EQ(PlayText(), "Graj w\u00A0to");
+
+    contexts.app.ReplaceLanguage("German");
+    Step();
+    EXPECT_EQ(PlayText(), "a b");
+}
+
 TEST_F(LocalizationFeatureTest, ADamagedTranslationIsReportedAndTheBaseTextsServe) {
     assets.Write("texts/German.txt", "MainMenu.PlayButton = Los\nkaputt");
     StartIn("German");
@@ -113,6 +124,8 @@ TEST_F(ShippedTexts, EveryLanguageHasBasesKeysAndPlaceholdersAndTheFontItsGlyphs
             }
         }
     }
+    // What joins a short word to the next where a language's typesetting wants it.
+    EXPECT_TRUE(font->HasGlyph(U'\u00A0'));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "engine/core/Error.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Tolvane {
@@ -49,6 +50,22 @@ TEST(Localization, APicturesNameIsTranslatedWhereTheTextsHaveItAndShownAsItStand
     EXPECT_EQ(texts.PuzzleName("Hot Air Balloon"), "Montgolfière");
     EXPECT_EQ(texts.PuzzleName("Snail"), "Snail");
     EXPECT_EQ(texts.PuzzleName("Comet"), "Comet");
+}
+
+TEST(Localization, JoinsTheLanguagesOneLetterWordsToTheNextButNotTheBaseTexts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Zmień w ustawieniach w każdej chwili", "Zmień w\u00A0ustawieniach w\u00A0każdej chwili"},
+        {"W sklepie, a i o z ${level}", "W\u00A0sklepie, a\u00A0i\u00A0o\u00A0z\u00A0${level}"},
+        // Only a word of one letter, and of the language's letters; a line may still end in one.
+        {"ś w lot b x znaw ow", "ś w\u00A0lot b x znaw ow"},
+        {"tylko w", "tylko w"},
+    };
+    for (const auto& [own, shown] : cases) {
+        const Localization texts("k = a b\nbase = a b", fmt::format("k = {}", own), "aiouwzAIOUWZ");
+        EXPECT_EQ(texts.Item("k"), shown) << own;
+        EXPECT_EQ(texts.Item("base"), "a b");
+    }
+    EXPECT_EQ(Localization("k = a b", "k = w lot").Item("k"), "w lot");
 }
 
 TEST(Localization, FillsPlaceholdersOneAfterAnother) {

@@ -16,6 +16,36 @@ namespace {
 /// In pixels, between parts that must not touch.
 constexpr float MinimumGap = 8;
 
+/// Of a rectangle that shows a picture, the least share of pixels that differ plainly from its middle's.
+constexpr float SmallestPictureShare = 0.2F;
+
+/// The share of the pixels in the rectangle whose colour is far from that at its middle: none for a blank.
+float ShareUnlikeItsMiddle(const engine::Picture& picture, engine::Rect rect) {
+    constexpr int FarApart = 60;
+    const auto pixel = [&](int x, int y) {
+        return &picture
+                    .Pixels[(static_cast<std::size_t>(y) * picture.Width + static_cast<std::size_t>(x)) * 4];
+    };
+    const int x0 = std::max(0, int(rect.Min.x));
+    const int y0 = std::max(0, int(rect.Min.y));
+    const int x1 = std::min(int(picture.Width), int(rect.Max.x));
+    const int y1 = std::min(int(picture.Height), int(rect.Max.y));
+    if (x1 <= x0 || y1 <= y0) {
+        return 0;
+    }
+    const std::uint8_t* const middle = pixel((x0 + x1) / 2, (y0 + y1) / 2);
+    int unlike = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const std::uint8_t* const at = pixel(x, y);
+            unlike +=
+                int(std::abs(at[0] - middle[0]) + std::abs(at[1] - middle[1]) + std::abs(at[2] - middle[2]) >
+                    FarApart);
+        }
+    }
+    return float(unlike) / float((x1 - x0) * (y1 - y0));
+}
+
 class ScreensTest : public GameTest {
 protected:
     ScreensTest() {
@@ -133,11 +163,14 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
       {"Id": "BallTime", "UnlockType": "Time", "UnlockOrder": 5000, "Mesh": "Sphere"},
       {"Id": "BallVideo", "UnlockType": "RewardedRandom", "Mesh": "Sphere"},
       {"Id": "BallWon", "UnlockType": "Progress", "LocalizedName": "SkinProgress.Skin.Theme.Nightcity",
-       "Mesh": "Sphere"}]})");
+       "Icon": "skins/ThemeNightcity", "Mesh": "Sphere"}]})");
     Configure("Brevanor Config", R"({"EnableFirstProgressionSkinFree": false})");
+    // The same level each time, whose coins may be multiplied, and the same skin to win.
     stored["Brevanor.CompletedLevels"] = std::int64_t{3};
     stored["Brevanor.Skin.Progress"] = std::int64_t{90};
+    const platform::PreferenceValues fresh = stored;
     InEveryLanguage([&] {
+        stored = fresh;
         LaunchToLevel();
         Play("tap \"SkinButton\" \n wait 1");
         ExpectLegible("Brevanor SkinScreen");
@@ -147,6 +180,9 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
         Play("back \n gone \"Brevanor SkinScreen\" \n solve \n until \"LoseSkinButton\" \n wait 1");
         ExpectLegible("Brevanor LevelCompleteSkinPopup");
         Tolvane::ExpectReadable(*player, "Brevanor LevelCompleteSkinPopup");
+        // The card shows the skin's picture, not a blank.
+        const engine::Rect icon = Drive::WindowRect(player->Until("SkinProgress/ImageGroup/Icon"));
+        EXPECT_GE(ShareUnlikeItsMiddle(player->Pixels(), icon), SmallestPictureShare);
         // Passed up, the skin gives way to the offer to multiply the coins, which keeps clear of its bar.
         Play("tap \"LoseSkinButton\" \n until \"BonusButton\" \n wait 1");
         const engine::Rect bar = Drive::WindowRect(player->Until("SkinProgress/Bar"));
@@ -154,10 +190,6 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
         EXPECT_GE(offer.Min.y - bar.Max.y, MinimumGap);
         Tolvane::ExpectReadable(*player, "Brevanor LevelCompleteSkinPopup");
         Quit();
-        stored.erase("Brevanor.Skin.Progress.PreviousSkin");
-        stored["Brevanor.Skin.Progress"] = std::int64_t{90};
-        // The same level each time, whose coins may be multiplied.
-        stored["Brevanor.CompletedLevels"] = std::int64_t{3};
     });
 }
 
