@@ -395,15 +395,17 @@ def play_levels(game, oracle, last_level, log=print, shoot=None):
             oracle.prefetch(range(level + 1, min(level + 3, last_level + 1)))
             log(f"level {level}: {play_level(game, oracle, level)}")
             continue
-        if game.screen() in PICKS:
-            places = PICKS[game.screen()]
+        # Read once: a popup that comes over another meanwhile is met on the next round, not taken for one
+        # that no button leads on from.
+        screen = game.screen()
+        if screen in PICKS:
+            places = PICKS[screen]
             game.click(*canvas_point(game.size, *places[picked % len(places)]))
             picked += 1
             time.sleep(1.5)
             continue
         # A popup whose way on comes only after a while; or one that offers only a video, which a player
         # who wants what it gives watches; or one that another has covered meanwhile, as a gift does the win.
-        screen = game.screen()
         try:
             game.wait_for(game.main_button, "", 8)
         except RuntimeError:
