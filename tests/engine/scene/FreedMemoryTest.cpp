@@ -14,6 +14,9 @@ namespace {
 
 using FreedMemoryTest = EngineTest;
 
+// The address sanitizer brings its own allocator, which keeps what is freed in quarantine whatever glibc is
+// asked.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 constexpr std::size_t Megabyte = 1 << 20;
 
 std::size_t ResidentBytes() {
@@ -23,7 +26,6 @@ std::size_t ResidentBytes() {
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
-#ifdef __GLIBC__
 TEST_F(FreedMemoryTest, WhatALevelFreedGoesBackToTheSystemAtTheStartOfTheNextFrame) {
     // Pieces of 64 KB under one that stays, as a level leaves its meshes and bodies under what the next one
     // made: glibc keeps such freed pieces for itself.
