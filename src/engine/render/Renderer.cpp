@@ -31,7 +31,7 @@ void Renderer::Draw() {
 }
 
 void Renderer::LetGoOfUnshown() {
-    Sprite::GiveBackUnshown();
+    Sprite::LetUnshownGo();
     _drawer->LetGoOfUnused();
 }
 

@@ -244,16 +244,20 @@ const Atlas::Region& Sprite::Region() const {
     return _region;
 }
 
-void Sprite::GiveBackUnshown() {
-    LetUnshownGo();
+void Sprite::LetUnshownGo() {
+    LetUnshownGo([](const Sprite&) { return true; });
 }
 
-void Sprite::LetUnshownGo() {
+void Sprite::LetUnshownOwnTexturesGo() const {
+    LetUnshownGo([this](const Sprite& sprite) { return &sprite != this && sprite.HasOwnTexture(); });
+}
+
+void Sprite::LetUnshownGo(const std::function<bool(const Sprite&)>& which) {
     const std::int64_t frame = Time::FrameCount();
-    std::erase_if(Engine::Get<Loaded>().Painted, [frame](const std::weak_ptr<const Sprite>& painted) {
+    std::erase_if(Engine::Get<Loaded>().Painted, [&which, frame](const std::weak_ptr<const Sprite>& painted) {
         const std::shared_ptr<const Sprite> sprite = painted.lock();
         // What this frame has drawn may still be waiting in its batches, at the place it had.
-        if (!sprite || sprite->_shown > 0 || sprite->_lastUse == frame) {
+        if (!sprite || sprite->_shown > 0 || sprite->_lastUse == frame || !which(*sprite)) {
             return !sprite;
         }
         sprite->_region = {};
@@ -263,21 +267,6 @@ void Sprite::LetUnshownGo() {
             painting = {};
         }
         sprite->_isRemembered = painting.valid();
-        return !sprite->_isRemembered;
-    });
-}
-
-void Sprite::LetUnshownOwnTexturesGo() const {
-    const std::int64_t frame = Time::FrameCount();
-    std::erase_if(Engine::Get<Loaded>().Painted, [this, frame](const std::weak_ptr<const Sprite>& painted) {
-        const std::shared_ptr<const Sprite> sprite = painted.lock();
-        if (!sprite || sprite.get() == this || !sprite->HasOwnTexture() || sprite->_shown > 0 ||
-            sprite->_lastUse == frame) {
-            return !sprite;
-        }
-        // What drew it holds the texture for as long as its batches need it.
-        sprite->_region = {};
-        sprite->_isRemembered = sprite->_painting.valid();
         return !sprite->_isRemembered;
     });
 }

@@ -63,9 +63,9 @@ public:
     bool IsPaintedAhead() const { return _painting.valid(); }
 
     /// The sprites that nothing shows and that no draw of this frame used give back their places, their
-    /// textures of their own and what was painted for them ahead, as when the atlas runs short: for a moment
-    /// when much has just been hidden for a long while, such as a scene's end.
-    static void GiveBackUnshown();
+    /// textures of their own and what was painted for them ahead: before the atlas takes another page, and
+    /// when much has just been hidden for a long while, such as at a scene's end.
+    static void LetUnshownGo();
 
 private:
     friend class ShownSprite;
@@ -75,13 +75,12 @@ private:
     const Atlas::Region& Region() const;
     /// Keeps track of the sprite while it has a place or a picture painted ahead.
     void Remember() const;
-    /// Before the atlas takes another page: the sprites that nothing shows give their places back and let go
-    /// of what was painted for them ahead.
-    static void LetUnshownGo();
     /// As the sprite takes a texture of its own, the others with one that nothing shows give theirs up.
     /// Such pictures are few and large, such as a theme's scenery, which a level hides only for a while until
     /// the next level shows it again, but which the next theme replaces for good.
     void LetUnshownOwnTexturesGo() const;
+    /// Of the sprites that nothing shows and that no draw of this frame used, those `which` picks.
+    static void LetUnshownGo(const std::function<bool(const Sprite&)>& which);
     /// Too large for the atlas, the sprite has a texture to itself and no place on a page. A place is a null
     /// pointer that gives it back, so only its count tells it from none.
     bool HasOwnTexture() const { return _region.Page && _region.Place.use_count() == 0; }
