@@ -78,7 +78,14 @@ std::string LanguageUtil::PathOf(std::string_view name) {
 }
 
 std::string_view LanguageUtil::WordsKeptWithTheNext(std::string_view language) {
-    return language == "Polish" ? "aiouwzAIOUWZ" : "";
+    // Prepositions and conjunctions of one letter (and Russian "я"), which typesetters keep off a line's end.
+    if (language == "Polish") {
+        return "aiouwzAIOUWZ";
+    }
+    if (language == "Russian") {
+        return "вксуоиаяВКСУОИАЯ";
+    }
+    return "";
 }
 
 } // namespace Tolvane

@@ -3,7 +3,6 @@
 
 #include "engine/core/Strings.h"
 
-#include <algorithm>
 #include <cctype>
 #include <utility>
 
@@ -15,18 +14,28 @@ namespace {
 
 constexpr std::string_view NoBreakSpace = "\u00A0";
 
-/// Joins each word of one of the letters to the word after it.
+/// Joins each word of one of the letters to the word after it. The letters are UTF-8, so a word of one
+/// letter may span several bytes ("в").
 std::string KeepWithTheNext(const std::string& text, std::string_view letters) {
     const auto isLetter = [](char character) {
         // Any byte of a multi-byte character counts, so that "ź w" is not taken for a word of one letter.
         return (character & 0x80) != 0 || std::isalnum(static_cast<unsigned char>(character)) != 0;
     };
+    const auto isContinuation = [](char character) { return (character & 0xC0) == 0x80; };
     std::string joined;
     joined.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool endsOneLetterWord = text[i] == ' ' && i > 0 &&
-                                       std::ranges::count(letters, text[i - 1]) > 0 &&
-                                       (i == 1 || !isLetter(text[i - 2]));
+        bool endsOneLetterWord = false;
+        if (text[i] == ' ' && i > 0) {
+            std::size_t start = i - 1;
+            while (start > 0 && isContinuation(text[start])) {
+                --start;
+            }
+            // A whole character found among the letters starts at one of theirs, as no lead byte continues.
+            const std::string_view character(text.data() + start, i - start);
+            endsOneLetterWord = letters.find(character) != std::string_view::npos &&
+                                (start == 0 || !isLetter(text[start - 1]));
+        }
         if (endsOneLetterWord) {
             joined += NoBreakSpace;
         } else {

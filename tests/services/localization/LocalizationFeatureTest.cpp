@@ -40,11 +40,16 @@ TEST_F(LocalizationFeatureTest, StartsInTheDevicesLanguageWhateverIsStored) {
     EXPECT_EQ(Platform::Prefs().GetString("Tolvane.Localization.Language"), "Thai");
 }
 
-TEST_F(LocalizationFeatureTest, PolishKeepsAOneLetterWordOnTheLineOfTheNextAndOtherLanguagesDoNot) {
+TEST_F(LocalizationFeatureTest, PolishAndRussianKeepAOneLetterWordOnTheLineOfTheNextAndOtherLanguagesDoNot) {
     assets.Write("texts/Polish.txt", "MainMenu.PlayButton = Graj w to");
+    assets.Write("texts/Russian.txt", "MainMenu.PlayButton = Играть в игру");
     assets.Write("texts/German.txt", "MainMenu.PlayButton = a b");
     StartIn("Polish");
     EXPECT_EQ(PlayText(), "Graj w\u00A0to");
+
+    contexts.app.ReplaceLanguage("Russian");
+    Step();
+    EXPECT_EQ(PlayText(), "Играть в\u00A0игру");
 
     contexts.app.ReplaceLanguage("German");
     Step();

@@ -6,6 +6,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <string_view>
+#include <tuple>
+
 namespace Tolvane {
 namespace {
 
@@ -53,15 +56,23 @@ TEST(Localization, APicturesNameIsTranslatedWhereTheTextsHaveItAndShownAsItStand
 }
 
 TEST(Localization, JoinsTheLanguagesOneLetterWordsToTheNextButNotTheBaseTexts) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Zmień w ustawieniach w każdej chwili", "Zmień w\u00A0ustawieniach w\u00A0każdej chwili"},
-        {"W sklepie, a i o z ${level}", "W\u00A0sklepie, a\u00A0i\u00A0o\u00A0z\u00A0${level}"},
+    constexpr std::string_view Polish = "aiouwzAIOUWZ";
+    constexpr std::string_view Russian = "вксуоиаяВКСУОИАЯ";
+    const std::tuple<std::string_view, const char*, const char*> cases[] = {
+        {Polish, "Zmień w ustawieniach w każdej chwili", "Zmień w\u00A0ustawieniach w\u00A0każdej chwili"},
+        {Polish, "W sklepie, a i o z ${level}", "W\u00A0sklepie, a\u00A0i\u00A0o\u00A0z\u00A0${level}"},
         // Only a word of one letter, and of the language's letters; a line may still end in one.
-        {"ś w lot b x znaw ow", "ś w\u00A0lot b x znaw ow"},
-        {"tylko w", "tylko w"},
+        {Polish, "ś w lot b x znaw ow", "ś w\u00A0lot b x znaw ow"},
+        {Polish, "tylko w", "tylko w"},
+        // Letters of two bytes: a word is one whole letter, not the last byte of a longer one.
+        {Russian, "В игре и в меню", "В\u00A0игре и\u00A0в\u00A0меню"},
+        {Russian, "к тебе, я с ним: ё в", "к\u00A0тебе, я\u00A0с\u00A0ним: ё в"},
+        {Russian, "ив в", "ив в"},
+        {Russian, "Двери вниз", "Двери вниз"},
+        {Russian, "(у вас) 5 а", "(у\u00A0вас) 5 а"},
     };
-    for (const auto& [own, shown] : cases) {
-        const Localization texts("k = a b\nbase = a b", fmt::format("k = {}", own), "aiouwzAIOUWZ");
+    for (const auto& [letters, own, shown] : cases) {
+        const Localization texts("k = a b\nbase = a b", fmt::format("k = {}", own), letters);
         EXPECT_EQ(texts.Item("k"), shown) << own;
         EXPECT_EQ(texts.Item("base"), "a b");
     }
