@@ -66,8 +66,9 @@ TEST_F(ProofTest, RejectsABrokenLevelAndSaysWhy) {
     const std::pair<std::function<void(json&)>, std::string> faults[] = {
         {[](json& level) { level["Balls"][2]["Position"]["y"] = -6; }, "left alone: failed: a grey ball"},
         {[](json& level) { level["Balls"][0]["Position"]["x"] = -14; }, "from (-14.0, 8.1) fell out"},
+        // The balls are named in order of place by number, so -4.5 before -3.4.
         {[](json& level) { level["Border"].push_back(Line(-8, -5.5F, 8, -5.5F)); },
-         "stuck: 4 outside the cup"},
+         "stuck: 4 outside the cup, at (0.0, -4.5), (0.0, -3.4), (1.1,"},
         {[](json& level) { level["Balls"].erase(3), level["Balls"].erase(2); }, "no order of pulls loses"},
         {[](json& level) { std::swap(level["TutorialData"][0], level["TutorialData"][1]); },
          "hint 1 does not start on pin 1"},

@@ -7,6 +7,8 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <ranges>
+#include <tuple>
 
 namespace Tolvane::Workshop {
 
@@ -155,15 +157,21 @@ std::string Referee::Restless() const {
 
 std::string Referee::Listed(std::string_view what,
                             const std::function<bool(const Sighting&)>& isListed) const {
-    std::vector<std::string> places;
+    std::vector<const Sighting*> listed;
     for (const auto& [ball, seen] : _sightings) {
         if (seen.Frame == _frame && isListed(seen)) {
-            places.push_back(Place(seen.Position) + (seen.IsGrey ? " grey" : ""));
+            listed.push_back(&seen);
         }
     }
-    const std::size_t count = places.size();
-    std::ranges::sort(places);
-    places.resize(std::min(count, MostBallsNamed));
+    // Left to right, then bottom to top, by number: as text, 10 would come before 2.
+    std::ranges::sort(listed, [](const Sighting* a, const Sighting* b) {
+        return std::tie(a->Position.x, a->Position.y) < std::tie(b->Position.x, b->Position.y);
+    });
+    const std::size_t count = listed.size();
+    std::vector<std::string> places;
+    for (const Sighting* seen : listed | std::views::take(MostBallsNamed)) {
+        places.push_back(Place(seen->Position) + (seen->IsGrey ? " grey" : ""));
+    }
     return fmt::format("{} {}, at {}{}", count, what, fmt::join(places, ", "),
                        count > MostBallsNamed ? ", ..." : "");
 }
