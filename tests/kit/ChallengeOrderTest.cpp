@@ -68,7 +68,7 @@ TEST(LevelSet, WritesEachListWithItsLimitsKeepsTheOthersAndFindsRepeatsAcrossThe
     std::filesystem::remove_all(assets);
 }
 
-TEST(LevelSet, WritesATwinBesideItsChallengeWithItsOwnLimitAndRemovesOneThatIsGone) {
+TEST(LevelSet, WritesATwinBesideItsChallengeWithItsOwnLimitAndRemovesOneOrAChallengeThatIsGone) {
     const std::filesystem::path assets = std::filesystem::temp_directory_path() / "brevanor-level-twins-test";
     const std::filesystem::path folder = assets / "BrevanorLevels";
     std::istringstream lines("Keepsake 1 3 moves\nKeepsake 2 3 twin time 40\nKeepsake 3 3 moves\n");
@@ -85,6 +85,16 @@ TEST(LevelSet, WritesATwinBesideItsChallengeWithItsOwnLimitAndRemovesOneThatIsGo
     EXPECT_FALSE(std::filesystem::exists(folder / "Challenge001_Long.json"));
     EXPECT_FALSE(std::filesystem::exists(folder / "Challenge002_Long.json"));
     EXPECT_TRUE(std::filesystem::exists(folder / "Challenge002.json"));
+
+    // One challenge fewer: the last one's file and its twin go, and a file that no index named stays.
+    std::ofstream(folder / "Challenge002_Long.json") << "{}";
+    std::ofstream(folder / "Sketch.json") << "{}";
+    std::istringstream fewer("Keepsake 1 3 moves\n");
+    EXPECT_THAT(WriteLevels({ReadChallengeOrder(fewer).List()}, assets), testing::IsEmpty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "Challenge001.json"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Challenge002.json"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Challenge002_Long.json"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Sketch.json"));
     std::filesystem::remove_all(assets);
 }
 

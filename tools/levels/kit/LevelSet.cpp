@@ -142,6 +142,15 @@ std::vector<std::string> WriteLevels(const std::vector<LevelList>& lists,
                 names.push_back(recipe.LevelName);
             }
         }
+        // A level that the list no longer names, such as the last challenge when there are fewer, goes with
+        // its twin, so that the folder holds only what its index names.
+        for (const auto& listed : index.value(list.Key, nlohmann::ordered_json::array())) {
+            if (listed.is_string() && std::ranges::find(names, listed.get<std::string>()) == names.end()) {
+                std::filesystem::remove(folder / (listed.get<std::string>() + ".json"));
+                std::filesystem::remove(folder /
+                                        (listed.get<std::string>() + std::string(LongTwinSuffix) + ".json"));
+            }
+        }
         index[list.Key] = names;
         // A twin that is gone, or is not written now, must not stand in for its level any more.
         for (const Recipe& recipe : list.Recipes) {
