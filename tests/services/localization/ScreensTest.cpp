@@ -148,6 +148,10 @@ TEST_F(ScreensTest, TheBarUnderThePuzzleAndTheBannerFitInEveryLanguage) {
         // The bar comes back on a level that is tried again.
         player->Tap("RestartButton");
         ExpectLegible("Brevanor BottomUi");
+        // The words on the hint and the skip stand at their size, not shrunk to fit.
+        for (const char* button : {"HintButton", "SkipButton"}) {
+            ExpectFullSize(fmt::format("Brevanor BottomUi/Buttons/{}/Face/Label", button));
+        }
         ExpectLegible("BannerPlaceholder");
         Quit();
     });
