@@ -4,6 +4,7 @@
 #include "ads/AdService.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/Image.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "model/config/SkinConfig.h"
@@ -23,6 +24,7 @@ namespace tween = engine::tween;
 namespace {
 
 constexpr char VideoPlacement[] = "get_extra_skin";
+constexpr char NoBreakSpace[] = "\u00A0";
 
 } // namespace
 
@@ -103,7 +105,10 @@ void SkinProgressView::CheckUnlock(int newProgress) {
     ShowOnComplete->gameObject().SetActive(true);
     tween::Fade(*ShowOnComplete, 1, FadeSeconds);
     const Localization& texts = *_contexts->app.localization().value;
-    const std::string text = texts.SkinProgressGetSkinButton(texts.Item(_currentSkin->LocalizedName));
+    // The skin's name holds together, so that a button of two lines breaks before it and not inside it:
+    // "Prendre / Ville la nuit", never "Prendre Ville / la nuit".
+    const std::string name = engine::ReplaceAll(texts.Item(_currentSkin->LocalizedName), " ", NoBreakSpace);
+    const std::string text = texts.SkinProgressGetSkinButton(name);
     ButtonLabel->SetText(text);
     FreeButtonLabel->SetText(text);
     tween::Scale(*ImageGroup, GrownScale, GrowSeconds).WithEase(engine::Ease::OutElastic);
