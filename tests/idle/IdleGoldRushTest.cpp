@@ -129,6 +129,20 @@ TEST_F(IdleGoldRushTest, TheIntroOpensASecondAfterTheWorldOnlyIfTheWorldIsStillO
     EXPECT_EQ(intros, 1);
 }
 
+TEST_F(IdleGoldRushTest, TheIntroWaitsWhileTheCameraIsHeldAndComesASecondAfterItIsLetGo) {
+    LaunchWith(0);
+    OpenWorld();
+    player->Wait(0.5F);
+    Game().ReplaceIdleCameraTargetPosition(engine::Vec3(0), 1, true);
+    player->Wait(1.5F);
+    EXPECT_FALSE(Intro());
+    Game().RemoveIdleCameraTargetPosition();
+    player->Wait(0.8F);
+    EXPECT_FALSE(Intro());
+    player->Wait(0.3F);
+    EXPECT_TRUE(IsShown(IdleGoldRush::IntroPopup));
+}
+
 TEST_F(IdleGoldRushTest, TwoDeclinesInTwoLaunchesStopTheIntroAndOnlyTheFirstOfALaunchCounts) {
     LaunchWith(0);
     OpenWorld();
@@ -330,6 +344,20 @@ TEST_F(IdleGoldRushScreenTest, TheIntroStartsTheRushOnlyForAWatchedVideoAndItsWa
     EXPECT_TRUE(Game().isIdleGoldRushActive());
     EXPECT_EQ(Prefs().GetInt(StepKey), 3);
     EXPECT_EQ(Timer(), "0:30");
+}
+
+TEST_F(IdleGoldRushScreenTest, TheIntroWaitsUntilTheCameraHasShownANewlyUnlockedIslandAndBeenLetGo) {
+    // The second island unlocks with these levels, and the world flies to it as it opens.
+    StoreProgress(30, 30);
+    LaunchToMenu();
+    OpenWorld();
+    const GameEntity island = Game().GetEntityWithIdleIsland(1);
+    ASSERT_FALSE(island.isIdleIslandUnlockSeen());
+    EXPECT_FALSE(Intro()) << "over the island's unlock";
+    ASSERT_TRUE(player->RunUntil([island] { return island.isIdleIslandUnlockSeen(); }));
+    EXPECT_FALSE(Intro());
+    Play("wait 1.2");
+    EXPECT_TRUE(Intro());
 }
 
 TEST_F(IdleGoldRushScreenTest, ABubbleInViewPaysItsValueToOneTapAndOneLeftAloneFadesAndPaysNothing) {

@@ -93,13 +93,16 @@ private:
     }
 };
 
-/// Offers the rush a second after the world opens, to a player who has not turned it down twice.
+/// Offers the rush a second after the world opens, to a player who has not turned it down twice. While the
+/// camera flies to an island that has just been unlocked and shows its unlock, or is held on an area, the
+/// offer waits, and comes a second after the camera is let go.
 class DisplayIdleGoldRushTutorialPopupSystem : public ReactiveSystem<GameEntity> {
 public:
     static constexpr float DelaySeconds = 1;
 
     explicit DisplayIdleGoldRushTutorialPopupSystem(Contexts& contexts)
-        : ReactiveSystem(contexts, GameMatcher::IdleOpenWorld().Added()) {}
+        : ReactiveSystem(contexts, GameMatcher::IdleOpenWorld().Added(),
+                         GameMatcher::IdleCameraTargetPosition().Removed()) {}
 
 private:
     bool IsOffered() const {
@@ -113,15 +116,18 @@ private:
         return step == IdleGoldRushStep::None || step == IdleGoldRushStep::FirstSessionShowed;
     }
 
+    /// Whether the camera is held on a place, as while it shows the unlock of a new island.
+    bool IsCameraBusy() const { return _contexts.game.hasIdleCameraTargetPosition(); }
+
     void Execute(const Entities&) override {
-        if (!IsOffered()) {
+        if (!IsOffered() || IsCameraBusy()) {
             return;
         }
         _delayed.Kill();
         _delayed = engine::tween::DelayedCall(*this, DelaySeconds, [this] {
-                       // Within the second the player may have left the world, or opened the intro by its
-                       // button.
-                       if (IsOffered() && IdleWorldState::IsOpen(_contexts) &&
+                       // Within the second the player may have left the world, opened the intro by its
+                       // button, or sent the camera somewhere; its release offers the rush again.
+                       if (IsOffered() && IdleWorldState::IsOpen(_contexts) && !IsCameraBusy() &&
                            !IsShown(_contexts.game, IdleGoldRush::IntroPopup)) {
                            ViewGameContextExtension::CreateAppPopup(_contexts.game, IdleGoldRush::IntroPopup);
                        }
