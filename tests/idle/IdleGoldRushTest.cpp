@@ -409,7 +409,7 @@ TEST_F(IdleGoldRushScreenTest, ABubbleInViewPaysItsValueToOneTapAndOneLeftAloneF
     EXPECT_EQ(Collected(), std::pair(1, value));
 }
 
-TEST_F(IdleGoldRushScreenTest, EveryBubbleShowsWholeBelowTheCountdownAndAboveTheBuildPanelAtEveryShape) {
+TEST_F(IdleGoldRushScreenTest, EveryBubbleShowsWholeBelowTheCountdownAboveTheBuildPanelAndClearOfTheOthers) {
     // With an area chosen the panel leaves the world its least room, and the picture has risen into the bars.
     for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
@@ -427,11 +427,18 @@ TEST_F(IdleGoldRushScreenTest, EveryBubbleShowsWholeBelowTheCountdownAndAboveThe
             const int spawned = Spawned();
             ASSERT_TRUE(player->RunUntil([spawned] { return Spawned() > spawned && Bubbles().size() > 0; }));
             player->Frame();
-            const engine::Rect shown = Drive::WindowRect(ViewOf(Bubbles().back()));
+            const GameEntity newest = Bubbles().back();
+            const engine::Rect shown = Drive::WindowRect(ViewOf(newest));
             EXPECT_GE(shown.Min.y, countdown) << "a bubble under the countdown or the top bar";
             EXPECT_LE(shown.Max.y, panel) << "a bubble under the panel";
             EXPECT_GE(shown.Min.x, 0);
             EXPECT_LE(shown.Max.x, float(width));
+            for (const GameEntity other : Bubbles()) {
+                // Within a pixel, where the two edges are measured apart.
+                const engine::Rect both = shown.Intersection(Drive::WindowRect(ViewOf(other)));
+                EXPECT_TRUE(other == newest || both.Width() <= 1 || both.Height() <= 1)
+                    << "a bubble over another";
+            }
         }
         Quit();
     }

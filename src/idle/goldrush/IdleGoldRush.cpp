@@ -11,6 +11,7 @@
 #include "model/config/IdleConfig.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Tolvane::IdleGoldRush {
 
@@ -88,7 +89,8 @@ void Decline(Contexts& contexts, GameEntity popup) {
 }
 
 std::optional<engine::Vec3> RandomValidPosition(const engine::Camera& camera, const IIdleConfig& config,
-                                                const engine::Rect& room) {
+                                                const engine::Rect& room,
+                                                std::span<const engine::Rect> taken) {
     const float middle = camera.transform().Position().x + config.IdleGoldBubbleSpawnOffset().x;
     const engine::Vec2 range = config.IdleGoldBubbleSpawnRange();
     RandomService& random = RandomService::Game();
@@ -99,7 +101,9 @@ std::optional<engine::Vec3> RandomValidPosition(const engine::Camera& camera, co
         const engine::Vec3 viewport = camera.WorldToViewportPoint(point);
         const bool isInView = viewport.y > 0 && viewport.y < 1 && viewport.x > 0.1F && viewport.x < 0.9F;
         const engine::Rect shown = ShownAt(camera, point);
-        if (isInView && room.Intersection(shown) == shown) {
+        const bool isClear = std::ranges::all_of(
+            taken, [&shown](const engine::Rect& other) { return shown.Intersection(other).IsEmpty(); });
+        if (isInView && room.Intersection(shown) == shown && isClear) {
             return point;
         }
     }
@@ -112,8 +116,15 @@ std::optional<GameEntity> SpawnBubble(Contexts& contexts) {
         return std::nullopt;
     }
     const engine::Camera& camera = *game.idleWorldCamera().Value;
+    // Those still shown, fading ones too, keep their places.
+    std::vector<engine::Rect> taken;
+    for (const GameEntity other : game.GetEntities(GameMatcher::IdleGoldRushBubbleValue())) {
+        if (!other.isDestroyed() && other.hasPosition3()) {
+            taken.push_back(ShownAt(camera, other.position3().Value));
+        }
+    }
     const std::optional<engine::Vec3> position =
-        RandomValidPosition(camera, contexts.config.idle(), BubbleRoom(game, camera));
+        RandomValidPosition(camera, contexts.config.idle(), BubbleRoom(game, camera), taken);
     if (!position) {
         return std::nullopt;
     }

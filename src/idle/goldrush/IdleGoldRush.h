@@ -5,6 +5,7 @@
 #include "model/Contexts.h"
 
 #include <optional>
+#include <span>
 
 namespace engine {
 class Camera;
@@ -28,10 +29,11 @@ void Accept(Contexts& contexts, GameEntity popup);
 void Decline(Contexts& contexts, GameEntity popup);
 
 /// A place at bubble height inside the middle of the camera's view, near its line along the islands, whose
-/// bubble shows whole within `room` (screen pixels of the camera); none when a bounded number of draws found
-/// none.
+/// bubble shows whole within `room` (screen pixels of the camera) and clear of the `taken` rectangles there;
+/// none when a bounded number of draws found none.
 std::optional<engine::Vec3> RandomValidPosition(const engine::Camera& camera, const IIdleConfig& config,
-                                                const engine::Rect& room);
+                                                const engine::Rect& room,
+                                                std::span<const engine::Rect> taken);
 
 /// A bubble over the part of the world that the camera sees, clear of the interface and the rush's
 /// countdown, with a coin value; none without the camera, or when no such place was found.
