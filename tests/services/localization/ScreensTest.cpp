@@ -4,11 +4,18 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Utf8.h"
 #include "journeys/GameTest.h"
 #include "journeys/Legible.h"
+#include "services/localization/Localization.h"
 #include "services/rating/AppRating.h"
 #include "ui/views/ViewGameContextExtension.h"
 #include "ui/widgets/Labels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace Tolvane {
 namespace {
@@ -44,6 +51,33 @@ float ShareUnlikeItsMiddle(const engine::Picture& picture, engine::Rect rect) {
         }
     }
     return float(unlike) / float((x1 - x0) * (y1 - y0));
+}
+
+/// How many glyphs of a laid-out text stand on each of its lines, from the top.
+std::vector<int> GlyphsByLine(const engine::TextLayout& layout) {
+    constexpr float SameBaseline = 0.01F;
+    std::vector<float> baselines;
+    std::vector<int> counts;
+    for (const engine::TextLayout::PlacedGlyph& glyph : layout.Glyphs()) {
+        const auto line = std::ranges::find_if(
+            baselines, [&glyph](float y) { return std::abs(y - glyph.Origin.y) < SameBaseline; });
+        if (line == baselines.end()) {
+            baselines.push_back(glyph.Origin.y);
+            counts.push_back(1);
+        } else {
+            ++counts[std::size_t(line - baselines.begin())];
+        }
+    }
+    // Lines go down, so the highest baseline is the first line.
+    std::vector<std::size_t> order(baselines.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order,
+                      [&baselines](std::size_t a, std::size_t b) { return baselines[a] > baselines[b]; });
+    std::vector<int> byLine;
+    for (const std::size_t line : order) {
+        byLine.push_back(counts[line]);
+    }
+    return byLine;
 }
 
 class ScreensTest : public GameTest {
@@ -187,6 +221,18 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
         // The card shows the skin's picture, not a blank.
         const engine::Rect icon = Drive::WindowRect(player->Until("SkinProgress/ImageGroup/Icon"));
         EXPECT_GE(ShareUnlikeItsMiddle(player->Pixels(), icon), SmallestPictureShare);
+        // A button of two lines breaks beside the skin's name, which stands whole on a line of its own:
+        // "Prendre / Ville la nuit", "Stadtlichter / holen".
+        const UiLabel& take =
+            Drive::FindShown("ShowOnComplete/GetSkinButton/Label")->RequireComponent<UiLabel>();
+        if (const std::vector<int> lines = GlyphsByLine(take.Label->Layout()); lines.size() > 1) {
+            const std::u32string name =
+                engine::DecodeUtf8(Contexts::sharedInstance().app.localization().value->Item(
+                    "SkinProgress.Skin.Theme.Nightcity"));
+            const auto letters =
+                int(std::ranges::count_if(name, [](char32_t letter) { return letter != U' '; }));
+            EXPECT_TRUE(lines.front() == letters || lines.back() == letters) << take.Text();
+        }
         // Passed up, the skin gives way to the offer to multiply the coins, which keeps clear of its bar.
         Play("tap \"LoseSkinButton\" \n until \"BonusButton\" \n wait 1");
         const engine::Rect bar = Drive::WindowRect(player->Until("SkinProgress/Bar"));
