@@ -78,6 +78,9 @@ constexpr int FirstFramesShown = 3;
 /// Most loading frames leave the helper a few milliseconds, but the one in which the game sets itself up
 /// leaves it some fifty: about what the samples' trial resolve takes to compile.
 constexpr int SettingUpFrame = 11;
+/// The two frames after it draw the first screen, which a player needs some time to read before opening a
+/// popup: only a popup's camera draws into a picture, so those looks are prepared after that screen shows.
+constexpr int FirstScreenShown = SettingUpFrame + 3;
 
 /// What a rehearsal step draws, in the state of its pass.
 enum class Rehearsed : std::uint8_t { Samples, Opaque, Shadow, Sphere, SeeThrough, Flat, Resolve };
@@ -93,7 +96,8 @@ struct RehearsalStep {
 
 /// The world's samples, its looks with them, most common first, and those of a picture's camera, whose
 /// target has a format of its own. The two resolves cost the most: the world's begins before the game sets
-/// itself up, so that its looks too are ready for the first frame that shows it, and the picture's follows.
+/// itself up, so that its looks too are ready for the first frame that shows it, and the picture's waits
+/// until the first screen is shown, as a step that was not done when a frame begins holds that frame up.
 constexpr std::array RehearsalSteps{
     RehearsalStep{.What = Rehearsed::Samples, .After = SettingUpFrame - 1},
     RehearsalStep{.What = Rehearsed::Opaque, .After = SettingUpFrame - 1},
@@ -101,13 +105,13 @@ constexpr std::array RehearsalSteps{
     RehearsalStep{.What = Rehearsed::Opaque, .Style = Shading::Backdrop, .After = SettingUpFrame - 1},
     RehearsalStep{.What = Rehearsed::Sphere, .After = SettingUpFrame - 1},
     RehearsalStep{.What = Rehearsed::Flat, .After = SettingUpFrame - 1},
-    RehearsalStep{.What = Rehearsed::Resolve, .IsPicture = true, .After = SettingUpFrame},
     RehearsalStep{.What = Rehearsed::Shadow, .After = SettingUpFrame},
     RehearsalStep{.What = Rehearsed::SeeThrough, .After = SettingUpFrame},
     RehearsalStep{.What = Rehearsed::SeeThrough, .Style = Shading::Unlit, .After = SettingUpFrame},
-    RehearsalStep{.What = Rehearsed::Opaque, .IsPicture = true, .After = SettingUpFrame},
-    RehearsalStep{.What = Rehearsed::Sphere, .IsPicture = true, .After = SettingUpFrame},
-    RehearsalStep{.What = Rehearsed::SeeThrough, .IsPicture = true, .After = SettingUpFrame},
+    RehearsalStep{.What = Rehearsed::Resolve, .IsPicture = true, .After = FirstScreenShown},
+    RehearsalStep{.What = Rehearsed::Opaque, .IsPicture = true, .After = FirstScreenShown},
+    RehearsalStep{.What = Rehearsed::Sphere, .IsPicture = true, .After = FirstScreenShown},
+    RehearsalStep{.What = Rehearsed::SeeThrough, .IsPicture = true, .After = FirstScreenShown},
 };
 
 } // namespace

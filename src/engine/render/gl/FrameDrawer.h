@@ -32,7 +32,8 @@ public:
     /// screen with a small 3D scene, tens of milliseconds. From the fourth frame on, until the next frame
     /// begins, another thread that holds the context makes the world's samples and draws with the common
     /// ones where nothing can show, each step once its frame has come: those of the world while the
-    /// loading screen shows, then those of a camera that draws for the interface.
+    /// loading screen shows, then, once the first screen is shown, those of a camera that draws for the
+    /// interface.
     void WarmUpAside();
 
     /// The frame drawn last, unless the warm-up has drawn over it since.
