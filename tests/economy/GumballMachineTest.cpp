@@ -71,6 +71,16 @@ protected:
     }
     void Tap(const std::string& name) { Play(fmt::format("tap \"{}\"\nwait 0.2", name)); }
 
+    /// The skin screen open on the machine, whose first spin is free and drops a pin.
+    void OpenMachineWithAFreeSkinSpin() {
+        StoreProgress(3, 3);
+        Own("PinDefault");
+        Configure("Brevanor Config", R"({"EnableGumballMachine": true, "IsFirstSpinFree": true,
+            "IsRewardVideoForSpin": false, "GumballMachineSkinPercentage": 100})");
+        LaunchToLevel();
+        Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen/Body/PageContainer\" \n wait 1");
+    }
+
     static constexpr const char* Prize = "GumballMachinePopUp";
 };
 
@@ -273,15 +283,31 @@ TEST_F(GumballMachineTest, TheSkinScreenSpinsForFreeThenForCoinsAndEachPrizeOutl
     Kill();
 }
 
+TEST_F(GumballMachineTest, ASkinWonBeforeItsPageWasFirstShownShowsThereOwnedAndSelected) {
+    OpenMachineWithAFreeSkinSpin();
+    Tap("FreeSpinButton");
+    player->Until(Prize);
+    player->Wait(2.5F);
+    ASSERT_TRUE(Game().GetEntityWithSkinId("PinOwned").isSkinUnlocked());
+    Tap("CollectButton");
+    player->Wait(0.5F);
+
+    // The pins' page is two on from the machine's, so nothing has shown it yet.
+    const auto& tabs = player->Until("Body/Tabs/TabContainer").transform().Children();
+    ASSERT_GE(tabs.size(), 3U);
+    player->TapAt(Drive::WindowRect(tabs[2]->gameObject()).Center());
+    player->Wait(1);
+    ASSERT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Pins");
+    EXPECT_FALSE(Drive::IsShown("PinOwned/Lock"));
+    EXPECT_TRUE(Drive::IsShown("PinOwned/Selected"));
+    EXPECT_FALSE(Drive::IsShown("PinDefault/Selected"));
+    EXPECT_TRUE(Drive::IsShown("PinLate/Lock"));
+}
+
 TEST_F(GumballMachineTest, APrizeWaitsUnderAPopupThatCoversTheMachineAndShowsWhenTheMachineIsBack) {
     // A level won beneath the skin screen opens its popup over the machine: the prize, a piece perhaps,
     // would have opened over the win's own.
-    StoreProgress(3, 3);
-    Own("PinDefault");
-    Configure("Brevanor Config", R"({"EnableGumballMachine": true, "IsFirstSpinFree": true,
-        "IsRewardVideoForSpin": false, "GumballMachineSkinPercentage": 100})");
-    LaunchToLevel();
-    Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen/Body/PageContainer\" \n wait 1");
+    OpenMachineWithAFreeSkinSpin();
     Tap("FreeSpinButton");
     ViewGameContextExtension::CreateGamePopup(Game(), "Levels/CompletePopup");
     player->Wait(4);

@@ -3,9 +3,12 @@
 #include "journeys/GameTest.h"
 #include "model/Contexts.h"
 #include "model/config/SkinConfig.h"
+#include "skins/cells/SkinSelectionBase.h"
 #include "skins/screen/SkinScreenParts.h"
 #include "ui/themes/UiElement.h"
 
+#include <functional>
+#include <map>
 #include <regex>
 
 namespace Tolvane {
@@ -49,6 +52,16 @@ protected:
         texts = std::regex_replace(texts, std::regex("\nLinks\\.Instagram =[^\n]*"),
                                    "\nLinks.Instagram = " + address);
         assets.Write("texts/base.txt", texts);
+    }
+
+    /// The skins whose cells show, each with how many cells show it.
+    std::map<std::string, int> ShownCells() {
+        std::map<std::string, int> cells;
+        for (const SkinSelectionBase* cell :
+             player->Until("Body/PageContainer").GetComponentsInChildren<SkinSelectionBase>()) {
+            ++cells[cell->gameObject().Name()];
+        }
+        return cells;
     }
 
     void OpenScreen() {
@@ -117,6 +130,51 @@ TEST_F(SkinScreenTest, PagesFollowTheMachinesAndTheSwipeStopsAtEitherEnd) {
         swipe(left, page.Center().x);
     }
     EXPECT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Balls");
+}
+
+TEST_F(SkinScreenTest, EveryPageShowsItsOwnCellsOnceHoweverItIsReached) {
+    OpenScreen();
+    const std::map<std::string, int> balls = ShownCells();
+    const engine::Rect page = Drive::WindowRect(player->Until("Body/PageContainer"));
+    const auto swipe = [&](int pages) {
+        for (int turn = 0; turn < pages; ++turn) {
+            player->Drag(page.Center(), {page.Min.x + page.Size().x / 6, page.Center().y}, 0.1F);
+        }
+        player->Wait(1);
+    };
+    const auto& tabs = player->Until("Body/Tabs/TabContainer").transform().Children();
+    ASSERT_EQ(tabs.size(), 4U);
+    const auto tap = [&](int tab) {
+        player->TapAt(Drive::WindowRect(tabs[tab]->gameObject()).Center());
+        player->Wait(1);
+    };
+    // The second swipe lands on a page that nothing has made yet, as the first still slides; the others are
+    // made ahead, beside the page shown.
+    const struct {
+        const char* title;
+        const char* type;
+        const char* skin;
+        std::function<void()> reach;
+    } visits[] = {{"Themes", "Theme", "ThemeDefault", [&] { swipe(2); }},
+                  {"Balls", "Placeable", "BallDefault", [&] { tap(0); }},
+                  {"Pins", "Pin", "PinDefault", [&] { swipe(1); }},
+                  {"Trails", "Trail", "TrailDefault", [&] { tap(3); }}};
+    for (const auto& [title, type, skin, reach] : visits) {
+        reach();
+        ASSERT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), title);
+        const std::map<std::string, int> cells = ShownCells();
+        EXPECT_TRUE(cells.contains(skin)) << title;
+        // The shipped pages offer a skin for a video at random, and the fixture's balls do not.
+        EXPECT_EQ(Drive::IsShown("UnlockRandomRewardedButton"), std::string_view(type) != "Placeable")
+            << title;
+        for (const auto& [id, count] : cells) {
+            EXPECT_EQ(Skin(id.c_str()).skinType().Value, type) << title << ": " << id;
+            EXPECT_EQ(count, 1) << title << ": " << id;
+        }
+    }
+    tap(0);
+    EXPECT_EQ(ShownCells(), balls);
+    EXPECT_EQ(balls.size(), 4U);
 }
 
 TEST_F(SkinScreenTest, ARandomUnlockForCoinsLandsOnTheLowestOrderAndSurvivesAKill) {

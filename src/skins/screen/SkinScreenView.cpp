@@ -14,6 +14,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/CurrencyConfig.h"
@@ -142,6 +143,7 @@ void SkinScreenView::Reset() {
     _tabs.clear();
     _pages.clear();
     _skinSelections.clear();
+    _isBuilt.clear();
     _skinButtonsOnPage.clear();
     _showCurrencyOnPage.clear();
 }
@@ -150,6 +152,7 @@ void SkinScreenView::RenderPages() {
     const SkinPageList& pages = _contexts.config.skinsConfig().value->SkinPages();
     const int count = ShownPageCount();
     _skinSelections.resize(count);
+    _isBuilt.resize(count, false);
     _skinButtonsOnPage.resize(count, int(SkinPageButtons::None));
     _showCurrencyOnPage.resize(count, false);
     if (IsGumballOn() && count > 0) {
@@ -162,16 +165,17 @@ void SkinScreenView::RenderPages() {
             SectionType(config.Skins.SkinUnlock.front()) == SkinUnlockType::GumballMachine;
         if (isGumballPanel && GumbalMachineViewPrefab) {
             _pages.emplace_back(GumbalMachineViewPrefab->Instantiate(&*PageContainer).rectTransform());
+            _isBuilt[page] = true;
             AddTab(page, config);
             continue;
         }
         engine::GameObject& object = PagePrefab->Instantiate(&*PageContainer);
         object.SetActive(page == 0);
         _pages.emplace_back(object.rectTransform());
-        SkinScreenPageView& pageView = object.RequireComponent<SkinScreenPageView>();
-        pageView.OnScroll.Add({this, &SkinScreenView::OnPageScroll});
+        object.RequireComponent<SkinScreenPageView>().OnScroll.Add({this, &SkinScreenView::OnPageScroll});
         AddTab(page, config);
-        BuildGrid(page, config, pageView);
+        // The bar below the pages and the balance follow every page's cells before any is made.
+        NoteButtons(page, Sections(page, config));
     }
 }
 
@@ -188,10 +192,9 @@ void SkinScreenView::AddTab(int page, const SkinPage& config) {
                              }});
 }
 
-void SkinScreenView::BuildGrid(int page, const SkinPage& config, SkinScreenPageView& pageView) {
+std::vector<SkinScreenView::PageSection> SkinScreenView::Sections(int page, const SkinPage& config) const {
     const SkinList<> skins = _contexts.config.skinsConfig().value->GetSkins();
-    engine::Transform& viewport = *pageView.Viewport;
-    std::optional<float> rowSpacing;
+    std::vector<PageSection> sections;
     bool hasInstagramCell = false;
     for (const SkinUnlockType stored : config.Skins.SkinUnlock) {
         const SkinUnlockType unlockType = SectionType(stored);
@@ -199,20 +202,71 @@ void SkinScreenView::BuildGrid(int page, const SkinPage& config, SkinScreenPageV
         if (section.empty()) {
             continue;
         }
+        PageSection& cells = sections.emplace_back(PageSection{unlockType, {}});
+        for (const auto& skin : section) {
+            const GameEntity entity = _contexts.game.GetEntityWithSkinId(skin->Id);
+            if (!entity) {
+                continue;
+            }
+            cells.Cells.push_back({entity, entity.skinUnlockType().Value});
+            // The Instagram skin, if there is one, follows the first skin that levels unlock.
+            if (page == 0 && !hasInstagramCell && entity.skinUnlockType().Value == SkinUnlockType::Level) {
+                const auto instagram =
+                    std::ranges::find(skins, SkinUnlockType::Instagram, &SkinData::UnlockType);
+                if (instagram != skins.end()) {
+                    hasInstagramCell = true;
+                    const GameEntity instagramSkin = _contexts.game.GetEntityWithSkinId((*instagram)->Id);
+                    if (instagramSkin) {
+                        cells.Cells.push_back({instagramSkin, SkinUnlockType::Instagram, true});
+                    }
+                }
+            }
+        }
+    }
+    return sections;
+}
+
+void SkinScreenView::NoteButtons(int page, const std::vector<PageSection>& sections) {
+    int& flags = _skinButtonsOnPage[page];
+    for (const PageSection& section : sections) {
+        for (const PageCell& cell : section.Cells) {
+            if (!CellTemplate(_contexts.config.skin(), cell.UnlockType)) {
+                continue;
+            }
+            if (cell.UnlockType == SkinUnlockType::RewardedRandom) {
+                Add(flags, SkinPageButtons::UnlockRandomRewarded);
+            } else if (cell.UnlockType == SkinUnlockType::Buy) {
+                _showCurrencyOnPage[page] = true;
+            } else if (cell.UnlockType == SkinUnlockType::Money) {
+                Add(flags, SkinPageButtons::RewardedMoney);
+                Add(flags, SkinPageButtons::UnlockRandomMoney);
+                _showCurrencyOnPage[page] = true;
+            }
+        }
+    }
+}
+
+void SkinScreenView::BuildGrid(int page) {
+    if (_isBuilt.at(page)) {
+        return;
+    }
+    _isBuilt[page] = true;
+    _lastBuildFrame = engine::Time::FrameCount();
+    const SkinPage& config = _contexts.config.skinsConfig().value->SkinPages().at(ConfiguredIndex(page));
+    SkinScreenPageView& pageView = _pages.at(page)->gameObject().RequireComponent<SkinScreenPageView>();
+    engine::Transform& viewport = *pageView.Viewport;
+    std::optional<float> rowSpacing;
+    for (const PageSection& section : Sections(page, config)) {
         // A way without a heading of its own lists its skins under the one before.
-        const std::string heading = HeadingText(unlockType);
+        const std::string heading = HeadingText(section.UnlockType);
         engine::GameObject& headingObject = HeadingPrefab->Instantiate(&viewport);
         headingObject.RequireComponent<SkinScreenHeadingView>().SetText(
             heading, _contexts.app.hasLanguage() ? _contexts.app.language().Value : "");
         headingObject.SetActive(!heading.empty());
         engine::Transform* row = nullptr;
         int inRow = 0;
-        for (const auto& skin : section) {
-            const GameEntity entity = _contexts.game.GetEntityWithSkinId(skin->Id);
-            if (!entity) {
-                continue;
-            }
-            if (!row || inRow == Columns) {
+        for (const PageCell& cell : section.Cells) {
+            if (!cell.isBeside && (!row || inRow == Columns)) {
                 engine::GameObject& newRow = RowPrefab->Instantiate(&viewport);
                 row = &newRow.transform();
                 inRow = 0;
@@ -220,18 +274,8 @@ void SkinScreenView::BuildGrid(int page, const SkinPage& config, SkinScreenPageV
                     rowSpacing = layout->Spacing();
                 }
             }
-            AddCell(page, entity, entity.skinUnlockType().Value, *row);
-            ++inRow;
-            // The Instagram skin, if there is one, follows the first skin that levels unlock.
-            if (page == 0 && !hasInstagramCell && entity.skinUnlockType().Value == SkinUnlockType::Level) {
-                const auto instagram =
-                    std::ranges::find(skins, SkinUnlockType::Instagram, &SkinData::UnlockType);
-                if (instagram != skins.end()) {
-                    hasInstagramCell = true;
-                    AddCell(page, _contexts.game.GetEntityWithSkinId((*instagram)->Id),
-                            SkinUnlockType::Instagram, *row);
-                }
-            }
+            AddCell(page, cell, *row);
+            inRow += cell.isBeside ? 0 : 1;
         }
     }
     const bool isCrowded = int(config.Skins.SkinUnlock.size()) == CrowdedSections &&
@@ -243,30 +287,30 @@ void SkinScreenView::BuildGrid(int page, const SkinPage& config, SkinScreenPageV
     }
 }
 
-void SkinScreenView::AddCell(int page, GameEntity skin, SkinUnlockType unlockType, engine::Transform& row) {
-    if (!skin) {
-        return;
-    }
-    const engine::Template* cellTemplate = CellTemplate(_contexts.config.skin(), unlockType);
+void SkinScreenView::AddCell(int page, const PageCell& cell, engine::Transform& row) {
+    const engine::Template* cellTemplate = CellTemplate(_contexts.config.skin(), cell.UnlockType);
     if (!cellTemplate) {
         Log.Warn("SelectionTemplates has no cell for skins of unlock type {}, so '{}' is not shown",
-                 engine::EnumName(unlockType), skin.skinId().Value);
+                 engine::EnumName(cell.UnlockType), cell.Skin.skinId().Value);
         return;
     }
-    SkinSelectionBase& cell = cellTemplate->Instantiate(&row).RequireComponent<SkinSelectionBase>();
+    SkinSelectionBase& view = cellTemplate->Instantiate(&row).RequireComponent<SkinSelectionBase>();
     // Named after its skin, so that a script can find it.
-    cell.gameObject().SetName(skin.skinId().Value);
-    cell.Link(_contexts, skin);
-    _skinSelections[page][skin.skinId().Value] = engine::Ref<SkinSelectionBase>(cell);
-    int& flags = _skinButtonsOnPage[page];
-    if (unlockType == SkinUnlockType::RewardedRandom) {
-        Add(flags, SkinPageButtons::UnlockRandomRewarded);
-    } else if (unlockType == SkinUnlockType::Buy) {
-        _showCurrencyOnPage[page] = true;
-    } else if (unlockType == SkinUnlockType::Money) {
-        Add(flags, SkinPageButtons::RewardedMoney);
-        Add(flags, SkinPageButtons::UnlockRandomMoney);
-        _showCurrencyOnPage[page] = true;
+    view.gameObject().SetName(cell.Skin.skinId().Value);
+    view.Link(_contexts, cell.Skin);
+    _skinSelections[page][cell.Skin.skinId().Value] = engine::Ref<SkinSelectionBase>(view);
+}
+
+void SkinScreenView::Update() {
+    // Not in the frame that made a page, nor while pages slide, so that neither waits for the other.
+    if (_pages.empty() || _changePageSequence.IsActive() || engine::Time::FrameCount() == _lastBuildFrame) {
+        return;
+    }
+    for (const int beside : {_page + 1, _page - 1}) {
+        if (beside >= 0 && beside < int(_pages.size()) && !_isBuilt[beside]) {
+            BuildGrid(beside);
+            return;
+        }
     }
 }
 
@@ -333,6 +377,7 @@ void SkinScreenView::SetPage(int page, bool initial) {
     _changePageSequence.Complete();
     const int oldPage = _page;
     _page = std::clamp(page, 0, int(_pages.size()) - 1);
+    BuildGrid(_page);
     UpdateCostText();
 
     const bool isBarShownNow =

@@ -6,7 +6,9 @@
 #include "ui/modals/ModalUiScreen.h"
 #include "ui/widgets/Buttons.h"
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 namespace engine {
 class CanvasGroup;
@@ -28,7 +30,9 @@ enum class SkinPageButtons : int {
     UnlockRandomRewarded = 4,
 };
 
-/// Rebuilt from the catalogue at every opening, so that it shows the skins as they are.
+/// Rebuilt from the catalogue at every opening, so that it shows the skins as they are. A page's cells are
+/// made when it is first shown, and those of the pages beside it in the frames after, so that opening the
+/// screen makes only one page's and a swipe finds the next page ready.
 class SkinScreenView final : public ModalUiScreen,
                              public IModalDelegate,
                              public IAnySkinCostListener,
@@ -85,6 +89,18 @@ public:
 private:
     using Cells = std::map<std::string, engine::Ref<SkinSelectionBase>>;
 
+    /// A skin of a page and the way to it. A cell beside another shares that one's place in its row.
+    struct PageCell {
+        GameEntity Skin;
+        SkinUnlockType UnlockType;
+        bool isBeside = false;
+    };
+    /// The skins that a page lists under one heading.
+    struct PageSection {
+        SkinUnlockType UnlockType;
+        std::vector<PageCell> Cells;
+    };
+
     /// The bottom inset of the pages while the bottom bar is hidden.
     static constexpr float PlainBottomInset = 100;
     static constexpr float UnlockHops = 10.9F;
@@ -102,8 +118,13 @@ private:
     void Reset();
     void RenderPages();
     void AddTab(int page, const SkinPage& config);
-    void BuildGrid(int page, const SkinPage& config, SkinScreenPageView& pageView);
-    void AddCell(int page, GameEntity skin, SkinUnlockType unlockType, engine::Transform& row);
+    std::vector<PageSection> Sections(int page, const SkinPage& config) const;
+    /// Which buttons and whether the balance the page shows, from the cells that it will hold.
+    void NoteButtons(int page, const std::vector<PageSection>& sections);
+    void BuildGrid(int page);
+    void AddCell(int page, const PageCell& cell, engine::Transform& row);
+    /// Makes the cells of the next unbuilt page beside the shown one, in a frame of its own.
+    void Update() override;
     std::string HeadingText(SkinUnlockType unlockType) const;
     void OnPageScroll(bool forward);
     void ShowTabStrip(int page);
@@ -121,6 +142,9 @@ private:
     std::vector<engine::Ref<engine::RectTransform>> _pages;
     std::vector<engine::Ref<engine::GameObject>> _tabs;
     std::vector<Cells> _skinSelections;
+    /// Whether each page has its cells; the gumball machine's panel has none to make.
+    std::vector<bool> _isBuilt;
+    std::int64_t _lastBuildFrame = -1;
     std::vector<int> _skinButtonsOnPage;
     std::vector<bool> _showCurrencyOnPage;
     engine::Tween _changePageSequence;
