@@ -255,6 +255,7 @@ void FrameDrawer::WaitForGpu() {
 void FrameDrawer::LetGoOfUnused() {
     _lent.TakeBack();
     _textures.Sweep();
+    _pictures.LetGoOfUnused();
     _meshes.Sweep();
 }
 

@@ -40,7 +40,8 @@ public:
     Picture Read();
     /// Takes the context back from the warm-up and waits until the GPU has done all it was given.
     void WaitForGpu();
-    /// Drops the GPU's copies of textures and meshes that have gone, which a frame does as it begins.
+    /// Drops the GPU's copies of textures and meshes that have gone, which a frame does as it begins, and the
+    /// samples kept for a picture that the last frame did not draw.
     void LetGoOfUnused();
 
 private:

@@ -31,7 +31,7 @@ void TextureTarget::Bind(const Texture& texture) {
     const glm::ivec2 size(texture.Width(), texture.Height());
     const auto same = std::ranges::find(_samples, size, &Samples::Size);
     _bound = same != _samples.end() ? &*same : &_samples.emplace_back(size);
-    _bound->isUsed = true;
+    _bound->LastUsed = _sweeps;
     glBindFramebuffer(GL_FRAMEBUFFER, _bound->Drawn);
     glViewport(0, 0, size.x, size.y);
 }
@@ -47,11 +47,20 @@ void TextureTarget::ResolveInto(GLuint texture) const {
 }
 
 void TextureTarget::Sweep() {
-    std::erase_if(_samples, [](const Samples& samples) { return !samples.isUsed; });
-    for (Samples& samples : _samples) {
-        samples.isUsed = false;
+    const Samples* spare = nullptr;
+    for (const Samples& samples : _samples) {
+        if (!IsCurrent(samples) && (!spare || samples.LastUsed > spare->LastUsed)) {
+            spare = &samples;
+        }
     }
+    std::erase_if(_samples,
+                  [this, spare](const Samples& samples) { return !IsCurrent(samples) && &samples != spare; });
+    ++_sweeps;
     _bound = nullptr;
+}
+
+void TextureTarget::LetGoOfUnused() {
+    std::erase_if(_samples, [this](const Samples& samples) { return !IsCurrent(samples); });
 }
 
 } // namespace engine::gl

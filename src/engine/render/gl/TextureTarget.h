@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <list>
 
 namespace engine {
@@ -15,8 +16,9 @@ namespace engine::gl {
 
 /// Several samples a pixel, resolved into the texture once the camera is done, so that a small picture on a
 /// popup has edges as smooth as the world's. The cameras draw one after another, so pictures of one size
-/// share the samples that they draw into; samples that no picture drew into since the last frame go, so that
-/// a closed popup keeps nothing on the GPU.
+/// share the samples that they draw into. Of the samples that no picture drew into since the last frame only
+/// those left last stay, for a popup that opens again at its size: making them costs the driver more than
+/// drawing a frame of the picture, and a closed popup so keeps at most one picture's samples on the GPU.
 class TextureTarget {
 public:
     /// Binds samples of the texture's size.
@@ -25,6 +27,8 @@ public:
     void ResolveInto(GLuint texture) const;
     /// Call before each frame.
     void Sweep();
+    /// Lets go of all but the samples that pictures drew into since the last sweep.
+    void LetGoOfUnused();
 
 private:
     struct Samples {
@@ -34,10 +38,15 @@ private:
         Renderbuffer Color;
         Renderbuffer Depth;
         Framebuffer Drawn;
-        bool isUsed = true;
+        /// The count of sweeps when a picture last drew into them.
+        std::int64_t LastUsed = 0;
     };
 
+    /// Whether a picture drew into them since the last sweep.
+    bool IsCurrent(const Samples& samples) const { return samples.LastUsed == _sweeps; }
+
     std::list<Samples> _samples;
+    std::int64_t _sweeps = 0;
     Samples* _bound = nullptr;
     Framebuffer _resolved;
 };
