@@ -12,6 +12,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
 #include "levels/LevelService.h"
 #include "model/config/ChallengeConfig.h"
@@ -64,9 +65,12 @@ int GroupChallengeUiView::PreviewCount(const Contexts& contexts) {
 void GroupChallengeUiView::Link(Contexts& contexts, GameEntity entity) {
     ModalUiScreen::Link(contexts, entity);
     entity.AddAnyCurrentChallengeDifficultyListener(this);
+    _openingFrame = -1;
     if (contexts.game.hasCurrentChallengeDifficulty()) {
         _activeGroup = -1;
         GenerateChallengeGroups(contexts.game.currentChallengeDifficulty().Value);
+        _openingFrame = engine::Time::FrameCount();
+        _openingDifficulty = contexts.game.currentChallengeDifficulty().Value;
     }
     if (StoreButton) {
         StoreButton->AddClickListener({this, &GroupChallengeUiView::Store});
@@ -87,6 +91,11 @@ void GroupChallengeUiView::OnDestroyed(GameEntity entity) {
 }
 
 void GroupChallengeUiView::OnAnyCurrentChallengeDifficulty(GameEntity, ChallengeDifficulty value) {
+    // The button that opens the screen sets the difficulty in the same frame: the change that then arrives
+    // is the one the screen has just been built for.
+    if (_openingFrame == engine::Time::FrameCount() && value == _openingDifficulty) {
+        return;
+    }
     _activeGroup = -1;
     GenerateChallengeGroups(value);
 }

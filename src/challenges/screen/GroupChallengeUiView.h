@@ -7,6 +7,7 @@
 #include "ui/modals/ModalUiScreen.h"
 #include "ui/widgets/Buttons.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -99,6 +100,9 @@ private:
     std::vector<engine::Ref<engine::GameObject>> _renderedElements;
     int _activeGroup = -1;
     int _generation = 0;
+    /// The frame in which the screen opened on a difficulty, whose change may then reach it once more.
+    std::int64_t _openingFrame = -1;
+    ChallengeDifficulty _openingDifficulty = ChallengeDifficulty::Normal;
     engine::Tween _focusTween;
 };
 
