@@ -9,6 +9,8 @@ namespace {
 constexpr int EventsPerRound = 500;
 constexpr int EventsPerBurst = 50;
 constexpr float VisitChance = 0.3F;
+/// Runs of 25 rounds missed one of the screens in 3 of 16 cases; runs of this length have not.
+constexpr int RoundsThatFindEveryScreen = 100;
 
 /// A balance of the player's that no sequence of events may take below nothing.
 template <class Component>
@@ -87,8 +89,9 @@ TEST_F(MonkeyTest, BreaksNothingAndLeavesAGameThatCanBeWon) {
         ExpectNoNegativeBalance();
         Quit();
     });
-    // The screens hide behind buttons that a long run must have found.
-    if (rounds >= 20) {
+    // The screens hide behind buttons that a long run must have found. A visit often finds its button covered
+    // by a popup or not yet unlocked, so a few dozen rounds can miss a screen by chance alone.
+    if (rounds >= RoundsThatFindEveryScreen) {
         for (const FeatureScreen& screen : FeatureScreens) {
             EXPECT_TRUE(seen.contains(screen.View)) << screen.View << " was never opened";
         }
