@@ -276,6 +276,40 @@ TEST_F(CanvasDrawingTest, AHiddenPictureTooLargeForTheAtlasGivesUpItsTextureToTh
     EXPECT_FALSE(other->IsPlaced());
 }
 
+TEST_F(CanvasDrawingTest, APictureTooLargeForTheAtlasThatNothingShowsForAWhileGivesUpItsTexture) {
+    // As the main menu's pictures are, once the player has gone on to play.
+    assets.Write("art/Hills.svg", R"(<svg width="800" height="64"><rect width="800" height="64"
+        fill="#800000"/></svg>)");
+    Show(R"(<Rect name="Menu" anchor="fill"><Image Sprite="Hills"/></Rect>)");
+    const Asset<Sprite> hills = Object("Menu").RequireComponent<Image>().GetSprite();
+    EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F);
+    const std::weak_ptr<const Texture> texture = hills->Page();
+
+    // Shown all along, it keeps its texture however long; hidden for less than the while, too.
+    const auto drawAfter = [&](double seconds) {
+        RunSeconds(static_cast<float>(seconds));
+        renderer.Draw();
+    };
+    drawAfter(2 * Sprite::UnshownTextureSeconds);
+    Object("Menu").SetActive(false);
+    drawAfter(Sprite::UnshownTextureSeconds / 2);
+    EXPECT_TRUE(hills->IsPlaced());
+    Object("Menu").SetActive(true);
+    drawAfter(1);
+    Object("Menu").SetActive(false);
+    drawAfter(Sprite::UnshownTextureSeconds / 2);
+    EXPECT_TRUE(hills->IsPlaced()) << "the while begins when it was last hidden";
+
+    drawAfter(Sprite::UnshownTextureSeconds / 2 + 1);
+    EXPECT_FALSE(hills->IsPlaced());
+    renderer.Draw();
+    EXPECT_TRUE(texture.expired()) << "nothing holds its texture";
+
+    Object("Menu").SetActive(true);
+    RunFrames();
+    EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F) << "painted again when shown";
+}
+
 TEST_F(CanvasDrawingTest, AShaderThatDoesNotBuildIsNamedOnceAndItsPictureDrawnPlainly) {
     assets.Write("shaders/Broken.vert", "void main() { gl_Position = vec4(0.0); }");
     assets.Write("shaders/Broken.frag", "out vec4 pixel; void main() { pixel = vec4(1.0) }");
