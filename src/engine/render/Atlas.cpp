@@ -13,8 +13,11 @@ namespace {
 /// The side of one pixel of the smallest mip level.
 constexpr int Block = 1 << Atlas::MipLevels;
 
-/// Anything larger would leave too little of a page, and gets a texture to itself.
-constexpr int LargestPacked = Atlas::PageSize * 5 / 8;
+/// With its margins, a packed picture takes no more than half a page's side. A larger one would open a shelf
+/// taller than half a page, which only pictures of over a quarter of a page's height may share: such as a
+/// reward's flare of 512 pixels, shown for a moment, which so made a page of its own that then stayed. Alone
+/// it costs a quarter of that.
+constexpr int LargestPacked = Atlas::PageSize / 2 - 2 * Block;
 
 int InWholeBlocks(int pixels) {
     return (pixels + Block - 1) / Block * Block;

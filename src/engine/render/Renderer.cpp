@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/FrameDrawer.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/FreedMemory.h"
 #include "engine/scene/LoadedScenes.h"
 #include "engine/scene/Screen.h"
 
@@ -18,6 +19,11 @@ void Renderer::Draw() {
         _drawer = std::make_unique<gl::FrameDrawer>();
         // Raised before the scenes give freed memory back.
         Engine::Get<LoadedScenes>().Unloaded.Add({_drawing, [this](SceneHandle) { LetGoOfUnshown(); }});
+    }
+    // Before the frame's start, which drops the GPU's copies of textures that have gone. Their memory goes
+    // back to the system at the start of the next frame, so that this one does not pay for it too.
+    if (Sprite::LetLongUnshownTexturesGo()) {
+        Engine::Get<FreedMemory>().ReturnNextFrame();
     }
     _drawer->Begin(Screen::Size());
     _drawCalls = 0;

@@ -20,6 +20,8 @@ namespace {
 
 constexpr float LargestSide = 4096;
 constexpr int WhiteSide = 8;
+/// How often the pictures with textures of their own are looked through for those long unshown.
+constexpr double UnshownTextureWatchSeconds = 1;
 
 /// The numbers of an attribute of an SVG's root, with errors that name it.
 std::vector<float> Numbers(pugi::xml_node root, const char* attribute, const char* fallback,
@@ -146,6 +148,9 @@ struct Sprite::Loaded : Tracked {
             return Picture{WhiteSide, WhiteSide, std::vector<std::uint8_t>(WhiteSide * WhiteSide * 4, 255)};
         }};
 
+    /// When the pictures with textures of their own are next looked through.
+    double NextTextureWatch = 0;
+
 private:
     bool _isSweeping = false;
 };
@@ -248,6 +253,22 @@ void Sprite::LetUnshownGo() {
     LetUnshownGo([](const Sprite&) { return true; });
 }
 
+bool Sprite::LetLongUnshownTexturesGo() {
+    Loaded& sprites = Engine::Get<Loaded>();
+    const double now = Time::UnscaledNow();
+    if (now < sprites.NextTextureWatch) {
+        return false;
+    }
+    sprites.NextTextureWatch = now + UnshownTextureWatchSeconds;
+    bool hasLetGo = false;
+    LetUnshownGo([now, &hasLetGo](const Sprite& sprite) {
+        const bool isLongUnshown = sprite.HasOwnTexture() && now - sprite._hiddenAt >= UnshownTextureSeconds;
+        hasLetGo = hasLetGo || isLongUnshown;
+        return isLongUnshown;
+    });
+    return hasLetGo;
+}
+
 void Sprite::LetUnshownOwnTexturesGo() const {
     LetUnshownGo([this](const Sprite& sprite) { return &sprite != this && sprite.HasOwnTexture(); });
 }
@@ -282,7 +303,11 @@ ShownSprite::~ShownSprite() {
     // A picture painted ahead for a draw that never came is not kept for a showing that may never come
     // either, such as the pieces of a puzzle in a popup that closed before it was drawn. It goes at the end
     // of the frame, unless something shows the sprite again by then.
-    if (_sprite && --_sprite->_shown == 0 && !_sprite->_region.Page && _sprite->_painting.valid()) {
+    if (!_sprite || --_sprite->_shown > 0) {
+        return;
+    }
+    _sprite->_hiddenAt = Time::UnscaledNow();
+    if (!_sprite->_region.Page && _sprite->_painting.valid()) {
         Engine::Get<Sprite::Loaded>().Hide(*_sprite);
     }
 }

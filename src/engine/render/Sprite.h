@@ -30,7 +30,8 @@ struct SpriteBorder {
 /// pieces of every puzzle. So a sprite keeps its place in the atlas only while something shows it: when the
 /// atlas runs short, a sprite that nothing shows and that was not drawn in this frame gives its place back,
 /// and what was painted for it ahead, and it is painted again when it is next shown. A picture too large for
-/// the atlas has a texture of its own, which it gives up likewise when another such picture is drawn.
+/// the atlas has a texture of its own, which it gives up likewise when another such picture is drawn, or
+/// once nothing has shown it for a while.
 class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     static std::shared_ptr<Sprite> LoadAsset(const std::string& name);
@@ -67,6 +68,14 @@ public:
     /// when much has just been hidden for a long while, such as at a scene's end.
     static void LetUnshownGo();
 
+    /// The pictures with a texture of their own that nothing has shown for `UnshownTextureSeconds` give it
+    /// up, looked for once a second at most; whether any did. Such as the main menu's, 11 MB with the GPU's
+    /// copies, which a player who has gone on to play may not see again for a long while: they are painted
+    /// again side by side when it next shows.
+    static bool LetLongUnshownTexturesGo();
+
+    static constexpr double UnshownTextureSeconds = 10;
+
 private:
     friend class ShownSprite;
     /// The sprites of this run.
@@ -95,6 +104,8 @@ private:
     mutable bool _isRemembered = false;
     /// The frame that last drew or laid out the sprite, whose batches may still point at its page.
     mutable std::int64_t _lastUse = -1;
+    /// When the last thing that showed the sprite stopped, in unscaled seconds.
+    mutable double _hiddenAt = 0;
 };
 
 } // namespace engine

@@ -149,22 +149,28 @@ TEST_F(CanvasDrawingTest, ThePuzzleShaderDrawsItsOwnTextureAndIsCutByItsMaskAtEi
 }
 
 TEST_F(CanvasDrawingTest, AHiddenImageGivesItsPlaceInTheAtlasToANewPictureAndIsDrawnRightWhenShownAgain) {
-    // Each picture fills the height of a page, so that a third needs a page of its own or another's place.
-    for (const auto& [name, fill] :
-         {std::pair{"Red", "#ff0000"}, {"Green", "#00ff00"}, {"Blue", "#0000ff"}}) {
+    // Each picture, the largest packed, takes a quarter of a page: with two more below the others, a page is
+    // full, and a fifth needs a page of its own or another's place.
+    for (const auto& [name, fill] : {std::pair{"Red", "#ff0000"},
+                                     {"Green", "#00ff00"},
+                                     {"Blue", "#0000ff"},
+                                     {"Below1", "#000001"},
+                                     {"Below2", "#000002"}}) {
         assets.Write(fmt::format("art/{}.svg", name),
-                     fmt::format(R"(<svg width="600" height="600"><rect width="600" height="600" fill="{}"/>
+                     fmt::format(R"(<svg width="480" height="480"><rect width="480" height="480" fill="{}"/>
                          </svg>)",
                                  fill));
     }
-    Show(R"(<Rect name="Left" anchor="0 0 0.5 1"><Image Sprite="Red"/></Rect>
+    Show(
+        R"(<Rect anchor="fill"><Image Sprite="Below1"/></Rect><Rect anchor="fill"><Image Sprite="Below2"/></Rect>
+        <Rect name="Left" anchor="0 0 0.5 1"><Image Sprite="Red"/></Rect>
         <Rect name="Right" anchor="0.5 0 1 1"><Image Sprite="Green"/></Rect>
         <Rect name="Cover" anchor="0 0 0.5 1" active="false"><Image Sprite="Blue"/></Rect>)");
     const Atlas& atlas = Engine::Get<Atlas>();
     const Asset<Sprite> red = Object("Left").RequireComponent<Image>().GetSprite();
     const std::array<glm::ivec2, 2> points{{{16, 32}, {48, 32}}};
     EXPECT_EQ(RedAt(points), (std::array<float, 2>{1, 0}));
-    EXPECT_EQ(atlas.Pages(), 2);
+    EXPECT_EQ(atlas.Pages(), 1);
 
     const auto swap = [&](std::string_view hidden, std::string_view shown) {
         Object(hidden).SetActive(false);
@@ -175,13 +181,13 @@ TEST_F(CanvasDrawingTest, AHiddenImageGivesItsPlaceInTheAtlasToANewPictureAndIsD
     };
     swap("Left", "Cover");
     EXPECT_FALSE(red->IsPlaced()) << "the hidden red gave its place to the blue";
-    EXPECT_EQ(atlas.Pages(), 2);
+    EXPECT_EQ(atlas.Pages(), 1);
     const Picture blue = renderer.ReadPixels();
     EXPECT_EQ(blue.Pixels[((Side - 1 - 32) * Side + 16) * 4 + 2], 255);
 
     swap("Cover", "Left");
     EXPECT_TRUE(red->IsPlaced());
-    EXPECT_EQ(atlas.Pages(), 2);
+    EXPECT_EQ(atlas.Pages(), 1);
     EXPECT_EQ(RedAt(points), (std::array<float, 2>{1, 0})) << "the green kept its place, being shown";
 }
 
@@ -274,6 +280,40 @@ TEST_F(CanvasDrawingTest, AHiddenPictureTooLargeForTheAtlasGivesUpItsTextureToTh
     RunFrames();
     EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F) << "painted again when shown";
     EXPECT_FALSE(other->IsPlaced());
+}
+
+TEST_F(CanvasDrawingTest, APictureTooLargeForTheAtlasThatNothingShowsForAWhileGivesUpItsTexture) {
+    // As the main menu's pictures are, once the player has gone on to play.
+    assets.Write("art/Hills.svg", R"(<svg width="800" height="64"><rect width="800" height="64"
+        fill="#800000"/></svg>)");
+    Show(R"(<Rect name="Menu" anchor="fill"><Image Sprite="Hills"/></Rect>)");
+    const Asset<Sprite> hills = Object("Menu").RequireComponent<Image>().GetSprite();
+    EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F);
+    const std::weak_ptr<const Texture> texture = hills->Page();
+
+    // Shown all along, it keeps its texture however long; hidden for less than the while, too.
+    const auto drawAfter = [&](double seconds) {
+        RunSeconds(static_cast<float>(seconds));
+        renderer.Draw();
+    };
+    drawAfter(2 * Sprite::UnshownTextureSeconds);
+    Object("Menu").SetActive(false);
+    drawAfter(Sprite::UnshownTextureSeconds / 2);
+    EXPECT_TRUE(hills->IsPlaced());
+    Object("Menu").SetActive(true);
+    drawAfter(1);
+    Object("Menu").SetActive(false);
+    drawAfter(Sprite::UnshownTextureSeconds / 2);
+    EXPECT_TRUE(hills->IsPlaced()) << "the while begins when it was last hidden";
+
+    drawAfter(Sprite::UnshownTextureSeconds / 2 + 1);
+    EXPECT_FALSE(hills->IsPlaced());
+    renderer.Draw();
+    EXPECT_TRUE(texture.expired()) << "nothing holds its texture";
+
+    Object("Menu").SetActive(true);
+    RunFrames();
+    EXPECT_NEAR(RedAt<1>({{{32, 32}}})[0], 0.5F, 0.02F) << "painted again when shown";
 }
 
 TEST_F(CanvasDrawingTest, AShaderThatDoesNotBuildIsNamedOnceAndItsPictureDrawnPlainly) {

@@ -156,6 +156,18 @@ TEST_F(Drawing, AnAtlasTakesBackThePlacesOfPicturesThatAreGoneAndAPageWithNoneLe
     EXPECT_EQ(sampled(add(7)).Min, Vec2(0)) << "a new page begins at its corner";
 }
 
+TEST_F(Drawing, APictureThatWithItsMarginsPassesHalfAPageHasATextureOfItsOwnAndOpensNoPage) {
+    // Such as a reward's flare, whose shelf only pictures of over a quarter of a page's height could share.
+    Atlas atlas;
+    std::vector<Atlas::Region> regions;
+    for (const auto& [width, height, isPacked] :
+         {std::tuple{496, 496, true}, {497, 8, false}, {8, 512, false}, {512, 512, false}}) {
+        regions.push_back(atlas.Add({width, height, std::vector<std::uint8_t>(width * height * 4)}));
+        EXPECT_EQ(regions.back().Page->Width() == Atlas::PageSize, isPacked) << width << "x" << height;
+        EXPECT_EQ(atlas.Pages(), 1) << width << "x" << height;
+    }
+}
+
 TEST_F(Drawing, ASpriteDeclaresItsSizeAndBorderAndDamagedArtIsNamed) {
     assets.Write("art/card.svg",
                  R"(<svg width="40" height="20" data-border="1 2 3 4" data-resolution="2"/>)");
@@ -191,12 +203,17 @@ TEST_F(Drawing, ArtFilesWithTheSameBytesShareOneSpriteAndOnePlaceInTheAtlas) {
 }
 
 TEST_F(Drawing, SpritesThatNobodyHoldsGiveTheirPlacesBackBeforeTheAtlasTakesAnotherPage) {
-    // Each of these fills a page's height, so that the next needs a page of its own.
-    for (const char* name : {"a", "b", "c"}) {
+    // Each of these, the largest packed, takes a quarter of a page: with three held, the next fills it.
+    for (const char* name : {"a", "b", "c", "held1", "held2", "held3"}) {
         assets.Write(fmt::format("art/{}.svg", name),
-                     fmt::format(R"(<svg width="600" height="600"><text>{}</text></svg>)", name));
+                     fmt::format(R"(<svg width="480" height="480"><text>{}</text></svg>)", name));
     }
     const Atlas& atlas = Engine::Get<Atlas>();
+    std::vector<Asset<Sprite>> held;
+    for (const char* name : {"held1", "held2", "held3"}) {
+        held.push_back(Resources::Current().Require<Sprite>(name));
+        held.back()->Uv({0, 0});
+    }
     auto a = Resources::Current().Require<Sprite>("a");
     a->Uv({0, 0});
     const std::weak_ptr<Sprite> shown = a;
