@@ -87,7 +87,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, LayerMask layers) con
 }
 
 void Physics::Step() {
-    if (_isHeld) {
+    // A world of its own, as a screen over the level has, goes on as it is seen to.
+    if (_isHeld && _ownWorlds.empty()) {
         return;
     }
     CatchUpWithScene();

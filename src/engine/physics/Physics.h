@@ -50,7 +50,7 @@ public:
     void Restart();
     /// Leaves out the steps until the components' next Update or a restart, for worlds that are about to be
     /// replaced: what those steps did would never be seen. The steps are still counted, so the ones that
-    /// follow keep their rhythm.
+    /// follow keep their rhythm. While a world of its own runs, nothing is left out.
     void HoldUntilUpdate() { _isHeld = true; }
 
     /// Whether every body of the engine's own worlds slept through the last step.
