@@ -16,6 +16,9 @@ public:
     virtual void CleanUp() = 0;
 
     virtual void OnLevelStart(int level) = 0;
+    /// The level that follows the one just started if it is won, so that its file can be read while the
+    /// player looks at the win. A clean-up forgets it.
+    virtual void ExpectNext(int) {}
     virtual void OnLevelComplete(int level) = 0;
     virtual void OnLevelFailed(int level) = 0;
 };

@@ -5,6 +5,7 @@
 #include "challenges/IChallengeLevelProvider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/FreedMemory.h"
 #include "levels/ILevelProvider.h"
@@ -32,6 +33,8 @@ GameContext& Game() {
 
 void Request(int level) {
     Game().CreateEntity().AddStartLevel(level);
+    // The level that is playing goes in the next Update, so stepping it until then is wasted.
+    engine::Engine::Get<engine::Physics>().HoldUntilUpdate();
 }
 
 void EnsureRecord(int level, const std::string& type) {
@@ -159,6 +162,8 @@ void LevelService::CleanUp() {
     Game().isLevelComplete(false);
     Game().isLevelFailed(false);
     Game().levelProvider().Value->CleanUp();
+    // The level's solids all go at the end of this frame, and the next level's join at the next step.
+    engine::Engine::Get<engine::Physics>().Restart();
     // A level leaves megabytes in pieces all over the heap: they go back to the system once it has gone.
     engine::Engine::Get<engine::FreedMemory>().ReturnNextFrame();
 }

@@ -112,5 +112,33 @@ TEST_F(UnreadableLevelTest, ALevelThatCannotBeReadAfterAWinKeepsTheCoinsAndThePl
     EXPECT_EQ(Prefs().GetInt("Brevanor.HighestLevel"), 2);
 }
 
+TEST_F(UnreadableLevelTest, TheNextLevelIsBuiltFromItsFileAsItIsWhenThePlayerGoesOn) {
+    // The next file is read during the win, before its popup opens; a change after that still counts.
+    const std::string damaged = LevelText([](nlohmann::json& level) { level["Border"] = 5; });
+    struct Change {
+        const char* Name;
+        std::string Before;
+        std::string After;
+        bool IsRefused;
+    };
+    const Change changes[] = {{"damaged after the win", LevelText(), damaged, true},
+                              {"mended after the win", damaged, LevelText(), false}};
+    for (const auto& [name, before, after, isRefused] : changes) {
+        SCOPED_TRACE(name);
+        assets.Write(DamagedFile, before);
+        StoreProgress(1, 1);
+        LaunchToLevel();
+        Win();
+        assets.Write(DamagedFile, after);
+        GoOn();
+        EXPECT_EQ(Drive::IsShown(Popup), isRefused);
+        if (!isRefused) {
+            EXPECT_EQ(Drive::TextOf("LevelText"), "Level 3");
+        }
+        Quit();
+        stored.clear();
+    }
+}
+
 } // namespace
 } // namespace Tolvane

@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/EraseFirst.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/bullet/Convert.h"
@@ -49,7 +50,7 @@ void Collider::OnEnable() {
 }
 
 void Collider::OnDisable() {
-    std::erase(Engine::Get<Physics>()._colliders, this);
+    EraseFirst(Engine::Get<Physics>()._colliders, this);
     Reshape();
 }
 

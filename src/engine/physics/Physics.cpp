@@ -35,7 +35,10 @@ bool Physics::IsQueried(const Collider& collider, LayerMask layers) {
 
 Physics::Physics() : _touches(std::make_unique<Touches>()) {
     Engine::At(Phase::Physics).Add({this, &Physics::Step});
-    Engine::At(Phase::AfterPhysics).Add({this, &Physics::ShowBodies});
+    Engine::At(Phase::AfterPhysics).Add({this, [this] {
+                                             _isHeld = false;
+                                             ShowBodies();
+                                         }});
 }
 
 Physics::~Physics() = default;
@@ -46,6 +49,14 @@ void Physics::SetGravity(Space space, Vec3 gravity) {
     if (world.Running) {
         world.Running->SetGravity(gravity);
     }
+}
+
+void Physics::Restart() {
+    for (World& world : _worlds) {
+        world.Running.reset();
+    }
+    _hasChanged = true;
+    _isHeld = false;
 }
 
 std::vector<Collider*> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers) const {
@@ -76,6 +87,10 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, LayerMask layers) con
 }
 
 void Physics::Step() {
+    // A world of its own, as a screen over the level has, goes on as it is seen to.
+    if (_isHeld && _ownWorlds.empty()) {
+        return;
+    }
     CatchUpWithScene();
     const auto isAwake = [](const World& world) { return world.Running && world.Running->IsAwake(); };
     _isAtRest = std::ranges::none_of(_worlds, isAwake);

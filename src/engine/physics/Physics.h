@@ -44,6 +44,15 @@ public:
     /// The first 3D collider of any role that a ray enters.
     std::optional<RaycastHit> Raycast(const Ray& ray, LayerMask layers = LayerMask::Everything()) const;
 
+    /// Lets the engine's own worlds go at once, as when a level goes as a whole: its solids leaving one by
+    /// one would cost the square of their number. What stays switched on joins a new world at the next step,
+    /// where it stands, and has forgotten its contacts.
+    void Restart();
+    /// Leaves out the steps until the components' next Update or a restart, for worlds that are about to be
+    /// replaced: what those steps did would never be seen. The steps are still counted, so the ones that
+    /// follow keep their rhythm. While a world of its own runs, nothing is left out.
+    void HoldUntilUpdate() { _isHeld = true; }
+
     /// Whether every body of the engine's own worlds slept through the last step.
     bool IsAtRest() const { return _isAtRest; }
     /// All the time spent inside Bullet so far, to tell the cost of the simulation from the game's own.
@@ -84,6 +93,7 @@ private:
     std::unique_ptr<Touches> _touches;
     std::uint32_t _lastColliderId = 0;
     bool _isAtRest = true;
+    bool _isHeld = false;
     /// A collider or a body came, went or changed since the last step.
     bool _hasChanged = false;
     std::chrono::nanoseconds _simulationTime{0};

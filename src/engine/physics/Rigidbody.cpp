@@ -1,5 +1,6 @@
 #include "engine/physics/Rigidbody.h"
 
+#include "engine/core/EraseFirst.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/bullet/Convert.h"
 #include "engine/physics/bullet/Simulation.h"
@@ -129,9 +130,14 @@ void Body::OnEnable() {
 }
 
 void Body::OnDisable() {
-    std::erase(Engine::Get<Physics>()._bodies, this);
+    EraseFirst(Engine::Get<Physics>()._bodies, this);
     _solid->setLinearVelocity(btVector3(0, 0, 0));
     _solid->setAngularVelocity(btVector3(0, 0, 0));
+    if (gameObject().IsGoing()) {
+        // Its colliders go with it, so there is nothing for them to rejoin.
+        _solid->Leave();
+        return;
+    }
     Rejoin();
 }
 

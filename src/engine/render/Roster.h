@@ -1,6 +1,7 @@
 // The components of one kind that are switched on.
 #pragma once
 
+#include "engine/core/EraseFirst.h"
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ class Roster {
 public:
     static const std::vector<T*>& Members() { return List(); }
     static void Join(T& member) { List().push_back(&member); }
-    static void Leave(T& member) { std::erase(List(), &member); }
+    static void Leave(T& member) { EraseFirst(List(), &member); }
 
     /// Members with equal keys keep their order.
     static void SortBy(auto key) {

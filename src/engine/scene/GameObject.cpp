@@ -123,6 +123,15 @@ void GameObject::RefreshActivity() {
     }
 }
 
+bool GameObject::IsGoing() const {
+    for (const Transform* above = &transform(); above; above = above->Parent()) {
+        if (above->gameObject()._isDying) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void GameObject::MarkActivity(std::vector<Component*>& affected) {
     const Transform* const parent = _transform->Parent();
     const bool isActive =

@@ -31,6 +31,8 @@ public:
     /// Destroys the object and everything below it at the end of the frame.
     void Destroy();
     bool IsBeingDestroyed() const { return _isBeingDestroyed; }
+    /// Whether it is going now, alone or below an object that goes: its hooks run for the last time.
+    bool IsGoing() const;
 
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }

@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/core/EraseFirst.h"
 #include "engine/core/Error.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -123,7 +124,7 @@ void Transform::Attach(Transform* parent) {
 }
 
 void Transform::Detach() {
-    std::erase(Siblings(), this);
+    EraseFirst(Siblings(), this);
     _parent = nullptr;
 }
 

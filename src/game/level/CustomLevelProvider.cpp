@@ -23,6 +23,8 @@ constexpr float PhysicsStep = 0.02F;
 /// The long variants hold many more balls.
 constexpr float LongChallengePhysicsStep = 0.028F;
 constexpr float EventFadeSeconds = 0.3F;
+/// Of the time from a win to its popup.
+constexpr float ReadAheadShare = 0.5F;
 
 const std::string& NameAt(const std::vector<std::string>& names, int level, std::string_view list) {
     if (level < 0 || level >= std::ssize(names)) {
@@ -45,7 +47,7 @@ void CustomLevelProvider::Initialize() {
 
 void CustomLevelProvider::CreateLevel(int level) {
     SetPhysicsStep(PhysicsStep);
-    auto levelData = LevelFile::Read(NameAt(LevelFileNames, level, "LevelNames")).Parse();
+    auto levelData = Parse(LevelFile::Read(NameAt(LevelFileNames, level, "LevelNames")));
     if (PlaysStarChallenge()) {
         if (!ChallengeLevelFileNames.empty()) {
             levelData = GetChallengeLevelString(_contexts.game.totalStarLevels().Value).Parse();
@@ -95,6 +97,12 @@ void CustomLevelProvider::OnLevelComplete(int level) {
     if (WinShowsPuzzlePiece()) {
         OpenDefaultCompletePopup("PuzzlePopup");
     }
+    if (IsNormalLevel(game) && _expectedNext) {
+        // Before the popup opens, whose first frame has much to do.
+        _readingAhead.Kill();
+        _readingAhead = engine::tween::DelayedCall(
+            this, game.levelCompletePopupDelay().Value * ReadAheadShare, [this] { ReadAhead(); });
+    }
 }
 
 bool CustomLevelProvider::WinShowsPuzzlePiece() const {
@@ -124,6 +132,36 @@ void CustomLevelProvider::CleanUp() {
     }
     game.ReplaceLongLevel(false);
     game.ReplaceLevelOverviewStart(false);
+    _expectedNext.reset();
+    _readingAhead.Kill();
+}
+
+void CustomLevelProvider::ReadAhead() {
+    _levelAhead.reset();
+    std::optional<LevelFile> file;
+    try {
+        file = LevelFile::Read(NameAt(LevelFileNames, _expectedNext.value_or(-1), "LevelNames"));
+    } catch (const std::exception&) {
+        // Named when the level is started, if it is.
+        return;
+    }
+    LevelAhead& ahead = _levelAhead.emplace(LevelAhead{.File = std::move(*file)});
+    try {
+        ahead.Level = ahead.File.Parse();
+    } catch (...) {
+        ahead.Failure = std::current_exception();
+    }
+}
+
+std::shared_ptr<const LevelDataContainer> CustomLevelProvider::Parse(const LevelFile& file) {
+    const std::optional<LevelAhead> ahead = std::exchange(_levelAhead, std::nullopt);
+    if (!ahead || ahead->File.Path != file.Path || ahead->File.Json != file.Json) {
+        return file.Parse();
+    }
+    if (ahead->Failure) {
+        std::rethrow_exception(ahead->Failure);
+    }
+    return ahead->Level;
 }
 
 LevelFile CustomLevelProvider::GetChallengeLevelString(int level) {

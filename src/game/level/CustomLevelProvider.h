@@ -7,6 +7,7 @@
 #include "puzzles/events/StartEventLevelsSystem.h"
 
 #include <exception>
+#include <optional>
 #include <utility>
 
 namespace Tolvane {
@@ -32,6 +33,7 @@ public:
     void OnLevelComplete(int level) override;
     void OnLevelFailed(int level) override;
     void CleanUp() override;
+    void ExpectNext(int level) override { _expectedNext = level; }
 
     /// A challenge beyond the list is drawn at random. Also sets the physics step that suits the file.
     LevelFile GetChallengeLevelString(int level);
@@ -49,6 +51,20 @@ private:
     void SetPhysicsStep(float seconds) const;
     void CompleteEventLevel(int level);
     GameEntity CreateObject(const std::string& asset);
+
+    /// The expected level's file, read and parsed, or why it could not be parsed.
+    struct LevelAhead {
+        LevelFile File;
+        std::shared_ptr<const LevelDataContainer> Level;
+        std::exception_ptr Failure;
+    };
+    /// During the win, so that the frame that changes the level has less to do.
+    void ReadAhead();
+    /// What was read ahead of the file, if its text is still the same; else the file parsed now.
+    std::shared_ptr<const LevelDataContainer> Parse(const LevelFile& file);
+    std::optional<int> _expectedNext;
+    std::optional<LevelAhead> _levelAhead;
+    engine::Tween _readingAhead;
 
     /// A name of the challenges' list as a file, and whether it is the long variant that it has, which is
     /// taken where long levels are on.

@@ -116,6 +116,7 @@ bool StartLevelSystem::CreateLevel(int level, int number) {
         game.RemoveUnreadableLevel();
     }
     provider.OnLevelStart(level);
+    provider.ExpectNext(ConvertLevelIndex(engine::SaturatingAdd(number, 1)));
     return true;
 }
 

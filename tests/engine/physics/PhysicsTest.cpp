@@ -49,6 +49,29 @@ TEST_F(PhysicsTest, ASleepingBallFallsWhenWhatItLayOnMovesOrGoes) {
     }
 }
 
+TEST_F(PhysicsTest, WhatStaysThroughARestartRejoinsANewWorldWhereItStands) {
+    AddFloor();
+    Body& ball = AddBall({0, 1, 0});
+    RunSeconds(3);
+    ASSERT_TRUE(ball.IsSleeping());
+    physics.Restart();
+    Body& dropped = AddBall({5, 5, 0});
+    RunSeconds(2);
+    EXPECT_NEAR(ball.Position().y, RestingHeight, 0.02F);
+    EXPECT_NEAR(dropped.Position().y, RestingHeight, 0.02F);
+}
+
+TEST_F(PhysicsTest, AHoldLeavesOutTheStepsBeforeTheNextUpdateOnly) {
+    Body& ball = AddBall({0, 20, 0});
+    engine.RunFrame(Time::FixedDeltaTime());
+    const float start = ball.Position().y;
+    physics.HoldUntilUpdate();
+    engine.RunFrame(Time::FixedDeltaTime());
+    EXPECT_EQ(ball.Position().y, start);
+    engine.RunFrame(Time::FixedDeltaTime());
+    EXPECT_LT(ball.Position().y, start);
+}
+
 TEST_F(PhysicsTest, ATriggerTellsBothSidesOncePerEntryAndStopsNothing) {
     auto& trigger = Add<BoxCollider>();
     trigger.Role = ColliderRole::Trigger;

@@ -43,6 +43,15 @@ TEST_F(PhysicsWorldTest, ItsBodiesMeetOnlyItsOwnAndTheEnginesQueriesMissThem) {
     EXPECT_TRUE(physics.IsAtRest());
 }
 
+TEST_F(PhysicsWorldTest, ItsBodiesGoOnFallingThroughAHoldOfTheEnginesWorlds) {
+    Body& own = AddBall({0, 20, 0}, BallRadius, inside);
+    engine.RunFrame(Time::FixedDeltaTime());
+    const float start = own.Position().y;
+    physics.HoldUntilUpdate();
+    engine.RunFrame(Time::FixedDeltaTime());
+    EXPECT_LT(own.Position().y, start);
+}
+
 TEST_F(PhysicsWorldTest, SwitchedOffInMidFallAndOnAgainItRepeatsItselfExactly) {
     AddWall({{-20, 0, 0}, {20, 0, 0}}, inside);
     std::vector<Body*> balls;

@@ -33,6 +33,14 @@ Simulation::Simulation(Vec3 gravity)
 }
 
 Simulation::~Simulation() {
+    // The pairs go first, each in a moment from the end of their list: a solid that left with them still
+    // there would look through all of them, which for a whole level's solids costs the square of their
+    // number.
+    btOverlappingPairCache& pairs = *Broadphase.getOverlappingPairCache();
+    while (pairs.getNumOverlappingPairs() > 0) {
+        const btBroadphasePair& last = pairs.getOverlappingPairArray()[pairs.getNumOverlappingPairs() - 1];
+        pairs.removeOverlappingPair(last.m_pProxy0, last.m_pProxy1, &Dispatcher);
+    }
     while (getNumCollisionObjects() > 0) {
         Remove(*static_cast<Solid*>(m_collisionObjects[getNumCollisionObjects() - 1]));
     }
