@@ -220,6 +220,21 @@ TEST_F(GumballMachineTest, ABonusHammerVideoThatFailsOrIsClosedEarlyOffersBothBu
     EXPECT_EQ(Game().hammer().Value, before + 3);
 }
 
+TEST_F(GumballMachineTest, ACollectedPrizeClosesThoughAPopupComesOverItBeforeItHasGone) {
+    // As the popup of a level that was won beneath it does: the prize must not come back when that closes.
+    UseNoPrizesLeft(true);
+    LaunchToMenu();
+    const int before = Game().hammer().Value;
+    OpenPrize();
+    Tap("CollectHammerButton");
+    const GameEntity cover = ViewGameContextExtension::CreateGamePopup(Game(), "NoAdsPopup");
+    player->Wait(2.5F);
+    cover.isDestroyed(true);
+    player->Wait(1);
+    EXPECT_FALSE(ViewGameContextExtension::IsOpen(Game(), Prize));
+    EXPECT_EQ(Game().hammer().Value, before + 3);
+}
+
 TEST_F(GumballMachineTest, ASkinPrizeIsOwnedAndSelectedFromItsRevealInUnlockOrder) {
     Own("PinDefault");
     Configure("Brevanor Config", R"({"GumballMachineSkinPercentage": 100})");

@@ -24,12 +24,25 @@ public:
 };
 ENGINE_COMPONENT(CountingScreen);
 
+/// A popup that counts its shows, in which a view sets up what it is to show.
+class CountingPopup : public ModalUiPopup {
+public:
+    void Show(Completion onComplete) override {
+        ++Shows;
+        ModalUiPopup::Show(std::move(onComplete));
+    }
+
+    int Shows = 0;
+};
+ENGINE_COMPONENT(CountingPopup);
+
 class ModalTest : public UiTest {
 protected:
     ModalTest() {
         for (const char* name : {"PopupA", "PopupB", "PopupC"}) {
             Design(name, "Ui/Popup", "<ModalUiPopup/>");
         }
+        Design("Counting", "Ui/Popup", "<CountingPopup/>");
         Design("Forced", "Ui/Popup", R"(<ModalUiPopup/><Override path="BackButton" active="false"/>)");
         Design("ScreenA", "Ui/Screen", "<CountingScreen/>");
         Design("ScreenB", "Ui/Screen", "<CountingScreen/>");
@@ -139,6 +152,20 @@ TEST_F(ModalTest, PopupsOpenedInOneFrameEachGetTheirTurnAtTheBackKey) {
         EXPECT_FALSE(Find(name)) << name;
     }
     EXPECT_THAT(All().app.goBackActions().Value, testing::IsEmpty());
+}
+
+TEST_F(ModalTest, APopupOpenedBeneathAnotherInOneFrameIsShownWhenItsTurnComesAndResumedAfterwards) {
+    CreateGamePopup(All().game, "Counting");
+    OpenPopup("PopupA");
+    const CountingPopup& lower = Get<CountingPopup>("Counting");
+    EXPECT_EQ(lower.Shows, 0);
+    Back();
+    EXPECT_TRUE(IsShown("Counting"));
+    EXPECT_EQ(lower.Shows, 1);
+    OpenPopup("PopupB");
+    Back();
+    EXPECT_TRUE(IsShown("Counting"));
+    EXPECT_EQ(lower.Shows, 1);
 }
 
 TEST_F(ModalTest, ClosingASuspendedPopupLeavesTheTopAloneAndAPooledOneComesBack) {

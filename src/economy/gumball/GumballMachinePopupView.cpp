@@ -296,11 +296,9 @@ void GumballMachinePopupView::OnBonusHammerVideo(bool completed) {
 
 void GumballMachinePopupView::StartHide() {
     _hide.Kill();
-    _hide = tween::Sequence(this).InsertCallback(HideDelay, [this] {
-        if (gameObject().ActiveInHierarchy()) {
-            DestroyLinkedEntity();
-        }
-    });
+    // Also when another popup has come over this one meanwhile: its prize is paid, and a popup left suspended
+    // would come back with buttons that do nothing.
+    _hide = tween::Sequence(this).InsertCallback(HideDelay, [this] { DestroyLinkedEntity(); });
 }
 
 void GumballMachinePopupView::Pay(std::optional<engine::Vec2> source) {

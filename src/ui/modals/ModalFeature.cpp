@@ -112,8 +112,11 @@ private:
             std::erase(stack, entity);
         }
         SetStack(stack);
+        // A modal that was opened beneath another in the same frame has no state yet: it comes to the top for
+        // the first time, and is shown rather than resumed.
         if (!stack.empty()) {
-            SetState(stack.back(), ModalState::Resume);
+            const GameEntity top = stack.back();
+            SetState(top, top && top.hasModalState() ? ModalState::Resume : ModalState::Show);
         }
     }
 };
@@ -134,12 +137,12 @@ private:
         Entities newcomers = entities;
         std::ranges::sort(newcomers, {}, &GameEntity::creationIndex);
         Entities stack = Stack();
-        for (const GameEntity entity : newcomers) {
-            if (!stack.empty()) {
-                SetState(stack.back(), ModalState::Suspend);
-            }
-            stack.push_back(entity);
+        // Only the last of them is shown. The others were never on top, so they are not suspended: each waits
+        // without a state for its first show.
+        if (!stack.empty()) {
+            SetState(stack.back(), ModalState::Suspend);
         }
+        stack.insert(stack.end(), newcomers.begin(), newcomers.end());
         SetState(stack.back(), ModalState::Show);
         SetStack(stack);
     }

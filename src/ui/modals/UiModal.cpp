@@ -53,7 +53,7 @@ void UiModal::RemoveListeners() {
 }
 
 void UiModal::Enter(ModalState state, Completion onComplete) {
-    // Also on resume: a modal that was opened beneath another in the same frame has never been shown.
+    // Also on resume, where the entry that the show made still stands and is kept.
     _goBack.Add(CanGoBack() ? BackKey() : InsteadOfGoBack(), gameObject());
     Begin(state).OnComplete([this] { AddListeners(); }).OnComplete(std::move(onComplete));
 }
