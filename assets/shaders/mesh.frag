@@ -25,6 +25,8 @@ float Studio(vec3 normal) {
     return 1.08 - 0.38 * (1.0 - smoothstep(-0.35, 0.1, height)) + 0.25 * (1.0 - smoothstep(-0.9, -0.4, height));
 }
 
+// A surface without gloss or rim light is built without SHINY, and one that is not metal without METAL: what
+// they would add is nothing, and left out it costs nothing on each of the many pixels such surfaces cover.
 vec4 Light(vec4 base, vec3 normal, vec3 toEye) {
     float edge = 1.0 - abs(dot(normal, toEye));
     edge *= edge;
@@ -34,15 +36,20 @@ vec4 Light(vec4 base, vec3 normal, vec3 toEye) {
     float brightest = max(max(base.r, base.g), max(base.b, 1e-3));
     vec3 shade = shadeColor.rgb * (0.5 + 0.5 * base.rgb / brightest);
     vec3 lit = base.rgb * (ambient.rgb * mix(shade, vec3(1.0), sun) + sunColor.rgb * sun);
+#if defined(METAL)
     lit = mix(lit, base.rgb * mix(shade, vec3(1.0), sun) * Studio(normal), finish.z);
+#endif
 
+    float opacity = mix(base.a, max(base.a, glaze.x), edge);
+#if defined(SHINY)
     float polish = 1.0 - glaze.y * (1.0 - smoothstep(0.45, 0.7, brightest));
     float facing = max(dot(normal, normalize(toSun.xyz + toEye)), 0.0);
     float highlight = smoothstep(0.1, 0.7, facing / (finish.y - (finish.y - 1.0) * facing));
     float shine = polish * (finish.x * highlight * sunColor.w + finish.w * edge);
-
-    float opacity = mix(base.a, max(base.a, glaze.x), edge);
     return mix(vec4(lit * opacity, opacity), vec4(1.0), min(shine, 1.0));
+#else
+    return vec4(lit * opacity, opacity);
+#endif
 }
 
 void main() {

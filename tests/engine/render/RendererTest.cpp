@@ -18,6 +18,8 @@
 #include "support/Allocations.h"
 #include "support/EngineTest.h"
 
+#include <numeric>
+
 namespace engine {
 namespace {
 
@@ -383,6 +385,24 @@ TEST_F(RendererTest, TheSunLightsOneSideAndFogThickensByItsMode) {
         settings.FogMode = mode;
         EXPECT_THAT(At(48, 16), Shows(Color{red, 0, 0})) << EnumName(mode);
     }
+}
+
+TEST_F(RendererTest, GlossRimLightAndMetalEachChangeALitSurfaceOnTheirOwn) {
+    Add(R"(<Object rotation="30 60 0"><DirectionalLight Intensity="0.6"/></Object>)");
+    const auto brightness = [&](std::string_view finish) {
+        GameObject& ball = Add(fmt::format(R"(<Object position="32 32" scale="40"><MeshFilter Mesh="Sphere"/>
+            <MeshRenderer><Material BaseColor="#3366cc" {}/></MeshRenderer></Object>)",
+                                           finish));
+        renderer.Draw();
+        ball.SetActive(false);
+        const std::vector<std::uint8_t> pixels = renderer.ReadPixels().Pixels;
+        return std::accumulate(pixels.begin(), pixels.end(), std::int64_t{0});
+    };
+    const std::int64_t matte = brightness("");
+    for (const char* finish : {R"(Gloss="0.8")", R"(RimLight="0.5")", R"(Metal="1")"}) {
+        EXPECT_NE(brightness(finish), matte) << finish;
+    }
+    EXPECT_EQ(brightness(R"(Gloss="0" RimLight="0" Metal="0" Sharpness="5")"), matte);
 }
 
 TEST_F(RendererTest, SpritesStandUprightAndLinesAndTrailsFollowTheirPoints) {

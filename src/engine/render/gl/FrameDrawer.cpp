@@ -85,9 +85,13 @@ constexpr int FirstScreenShown = SettingUpFrame + 3;
 /// What a rehearsal step draws, in the state of its pass.
 enum class Rehearsed : std::uint8_t { Samples, Opaque, Shadow, Sphere, SeeThrough, Flat, Resolve };
 
+/// A lit surface's program leaves out what its finish does not need.
+enum class LitFinish : std::uint8_t { Shiny, Matte, Metal };
+
 struct RehearsalStep {
     Rehearsed What;
     Shading Style = Shading::Lit;
+    LitFinish Look = LitFinish::Shiny;
     /// Into a texture for the interface, as a camera that draws a small 3D scene on a popup does.
     bool IsPicture = false;
     /// The frames that must be finished before this step.
@@ -101,6 +105,7 @@ struct RehearsalStep {
 constexpr std::array RehearsalSteps{
     RehearsalStep{.What = Rehearsed::Samples, .After = SettingUpFrame - 1},
     RehearsalStep{.What = Rehearsed::Opaque, .After = SettingUpFrame - 1},
+    RehearsalStep{.What = Rehearsed::Opaque, .Look = LitFinish::Metal, .After = SettingUpFrame - 1},
     RehearsalStep{.What = Rehearsed::Opaque, .Style = Shading::Unlit, .After = SettingUpFrame - 1},
     RehearsalStep{.What = Rehearsed::Opaque, .Style = Shading::Backdrop, .After = SettingUpFrame - 1},
     RehearsalStep{.What = Rehearsed::Sphere, .After = SettingUpFrame - 1},
@@ -110,8 +115,12 @@ constexpr std::array RehearsalSteps{
     RehearsalStep{.What = Rehearsed::SeeThrough, .Style = Shading::Unlit, .After = SettingUpFrame},
     RehearsalStep{.What = Rehearsed::Resolve, .IsPicture = true, .After = FirstScreenShown},
     RehearsalStep{.What = Rehearsed::Opaque, .IsPicture = true, .After = FirstScreenShown},
+    RehearsalStep{
+        .What = Rehearsed::Opaque, .Look = LitFinish::Metal, .IsPicture = true, .After = FirstScreenShown},
     RehearsalStep{.What = Rehearsed::Sphere, .IsPicture = true, .After = FirstScreenShown},
     RehearsalStep{.What = Rehearsed::SeeThrough, .IsPicture = true, .After = FirstScreenShown},
+    // Only the idle world has matte ground, and it opens from a screen.
+    RehearsalStep{.What = Rehearsed::Opaque, .Look = LitFinish::Matte, .After = FirstScreenShown},
 };
 
 } // namespace
@@ -137,14 +146,19 @@ struct FrameDrawer::Rehearsal {
         return {.Shape = Point.get(), .Surface = &material, .Instances = {far}};
     }
 
-    const Material& Surface(Shading style) const { return Materials[std::size_t(style)]; }
+    const Material& Surface(Shading style, LitFinish look) const {
+        return style == Shading::Lit ? Finishes[std::size_t(look)] : Materials[std::size_t(style)];
+    }
 
     std::shared_ptr<const Mesh> Point = std::make_shared<const Mesh>(
         MeshData{.Vertices = std::vector(3, Vec3(Nowhere, Nowhere, 0)), .Triangles = {0, 1, 2}});
     /// One of each style, in the order of `Shading`.
     std::array<Material, 3> Materials{Material{.Style = Shading::Lit}, Material{.Style = Shading::Unlit},
                                       Material{.Style = Shading::Backdrop}};
-    Material Shadowed{.ShadowColor = Color::Black()};
+    /// The lit ones, in the order of `LitFinish`.
+    std::array<Material, 3> Finishes{Material{.Gloss = 1}, Material{}, Material{.Gloss = 1, .Metal = 1}};
+    /// Shiny, as the walls, pins and bombs that cast shadows are.
+    Material Shadowed{.Gloss = 1, .ShadowColor = Color::Black()};
     /// Shaped as the atlas's pages, whose look is part of what a program is compiled for.
     Texture Page{Atlas::MipLevels + 1, Atlas::MipLevels + 1, Texture::Format::Rgba, Atlas::MipLevels};
     DrawList Flats{DrawList::Space::World};
@@ -297,7 +311,7 @@ void FrameDrawer::Rehearse(std::size_t index, glm::ivec2 pixels, bool isAntiAlia
     } else {
         world.BindWorld();
     }
-    const Material& surface = rehearsal.Surface(step.Style);
+    const Material& surface = rehearsal.Surface(step.Style, step.Look);
     BeginOpaque();
     switch (step.What) {
     case Rehearsed::Samples:

@@ -23,15 +23,22 @@ bool IsJoinable(const MeshBatch& batch) {
            batch.Surface->Style != Shading::Backdrop;
 }
 
-std::string_view Defines(Shading style, bool textured) {
-    switch (style) {
+/// Appends what the look of `material` needs of the mesh program.
+void AddDefines(std::string& defines, const Material& material, bool textured) {
+    switch (material.Style) {
     case Shading::Lit:
-        return textured ? "#define LIT\n#define TEXTURED" : "#define LIT";
+        defines += "#define LIT\n";
+        // Each term that is zero is left out of the program, which leaves its pixels as they were.
+        defines += material.Metal > 0 ? "#define METAL\n" : "";
+        defines += material.Gloss > 0 || material.RimLight > 0 ? "#define SHINY\n" : "";
+        break;
     case Shading::Backdrop:
-        return textured ? "#define BACKDROP\n#define TEXTURED" : "#define BACKDROP";
+        defines += "#define BACKDROP\n";
+        break;
     default:
-        return textured ? "#define TEXTURED" : "";
+        break;
     }
+    defines += textured ? "#define TEXTURED\n" : "";
 }
 
 } // namespace
@@ -188,7 +195,11 @@ void MeshPass::Issue(const Call& call, bool asShadow) {
 
 const MeshPass::Variant& MeshPass::VariantFor(const Call& call, bool asShadow) {
     _defines = call.IsSphere ? "#define SPHERE\n" : "";
-    _defines += asShadow ? "#define SHADOW" : Defines(call.Surface->Style, call.Image);
+    if (asShadow) {
+        _defines += "#define SHADOW\n";
+    } else {
+        AddDefines(_defines, *call.Surface, call.Image);
+    }
     if (const auto found = _variants.find(_defines); found != _variants.end()) {
         return found->second;
     }
