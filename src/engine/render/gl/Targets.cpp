@@ -46,7 +46,7 @@ Targets::Targets(int width, int height, bool isAntiAliased)
 
 bool Targets::MakeWorld() {
     Attach(_world, GL_COLOR_ATTACHMENT0, _worldColor, BackBufferFormat(), WorldSamples, _width, _height);
-    Attach(_world, GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT24, WorldSamples, _width, _height);
+    Attach(_world, GL_DEPTH_ATTACHMENT, _worldDepth, GL_DEPTH_COMPONENT32F, WorldSamples, _width, _height);
     // A driver may still refuse, as when the back buffer has samples of its own; it says so at once.
     while (glGetError() != GL_NO_ERROR) {
     }
