@@ -26,6 +26,9 @@ UPGRADE_PLACES = [(-4.6, 2.6), (4.6, -1.8)]
 # The beach, and the water round it: a rim of foam, then shallows that deepen into the open sea step by step.
 # Each band lies a little above the one outside it.
 BEACH_SIZE = (36, 27)
+# The grass on the beach, a little towards the back.
+MEADOW_SIZE = (32, 23)
+MEADOW_SHIFT = 0.2
 # The water reaches well beyond what the camera can see; it is cut finer where the camera can look.
 SEA_X, SEA_Z = (-290, 410), (440, 840)
 SEA_FINE_X, SEA_FINE_Z = (-60, 160), (555, 640)
@@ -284,14 +287,26 @@ def sea_mesh(islands):
     write(ROOT / "meshes" / "Idle" / "Sea.json", mesh(parts))
 
 
+def beach_mesh():
+    """The beach as the built-in cylinder, whose top is left open under the meadow: that sand would only be drawn
+    over. The hole's corners lie inside the meadow's sides, which have as many corners."""
+    segments = 24
+    inside = math.cos(math.pi / segments)
+    across, along = MEADOW_SIZE[0] / 2 * inside, MEADOW_SIZE[1] / 2 * inside - abs(MEADOW_SHIFT)
+    inner = 0.98 * min(across / BEACH_SIZE[0], along / BEACH_SIZE[1])
+    profile = ["0 -0.5", "0.5 -0.5", "0.5 -0.5", "0.5 0.5", "0.5 0.5", f"{inner:.4f} 0.5"]
+    write(ROOT / "meshes" / "Idle" / "Beach.json",
+          mesh([part("Lathe", (0, 0, 0), (1, 1, 1), Segments=segments, Profile=profile)]))
+
+
 def island_template(island, island_config):
     lines = ["<!-- Made by tools/idle/make_idle_models.py. -->",
              f'<Object position="{vec(island * ISLAND_SPACING, 0, WORLD_DEPTH)}">']
     areas = ", ".join(f"Area {a + 1}" for a in range(len(island_config["Areas"])))
     lines.append(f'  <IdleIslandView Areas="{areas}" SignParent="Sign"/>')
-    lines.append(f'  <Object name="Beach" position="0 -0.25 0" scale="{vec(BEACH_SIZE[0], 0.6, BEACH_SIZE[1])}"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Sand"/></Object>')
+    lines.append(f'  <Object name="Beach" position="0 -0.25 0" scale="{vec(BEACH_SIZE[0], 0.6, BEACH_SIZE[1])}"><MeshFilter Mesh="Idle/Beach"/><MeshRenderer Material="Idle/Sand"/></Object>')
     lines.append('  <Object name="Shore"><MeshFilter Mesh="Idle/Shore"/><MeshRenderer Material="Idle/Shore"/></Object>')
-    lines.append('  <Object name="Meadow" position="0 0 0.2" scale="32 0.7 23"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Grass"/></Object>')
+    lines.append(f'  <Object name="Meadow" position="0 0 {MEADOW_SHIFT:g}" scale="{vec(MEADOW_SIZE[0], 0.7, MEADOW_SIZE[1])}"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Grass"/></Object>')
     # The next island's sign stands in the strait, nearer that island: whole at the end of the row, and the
     # camera that rests on it once that island opens sees the new shore and its first area's marker.
     lines.append('  <Object name="Sign" position="25 0.1 -3" scale="1.8 1.8 1.8"/>')
@@ -381,6 +396,7 @@ def main():
     visuals = CONFIG["MaxBuildingVisuals"]
     shore_mesh()
     sea_mesh(len(CONFIG["IdleIslands"]))
+    beach_mesh()
     for visual in range(visuals + 1):
         building_template(visual)
     colors = CONFIG["BuildingColors"]
