@@ -92,6 +92,7 @@ TEST_F(IdleViewsTest, TheLevelsControlsStepAsideForTheWorldsAndComeBackAsTheyWer
     player->Until("Brevanor GameUi/PauseButton");
     EXPECT_EQ(Object("Brevanor GameUi/SkinButton").ActiveSelf(), wasSkinButtonShown)
         << "a button that was not open yet stays hidden";
+    EXPECT_FALSE(Object("Brevanor MainMenu").ActiveSelf()) << "the menu that was left before stays closed";
 }
 
 TEST_F(IdleViewsTest, TheHintAndSkipOfARetriedLevelStepAsideForTheWorldAndComeBackWithTheLevel) {

@@ -7,6 +7,8 @@
 #include "model/config/BrevanorConfig.h"
 #include "model/config/IdleConfig.h"
 
+#include <utility>
+
 namespace Tolvane {
 
 ENGINE_COMPONENT(IdleUiView);
@@ -45,11 +47,14 @@ void DisableOnIdleView::OnEntityCreated(GameEntity entity) {
 }
 
 void DisableOnIdleView::OnAnyIdleWorld(GameEntity) {
+    _isHidingForWorld = gameObject().ActiveSelf();
     gameObject().SetActive(false);
 }
 
 void DisableOnIdleView::OnAnyIdleWorldRemoved(GameEntity) {
-    gameObject().SetActive(true);
+    if (std::exchange(_isHidingForWorld, false)) {
+        gameObject().SetActive(true);
+    }
 }
 
 void DefaultIdleCurrencyView::Link(Contexts& contexts, GameEntity entity) {

@@ -36,6 +36,10 @@ public:
 
 private:
     void OnEntityCreated(GameEntity entity) override;
+
+    /// Whether this view switched its object off. A pooled screen that carries it lies inactive while
+    /// the world comes and goes, and must not be brought back by the world's leaving.
+    bool _isHidingForWorld = false;
 };
 
 /// In chest mode, a coin icon that shows the world's own currency instead.
