@@ -35,18 +35,21 @@ void KeepFreedMemory() {
 
 /// What is freed stays with the arena it came from, and glibc gives each new thread an arena of its own
 /// while there are fewer than eight per core. The threads that paint pictures and those of the rasteriser
-/// so left 22 arenas after 50 levels, holding 130 MB of which 15 MB were in use. Two arenas share all
-/// threads, and no frame was measurably slower. The limit binds only arenas made after it is set: set as
-/// the window opened, it left six, made by threads that started before, so it is set as the program loads.
-bool ShareTwoArenas() {
+/// so left 22 arenas after 50 levels, holding 130 MB of which 15 MB were in use. With two, the second still
+/// held 13 to 19 MB of which under 1 MB was in use: giving memory back trims only the first arena's end,
+/// and the raised trim threshold keeps the others' ends for good, so that arena grew with the largest
+/// pictures painted at once. One arena serves all threads, and no frame was measurably slower. The limit
+/// binds only arenas made after it is set: set as the window opened, it left six, made by threads that
+/// started before, so it is set as the program loads.
+bool ShareOneArena() {
 #ifdef __GLIBC__
-    constexpr int Arenas = 2;
+    constexpr int Arenas = 1;
     mallopt(M_ARENA_MAX, Arenas);
 #endif
     return true;
 }
 
-[[maybe_unused]] const bool areArenasShared = ShareTwoArenas();
+[[maybe_unused]] const bool areArenasShared = ShareOneArena();
 
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
