@@ -19,6 +19,8 @@ using Drive::Driver;
 /// Far enough for every shipped island to be open.
 constexpr int LevelsWon = 60;
 constexpr int DrawnFrames = 300;
+/// More than the drawn frames that the driver's warm-up takes its steps in.
+constexpr int FramesOfTheWarmUp = 30;
 constexpr int Rounds = 100;
 constexpr int WarmRounds = 10;
 constexpr float SecondsOpen = 1;
@@ -81,8 +83,13 @@ Figures MeasureWorld() {
     }
     OpenWorld(player);
     StartGoldRush(player);
-    // The first drawing makes the GPU's copies of everything, the puzzle's too; that is the start's cost.
-    player.Draw();
+    // The first drawing makes the GPU's copies of everything, the puzzle's too; that is the start's cost. A
+    // player who opens the world has also seen the driver's warm-up go by in the first frames of the game,
+    // which the bench did not draw: it draws those frames now, or the warm-up would fall among the measured.
+    for (int frame = 0; frame < FramesOfTheWarmUp; ++frame) {
+        player.Frame();
+        player.Draw();
+    }
     engine::Engine::Get<engine::Renderer>().WaitForGpu();
 
     const engine::Renderer& renderer = engine::Engine::Get<engine::Renderer>();
