@@ -8,6 +8,7 @@
 #include "levels/LevelService.h"
 #include "model/config/ChallengeConfig.h"
 #include "services/localization/Localization.h"
+#include "ui/animations/RefusalShake.h"
 
 #include <algorithm>
 
@@ -151,7 +152,7 @@ void ChallengeGroupButtonView::Reset() {
 
 void ChallengeGroupButtonView::SetupUnavailable() {
     const Localization& texts = *_contexts.app.localization().value;
-    NewChallengeLabel->gameObject().SetActive(true);
+    // Not "New!": it cannot be had yet, and says instead what opens it.
     Locked->SetActive(true);
     Button->SetColor(ButtonInactive);
     const int unlockLevel = _activeChallenge->challengeUnlockLevel().Value;
@@ -221,6 +222,9 @@ void ChallengeGroupButtonView::OnPointerClick(const engine::PointerEvent&) {
     const GameEntity challenge = *_activeChallenge;
     switch (challenge.challengeState().Value) {
     case ChallengeState::Available:
+        if (!IsPressable()) {
+            ShakeNo(*this);
+        }
         challenge.isChallengeUnlock(true);
         if (game.hasCurrentChallengeDifficulty()) {
             SetupButton(Difficulty());
@@ -233,6 +237,8 @@ void ChallengeGroupButtonView::OnPointerClick(const engine::PointerEvent&) {
         ChallengeStart::RetryFailed(_contexts, this, _found, IsFreeRetryDue(_contexts, challenge));
         break;
     case ChallengeState::Unavailable:
+        ShakeNo(*this);
+        break;
     case ChallengeState::Completed:
         break;
     }
