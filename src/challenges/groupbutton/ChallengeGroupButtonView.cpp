@@ -134,6 +134,11 @@ void ChallengeGroupButtonView::SetupButton(ChallengeDifficulty difficulty) {
 void ChallengeGroupButtonView::Reset() {
     const Localization& texts = *_contexts.app.localization().value;
     LevelLabel->SetText(texts.ChallengeGroupVariantLevel(std::to_string(_found + 1)));
+    engine::RectTransform& title = LevelLabel->rectTransform();
+    if (!_titlePlace) {
+        _titlePlace = title.AnchoredPosition();
+    }
+    title.SetAnchoredPosition(*_titlePlace);
     Frame->SetSprite(Normal);
     for (const auto& label : {FailedLabel, NewChallengeLabel, Reach}) {
         label->gameObject().SetActive(false);
@@ -152,7 +157,12 @@ void ChallengeGroupButtonView::Reset() {
 
 void ChallengeGroupButtonView::SetupUnavailable() {
     const Localization& texts = *_contexts.app.localization().value;
-    // Not "New!": it cannot be had yet, and says instead what opens it.
+    // Not "New!": it cannot be had yet, and says instead what opens it. Alone, the title stands in the
+    // middle.
+    engine::RectTransform& title = LevelLabel->rectTransform();
+    title.SetAnchoredPosition(
+        {_titlePlace->x,
+         _titlePlace->y - (rectTransform().Size().y + 2 * _titlePlace->y - title.Size().y) / 2});
     Locked->SetActive(true);
     Button->SetColor(ButtonInactive);
     const int unlockLevel = _activeChallenge->challengeUnlockLevel().Value;
