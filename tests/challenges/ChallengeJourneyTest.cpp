@@ -105,6 +105,26 @@ TEST_F(ChallengeJourneyTest, AChallengeOpenedByProgressIsBoughtWonAndPaidInBothD
     EXPECT_EQ(LevelService::CompletedLevels(), 1);
 }
 
+TEST_F(ChallengeJourneyTest, ACellThatCannotBeHadYetShakesAtATapAndChangesNothing) {
+    LaunchToLevel();
+    OpenScreen();
+    Swing swing = TapAndWatch("Unavailable/Reach", "Unavailable");
+    EXPECT_GT(swing.Widest, 3) << "out of reach";
+    EXPECT_NEAR(swing.End, 0, 0.5F);
+    EXPECT_EQ(Challenge(0).challengeState().Value, ChallengeState::Unavailable);
+    Quit();
+
+    StoreProgress(1, 1);
+    stored["Game.Currency"] = std::int64_t{5};
+    LaunchToLevel();
+    OpenScreen();
+    swing = TapAndWatch("Available/UnlockButton");
+    EXPECT_GT(swing.Widest, 3) << "too dear";
+    EXPECT_NEAR(swing.End, 0, 0.5F);
+    EXPECT_EQ(Challenge(0).challengeState().Value, ChallengeState::Available);
+    EXPECT_EQ(Game().currency().Value, 5);
+}
+
 TEST_F(ChallengeJourneyTest, ALostChallengeIsRevivedGivenUpAndRetriedFreeTheNextDay) {
     Configure("Brevanor ChallengeConfig", R"({"LivesEnabled": false, "RemoteUnlockLevels": "1,1,1",
         "RemoteCosts": "0,0,0", "RemoteRewards": "30,40,50"})");
