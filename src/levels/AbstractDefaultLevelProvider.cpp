@@ -27,6 +27,7 @@ void AbstractDefaultLevelProvider::CleanUp() {
     _contexts.game.isLevelReused(false);
     _contexts.game.isLevelComplete(false);
     _contexts.game.isLevelFailed(false);
+    _contexts.game.isLevelLostByRule(false);
     StopTimers();
     for (const GameEntity entity : _gameEntities) {
         entity.isDestroyed(true);

@@ -161,6 +161,7 @@ void LevelService::CleanUp() {
     Game().isLevelReused(false);
     Game().isLevelComplete(false);
     Game().isLevelFailed(false);
+    Game().isLevelLostByRule(false);
     Game().levelProvider().Value->CleanUp();
     // The level's solids all go at the end of this frame, and the next level's join at the next step.
     engine::Engine::Get<engine::Physics>().Restart();

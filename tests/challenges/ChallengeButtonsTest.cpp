@@ -49,7 +49,7 @@ protected:
 
 TEST_F(ChallengeButtonsTest, TheMenuOffersTheChallengeToPlayNextDressedByItsState) {
     LaunchToMenu();
-    EXPECT_EQ(Look(), "LevelLabel Challenge 1, NewChallengeLabel New!, Reach Reach level 5, Locked");
+    EXPECT_EQ(Look(), "LevelLabel Challenge 1, Reach Reach level 5, Locked") << "locked, and not new";
     Quit();
 
     StoreProgress(5, 5);
@@ -122,6 +122,25 @@ TEST_F(ChallengeButtonsTest, ATapUnlocksStartsOnceOrRetriesForALife) {
     EXPECT_EQ(Game().life().Value, 1) << "the second tap finds the fade up and spends nothing";
     EXPECT_EQ(Events("firebase", "level_start").back().Params.at("unlock_type"),
               platform::EventValue(std::string()));
+}
+
+TEST_F(ChallengeButtonsTest, AnOfferThatCannotBeHadShakesAtATapAndChangesNothing) {
+    LaunchToMenu();
+    Swing swing = TapAndWatch("ChallengeButton");
+    EXPECT_GT(swing.Widest, 3) << "out of reach";
+    EXPECT_NEAR(swing.End, 0, 0.5F);
+    EXPECT_EQ(Challenge(0).challengeState().Value, ChallengeState::Unavailable);
+    Quit();
+
+    StoreProgress(5, 5);
+    LaunchToMenu();
+    Game().ReplaceCurrency(19);
+    Play("wait 0.1");
+    swing = TapAndWatch("ChallengeButton");
+    EXPECT_GT(swing.Widest, 3) << "too dear";
+    EXPECT_NEAR(swing.End, 0, 0.5F);
+    EXPECT_EQ(Challenge(0).challengeState().Value, ChallengeState::Available);
+    EXPECT_EQ(Game().currency().Value, 19);
 }
 
 TEST_F(ChallengeButtonsTest, GivingUpCountsAsAFailOfTodayAndLeadsBackToTheScreen) {

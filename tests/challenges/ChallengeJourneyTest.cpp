@@ -2,6 +2,7 @@
 // with nothing but taps, and across quits, kills and days.
 #include "challenges/ChallengePlayTest.h"
 #include "challenges/CurrentChallenge.h"
+#include "challenges/IChallengeLevelProvider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
@@ -104,6 +105,26 @@ TEST_F(ChallengeJourneyTest, AChallengeOpenedByProgressIsBoughtWonAndPaidInBothD
     EXPECT_EQ(LevelService::CompletedLevels(), 1);
 }
 
+TEST_F(ChallengeJourneyTest, ACellThatCannotBeHadYetShakesAtATapAndChangesNothing) {
+    LaunchToLevel();
+    OpenScreen();
+    Swing swing = TapAndWatch("Unavailable/Reach", "Unavailable");
+    EXPECT_GT(swing.Widest, 3) << "out of reach";
+    EXPECT_NEAR(swing.End, 0, 0.5F);
+    EXPECT_EQ(Challenge(0).challengeState().Value, ChallengeState::Unavailable);
+    Quit();
+
+    StoreProgress(1, 1);
+    stored["Game.Currency"] = std::int64_t{5};
+    LaunchToLevel();
+    OpenScreen();
+    swing = TapAndWatch("Available/UnlockButton");
+    EXPECT_GT(swing.Widest, 3) << "too dear";
+    EXPECT_NEAR(swing.End, 0, 0.5F);
+    EXPECT_EQ(Challenge(0).challengeState().Value, ChallengeState::Available);
+    EXPECT_EQ(Game().currency().Value, 5);
+}
+
 TEST_F(ChallengeJourneyTest, ALostChallengeIsRevivedGivenUpAndRetriedFreeTheNextDay) {
     Configure("Brevanor ChallengeConfig", R"({"LivesEnabled": false, "RemoteUnlockLevels": "1,1,1",
         "RemoteCosts": "0,0,0", "RemoteRewards": "30,40,50"})");
@@ -145,6 +166,109 @@ TEST_F(ChallengeJourneyTest, ALostChallengeIsRevivedGivenUpAndRetriedFreeTheNext
     EXPECT_EQ(Result(2).substr(0, 1), "4");
     EXPECT_THAT(Events("firebase", "ad_show"), IsEmpty()) << "the free retry needs no video";
 }
+
+/// A challenge lost twice, first by an accident and then to its limit, and revived each time by a video.
+struct ReviveCase {
+    const char* kind;
+    int challenge;
+    /// The fail popup's words once the limit has run out.
+    const char* title;
+    const char* retry;
+
+    friend void PrintTo(const ReviveCase& test, std::ostream* out) { *out << test.kind; }
+};
+
+class ChallengeReviveTest : public ChallengeJourneyTest, public WithParamInterface<ReviveCase> {
+protected:
+    ChallengeReviveTest() {
+        Configure("Brevanor ChallengeConfig", R"({"LivesEnabled": false, "RemoteUnlockLevels": "1,1,1",
+            "RemoteCosts": "0,0,0", "RemoteRewards": "30,40,50"})");
+        StoreProgress(2, 2);
+    }
+    bool IsBoth() const { return std::string_view(GetParam().kind) == ChallengeTypes::MovesAndTime; }
+    /// Nothing in the game spends a challenge against both, so its running values are set as a pull and the
+    /// clock would set them.
+    void SpendBoth(int moves, float seconds) const {
+        if (IsBoth()) {
+            Game().ReplaceChallengeRemainingMovesAndTime(moves, seconds);
+        }
+    }
+    std::string Popup() {
+        player->Until(FailPopup);
+        Play("wait 2.5");
+        return Drive::TextOf("Brevanor ChallengeFailPopup/Title") + " / " +
+               Drive::TextOf("Brevanor ChallengeFailPopup/RetryButton/Label");
+    }
+    void Revive() {
+        Play("tap \"RetryButton\"");
+        WatchVideo();
+        Play("wait 1");
+    }
+    static std::size_t Starts() { return Events("firebase", "level_start").size(); }
+    /// The moves and seconds left, of whichever the challenge counts.
+    static std::pair<int, float> Left() {
+        GameContext& game = Game();
+        if (game.hasChallengeRemainingMovesAndTime()) {
+            return {game.challengeRemainingMovesAndTime().Moves, game.challengeRemainingMovesAndTime().Time};
+        }
+        return {game.hasChallengeRemainingMoves() ? game.challengeRemainingMoves().Value : 0,
+                game.hasChallengeRemainingTime() ? game.challengeRemainingTime().Value : 0};
+    }
+};
+
+TEST_P(ChallengeReviveTest, AnAccidentStartsTheChallengeAgainAndARunOutGoesOnToTheEnd) {
+    const ReviveCase& test = GetParam();
+    LaunchToLevel();
+    if (IsBoth()) {
+        Challenge(test.challenge).ReplaceChallengeType(ChallengeTypes::MovesAndTime);
+        Challenge(test.challenge).ReplaceChallengeMovesAndTime(4, 60);
+    }
+    OpenScreen();
+    TapCell(test.challenge, "Available/UnlockButton");
+    TapCell(test.challenge, "Unlocked/PlayButton");
+    Play("wait 1");
+    ASSERT_EQ(Game().levelType().Value, LevelTypes::Challenge);
+    const auto [moves, seconds] = Left();
+
+    // The lower pin first drops the grey balls into the cup, with every move spent and seconds to spare.
+    SpendBoth(0, 50);
+    Drive::Pull(*player, 2);
+    EXPECT_EQ(Popup(), "Oops! / Try again");
+    std::size_t starts = Starts();
+    Revive();
+    EXPECT_EQ(Starts(), starts + 1) << "the challenge starts again";
+    EXPECT_EQ(Events("firebase", "level_start").back().Params.at("unlock_type"),
+              platform::EventValue(std::string("rewarded")));
+    EXPECT_EQ(Left().first, moves) << "the whole budget again";
+    EXPECT_NEAR(Left().second, seconds, 0.5F);
+    EXPECT_EQ(Outcome(), "open");
+    EXPECT_EQ(PuzzleTest::Count(), std::make_pair(0, 4)) << "with all its balls";
+
+    // The upper pin lays the coloured balls on the grey ones, and then the limit runs out.
+    Drive::Pull(*player, 1);
+    if (IsBoth()) {
+        Play("wait 2");
+        SpendBoth(0, 20);
+        Game().isLevelFailed(true);
+    } else if (std::string_view(test.kind) == ChallengeTypes::Time) {
+        Play("wait 10");
+    }
+    EXPECT_EQ(Popup(), fmt::format("{} / {}", test.title, test.retry));
+    starts = Starts();
+    Revive();
+    EXPECT_EQ(Starts(), starts) << "play goes on in the same arena";
+    EXPECT_EQ(Outcome(), "open");
+    Drive::Pull(*player, 2);
+    player->Until(CompletePopup);
+    EXPECT_EQ(Outcome(), "won");
+    EXPECT_THAT(Reported("firebase", "level_end", {"result"}), ElementsAre("fail", "fail", "complete"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ChallengeReviveTest,
+                         Values(ReviveCase{ChallengeTypes::Moves, 1, "Out of moves!", "More moves"},
+                                ReviveCase{ChallengeTypes::Time, 2, "Time's up!", "More time"},
+                                ReviveCase{ChallengeTypes::MovesAndTime, 0, "Out of moves!", "More moves"}),
+                         [](const auto& info) { return std::string(info.param.kind); });
 
 TEST_F(ChallengeJourneyTest, ALongTwinStartedFromTheScreenShowsItsWholeWayDownAndThenFollowsTheBalls) {
     std::string twin = ReadFixture("Long");

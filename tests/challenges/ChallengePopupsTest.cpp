@@ -48,14 +48,17 @@ TEST_F(ChallengePopupsTest, TheWinAndTheFailCanBeReadInEveryLanguage) {
         Play("wait 2");
         ExpectLegible(*player, CompletePopup);
         ExpectReadable(*player, CompletePopup);
-        GoBack();
-        Start(1);
-        Drive::Pull(*player, 1);
-        player->Until(FailPopup);
-        // The way out shows last, a while after the video.
-        Play("wait 3");
-        ExpectLegible(*player, FailPopup);
-        ExpectReadable(*player, FailPopup);
+        // Out of moves, and then lost by an accident, which offers the challenge again.
+        for (const auto& [challenge, pin] : {std::pair{1, 1}, {0, 2}}) {
+            GoBack();
+            Start(challenge);
+            Drive::Pull(*player, pin);
+            player->Until(FailPopup);
+            // The way out shows last, a while after the video.
+            Play("wait 4");
+            ExpectLegible(*player, FailPopup);
+            ExpectReadable(*player, FailPopup);
+        }
         Quit();
     });
 }

@@ -230,6 +230,19 @@ TEST_F(IdleViewsTest, ABuildingTheBalanceDoesNotCoverOnlySaysSo) {
               0.5F);
 }
 
+TEST_F(IdleViewsTest, APadlockedRowShakesAtATapAndSellsNothing) {
+    OpenWorld();
+    // The harbour opens when the village's first building is finished.
+    Tap("Islands/Island-1/Area 2");
+    ASSERT_FALSE(Game().GetEntityWithIdleBuilding(0, 1, 0).isIdleStructureUnlockable());
+    const Swing swing = TapAndWatch("IdleBuildUi/Panel/Items/Content/IdleBuildingUi/Lock");
+    EXPECT_GT(swing.Widest, 3);
+    EXPECT_NEAR(swing.End, 0, 0.5F);
+    EXPECT_EQ(Game().GetEntityWithIdleBuilding(0, 1, 0).idleStructureLevel().Value, 0);
+    EXPECT_EQ(Game().currency().Value, 500);
+    EXPECT_THAT(Game().idleAreaSelected(), FieldsAre(0, 1)) << "the panel stays";
+}
+
 TEST_F(IdleViewsTest, AVideoPaysItsDecorationEvenWhenThePanelWasBuiltAgainMeanwhile) {
     OpenWorld();
     Tap(FirstArea);

@@ -185,6 +185,36 @@ TEST_F(DeleteDataTest, TheFormStaysFilledUntilTheServiceAgrees) {
     EXPECT_THAT(log.Lines(), Each(Not(HasSubstr("sesame"))));
 }
 
+TEST_F(DeleteDataTest, TheRequestToSeeTheDataGoesWhereTheDeleteGoesAndIsAnsweredTheSameWay) {
+    const auto send = [this] {
+        LiveIn("US");
+        LaunchToMenu();
+        Play("tap \"SettingsButton\" \n tap \"GdprButton\" \n tap \"AccessDataButton\" \n wait 1");
+        Play("tap \"EmailInputLabel\" \n type \"a@b.de\" \n tap \"SendRequestButton\"");
+    };
+    // As shipped, with no address for the service, the request fails at once.
+    send();
+    Play("until \"GdprFailPopup\" \n tap \"OkButton\" \n gone \"GdprFailPopup\"");
+    EXPECT_TRUE(Drive::IsShown("GdprAccessDataPopup")) << "the form stays, for another try";
+    Quit();
+
+    Configure("App Config", fmt::format(R"({{"GdprDeleteDataUrl": "{}", "GdprDeleteDataKey": "sesame"}})",
+                                        server.Url("/me")));
+    server.SetReply({});
+    send();
+    Play("gone \"GdprAccessDataPopup\" \n until \"GdprOptOutPopup\"");
+    EXPECT_FALSE(App().isAsyncLoading());
+    EXPECT_THAT(Reported("firebase", "gui_interaction", {"gui_element", "value"}),
+                ElementsAre("access_my_data success"));
+    ASSERT_THAT(server.Requests(), SizeIs(1));
+    const TestServer::Request request = server.Requests().front();
+    EXPECT_EQ(request.Method + " " + request.Path, "POST /me");
+    EXPECT_THAT(request.Headers, IsSupersetOf(platform::HttpHeaders{{"x-api-key", "sesame"}}));
+    EXPECT_EQ(request.Body,
+              fmt::format(R"({{"EmailAddress":"a@b.de","Idfv":"{}","AdvertisingId":"{}"}})",
+                          Platform::ThisDevice().UniqueIdentifier, Platform::ThisDevice().AdvertisingId));
+}
+
 TEST_F(DeleteDataTest, AFailureDuringTheFirstStartCanBeSeenAndLeft) {
     LiveIn("DE");
     Launch();

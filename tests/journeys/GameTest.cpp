@@ -97,6 +97,25 @@ std::string GameTest::Play(const std::string& script) {
     return output.str();
 }
 
+GameTest::Swing GameTest::TapAndWatch(std::string_view name, std::string_view shaken) {
+    constexpr int Frames = 30;
+    engine::GameObject* tapped = Tolvane::Drive::FindShown(name);
+    engine::GameObject* watched = shaken.empty() ? tapped : Tolvane::Drive::FindShown(shaken);
+    if (!tapped || !watched) {
+        ADD_FAILURE() << "nothing shown as " << name << " or " << shaken;
+        return {};
+    }
+    const float rest = Tolvane::Drive::WindowRect(*watched).Center().x;
+    player->TapAt(Tolvane::Drive::WindowRect(*tapped).Center());
+    Swing swing;
+    for (int frame = 0; frame < Frames; ++frame) {
+        player->Frame();
+        swing.End = Tolvane::Drive::WindowRect(*watched).Center().x - rest;
+        swing.Widest = std::max(swing.Widest, std::abs(swing.End));
+    }
+    return swing;
+}
+
 std::vector<platform::EventRecord> GameTest::Events(std::string_view service, std::string_view name) {
     std::vector<platform::EventRecord> events;
     for (const platform::EventRecord& record : platform::Platform::Events().Recent()) {

@@ -56,6 +56,15 @@ protected:
     /// Runs commands of the scripted player's language, and returns what they print.
     std::string Play(const std::string& script);
 
+    /// Taps the middle of the shown object `name`, whether or not it takes taps, and watches `shaken` (or the
+    /// same object) for half a second: how far it swung from where it stood, in window pixels, and how far
+    /// from there it ended.
+    struct Swing {
+        float Widest = 0;
+        float End = 0;
+    };
+    Swing TapAndWatch(std::string_view name, std::string_view shaken = {});
+
     /// What the stand-in for a service was handed in this run: its events of that name.
     static std::vector<platform::EventRecord> Events(std::string_view service, std::string_view name);
     /// Some parameters of each of those events, as "value value ...", a text without its quotes.

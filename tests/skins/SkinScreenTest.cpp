@@ -227,8 +227,14 @@ TEST_F(SkinScreenTest, ABuyCellSellsAtItsPriceOnceTheBalanceReachesIt) {
     OpenScreen();
     EXPECT_FALSE(IsEnabled("BallBuy/BuyButton"));
     EXPECT_EQ(Drive::TextOf("BallBuy/BuyButton/Label"), "500");
-    Play("tap \"BallBuy\" \n wait 0.5");
+    // Too dear: the price says no, whether the cell or its button is tapped.
+    for (const char* tapped : {"BallBuy/Icon", "BallBuy/BuyButton"}) {
+        const Swing swing = TapAndWatch(tapped, "BallBuy/BuyButton");
+        EXPECT_GT(swing.Widest, 3) << tapped;
+        EXPECT_NEAR(swing.End, 0, 0.5F) << tapped;
+    }
     EXPECT_FALSE(Skin("BallBuy").isSkinUnlocked());
+    EXPECT_EQ(Coins(), 499);
 
     contexts().game.ReplaceCurrency(500);
     player->Wait(0.2F);

@@ -1,4 +1,4 @@
-// The popups in which the player asks to see or to delete their data, and the request to delete it.
+// The popups in which the player asks to see or to delete their data, and the requests that ask for it.
 #include "analytics/TrackingService.h"
 #include "analytics/consent/ConsentView.h"
 #include "app/storage/Json.h"
@@ -18,7 +18,7 @@ using engine::Ref;
 using platform::Platform;
 
 /// The player waits under an overlay that cannot be cancelled.
-constexpr float DeleteTimeoutSeconds = 8;
+constexpr float RequestTimeoutSeconds = 8;
 
 struct DeleteDataRequestData {
     std::string EmailAddress;
@@ -29,9 +29,10 @@ struct DeleteDataRequestData {
 };
 
 struct GdprOptOutHelper {
-    static void SendDeleteDataRequest(Contexts& contexts, const std::string& email, const std::string& idfv,
-                                      const std::string& advertisingId,
-                                      engine::Callback<const WebResponse&> onComplete) {
+    /// Sends a data request to the privacy service: the same body and headers whatever it asks for.
+    static void SendDataRequest(Contexts& contexts, const char* method, const std::string& email,
+                                const std::string& idfv, const std::string& advertisingId,
+                                engine::Callback<const WebResponse&> onComplete) {
         const IAppConfig& config = contexts.config.app();
         const platform::HttpHeaders headers{{"Content-Type", "application/json"},
                                             {"x-api-key", config.GdprDeleteDataKey()},
@@ -40,9 +41,9 @@ struct GdprOptOutHelper {
         const auto build = [headers, body](platform::HttpRequest& request) {
             request.Headers = headers;
             request.Body = body;
-            request.TimeoutSeconds = DeleteTimeoutSeconds;
+            request.TimeoutSeconds = RequestTimeoutSeconds;
         };
-        WebRequestHelper::SendWebRequest(config.GdprDeleteDataUrl(), "DELETE", build, std::move(onComplete));
+        WebRequestHelper::SendWebRequest(config.GdprDeleteDataUrl(), method, build, std::move(onComplete));
     }
 };
 
@@ -61,7 +62,9 @@ bool LooksLikeEmail(std::string_view text) {
     return false;
 }
 
-/// A form that can be sent once it has an address and an advertising id.
+/// A form that can be sent once it has an address and an advertising id. It goes to the privacy service,
+/// under the loading overlay, and closes when the service has taken it; otherwise the fail popup opens over
+/// it, with what the player typed still there.
 class GdprDataPopup : public ConsentView<ModalUiPopup> {
 public:
     void Link(Contexts& contexts, GameEntity entity) override {
@@ -72,6 +75,10 @@ public:
         RequestAdvertisingId();
     }
 
+    void AddListeners() override {
+        OnClick(SendRequestButton, [this] { Send(); });
+    }
+
     Ref<engine::InputField> EmailInputLabel;
     Ref<engine::InputField> AdvertisingIdLabel;
     Ref<UiButton> SendRequestButton;
@@ -80,6 +87,9 @@ public:
 
 private:
     virtual bool AcceptsEmail(std::string_view email) const = 0;
+    /// The request's method, and the name under which its button is reported.
+    virtual const char* Method() const = 0;
+    virtual const char* ButtonName() const = 0;
 
     engine::Task<> RequestAdvertisingId() {
         co_await engine::NextFrame();
@@ -90,39 +100,37 @@ private:
         SendRequestButton->GetUiElement().SetIsEnabled(AcceptsEmail(EmailInputLabel->GetText()) &&
                                                        !AdvertisingIdLabel->GetText().empty());
     }
-};
-
-/// The privacy service takes no such request, so the button sends nothing.
-class GdprAccessDataPopup final : public GdprDataPopup {
-    bool AcceptsEmail(std::string_view email) const override { return !email.empty(); }
-};
-
-class GdprDeleteDataPopup final : public GdprDataPopup {
-public:
-    void AddListeners() override {
-        OnClick(SendRequestButton, [this] { Send(); });
-    }
-
-private:
-    bool AcceptsEmail(std::string_view email) const override { return LooksLikeEmail(email); }
 
     void Send() {
         _contexts.app.isAsyncLoading(true);
         // Not this view's own callback: the overlay must go even if something has closed the popup.
-        const auto onComplete = [&contexts = _contexts, popup = _linkedEntity](const WebResponse& response) {
+        const auto onComplete = [&contexts = _contexts, popup = _linkedEntity,
+                                 button = ButtonName()](const WebResponse& response) {
             contexts.app.isAsyncLoading(false);
             if (!response.Success) {
                 ViewGameContextExtension::CreateGamePopup(contexts.game, "GdprFailPopup");
             } else if (popup) {
                 popup.isDestroyed(true);
             }
-            TrackingService::Instance().TrackButtonClicked("delete_my_data",
-                                                           response.Success ? "success" : "fail");
+            TrackingService::Instance().TrackButtonClicked(button, response.Success ? "success" : "fail");
         };
-        GdprOptOutHelper::SendDeleteDataRequest(_contexts, EmailInputLabel->GetText(),
-                                                Platform::ThisDevice().UniqueIdentifier,
-                                                AdvertisingIdLabel->GetText(), {_contexts.app, onComplete});
+        GdprOptOutHelper::SendDataRequest(_contexts, Method(), EmailInputLabel->GetText(),
+                                          Platform::ThisDevice().UniqueIdentifier,
+                                          AdvertisingIdLabel->GetText(), {_contexts.app, onComplete});
     }
+};
+
+/// Asks the privacy service to send the player what it holds of them, at the address they typed.
+class GdprAccessDataPopup final : public GdprDataPopup {
+    bool AcceptsEmail(std::string_view email) const override { return !email.empty(); }
+    const char* Method() const override { return "POST"; }
+    const char* ButtonName() const override { return "access_my_data"; }
+};
+
+class GdprDeleteDataPopup final : public GdprDataPopup {
+    bool AcceptsEmail(std::string_view email) const override { return LooksLikeEmail(email); }
+    const char* Method() const override { return "DELETE"; }
+    const char* ButtonName() const override { return "delete_my_data"; }
 };
 
 class GdprFailPopup final : public ConsentView<ModalUiPopup> {

@@ -8,6 +8,7 @@
 #include "levels/LevelService.h"
 #include "model/config/ChallengeConfig.h"
 #include "services/localization/Localization.h"
+#include "ui/animations/RefusalShake.h"
 
 #include <algorithm>
 
@@ -133,6 +134,11 @@ void ChallengeGroupButtonView::SetupButton(ChallengeDifficulty difficulty) {
 void ChallengeGroupButtonView::Reset() {
     const Localization& texts = *_contexts.app.localization().value;
     LevelLabel->SetText(texts.ChallengeGroupVariantLevel(std::to_string(_found + 1)));
+    engine::RectTransform& title = LevelLabel->rectTransform();
+    if (!_titlePlace) {
+        _titlePlace = title.AnchoredPosition();
+    }
+    title.SetAnchoredPosition(*_titlePlace);
     Frame->SetSprite(Normal);
     for (const auto& label : {FailedLabel, NewChallengeLabel, Reach}) {
         label->gameObject().SetActive(false);
@@ -151,7 +157,12 @@ void ChallengeGroupButtonView::Reset() {
 
 void ChallengeGroupButtonView::SetupUnavailable() {
     const Localization& texts = *_contexts.app.localization().value;
-    NewChallengeLabel->gameObject().SetActive(true);
+    // Not "New!": it cannot be had yet, and says instead what opens it. Alone, the title stands in the
+    // middle.
+    engine::RectTransform& title = LevelLabel->rectTransform();
+    title.SetAnchoredPosition(
+        {_titlePlace->x,
+         _titlePlace->y - (rectTransform().Size().y + 2 * _titlePlace->y - title.Size().y) / 2});
     Locked->SetActive(true);
     Button->SetColor(ButtonInactive);
     const int unlockLevel = _activeChallenge->challengeUnlockLevel().Value;
@@ -221,6 +232,9 @@ void ChallengeGroupButtonView::OnPointerClick(const engine::PointerEvent&) {
     const GameEntity challenge = *_activeChallenge;
     switch (challenge.challengeState().Value) {
     case ChallengeState::Available:
+        if (!IsPressable()) {
+            ShakeNo(*this);
+        }
         challenge.isChallengeUnlock(true);
         if (game.hasCurrentChallengeDifficulty()) {
             SetupButton(Difficulty());
@@ -233,6 +247,8 @@ void ChallengeGroupButtonView::OnPointerClick(const engine::PointerEvent&) {
         ChallengeStart::RetryFailed(_contexts, this, _found, IsFreeRetryDue(_contexts, challenge));
         break;
     case ChallengeState::Unavailable:
+        ShakeNo(*this);
+        break;
     case ChallengeState::Completed:
         break;
     }

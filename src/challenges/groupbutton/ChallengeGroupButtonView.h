@@ -81,6 +81,8 @@ private:
 
     std::optional<GameEntity> _activeChallenge;
     int _found = 0;
+    /// Where the designer put the title, above the line that says what became of the challenge.
+    std::optional<engine::Vec2> _titlePlace;
     bool _isInitialised = false;
 };
 

@@ -90,45 +90,62 @@ void ChallengeCompletePopupView::Continue(UiButtonBase& button) {
 
 namespace {
 
-/// Of a challenge against both: whether its moves and whether its seconds have run out.
+/// Which of a challenge's limits have run out.
 struct RunOut {
     bool Moves = false;
     bool Time = false;
+
+    [[nodiscard]] bool Any() const { return Moves || Time; }
 };
 
-RunOut RunOutOf(const GameContext& game) {
+bool HasPinLeft(GameContext& game) {
+    const auto pins = game.GetGroup(
+        GameMatcher::AllOf(GameMatcher::BrevanorStickData()).NoneOf(GameMatcher::BrevanorStickComplete()));
+    return pins.begin() != pins.end();
+}
+
+/// What a lost challenge of `kind` has run out of. An arena that the puzzle's own rules lost, or one with
+/// moves run out and no pin left to spend new ones on, can only be played again from its start: then
+/// nothing counts as run out, so that the popup offers a fresh try and not more of the limit.
+RunOut RunOutOf(GameContext& game, std::string_view kind) {
     constexpr float TimeOutSeconds = 0.1F;
-    if (!game.hasChallengeRemainingMovesAndTime()) {
+    if (game.isLevelLostByRule()) {
         return {};
     }
-    const auto left = game.challengeRemainingMovesAndTime();
-    return {.Moves = left.Moves <= 0, .Time = left.Time <= TimeOutSeconds};
+    RunOut out;
+    if (kind == ChallengeTypes::Moves && game.hasChallengeRemainingMoves()) {
+        out.Moves = game.challengeRemainingMoves().Value <= 0;
+    } else if (kind == ChallengeTypes::Time && game.hasChallengeRemainingTime()) {
+        // The clock stops on its last positive value, which one frame's step, at most 0.1 s, took below 0.
+        out.Time = game.challengeRemainingTime().Value <= TimeOutSeconds;
+    } else if (kind == ChallengeTypes::MovesAndTime && game.hasChallengeRemainingMovesAndTime()) {
+        const auto left = game.challengeRemainingMovesAndTime();
+        out = {.Moves = left.Moves <= 0, .Time = left.Time <= TimeOutSeconds};
+    }
+    return out.Moves && !HasPinLeft(game) ? RunOut{} : out;
+}
+
+std::string KindOfCurrent(const GameContext& game) {
+    const GameEntity challenge = CurrentChallenge(game);
+    return challenge ? challenge.challengeType().Value : "";
 }
 
 } // namespace
 
 void ChallengeFailPopupView::Link(Contexts& contexts, GameEntity entity) {
     LevelEndPopupView::Link(contexts, entity);
-    const GameEntity challenge = CurrentChallenge(_contexts.game);
-    std::string kind = challenge ? challenge.challengeType().Value : "";
+    // Named by what ran out; an accident, with nothing run out, offers the challenge again.
+    const RunOut out = RunOutOf(_contexts.game, KindOfCurrent(_contexts.game));
     const Localization& texts = *_contexts.app.localization().value;
-    if (kind == ChallengeTypes::MovesAndTime) {
-        // Named by what ran out; both or neither keep their own words.
-        const RunOut out = RunOutOf(_contexts.game);
-        kind = out.Moves && out.Time ? kind
-               : out.Moves           ? ChallengeTypes::Moves
-               : out.Time            ? ChallengeTypes::Time
-                                     : "";
-    }
-    if (kind == ChallengeTypes::Moves) {
-        Title->SetText(texts.ChallengeFailPopupTitleMoves());
-        RetryButton->SetText(texts.ChallengeFailPopupReviveMoves());
-    } else if (kind == ChallengeTypes::Time) {
-        Title->SetText(texts.ChallengeFailPopupTitleTime());
-        RetryButton->SetText(texts.ChallengeFailPopupReviveTime());
-    } else if (kind == ChallengeTypes::MovesAndTime) {
+    if (out.Moves && out.Time) {
         Title->SetText(texts.ChallengeFailPopupTitleMovesAndTime());
         RetryButton->SetText(texts.ChallengeFailPopupReviveMovesAndTime());
+    } else if (out.Moves) {
+        Title->SetText(texts.ChallengeFailPopupTitleMoves());
+        RetryButton->SetText(texts.ChallengeFailPopupReviveMoves());
+    } else if (out.Time) {
+        Title->SetText(texts.ChallengeFailPopupTitleTime());
+        RetryButton->SetText(texts.ChallengeFailPopupReviveTime());
     } else {
         Title->SetText(texts.ChallengeFailPopupTitleAccident());
         RetryButton->SetText(texts.ChallengeFailPopupRetry());
@@ -170,13 +187,11 @@ void ChallengeFailPopupView::Retry(UiButtonBase& button) {
 
 void ChallengeFailPopupView::Revive() {
     GameContext& game = _contexts.game;
-    const GameEntity challenge = CurrentChallenge(game);
-    const std::string kind = challenge ? challenge.challengeType().Value : "";
-    const RunOut out = RunOutOf(game);
-    const bool isBoth = kind == ChallengeTypes::MovesAndTime;
-    if (!(kind == ChallengeTypes::Moves || kind == ChallengeTypes::Time ||
-          (isBoth && (out.Moves || out.Time)))) {
-        // Lost to an accident with both budgets left: the challenge starts again.
+    const std::string kind = KindOfCurrent(game);
+    // Judged again now: the arena may have been lost to its rules while the popup was open.
+    const RunOut out = RunOutOf(game, kind);
+    if (!out.Any()) {
+        // Nothing a revive could give back: the challenge starts again, and so it always comes to an end.
         game.CreateEntity().AddStartChallenge(LevelService::CurrentLevel(), LevelUnlockType::Rewarded);
         TrackRetryAndClose();
         return;

@@ -131,8 +131,8 @@ int ChallengeUiView::Level() const {
 void ChallengeUiView::UpdateUnlockInteractable() {
     const GameEntity entity = *_entity;
     const bool isAffordable = entity.isChallengeAffordable();
-    ChallengeUi->UnlockButton->IsInteractable = isAffordable;
-    ChallengeUi->UnlockButton->UpdateState();
+    // Disabled, not only deaf: a tap on an unlock that the coins do not cover says no.
+    ChallengeUi->UnlockButton->GetUiElement().SetIsEnabled(isAffordable);
     // The first challenges beckon the new player.
     if (isAffordable && Level() < PulsedChallenges &&
         entity.challengeLevel().Difficulty == ChallengeDifficulty::Normal && !_pulseTween.IsActive()) {

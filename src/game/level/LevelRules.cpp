@@ -13,6 +13,8 @@ void FailLevel(GameContext& game) {
         game.isLevelComplete() && game.hasCurrentLevelMetaData() && game.currentLevelMetaData().Data.Skipped;
     if (!isSkipped) {
         game.isLevelFailed(true);
+        // Also while the level stands lost to its limit: a revive must not go on from this arena.
+        game.isLevelLostByRule(true);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "model/config/SkinConfig.h"
+#include "ui/animations/RefusalShake.h"
 
 namespace Tolvane {
 
@@ -78,7 +79,12 @@ void SkinSelectionBuyUnlockView::Unlink() {
 
 void SkinSelectionBuyUnlockView::OnClicked() {
     SkinSelectionBase::OnClicked();
-    if (IsUnlocked() || !CanAfford()) {
+    if (IsUnlocked()) {
+        return;
+    }
+    if (!CanAfford()) {
+        // The price on the button is what it waits for.
+        ShakeNo(BuyButton);
         return;
     }
     _contexts.game.ReplaceCurrency(_contexts.game.currency().Value - Price());

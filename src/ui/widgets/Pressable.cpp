@@ -2,6 +2,7 @@
 #include "ui/widgets/Pressable.h"
 
 #include "services/audio/AudioRequests.h"
+#include "ui/animations/RefusalShake.h"
 
 namespace Tolvane {
 namespace {
@@ -44,6 +45,11 @@ void Pressable::OnPointerUp(const engine::PointerEvent&) {
 }
 
 void Pressable::OnPointerClick(const engine::PointerEvent&) {
+    if (IsInteractable && HasClickListeners() && !GetUiElement().IsEnabledInHierarchy()) {
+        // A button never does nothing: a disabled one says no.
+        ShakeNo(*this);
+        return;
+    }
     if (!RespondsToInteraction()) {
         return;
     }
