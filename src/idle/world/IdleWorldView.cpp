@@ -133,7 +133,65 @@ void IdleWorldView::RemoveSelectedArea() {
     }
 }
 
+GameEntity IdleWorldView::OpeningArea(GameContext& game) {
+    GameEntity growing;
+    GameEntity built;
+    for (int island = 0; const GameEntity islandEntity = game.GetEntityWithIdleIsland(island); ++island) {
+        if (!islandEntity.isIdleIslandUnlocked()) {
+            continue;
+        }
+        for (int area = 0; const GameEntity areaEntity = game.GetEntityWithIdleArea(island, area); ++area) {
+            for (const GameEntity building : game.GetEntitiesWithIdleBuilding(island, area)) {
+                if (building.isIdleStructureUnlockable() && !building.isIdleStructureMaxed()) {
+                    growing = areaEntity;
+                }
+                if (building.hasIdleStructureLevel() && building.idleStructureLevel().Value > 0) {
+                    built = areaEntity;
+                }
+            }
+        }
+    }
+    if (growing) {
+        return growing;
+    }
+    return built ? built : game.GetEntityWithIdleArea(0, 0);
+}
+
+void IdleWorldView::OpenOnTheArea() {
+    GameContext& game = _contexts.game;
+    const GameEntity area = OpeningArea(game);
+    if (!area || !area.hasPosition3()) {
+        return;
+    }
+    const GameEntity island = game.GetEntityWithIdleIsland(area.idleArea().IslandIndex);
+    IView* const islandView = island && island.hasView() ? island.view().Value.Get() : nullptr;
+    if (!islandView) {
+        return;
+    }
+    Vec3 target = area.position3().Value;
+    const float middle = islandView->gameObject().transform().Position().x;
+    target.x = middle + (target.x - middle) * OpeningTowardsArea;
+    // The line follows the buildings that the islands have just placed; until it reaches this far it would
+    // pull the camera back.
+    if (game.hasIdleIslandCameraLine()) {
+        const auto& line = game.idleIslandCameraLine();
+        if (target.x < line.MinX || target.x > line.MaxX) {
+            return;
+        }
+    }
+    _isOpened = true;
+    _clampXVelocity = 0;
+    _velocity = Vec2(0);
+    _cameraFreeTransformData = GetTransformData(target);
+    if (!_cameraFocusTransformData) {
+        TransformExtensions::Apply(CameraTransform(), _cameraFreeTransformData);
+    }
+}
+
 void IdleWorldView::Update() {
+    if (!_isOpened) {
+        OpenOnTheArea();
+    }
     const float seconds = engine::Time::DeltaTime();
     if (seconds <= 0) {
         return;

@@ -31,6 +31,9 @@ public:
     static constexpr float SoftClampFastSeconds = 0.2F;
     static constexpr float HardClampDistance = 15;
     static constexpr float TransitionSeconds = 1;
+    /// The world opens over the island of the area it shows, moved this share of the way towards that area:
+    /// the area stands whole at the narrowest shape and the rest of its island beside it.
+    static constexpr float OpeningTowardsArea = 0.2F;
 
     engine::Ref<engine::Camera> Camera;
 
@@ -39,6 +42,9 @@ public:
     /// Where the camera stands to look at the camera line where it passes `position`.
     TransformData GetTransformData(engine::Vec3 position);
     void RemoveSelectedArea();
+    /// The area that the world opens on: the last one open to building where a building can still grow, or
+    /// else the last one where anything was built; none before the islands are made.
+    static GameEntity OpeningArea(GameContext& game);
 
     void OnBeginDrag(const engine::PointerEvent& eventData) override;
     void OnDrag(const engine::PointerEvent& eventData) override;
@@ -56,6 +62,8 @@ private:
     void Update() override;
     void OnDestroy() override;
 
+    /// Once the islands have placed their areas, the camera is put over the opening area.
+    void OpenOnTheArea();
     void StartDrag(engine::Vec2 screen);
     void UpdateDrag(engine::Vec2 screen);
     engine::Vec3 GroundUnder(engine::Vec2 screen) const;
@@ -73,6 +81,7 @@ private:
     float _clampXVelocity = 0;
     TransformData _cameraFreeTransformData;
     std::optional<TransformData> _cameraFocusTransformData;
+    bool _isOpened = false;
 };
 
 /// Publishes the world's camera to the views that place things on the screen.
