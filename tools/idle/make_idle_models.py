@@ -29,6 +29,13 @@ BEACH_SIZE = (36, 27)
 # The grass on the beach, a little towards the back.
 MEADOW_SIZE = (32, 23)
 MEADOW_SHIFT = 0.2
+# The meadow and the beach have as many sides as the shore's bands, so that the grass's edge is as round.
+GROUND_SEGMENTS = 64
+# Each island has a shape of its own: its main ground, and rounded lobes that stand out of it at the back and
+# the sides, each a smaller copy of the same beach, meadow and shore (so they are drawn with them). A lobe is
+# (x, z, share of the main ground's size across, along).
+ISLAND_LOBES = [[], [(-10, 8.5, 0.55, 0.62), (11.5, 6.5, 0.42, 0.55)], [(0, 9.5, 0.62, 0.5), (-12, -1, 0.38, 0.6),
+                                                                        (12.5, 3, 0.36, 0.52)]]
 # The water reaches well beyond what the camera can see; it is cut finer where the camera can look.
 SEA_X, SEA_Z = (-290, 410), (440, 840)
 SEA_FINE_X, SEA_FINE_Z = (-60, 160), (555, 640)
@@ -158,23 +165,6 @@ def lamp(x, z):
             part("Sphere", (x, 1.5, z), (0.36, 0.36, 0.36), "#FFE680")]
 
 
-def bench(x, z):
-    return [part("Cube", (x, 0.35, z), (1.1, 0.1, 0.4), WOOD),
-            part("Cube", (x, 0.6, z + 0.18), (1.1, 0.4, 0.08), WOOD),
-            part("Cube", (x - 0.45, 0.15, z), (0.1, 0.3, 0.35), "#5A5470"),
-            part("Cube", (x + 0.45, 0.15, z), (0.1, 0.3, 0.35), "#5A5470")]
-
-
-DECORATION_PIECES = [
-    lambda x, z: tree(x - 0.9, z, 1.0, LEAVES),
-    lambda x, z: flowers(x + 0.9, z - 0.2, "#FF7AA8"),
-    lambda x, z: lamp(x, z + 0.9),
-    lambda x, z: tree(x + 1.2, z + 0.9, 0.8, "#7BD36A"),
-    lambda x, z: bench(x - 0.2, z - 0.9),
-    lambda x, z: flowers(x - 1.4, z + 1.0, "#FFD040"),
-]
-
-
 def fence(x, z):
     parts = [part("Cube", (x, 0.35, z), (2.2, 0.08, 0.08), WOOD), part("Cube", (x, 0.6, z), (2.2, 0.08, 0.08), WOOD)]
     for k in range(4):
@@ -197,30 +187,113 @@ def windmill(x, z):
             part("Cube", (x, 1.7, z - 0.5), (0.18, 2.2, 0.06), WOOD, rotation=(0, 0, -60))]
 
 
-def pier(x, z):
-    return [part("Cube", (x, 0.12, z), (0.8, 0.12, 2.4), WOOD),
-            part("Cylinder", (x - 0.35, 0, z + 1), (0.14, 0.5, 0.14), "#8A5A3C"),
-            part("Cylinder", (x + 0.35, 0, z + 1), (0.14, 0.5, 0.14), "#8A5A3C")]
+def boat(x, z, hull, sail):
+    """A little boat afloat off the shore: its hull sits in the water, below the area's ground."""
+    y = -0.45
+    return [part("Capsule", (x, y + 0.2, z), (0.6, 1.2, 0.9), hull, rotation=(0, 0, 90)),
+            part("Cube", (x, y + 0.42, z), (1.5, 0.06, 0.6), TRIM),
+            part("Cylinder", (x, y + 1.1, z + 0.1), (0.08, 1.4, 0.08), WOOD),
+            part("Cone", (x + 0.3, y + 1.15, z - 0.05), (0.9, 1.1, 0.06), sail, Segments=3)]
 
 
+def jetty(x, z):
+    """Planks from the beach out over the water, on posts."""
+    y = -0.3
+    parts = [part("Cube", (x, y, z - 1.5), (0.9, 0.12, 3.6), WOOD)]
+    for dz in (-3.1, -1.8, -0.5):
+        for dx in (-0.4, 0.4):
+            parts.append(part("Cylinder", (x + dx, y - 0.3, z + dz), (0.14, 0.7, 0.14), DOOR))
+    return parts
+
+
+def lighthouse(x, z):
+    return [part("Cylinder", (x, 0.9, z), (0.9, 1.8, 0.9), TRIM),
+            part("Cylinder", (x, 1.0, z), (0.93, 0.4, 0.93), ROOF),
+            part("Cylinder", (x, 2.0, z), (0.7, 0.4, 0.7), "#FFE680"),
+            part("Cone", (x, 2.5, z), (0.95, 0.6, 0.95), ROOF)]
+
+
+def stall(x, z, stripe, other):
+    """A market stall: a counter of goods under a striped awning on four posts."""
+    parts = [part("Cube", (x, 0.35, z), (1.5, 0.7, 0.8), WOOD),
+             part("Sphere", (x - 0.4, 0.8, z), (0.3, 0.3, 0.3), "#FF7A59"),
+             part("Sphere", (x + 0.05, 0.8, z), (0.3, 0.3, 0.3), "#FFD040"),
+             part("Sphere", (x + 0.45, 0.8, z), (0.3, 0.3, 0.3), "#7BD36A")]
+    for dx in (-0.7, 0.7):
+        for dz in (-0.35, 0.35):
+            parts.append(part("Cylinder", (x + dx, 0.8, z + dz), (0.08, 1.6, 0.08), TRIM))
+    for k in range(4):
+        parts.append(part("Cube", (x - 0.6 + 0.4 * k, 1.65, z), (0.4, 0.1, 1.1), stripe if k % 2 == 0 else other,
+                          rotation=(-12, 0, 0)))
+    return parts
+
+
+def barrels(x, z):
+    return [part("Cylinder", (x - 0.35, 0.35, z), (0.55, 0.7, 0.55), WOOD),
+            part("Cylinder", (x + 0.35, 0.35, z + 0.1), (0.55, 0.7, 0.55), WOOD),
+            part("Cylinder", (x, 0.95, z + 0.05), (0.5, 0.5, 0.5), DOOR),
+            part("Cube", (x + 0.2, 0.25, z - 0.6), (0.5, 0.5, 0.5), "#D9B98A")]
+
+
+def crates(x, z):
+    return [part("Cube", (x - 0.3, 0.28, z), (0.56, 0.56, 0.56), "#D9B98A"),
+            part("Cube", (x + 0.32, 0.28, z + 0.1), (0.56, 0.56, 0.56), "#C89B6A"),
+            part("Cube", (x, 0.8, z + 0.05), (0.5, 0.5, 0.5), "#E8C890", rotation=(0, 20, 0))]
+
+
+def fruit_tree(x, z, fruit):
+    parts = [part("Cylinder", (x, 0.45, z), (0.26, 0.9, 0.26), WOOD),
+             part("Sphere", (x, 1.35, z), (1.2, 1.0, 1.2), "#58C46A")]
+    for k in range(5):
+        angle = k * 2 * math.pi / 5 + 0.4
+        parts.append(part("Sphere", (x + 0.5 * math.cos(angle), 1.15 + 0.25 * (k % 2), z + 0.5 * math.sin(angle) - 0.1),
+                          (0.2, 0.2, 0.2), fruit))
+    return parts
+
+
+def hay(x, z):
+    return [part("Cylinder", (x - 0.3, 0.35, z), (0.7, 0.6, 0.7), "#F2CF5B", rotation=(0, 0, 90)),
+            part("Cylinder", (x + 0.45, 0.3, z + 0.2), (0.6, 0.5, 0.6), "#E8C04A", rotation=(0, 0, 90))]
+
+
+# What each area grows, a piece a level, named for the mesh that all its copies share: the village's gardens,
+# the harbour's boats and jetty, the market's stalls and the orchard's fruit trees. The list of an area goes
+# round as its levels pass it. Index: area.
+DECORATION_PIECES = [
+    [("DecorationPiece_1", lambda x, z: tree(x - 0.9, z, 1.0, LEAVES)),
+     ("DecorationPiece_2", lambda x, z: flowers(x + 0.9, z - 0.2, "#FF7AA8")),
+     ("DecorationPiece_3", lambda x, z: lamp(x, z + 0.9))],
+    [("Harbour_Boat", lambda x, z: boat(x - 1.2, z - 4.9, "#E8606A", "#FFFFFF")),
+     ("Harbour_BlueBoat", lambda x, z: boat(x + 1.8, z - 5.3, "#5B8DEF", "#FFE680"))],
+    [("Market_Stall", lambda x, z: stall(x - 0.9, z + 0.2, "#E8606A", "#FFFFFF")),
+     ("Market_BlueStall", lambda x, z: stall(x + 1.1, z - 0.6, "#5B8DEF", "#FFE680"))],
+    [("Orchard_Apple", lambda x, z: fruit_tree(x - 0.9, z, "#E8404A")),
+     ("Orchard_Orange", lambda x, z: fruit_tree(x + 1.1, z + 0.6, "#FF9A2A"))],
+]
 UPGRADE_PIECES = [
-    lambda x, z: fence(x, z - 0.8),
-    lambda x, z: well(x + 0.2, z + 0.6),
-    lambda x, z: windmill(x - 1.2, z + 0.5),
-    lambda x, z: pier(x + 1.4, z),
-    lambda x, z: tree(x + 1.3, z - 1.3, 0.7, LEAVES),
+    [("IslandUpgradePiece_1", lambda x, z: fence(x, z - 0.8)),
+     ("IslandUpgradePiece_2", lambda x, z: well(x + 0.2, z + 0.6)),
+     ("IslandUpgradePiece_3", lambda x, z: windmill(x - 1.2, z + 0.5))],
+    [("Harbour_Jetty", lambda x, z: jetty(x + 2.6, z - 4.2)),
+     ("Harbour_Lighthouse", lambda x, z: lighthouse(x + 0.6, z - 1.0)),
+     ("Market_Crates", lambda x, z: crates(x - 1.0, z + 0.4))],
+    [("Market_Barrels", lambda x, z: barrels(x, z - 0.6)),
+     ("Market_Crates", lambda x, z: crates(x + 1.3, z + 0.4))],
+    [("Orchard_Hay", lambda x, z: hay(x, z - 0.7)),
+     ("IslandUpgradePiece_1", lambda x, z: fence(x + 0.4, z + 0.9))],
 ]
 
 
 def pieces_template(family, kind, island, area, index, level, pieces, place):
     name = f"{family}-{island + 1}/{kind}_{island + 1}_{area + 1}_{index + 1}_{level}"
     lines = ["<!-- Made by tools/idle/make_idle_models.py. -->", "<Object>"]
+    pieces = pieces[area % len(pieces)]
     for k in range(level):
-        shape = (k + index) % len(pieces)
-        piece = pieces[shape](0, 0)
+        mesh_name, make = pieces[(k + index) % len(pieces)]
+        piece = make(0, 0)
         x, _, z = piece_offset(piece)
         # Each piece is a mesh of its own, standing on its own foot, so that it grows in from there.
-        piece_name = f"Idle/{kind}Piece_{shape + 1}"
+        piece_name = f"Idle/{mesh_name}"
         write(ROOT / "meshes" / f"{piece_name}.json", mesh([dict(p, Position=shifted(p, x, z)) for p in piece]))
         lines.append(f'  <Object name="Piece {k + 1}" position="{vec(x, 0, z)}"><MeshFilter Mesh="{piece_name}"/>'
                      '<MeshRenderer Material="Idle/Details"/></Object>')
@@ -290,7 +363,7 @@ def sea_mesh(islands):
 def beach_mesh():
     """The beach as the built-in cylinder, whose top is left open under the meadow: that sand would only be drawn
     over. The hole's corners lie inside the meadow's sides, which have as many corners."""
-    segments = 24
+    segments = GROUND_SEGMENTS
     inside = math.cos(math.pi / segments)
     across, along = MEADOW_SIZE[0] / 2 * inside, MEADOW_SIZE[1] / 2 * inside - abs(MEADOW_SHIFT)
     inner = 0.98 * min(across / BEACH_SIZE[0], along / BEACH_SIZE[1])
@@ -299,14 +372,29 @@ def beach_mesh():
           mesh([part("Lathe", (0, 0, 0), (1, 1, 1), Segments=segments, Profile=profile)]))
 
 
+def meadow_mesh():
+    write(ROOT / "meshes" / "Idle" / "Meadow.json",
+          mesh([part("Cylinder", (0, 0, 0), (1, 1, 1), Segments=GROUND_SEGMENTS)]))
+
+
+def ground_lines(x, z, across, along, name):
+    """The beach, its shore and its meadow, of a ground whose beach is `across` by `along` of the main one."""
+    beach = (BEACH_SIZE[0] * across, BEACH_SIZE[1] * along)
+    meadow = (MEADOW_SIZE[0] * across, MEADOW_SIZE[1] * along)
+    return [f'  <Object name="{name}Beach" position="{vec(x, -0.25, z)}" scale="{vec(beach[0], 0.6, beach[1])}"><MeshFilter Mesh="Idle/Beach"/><MeshRenderer Material="Idle/Sand"/></Object>',
+            f'  <Object name="{name}Shore" position="{vec(x, 0, z)}" scale="{vec(across, 1, along)}"><MeshFilter Mesh="Idle/Shore"/><MeshRenderer Material="Idle/Shore"/></Object>',
+            f'  <Object name="{name}Meadow" position="{vec(x, 0, z + MEADOW_SHIFT)}" scale="{vec(meadow[0], 0.7, meadow[1])}"><MeshFilter Mesh="Idle/Meadow"/><MeshRenderer Material="Idle/Grass"/></Object>']
+
+
 def island_template(island, island_config):
     lines = ["<!-- Made by tools/idle/make_idle_models.py. -->",
              f'<Object position="{vec(island * ISLAND_SPACING, 0, WORLD_DEPTH)}">']
     areas = ", ".join(f"Area {a + 1}" for a in range(len(island_config["Areas"])))
     lines.append(f'  <IdleIslandView Areas="{areas}" SignParent="Sign"/>')
-    lines.append(f'  <Object name="Beach" position="0 -0.25 0" scale="{vec(BEACH_SIZE[0], 0.6, BEACH_SIZE[1])}"><MeshFilter Mesh="Idle/Beach"/><MeshRenderer Material="Idle/Sand"/></Object>')
-    lines.append('  <Object name="Shore"><MeshFilter Mesh="Idle/Shore"/><MeshRenderer Material="Idle/Shore"/></Object>')
-    lines.append(f'  <Object name="Meadow" position="0 0 {MEADOW_SHIFT:g}" scale="{vec(MEADOW_SIZE[0], 0.7, MEADOW_SIZE[1])}"><MeshFilter Mesh="Cylinder"/><MeshRenderer Material="Idle/Grass"/></Object>')
+    lines += ground_lines(0, 0, 1, 1, "")
+    # A lobe's shore lies under the main ground's beach where they meet, and its sand under the grass.
+    for k, (x, z, across, along) in enumerate(ISLAND_LOBES[island % len(ISLAND_LOBES)]):
+        lines += [line.replace(' position="', ' position="', 1) for line in ground_lines(x, z - 0.01 * (k + 1), across, along, f"Lobe {k + 1} ")]
     # The next island's sign stands in the strait, nearer that island: whole at the end of the row, and the
     # camera that rests on it once that island opens sees the new shore and its first area's marker.
     lines.append('  <Object name="Sign" position="25 0.1 -3" scale="1.8 1.8 1.8"/>')
@@ -397,6 +485,7 @@ def main():
     shore_mesh()
     sea_mesh(len(CONFIG["IdleIslands"]))
     beach_mesh()
+    meadow_mesh()
     for visual in range(visuals + 1):
         building_template(visual)
     colors = CONFIG["BuildingColors"]
