@@ -290,7 +290,12 @@ TEST_F(IdleViewsTest, TheIslandFillsTheRoomBetweenTheBarsAndAChosenAreaStandsWho
         const float near =
             Drive::WindowRect(player->Until("BannerSpace")).Min.y - onScreen({0, 0, -HalfBeachAlong}).y;
         EXPECT_GT(far, 0);
-        EXPECT_NEAR(near, far, 0.25F * (near + far)) << "the island keeps to the middle of the room";
+        if (height * 9 > width * 17) {
+            // A room taller than 9:16 has sea to spare: it lies beyond the island, towards the horizon.
+            EXPECT_LT(near, 0.5F * far) << "open sea in front of the island in a tall room";
+        } else {
+            EXPECT_NEAR(near, far, 0.25F * (near + far)) << "the island keeps to the middle of the room";
+        }
 
         Tap(FirstArea, 2);
         const float panelTop = Drive::WindowRect(Object("IdleBuildUi/Panel")).Min.y;
