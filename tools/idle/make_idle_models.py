@@ -20,6 +20,11 @@ ISLAND_SPACING = 46
 WORLD_DEPTH = 600
 # Where each area of an island lies, and where its structures lie inside it.
 AREA_PLACES = [(-7.5, -5), (7.5, -5), (-7.5, 5.5), (7.5, 5.5)]
+# Each island lays its areas out in its own way, into its lobes. The first area keeps its distance from the
+# island's left side, where the world's opening view must show its marker whole; the harbour keeps to the
+# shore in front, where its boats lie in the water.
+ISLAND_AREA_PLACES = [AREA_PLACES, [(-7.5, -5.5), (8, -5.5), (-9.5, 7), (9.5, 6)],
+                      [(-7.5, -3), (6.5, -6.5), (-3.5, 7.5), (9, 4.5)]]
 BUILDING_PLACES = [(-2.2, 0.6), (2.6, 1.4), (0.2, 3.2)]
 DECORATION_PLACES = [(0.4, -2.8), (-3.8, -2.2)]
 UPGRADE_PLACES = [(-4.6, 2.6), (4.6, -1.8)]
@@ -44,7 +49,12 @@ SEA_TILE = 5
 SHORE_BANDS = [((9, 26), "#3BA8DC"), ((8, 18), "#4BB5E2"), ((6.5, 11), "#5DC3E8"), ((4.5, 6), "#72D1EC"),
                ((2.6, 3), "#8ADDEF"), ((1.4, 1.4), "#F2FBFF")]
 # Trees along the shore, which belong to no area.
-SCENERY_TREES = [(-14.5, 1.5, 1.3), (-12.5, 7.5, 1.1), (0, 10, 1.2), (13.5, 7.5, 1.0), (15, 0.5, 1.3), (0.5, -0.2, 0.9)]
+SCENERY_TREES = [[(-14.5, 1.5, 1.3), (-12.5, 7.5, 1.1), (0, 10, 1.2), (13.5, 7.5, 1.0), (15, 0.5, 1.3),
+                  (0.5, -0.2, 0.9)],
+                 [(-15, -1.5, 1.2), (-14, 11, 1.1), (0.5, 11, 1.0), (13.5, 10.5, 1.2), (15.5, -1, 1.3),
+                  (0.5, 0.5, 0.9)],
+                 [(-16.5, 1, 1.2), (-13, -4.5, 1.0), (3.5, 13.5, 1.2), (15, 9.5, 1.1), (16, -2.5, 1.2),
+                  (1.5, 1, 0.9)]]
 
 ROOF = "#E8606A"
 ROOFS = ["#E8606A", "#5B8DEF", "#F2A541", "#8E6FD8"]
@@ -198,7 +208,7 @@ def boat(x, z, hull, sail):
 
 def jetty(x, z):
     """Planks from the beach out over the water, on posts."""
-    y = -0.3
+    y = -0.12
     parts = [part("Cube", (x, y, z - 1.5), (0.9, 0.12, 3.6), WOOD)]
     for dz in (-3.1, -1.8, -0.5):
         for dx in (-0.4, 0.4):
@@ -274,7 +284,7 @@ UPGRADE_PIECES = [
     [("IslandUpgradePiece_1", lambda x, z: fence(x, z - 0.8)),
      ("IslandUpgradePiece_2", lambda x, z: well(x + 0.2, z + 0.6)),
      ("IslandUpgradePiece_3", lambda x, z: windmill(x - 1.2, z + 0.5))],
-    [("Harbour_Jetty", lambda x, z: jetty(x + 2.6, z - 4.2)),
+    [("Harbour_Jetty", lambda x, z: jetty(x + 1.2, z - 3.2)),
      ("Harbour_Lighthouse", lambda x, z: lighthouse(x + 0.6, z - 1.0)),
      ("Market_Crates", lambda x, z: crates(x - 1.0, z + 0.4))],
     [("Market_Barrels", lambda x, z: barrels(x, z - 0.6)),
@@ -394,15 +404,16 @@ def island_template(island, island_config):
     lines += ground_lines(0, 0, 1, 1, "")
     # A lobe's shore lies under the main ground's beach where they meet, and its sand under the grass.
     for k, (x, z, across, along) in enumerate(ISLAND_LOBES[island % len(ISLAND_LOBES)]):
-        lines += [line.replace(' position="', ' position="', 1) for line in ground_lines(x, z - 0.01 * (k + 1), across, along, f"Lobe {k + 1} ")]
+        lines += ground_lines(x, z, across, along, f"Lobe {k + 1} ")
     # The next island's sign stands in the strait, nearer that island: whole at the end of the row, and the
     # camera that rests on it once that island opens sees the new shore and its first area's marker.
     lines.append('  <Object name="Sign" position="25 0.1 -3" scale="1.8 1.8 1.8"/>')
-    for k, (x, z, size) in enumerate(SCENERY_TREES):
+    for k, (x, z, size) in enumerate(SCENERY_TREES[island % len(SCENERY_TREES)]):
         lines.append(f'  <Object name="Tree {k + 1}" position="{vec(x, 0.35, z)}" scale="{vec(size, size, size)}">'
                      '<MeshFilter Mesh="Idle/DecorationPiece_1"/><MeshRenderer Material="Idle/Details"/></Object>')
     for area, area_config in enumerate(island_config["Areas"]):
-        ax, az = AREA_PLACES[area % len(AREA_PLACES)]
+        places = ISLAND_AREA_PLACES[island % len(ISLAND_AREA_PLACES)]
+        ax, az = places[area % len(places)]
         views = []
         for key, kind, places in (("Buildings", "Building", BUILDING_PLACES),
                                   ("Decorations", "Decoration", DECORATION_PLACES),
@@ -463,17 +474,44 @@ def building_picture(visual, color):
     return svg("\n".join(body))
 
 
-def pieces_picture(kind, level, index):
-    """A plain badge: the kind's shape with dots that count the level."""
+# What a row's badge shows of each area's pieces, as the world shows them. Index: area.
+DECORATION_PICTURES = [
+    ['<rect x="120" y="118" width="16" height="60" rx="6" fill="#8A5A3C"/>',
+     '<circle cx="128" cy="100" r="42" fill="#BFF0A8"/>', '<circle cx="100" cy="150" r="14" fill="#FF7AA8"/>',
+     '<circle cx="158" cy="154" r="12" fill="#FFD040"/>'],
+    ['<path d="M70 142 L186 142 L168 174 L88 174 Z" fill="#E8606A"/>',
+     '<rect x="124" y="64" width="8" height="80" rx="3" fill="#8A5A3C"/>',
+     '<path d="M136 70 L136 134 L180 134 Z" fill="#FFFFFF"/>', '<path d="M120 82 L120 134 L86 134 Z" fill="#FFF4DC"/>'],
+    ['<rect x="78" y="122" width="100" height="50" rx="6" fill="#B07850"/>',
+     '<rect x="84" y="82" width="8" height="44" fill="#FFF4DC"/>', '<rect x="164" y="82" width="8" height="44" fill="#FFF4DC"/>',
+     '<path d="M70 70 L186 70 L178 96 L78 96 Z" fill="#E8606A"/>',
+     '<path d="M99 70 L128 70 L124 96 L103 96 Z M157 70 L186 70 L178 96 L153 96 Z" fill="#FFFFFF"/>',
+     '<circle cx="104" cy="118" r="11" fill="#FFD040"/>', '<circle cx="128" cy="118" r="11" fill="#FF7A59"/>',
+     '<circle cx="152" cy="118" r="11" fill="#7BD36A"/>'],
+    ['<rect x="120" y="118" width="16" height="60" rx="6" fill="#8A5A3C"/>',
+     '<circle cx="128" cy="100" r="44" fill="#58C46A"/>', '<circle cx="106" cy="92" r="9" fill="#E8404A"/>',
+     '<circle cx="146" cy="84" r="9" fill="#E8404A"/>', '<circle cx="138" cy="116" r="9" fill="#E8404A"/>',
+     '<circle cx="112" cy="122" r="9" fill="#E8404A"/>'],
+]
+UPGRADE_PICTURES = [
+    ['<rect x="86" y="120" width="84" height="54" rx="8" fill="#FFF4DC"/>',
+     '<path d="M74 124 L128 70 L182 124 Z" fill="#E8606A"/>', '<rect x="118" y="140" width="20" height="34" rx="4" fill="#8A5A3C"/>'],
+    ['<rect x="106" y="82" width="44" height="94" rx="6" fill="#FFF4DC"/>', '<rect x="106" y="112" width="44" height="18" fill="#E8606A"/>',
+     '<rect x="112" y="62" width="32" height="22" rx="4" fill="#FFE680"/>', '<path d="M100 64 L128 36 L156 64 Z" fill="#E8606A"/>'],
+    ['<rect x="80" y="104" width="44" height="70" rx="14" fill="#B07850"/>', '<rect x="132" y="104" width="44" height="70" rx="14" fill="#B07850"/>',
+     '<rect x="80" y="126" width="44" height="6" fill="#8A5A3C"/>', '<rect x="132" y="146" width="44" height="6" fill="#8A5A3C"/>',
+     '<rect x="104" y="64" width="48" height="44" rx="6" fill="#D9B98A"/>'],
+    ['<rect x="70" y="118" width="60" height="56" rx="16" fill="#F2CF5B"/>', '<rect x="126" y="110" width="60" height="64" rx="16" fill="#E8C04A"/>',
+     '<path d="M84 130 L116 130 M84 150 L116 150 M140 124 L172 124 M140 146 L172 146" stroke="#C9A23A" stroke-width="5"/>'],
+]
+
+
+def pieces_picture(kind, level, area):
+    """A plain badge: what the area grows, with dots that count the level."""
     color = "#4FBF6A" if kind == "Decoration" else "#5B8DEF"
     body = [f'<circle cx="128" cy="120" r="92" fill="{color}"/>', '<circle cx="128" cy="120" r="92" fill="none" stroke="#FFFFFF" stroke-width="10"/>']
-    if kind == "Decoration":
-        body += ['<rect x="120" y="118" width="16" height="60" rx="6" fill="#8A5A3C"/>',
-                 '<circle cx="128" cy="100" r="42" fill="#BFF0A8"/>', f'<circle cx="100" cy="150" r="14" fill="#FF7AA8"/>',
-                 '<circle cx="158" cy="154" r="12" fill="#FFD040"/>']
-    else:
-        body += ['<rect x="86" y="120" width="84" height="54" rx="8" fill="#FFF4DC"/>',
-                 '<path d="M74 124 L128 70 L182 124 Z" fill="#E8606A"/>', '<rect x="118" y="140" width="20" height="34" rx="4" fill="#8A5A3C"/>']
+    pictures = DECORATION_PICTURES if kind == "Decoration" else UPGRADE_PICTURES
+    body += pictures[area % len(pictures)]
     for k in range(level):
         x = 128 + (k - (level - 1) / 2) * 26
         body.append(f'<circle cx="{x:g}" cy="236" r="9" fill="#FFD040" stroke="#2E2A5A" stroke-width="3"/>')
@@ -505,7 +543,7 @@ def main():
                     top = len(structure["Levels"]) - 1
                     for level in range(1, top + 1):
                         name = pieces_template(family, kind, island, area, index, level, pieces, None)
-                        write(ROOT / "art" / f"{name}.svg", pieces_picture(kind, level, index))
+                        write(ROOT / "art" / f"{name}.svg", pieces_picture(kind, level, area))
 
 
 if __name__ == "__main__":
