@@ -36,6 +36,10 @@ MEADOW_SIZE = (32, 23)
 MEADOW_SHIFT = 0.2
 # The meadow and the beach have as many sides as the shore's bands, so that the grass's edge is as round.
 GROUND_SEGMENTS = 64
+# A lobe's shore is the main shore's bands from this one in; it lies a hair below the main ground's, so that
+# where the two have the same band the main one shows.
+LOBE_SHORE_FIRST_BAND = 3
+LOBE_SHORE_DROP = 0.004
 # Each island has a shape of its own: its main ground, and rounded lobes that stand out of it at the back and
 # the sides, each a smaller copy of the same beach, meadow and shore (so they are drawn with them). A lobe is
 # (x, z, share of the main ground's size across, along).
@@ -269,12 +273,13 @@ def hay(x, z):
 # What each area grows, a piece a level, named for the mesh that all its copies share: the village's gardens,
 # the harbour's boats and jetty, the market's stalls and the orchard's fruit trees. The list of an area goes
 # round as its levels pass it. Index: area.
+ROUND_SHIFTS = [(0, 0), (-0.9, -1.5), (1.2, 1.4)]
 DECORATION_PIECES = [
     [("DecorationPiece_1", lambda x, z: tree(x - 0.9, z, 1.0, LEAVES)),
      ("DecorationPiece_2", lambda x, z: flowers(x + 0.9, z - 0.2, "#FF7AA8")),
      ("DecorationPiece_3", lambda x, z: lamp(x, z + 0.9))],
-    [("Harbour_Boat", lambda x, z: boat(x - 1.2, z - 4.9, "#E8606A", "#FFFFFF")),
-     ("Harbour_BlueBoat", lambda x, z: boat(x + 1.8, z - 5.3, "#5B8DEF", "#FFE680"))],
+    [("Harbour_Boat", lambda x, z: boat(x - 2.0, z - 4.9, "#E8606A", "#FFFFFF")),
+     ("Harbour_BlueBoat", lambda x, z: boat(x + 2.2, z - 5.3, "#5B8DEF", "#FFE680"))],
     [("Market_Stall", lambda x, z: stall(x - 0.9, z + 0.2, "#E8606A", "#FFFFFF")),
      ("Market_BlueStall", lambda x, z: stall(x + 1.1, z - 0.6, "#5B8DEF", "#FFE680"))],
     [("Orchard_Apple", lambda x, z: fruit_tree(x - 0.9, z, "#E8404A")),
@@ -284,7 +289,7 @@ UPGRADE_PIECES = [
     [("IslandUpgradePiece_1", lambda x, z: fence(x, z - 0.8)),
      ("IslandUpgradePiece_2", lambda x, z: well(x + 0.2, z + 0.6)),
      ("IslandUpgradePiece_3", lambda x, z: windmill(x - 1.2, z + 0.5))],
-    [("Harbour_Jetty", lambda x, z: jetty(x + 1.2, z - 3.2)),
+    [("Harbour_Jetty", lambda x, z: jetty(x + 5.3, z - 8.4)),
      ("Harbour_Lighthouse", lambda x, z: lighthouse(x + 0.6, z - 1.0)),
      ("Market_Crates", lambda x, z: crates(x - 1.0, z + 0.4))],
     [("Market_Barrels", lambda x, z: barrels(x, z - 0.6)),
@@ -305,7 +310,9 @@ def pieces_template(family, kind, island, area, index, level, pieces, place):
         # Each piece is a mesh of its own, standing on its own foot, so that it grows in from there.
         piece_name = f"Idle/{mesh_name}"
         write(ROOT / "meshes" / f"{piece_name}.json", mesh([dict(p, Position=shifted(p, x, z)) for p in piece]))
-        lines.append(f'  <Object name="Piece {k + 1}" position="{vec(x, 0, z)}"><MeshFilter Mesh="{piece_name}"/>'
+        # Once the levels have gone round the area's pieces, a piece comes again beside its first copy.
+        dx, dz = ROUND_SHIFTS[(k // len(pieces)) % len(ROUND_SHIFTS)]
+        lines.append(f'  <Object name="Piece {k + 1}" position="{vec(x + dx, 0, z + dz)}"><MeshFilter Mesh="{piece_name}"/>'
                      '<MeshRenderer Material="Idle/Details"/></Object>')
     lines.append("</Object>")
     write(ROOT / "templates" / f"{name}.xml", "\n".join(lines) + "\n")
@@ -326,19 +333,21 @@ def piece_offset(parts):
 # --- Islands: the ground, and the place of every area and structure ---
 
 
-def shore_mesh():
+def shore_mesh(name="Shore", first=0):
     """Each band is a flat ring over the next one out, reaching just under the edge of the next one in, so that
-    the water is drawn about once and not once for every band."""
+    the water is drawn about once and not once for every band. A lobe's shore has only the inner bands from
+    `first` on: the main ground's wide shallows lie round it already, and its own would only be drawn over."""
     parts = []
-    outlines = [(BEACH_SIZE[0] + across, BEACH_SIZE[1] + along) for (across, along), _ in SHORE_BANDS]
-    # The beach is a cylinder of 24 sides, whose edges pass inside the ellipse that its corners lie on.
+    bands = SHORE_BANDS[first:]
+    outlines = [(BEACH_SIZE[0] + across, BEACH_SIZE[1] + along) for (across, along), _ in bands]
+    # The beach's edges pass inside the ellipse that its corners lie on.
     inner_outlines = outlines[1:] + [(BEACH_SIZE[0] * 0.97, BEACH_SIZE[1] * 0.97)]
     for k, ((_, tint), (width, depth), (inner_width, inner_depth)) in enumerate(
-            zip(SHORE_BANDS, outlines, inner_outlines)):
+            zip(bands, outlines, inner_outlines), start=first):
         inner = 0.5 * 0.995 * min(inner_width / width, inner_depth / depth)
         parts.append(part("Lathe", (0, -0.08 + 0.01 * k, 0), (width, 1, depth), tint, Segments=64,
                           Profile=["0.5 0", f"{inner:.4f} 0"]))
-    write(ROOT / "meshes" / "Idle" / "Shore.json", mesh(parts))
+    write(ROOT / "meshes" / "Idle" / f"{name}.json", mesh(parts))
 
 
 def sea_mesh(islands):
@@ -387,12 +396,12 @@ def meadow_mesh():
           mesh([part("Cylinder", (0, 0, 0), (1, 1, 1), Segments=GROUND_SEGMENTS)]))
 
 
-def ground_lines(x, z, across, along, name):
+def ground_lines(x, z, across, along, name, shore="Shore", drop=0):
     """The beach, its shore and its meadow, of a ground whose beach is `across` by `along` of the main one."""
     beach = (BEACH_SIZE[0] * across, BEACH_SIZE[1] * along)
     meadow = (MEADOW_SIZE[0] * across, MEADOW_SIZE[1] * along)
     return [f'  <Object name="{name}Beach" position="{vec(x, -0.25, z)}" scale="{vec(beach[0], 0.6, beach[1])}"><MeshFilter Mesh="Idle/Beach"/><MeshRenderer Material="Idle/Sand"/></Object>',
-            f'  <Object name="{name}Shore" position="{vec(x, 0, z)}" scale="{vec(across, 1, along)}"><MeshFilter Mesh="Idle/Shore"/><MeshRenderer Material="Idle/Shore"/></Object>',
+            f'  <Object name="{name}Shore" position="{vec(x, -drop, z)}" scale="{vec(across, 1, along)}"><MeshFilter Mesh="Idle/{shore}"/><MeshRenderer Material="Idle/Shore"/></Object>',
             f'  <Object name="{name}Meadow" position="{vec(x, 0, z + MEADOW_SHIFT)}" scale="{vec(meadow[0], 0.7, meadow[1])}"><MeshFilter Mesh="Idle/Meadow"/><MeshRenderer Material="Idle/Grass"/></Object>']
 
 
@@ -404,7 +413,7 @@ def island_template(island, island_config):
     lines += ground_lines(0, 0, 1, 1, "")
     # A lobe's shore lies under the main ground's beach where they meet, and its sand under the grass.
     for k, (x, z, across, along) in enumerate(ISLAND_LOBES[island % len(ISLAND_LOBES)]):
-        lines += ground_lines(x, z, across, along, f"Lobe {k + 1} ")
+        lines += ground_lines(x, z, across, along, f"Lobe {k + 1} ", "LobeShore", LOBE_SHORE_DROP)
     # The next island's sign stands in the strait, nearer that island: whole at the end of the row, and the
     # camera that rests on it once that island opens sees the new shore and its first area's marker.
     lines.append('  <Object name="Sign" position="25 0.1 -3" scale="1.8 1.8 1.8"/>')
@@ -521,6 +530,7 @@ def pieces_picture(kind, level, area):
 def main():
     visuals = CONFIG["MaxBuildingVisuals"]
     shore_mesh()
+    shore_mesh("LobeShore", LOBE_SHORE_FIRST_BAND)
     sea_mesh(len(CONFIG["IdleIslands"]))
     beach_mesh()
     meadow_mesh()
