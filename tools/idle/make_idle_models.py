@@ -204,9 +204,9 @@ def windmill(x, z):
 def boat(x, z, hull, sail):
     """A little boat afloat off the shore: its hull sits in the water, below the area's ground."""
     y = -0.45
-    return [part("Capsule", (x, y + 0.2, z), (0.6, 1.2, 0.9), hull, rotation=(0, 0, 90)),
+    return [part("Capsule", (x, y + 0.2, z), (0.6, 1.2, 0.9), hull, rotation=(0, 0, 90), Segments=12),
             part("Cube", (x, y + 0.42, z), (1.5, 0.06, 0.6), TRIM),
-            part("Cylinder", (x, y + 1.1, z + 0.1), (0.08, 1.4, 0.08), WOOD),
+            part("Cylinder", (x, y + 1.1, z + 0.1), (0.08, 1.4, 0.08), WOOD, Segments=6),
             part("Cone", (x + 0.3, y + 1.15, z - 0.05), (0.9, 1.1, 0.06), sail, Segments=3)]
 
 
@@ -216,7 +216,7 @@ def jetty(x, z):
     parts = [part("Cube", (x, y, z - 1.5), (0.9, 0.12, 3.6), WOOD)]
     for dz in (-3.1, -1.8, -0.5):
         for dx in (-0.4, 0.4):
-            parts.append(part("Cylinder", (x + dx, y - 0.3, z + dz), (0.14, 0.7, 0.14), DOOR))
+            parts.append(part("Cylinder", (x + dx, y - 0.3, z + dz), (0.14, 0.7, 0.14), DOOR, Segments=8))
     return parts
 
 
@@ -230,12 +230,12 @@ def lighthouse(x, z):
 def stall(x, z, stripe, other):
     """A market stall: a counter of goods under a striped awning on four posts."""
     parts = [part("Cube", (x, 0.35, z), (1.5, 0.7, 0.8), WOOD),
-             part("Sphere", (x - 0.4, 0.8, z), (0.3, 0.3, 0.3), "#FF7A59"),
-             part("Sphere", (x + 0.05, 0.8, z), (0.3, 0.3, 0.3), "#FFD040"),
-             part("Sphere", (x + 0.45, 0.8, z), (0.3, 0.3, 0.3), "#7BD36A")]
+             part("Sphere", (x - 0.4, 0.8, z), (0.3, 0.3, 0.3), "#FF7A59", Subdivisions=1),
+             part("Sphere", (x + 0.05, 0.8, z), (0.3, 0.3, 0.3), "#FFD040", Subdivisions=1),
+             part("Sphere", (x + 0.45, 0.8, z), (0.3, 0.3, 0.3), "#7BD36A", Subdivisions=1)]
     for dx in (-0.7, 0.7):
         for dz in (-0.35, 0.35):
-            parts.append(part("Cylinder", (x + dx, 0.8, z + dz), (0.08, 1.6, 0.08), TRIM))
+            parts.append(part("Cylinder", (x + dx, 0.8, z + dz), (0.08, 1.6, 0.08), TRIM, Segments=6))
     for k in range(4):
         parts.append(part("Cube", (x - 0.6 + 0.4 * k, 1.65, z), (0.4, 0.1, 1.1), stripe if k % 2 == 0 else other,
                           rotation=(-12, 0, 0)))
@@ -243,9 +243,9 @@ def stall(x, z, stripe, other):
 
 
 def barrels(x, z):
-    return [part("Cylinder", (x - 0.35, 0.35, z), (0.55, 0.7, 0.55), WOOD),
-            part("Cylinder", (x + 0.35, 0.35, z + 0.1), (0.55, 0.7, 0.55), WOOD),
-            part("Cylinder", (x, 0.95, z + 0.05), (0.5, 0.5, 0.5), DOOR),
+    return [part("Cylinder", (x - 0.35, 0.35, z), (0.55, 0.7, 0.55), WOOD, Segments=12),
+            part("Cylinder", (x + 0.35, 0.35, z + 0.1), (0.55, 0.7, 0.55), WOOD, Segments=12),
+            part("Cylinder", (x, 0.95, z + 0.05), (0.5, 0.5, 0.5), DOOR, Segments=12),
             part("Cube", (x + 0.2, 0.25, z - 0.6), (0.5, 0.5, 0.5), "#D9B98A")]
 
 
@@ -256,18 +256,18 @@ def crates(x, z):
 
 
 def fruit_tree(x, z, fruit):
-    parts = [part("Cylinder", (x, 0.45, z), (0.26, 0.9, 0.26), WOOD),
+    parts = [part("Cylinder", (x, 0.45, z), (0.26, 0.9, 0.26), WOOD, Segments=8),
              part("Sphere", (x, 1.35, z), (1.2, 1.0, 1.2), "#58C46A")]
     for k in range(5):
         angle = k * 2 * math.pi / 5 + 0.4
         parts.append(part("Sphere", (x + 0.5 * math.cos(angle), 1.15 + 0.25 * (k % 2), z + 0.5 * math.sin(angle) - 0.1),
-                          (0.2, 0.2, 0.2), fruit))
+                          (0.2, 0.2, 0.2), fruit, Subdivisions=1))
     return parts
 
 
 def hay(x, z):
-    return [part("Cylinder", (x - 0.3, 0.35, z), (0.7, 0.6, 0.7), "#F2CF5B", rotation=(0, 0, 90)),
-            part("Cylinder", (x + 0.45, 0.3, z + 0.2), (0.6, 0.5, 0.6), "#E8C04A", rotation=(0, 0, 90))]
+    return [part("Cylinder", (x - 0.3, 0.35, z), (0.7, 0.6, 0.7), "#F2CF5B", rotation=(0, 0, 90), Segments=12),
+            part("Cylinder", (x + 0.45, 0.3, z + 0.2), (0.6, 0.5, 0.6), "#E8C04A", rotation=(0, 0, 90), Segments=12)]
 
 
 # What each area grows, a piece a level, named for the mesh that all its copies share: the village's gardens,
