@@ -422,6 +422,30 @@ TEST_F(IdleViewsTest, AfterAnIslandOpensTheCameraRestsWhereThePlayerBuildsNextAt
     }
 }
 
+TEST_F(IdleViewsTest, TheWorldOpensOverTheAreaWhereThePlayerBuildsNextFromItsFirstFrame) {
+    StoreProgress(30, 30);
+    for (int island = 0; island < 2; ++island) {
+        stored[fmt::format("Game.Idle.Island.{}.Unlocked", island)] = std::int64_t{1};
+        stored[fmt::format("Game.Idle.Island.{}.UnlockSeen", island)] = std::int64_t{1};
+    }
+    LaunchToMenu();
+    for (const GameEntity building : Game().GetEntities(GameMatcher::IdleBuilding())) {
+        if (building.idleBuilding().IslandIndex == 0) {
+            building.ReplaceIdleStructureLevel(building.idleStructureMaxLevel().Value);
+        }
+    }
+    Play(fmt::format("wait 0.2\ntap \"{}\"", OpenButton));
+    player->Until(FirstArea);
+    const float width = 540;
+    const auto seen = [] {
+        return Drive::WindowPoint(Object("Islands/Island-2/Area 1").transform().Position());
+    };
+    EXPECT_THAT(seen().x, AllOf(Gt(0.1F * width), Lt(0.9F * width))) << "the first frame shows another place";
+    const engine::Vec3 first = Camera();
+    Play("wait 2");
+    EXPECT_NEAR(Camera().x, first.x, 0.5F) << "the camera moved on after the world opened";
+}
+
 TEST_F(IdleViewsTest, InChestModeTheStripCountsStarsTowardTheNextChestAndStartsAgainAfterIt) {
     Configure("Idle Config", R"({"UseChestSystem": true})");
     OpenWorld();

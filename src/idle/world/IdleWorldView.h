@@ -39,8 +39,9 @@ public:
 
     ENGINE_FIELDS_AFTER(OwnEntityView, Camera)
 
-    /// Where the camera stands to look at the camera line where it passes `position`.
-    TransformData GetTransformData(engine::Vec3 position);
+    /// Where the camera stands to look at the camera line where it passes `position`, held softly inside the
+    /// open stretch unless `isHeld` is false.
+    TransformData GetTransformData(engine::Vec3 position, bool isHeld = true);
     void RemoveSelectedArea();
     /// The area that the world opens on: the last one open to building where a building can still grow, or
     /// else the last one where anything was built; none before the islands are made.
@@ -60,10 +61,12 @@ public:
 private:
     void OnEntityCreated(GameEntity entity) override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
-    /// Once the islands have placed their areas, the camera is put over the opening area.
-    void OpenOnTheArea();
+    /// Once the islands have placed their areas, the camera is put over the opening area. Until the open
+    /// stretch reaches that far it only holds the camera there, and says so.
+    bool OpenOnTheArea();
     void StartDrag(engine::Vec2 screen);
     void UpdateDrag(engine::Vec2 screen);
     engine::Vec3 GroundUnder(engine::Vec2 screen) const;
