@@ -10,6 +10,7 @@
 #include "idle/IdleTest.h"
 #include "idle/goldrush/IdleGoldRushBubbleView.h"
 #include "idle/goldrush/IdleGoldRushUiView.h"
+#include "journeys/Legible.h"
 #include "model/config/IdleConfig.h"
 #include "ui/views/ViewGameContextExtension.h"
 
@@ -368,9 +369,13 @@ TEST_F(IdleGoldRushScreenTest, ABubbleInViewPaysItsValueToOneTapAndOneLeftAloneF
     const GameEntity tapped = Bubbles().front();
     Play("wait 0.3"); // while it grows in
     const engine::Camera& camera = *Game().idleWorldCamera().Value;
+    // Drawn nearer the camera than its place, on the same line of sight, so that no roof comes over it.
     const engine::Vec3 at = ViewOf(tapped).transform().Position();
-    EXPECT_EQ(at, tapped.position3().Value);
-    const engine::Vec3 seen = camera.WorldToViewportPoint(at);
+    const engine::Vec3 seen = camera.WorldToViewportPoint(tapped.position3().Value);
+    const engine::Vec3 drawn = camera.WorldToViewportPoint(at);
+    EXPECT_NEAR(drawn.x, seen.x, 1e-4F);
+    EXPECT_NEAR(drawn.y, seen.y, 1e-4F);
+    EXPECT_LT(drawn.z, seen.z - 10);
     EXPECT_THAT(seen.x, AllOf(Gt(0.1F), Lt(0.9F)));
     EXPECT_THAT(seen.y, AllOf(Gt(0.0F), Lt(1.0F)));
     const int value = tapped.idleGoldRushBubbleValue().Value;
@@ -407,6 +412,63 @@ TEST_F(IdleGoldRushScreenTest, ABubbleInViewPaysItsValueToOneTapAndOneLeftAloneF
     EXPECT_FALSE(alone);
     EXPECT_EQ(Coins(), before + value);
     EXPECT_EQ(Collected(), std::pair(1, value));
+}
+
+TEST_F(IdleGoldRushScreenTest, ATapAnywhereOnABubbleTakesItAndNoneReachesTheAreaBeneath) {
+    LaunchToMenu();
+    OpenWorld();
+    StartRush();
+    ASSERT_THAT(Bubbles(), SizeIs(1));
+    const GameEntity bubble = Bubbles().front();
+    // Over the first area, where a tap that fell through would choose it and open the build panel.
+    const engine::Vec3 area = engine::FindAmong(engine::Scene::Current().Roots(), "Islands/Island-1/Area 1")
+                                  ->transform()
+                                  .Position();
+    bubble.ReplacePosition3({area.x, 5, area.z});
+    Play("wait 0.3");
+    const int before = Coins();
+    const int value = bubble.idleGoldRushBubbleValue().Value;
+    // On its bar of time, below the bubble itself; then again while it bursts.
+    const engine::Vec2 bar = Drive::WindowRect(*ViewOf(bubble).Find("Node/Timer")).Center();
+    player->TapAt(bar);
+    Play("wait 0.1");
+    player->TapAt(bar);
+    Play("wait 0.6");
+    EXPECT_FALSE(bubble);
+    EXPECT_EQ(Coins(), before + value);
+    EXPECT_FALSE(Game().hasIdleAreaSelected()) << "the tap reached the area beneath";
+    EXPECT_FALSE(Drive::IsShown("IdleBuildUi/Panel/Items/Content/IdleBuildingUi"));
+
+    // One whose time is up takes the tap too while it fades, and pays nothing.
+    const int spawned = Spawned();
+    ASSERT_TRUE(player->RunUntil([spawned] { return Spawned() > spawned; }));
+    const GameEntity fading = Bubbles().back();
+    fading.ReplacePosition3({area.x, 5, area.z});
+    ASSERT_TRUE(player->RunUntil([fading] { return fading && fading.isIdleGoldRushBubbleDestroy(); }));
+    player->TapAt(PointOf(fading));
+    Play("wait 0.6");
+    EXPECT_FALSE(Game().hasIdleAreaSelected()) << "the tap reached the area beneath";
+    EXPECT_EQ(Coins(), before + value);
+}
+
+TEST_F(IdleGoldRushScreenTest, TheRushShowsItsTimeUnderTheBarInEveryLanguageAndShape) {
+    InEveryLanguage(options, [&] {
+        stored.clear();
+        StoreProgress(6, 6);
+        LaunchToMenu();
+        OpenWorld();
+        StartRush();
+        Play("wait 1.05");
+        EXPECT_EQ(Timer(), "0:29");
+        const engine::Rect pill = Drive::WindowRect(*Drive::FindShown("IdleGoldRushUi/Running"));
+        const engine::Rect label = Drive::WindowRect(*Drive::FindShown("IdleGoldRushUi/Running/Timer"));
+        const engine::Rect close = Drive::WindowRect(*Drive::FindShown("IdleUi/CloseButton"));
+        EXPECT_TRUE(pill.Intersection(label) == label) << "the time stands out of its pill";
+        EXPECT_GE(pill.Min.y, close.Max.y) << "the time is under the top bar's buttons";
+        EXPECT_GE(pill.Min.x, 0);
+        ExpectLegible(*player, "IdleGoldRushUi");
+        Quit();
+    });
 }
 
 TEST_F(IdleGoldRushScreenTest, EveryBubbleShowsWholeBelowTheCountdownAboveTheBuildPanelAndClearOfTheOthers) {

@@ -303,7 +303,12 @@ TEST_F(IdleViewsTest, TheIslandFillsTheRoomBetweenTheBarsAndAChosenAreaStandsWho
         const float near =
             Drive::WindowRect(player->Until("BannerSpace")).Min.y - onScreen({0, 0, -HalfBeachAlong}).y;
         EXPECT_GT(far, 0);
-        EXPECT_NEAR(near, far, 0.25F * (near + far)) << "the island keeps to the middle of the room";
+        if (height * 9 > width * 17) {
+            // A room taller than 9:16 has sea to spare: it lies beyond the island, towards the horizon.
+            EXPECT_LT(near, 0.5F * far) << "open sea in front of the island in a tall room";
+        } else {
+            EXPECT_NEAR(near, far, 0.25F * (near + far)) << "the island keeps to the middle of the room";
+        }
 
         Tap(FirstArea, 2);
         const float panelTop = Drive::WindowRect(Object("IdleBuildUi/Panel")).Min.y;
@@ -384,27 +389,74 @@ TEST_F(IdleViewsTest, EveryAreasMarkerStandsWholeInTheWindowWhenTheWorldOpensAtE
     }
 }
 
-TEST_F(IdleViewsTest, ANewIslandOpensWithTheCameraOnItsSignAndItsShoreWellInView) {
-    constexpr float HalfBeachAcross = 18;
-    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
-        SCOPED_TRACE(testing::Message() << width << "x" << height);
-        stored.clear();
-        StoreProgress(30, 30);
-        options.Width = width;
-        options.Height = height;
-        OpenWorld();
-        const GameEntity island = Game().GetEntityWithIdleIsland(1);
-        ASSERT_TRUE(player->RunUntil([island] { return island.isIdleIslandUnlockSeen(); }));
-        // The camera is released to rest where it framed the sign.
-        Play("wait 2");
-        const engine::Vec3 middle = Object("Islands/Island-2").transform().Position();
-        const float shore = Drive::WindowPoint(middle - engine::Vec3{HalfBeachAcross, 0, 0}).x;
-        EXPECT_LT(shore, 0.75F * float(width)) << "the new island is only an edge at the window's side";
-        const engine::Rect marker = Drive::WindowRect(Object("Islands/Island-2/Area 1/Marker/Badge"));
-        EXPECT_TRUE(marker.Intersection({{0, 0}, {float(width), float(height)}}) == marker)
-            << "the marker of the new island's first area is cut";
-        Quit();
+TEST_F(IdleViewsTest, AfterAnIslandOpensTheCameraRestsWhereThePlayerBuildsNextAtEveryShape) {
+    struct Case {
+        int completed;     // levels that open this many islands
+        int openBefore;    // islands opened and seen before this visit
+        int builtToTheTop; // islands whose every building is at its top
+        const char* area;  // where the player can build next
+    };
+    const std::vector<Case> cases{{30, 1, 0, "Islands/Island-1/Area 1"},
+                                  {30, 1, 1, "Islands/Island-2/Area 1"},
+                                  {60, 2, 1, "Islands/Island-2/Area 1"},
+                                  {60, 2, 2, "Islands/Island-3/Area 1"}};
+    for (const Case& test : cases) {
+        for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+            SCOPED_TRACE(testing::Message() << test.area << " after " << test.completed << " levels at "
+                                            << width << "x" << height);
+            stored.clear();
+            StoreProgress(test.completed, test.completed);
+            for (int island = 0; island < test.openBefore; ++island) {
+                stored[fmt::format("Game.Idle.Island.{}.Unlocked", island)] = std::int64_t{1};
+                stored[fmt::format("Game.Idle.Island.{}.UnlockSeen", island)] = std::int64_t{1};
+            }
+            options.Width = width;
+            options.Height = height;
+            LaunchToMenu();
+            for (const GameEntity building : Game().GetEntities(GameMatcher::IdleBuilding())) {
+                if (building.idleBuilding().IslandIndex < test.builtToTheTop) {
+                    building.ReplaceIdleStructureLevel(building.idleStructureMaxLevel().Value);
+                }
+            }
+            Play(fmt::format("wait 0.2\ntap \"{}\"", OpenButton));
+            const GameEntity island = Game().GetEntityWithIdleIsland(test.openBefore);
+            ASSERT_TRUE(player->RunUntil([island] { return island.isIdleIslandUnlockSeen(); }));
+            // The camera has been shown the new island's sign and is let go.
+            Play("wait 2");
+            const engine::Vec2 area = Drive::WindowPoint(Object(test.area).transform().Position());
+            EXPECT_THAT(area.x, AllOf(Gt(0.1F * float(width)), Lt(0.9F * float(width))))
+                << "the camera rests away from the area where the player builds";
+            EXPECT_THAT(area.y, AllOf(Gt(0.2F * float(height)), Lt(0.8F * float(height))));
+            const engine::Rect marker = Drive::WindowRect(Object(fmt::format("{}/Marker/Badge", test.area)));
+            EXPECT_TRUE(marker.Intersection({{0, 0}, {float(width), float(height)}}) == marker)
+                << "the marker of the area is cut";
+            Quit();
+        }
     }
+}
+
+TEST_F(IdleViewsTest, TheWorldOpensOverTheAreaWhereThePlayerBuildsNextFromItsFirstFrame) {
+    StoreProgress(30, 30);
+    for (int island = 0; island < 2; ++island) {
+        stored[fmt::format("Game.Idle.Island.{}.Unlocked", island)] = std::int64_t{1};
+        stored[fmt::format("Game.Idle.Island.{}.UnlockSeen", island)] = std::int64_t{1};
+    }
+    LaunchToMenu();
+    for (const GameEntity building : Game().GetEntities(GameMatcher::IdleBuilding())) {
+        if (building.idleBuilding().IslandIndex == 0) {
+            building.ReplaceIdleStructureLevel(building.idleStructureMaxLevel().Value);
+        }
+    }
+    Play(fmt::format("wait 0.2\ntap \"{}\"", OpenButton));
+    player->Until(FirstArea);
+    const float width = 540;
+    const auto seen = [] {
+        return Drive::WindowPoint(Object("Islands/Island-2/Area 1").transform().Position());
+    };
+    EXPECT_THAT(seen().x, AllOf(Gt(0.1F * width), Lt(0.9F * width))) << "the first frame shows another place";
+    const engine::Vec3 first = Camera();
+    Play("wait 2");
+    EXPECT_NEAR(Camera().x, first.x, 0.5F) << "the camera moved on after the world opened";
 }
 
 TEST_F(IdleViewsTest, InChestModeTheStripCountsStarsTowardTheNextChestAndStartsAgainAfterIt) {

@@ -77,7 +77,7 @@ Figures MeasureWorld() {
     Drive::LeaveMenu(player);
     BuildEverything(player);
     // A player who comes back has seen the islands open: the flights to their signs are not what is measured,
-    // and the camera starts over the first island.
+    // and the camera starts over the last island, where they built last.
     for (const GameEntity island : game.GetEntities(GameMatcher::IdleIsland())) {
         island.isIdleIslandUnlockSeen(true);
     }
@@ -105,12 +105,14 @@ Figures MeasureWorld() {
                                    times.push_back(WallMilliseconds() - start);
                                    drawCalls = std::max(drawCalls, renderer.DrawCalls());
                                }});
-        // Across the first island and back, with the coasting after each fling.
+        // Across the last island and back, with the coasting after each fling.
         player.Drag({450, 500}, {90, 500}, 0.3F);
         player.Wait(1.5F);
         player.Drag({90, 500}, {450, 520}, 0.3F);
         player.Wait(1.5F);
-        player.Tap("Islands/Island-1/Area 2");
+        // Chosen as its tap would, since a bubble of the rush may stand over it.
+        game.ReplaceIdleAreaSelected(static_cast<int>(game.GetEntities(GameMatcher::IdleIsland()).size()) - 1,
+                                     1);
         player.Wait(2);
         while (times.size() < DrawnFrames) {
             player.Frame();

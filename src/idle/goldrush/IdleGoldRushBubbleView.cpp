@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Numbers.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tweens.h"
@@ -38,12 +39,20 @@ constexpr float BurstShineScale = 0.2F;
 /// When its time is up it greys and then vanishes.
 constexpr float GreySeconds = 0.3F;
 constexpr float VanishSeconds = 0.2F;
+/// The share of the way to the camera at which a bubble is drawn: a roof that it overlaps on the screen is
+/// never that much nearer the camera than the bubble's place.
+constexpr float TowardsTheCamera = 0.4F;
 
 engine::Color TimeColour(float fill) {
     return {1, static_cast<float>(static_cast<int>(fill * FullGreen)) / ByteMaximum, 0, 1};
 }
 
 } // namespace
+
+void IdleGoldRushBubbleView::Awake() {
+    UnityView::Awake();
+    _designedScale = transform().LocalScale();
+}
 
 void IdleGoldRushBubbleView::Link(Contexts& contexts, GameEntity entity) {
     UnityView::Link(contexts, entity);
@@ -84,7 +93,27 @@ void IdleGoldRushBubbleView::Update() {
 }
 
 void IdleGoldRushBubbleView::OnPosition3(GameEntity, ecs::In<engine::Vec3> value) {
-    transform().SetPosition(value);
+    _place = value;
+    Place();
+}
+
+void IdleGoldRushBubbleView::LateUpdate() {
+    // After the camera has moved in this frame.
+    Place();
+}
+
+void IdleGoldRushBubbleView::Place() {
+    const GameContext& game = _contexts.game;
+    const engine::Camera* const camera =
+        game.hasIdleWorldCamera() ? game.idleWorldCamera().Value.Get() : nullptr;
+    if (!camera) {
+        transform().SetPosition(_place);
+        transform().SetLocalScale(_designedScale);
+        return;
+    }
+    const engine::Vec3 eye = camera->transform().Position();
+    transform().SetPosition(_place + (eye - _place) * TowardsTheCamera);
+    transform().SetLocalScale(_designedScale * (1 - TowardsTheCamera));
 }
 
 void IdleGoldRushBubbleView::OnIdleGoldRushBubbleValue(GameEntity, int value) {
@@ -105,7 +134,7 @@ void IdleGoldRushBubbleView::Collect(UiButtonBase&) {
     Button->IsInteractable = false;
     GameContext& game = _contexts.game;
     const int amount = entity.idleGoldRushBubbleValue().Value;
-    GameContextCurrencyExtensions::CollectCurrencyAt(game, transform().Position(), amount);
+    GameContextCurrencyExtensions::CollectCurrencyAt(game, _place, amount);
     TrackingService::Instance().TrackCurrencyReceived(IdleGoldRush::VideoPlacement, amount,
                                                       engine::SaturatingAdd(game.currency().Value, amount),
                                                       "", "SoftCurrency");

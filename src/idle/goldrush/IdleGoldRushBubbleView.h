@@ -40,12 +40,19 @@ public:
     void OnIdleGoldRushBubbleDestroy(GameEntity entity) override;
 
 private:
+    void Awake() override;
     void Update() override;
+    void LateUpdate() override;
+    /// Where the bubble is drawn: on the line from the camera to its place, nearer the camera and smaller by
+    /// as much, so that it looks the same but stands in front of every roof that it overlaps.
+    void Place();
     void OnDestroy() override;
     void Collect(UiButtonBase& button);
     void StopTweens();
 
     float _timer = 0;
+    engine::Vec3 _place{0};
+    engine::Vec3 _designedScale{1};
     engine::Tween _spawnSequence;
     engine::Tween _collectSequence;
     engine::Tween _destroySequence;

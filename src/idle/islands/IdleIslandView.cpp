@@ -79,8 +79,9 @@ void IdleIslandUnlockView::PlayUnlockAnimation() {
         engine::tween::Sequence(*this)
             .AppendCallback([this] {
                 const IIdleConfig& config = _contexts.config.idle();
+                // Shown, then left: the camera goes back to where the player builds, not to the strait.
                 _contexts.game.ReplaceIdleCameraTargetPosition(transform().Position(),
-                                                               config.StructureZoomOnLevelUp(), true);
+                                                               config.StructureZoomOnLevelUp(), false);
             })
             .AppendInterval(FlyInSeconds)
             .AppendCallback([this] {

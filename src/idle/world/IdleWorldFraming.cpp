@@ -40,7 +40,8 @@ float IdleWorldFraming::LookAtFor(engine::Vec2 window, float scale, float panelT
     const float bottom = window.y - BottomInset * scale;
     // The islands rise with the panel and come down with it, and never stand lower than the free view puts
     // them. Above the panel they keep to the middle of the room where it has room to spare.
-    const float free = (top + bottom) / 2 + FreeBelowMiddle * scale;
+    const float free =
+        std::max((top + bottom) / 2 + FreeBelowMiddle * scale, bottom - FreeAboveBottom * window.x);
     const float aboveThePanel = panelTop + PanelGap * scale;
     const float inTheMiddle = (top + panelTop) / 2 + ChosenBelowMiddle * scale;
     return std::min({free, aboveThePanel, inTheMiddle});

@@ -25,6 +25,10 @@ public:
     /// With the panel down, the look-at point lies this many units of the interface below the middle of the
     /// room between them: it lies in front of the islands' middle, which then sits in that middle.
     float FreeBelowMiddle = 0;
+    /// With the panel down, it lies no higher than this many widths of the window above the banner: in a tall
+    /// room the island keeps near the banner, and the spare sea lies beyond it, towards the horizon, rather
+    /// than in front of it.
+    float FreeAboveBottom = 1;
     /// With the panel up, it lies at most this many units of the interface below the panel's top edge, which
     /// keeps the chosen area whole above the panel in a short room.
     float PanelGap = 0;
@@ -32,8 +36,8 @@ public:
     /// that the island fills that room rather than standing on the panel's edge under a band of open sea.
     float ChosenBelowMiddle = 0;
 
-    ENGINE_FIELDS_AFTER(Component, ReferenceAspect, TopInset, BottomInset, FreeBelowMiddle, PanelGap,
-                        ChosenBelowMiddle)
+    ENGINE_FIELDS_AFTER(Component, ReferenceAspect, TopInset, BottomInset, FreeBelowMiddle, FreeAboveBottom,
+                        PanelGap, ChosenBelowMiddle)
 
     /// What the interface leaves the islands, in pixels from the bottom left as the camera's screen points:
     /// between the top bar and the banner, and above the build panel while it is up. Empty before the first

@@ -49,7 +49,7 @@ engine::Transform& IdleWorldView::CameraTransform() const {
     return Camera->transform();
 }
 
-TransformData IdleWorldView::GetTransformData(Vec3 position) {
+TransformData IdleWorldView::GetTransformData(Vec3 position, bool isHeld) {
     const IIdleConfig& config = _contexts.config.idle();
     const Vec3 offset = config.CameraOffset();
     const engine::Quat rotation = CameraTransform().Rotation();
@@ -63,7 +63,7 @@ TransformData IdleWorldView::GetTransformData(Vec3 position) {
         point = position - forward * *back;
     }
     point.y = offset.y;
-    if (_contexts.game.hasIdleIslandCameraLine()) {
+    if (isHeld && _contexts.game.hasIdleIslandCameraLine()) {
         const auto& cameraLine = _contexts.game.idleIslandCameraLine();
         const float clamped = std::clamp(point.x, cameraLine.MinX, cameraLine.MaxX);
         const float stray = engine::Clamp01(std::abs(point.x - clamped) / SoftClampDistance);
@@ -133,7 +133,76 @@ void IdleWorldView::RemoveSelectedArea() {
     }
 }
 
+GameEntity IdleWorldView::OpeningArea(GameContext& game) {
+    GameEntity growing;
+    GameEntity built;
+    for (int island = 0; const GameEntity islandEntity = game.GetEntityWithIdleIsland(island); ++island) {
+        if (!islandEntity.isIdleIslandUnlocked()) {
+            continue;
+        }
+        for (int area = 0; const GameEntity areaEntity = game.GetEntityWithIdleArea(island, area); ++area) {
+            for (const GameEntity building : game.GetEntitiesWithIdleBuilding(island, area)) {
+                if (building.isIdleStructureUnlockable() && !building.isIdleStructureMaxed()) {
+                    growing = areaEntity;
+                }
+                if (building.hasIdleStructureLevel() && building.idleStructureLevel().Value > 0) {
+                    built = areaEntity;
+                }
+            }
+        }
+    }
+    if (growing) {
+        return growing;
+    }
+    return built ? built : game.GetEntityWithIdleArea(0, 0);
+}
+
+bool IdleWorldView::OpenOnTheArea() {
+    GameContext& game = _contexts.game;
+    const GameEntity area = OpeningArea(game);
+    if (!area || !area.hasPosition3()) {
+        return false;
+    }
+    const GameEntity island = game.GetEntityWithIdleIsland(area.idleArea().IslandIndex);
+    IView* const islandView = island && island.hasView() ? island.view().Value.Get() : nullptr;
+    if (!islandView) {
+        return false;
+    }
+    Vec3 target = area.position3().Value;
+    const float middle = islandView->gameObject().transform().Position().x;
+    target.x = middle + (target.x - middle) * OpeningTowardsArea;
+    // The line follows the buildings that the islands have just placed; until it reaches this far it would
+    // pull the camera back, so the camera is only held there, and no frame shows where it stood before.
+    if (game.hasIdleIslandCameraLine()) {
+        const auto& line = game.idleIslandCameraLine();
+        if (target.x < line.MinX || target.x > line.MaxX) {
+            if (!_cameraFocusTransformData) {
+                TransformExtensions::Apply(CameraTransform(), GetTransformData(target, false));
+            }
+            return true;
+        }
+    }
+    _isOpened = true;
+    _clampXVelocity = 0;
+    _velocity = Vec2(0);
+    _cameraFreeTransformData = GetTransformData(target);
+    if (!_cameraFocusTransformData) {
+        TransformExtensions::Apply(CameraTransform(), _cameraFreeTransformData);
+    }
+    return false;
+}
+
+void IdleWorldView::LateUpdate() {
+    // The islands may have placed their areas after this view's update in this frame.
+    if (!_isOpened) {
+        OpenOnTheArea();
+    }
+}
+
 void IdleWorldView::Update() {
+    if (!_isOpened && OpenOnTheArea()) {
+        return;
+    }
     const float seconds = engine::Time::DeltaTime();
     if (seconds <= 0) {
         return;

@@ -31,14 +31,21 @@ public:
     static constexpr float SoftClampFastSeconds = 0.2F;
     static constexpr float HardClampDistance = 15;
     static constexpr float TransitionSeconds = 1;
+    /// The world opens over the island of the area it shows, moved this share of the way towards that area:
+    /// the area stands whole at the narrowest shape and the rest of its island beside it.
+    static constexpr float OpeningTowardsArea = 0.2F;
 
     engine::Ref<engine::Camera> Camera;
 
     ENGINE_FIELDS_AFTER(OwnEntityView, Camera)
 
-    /// Where the camera stands to look at the camera line where it passes `position`.
-    TransformData GetTransformData(engine::Vec3 position);
+    /// Where the camera stands to look at the camera line where it passes `position`, held softly inside the
+    /// open stretch unless `isHeld` is false.
+    TransformData GetTransformData(engine::Vec3 position, bool isHeld = true);
     void RemoveSelectedArea();
+    /// The area that the world opens on: the last one open to building where a building can still grow, or
+    /// else the last one where anything was built; none before the islands are made.
+    static GameEntity OpeningArea(GameContext& game);
 
     void OnBeginDrag(const engine::PointerEvent& eventData) override;
     void OnDrag(const engine::PointerEvent& eventData) override;
@@ -54,8 +61,12 @@ public:
 private:
     void OnEntityCreated(GameEntity entity) override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
+    /// Once the islands have placed their areas, the camera is put over the opening area. Until the open
+    /// stretch reaches that far it only holds the camera there, and says so.
+    bool OpenOnTheArea();
     void StartDrag(engine::Vec2 screen);
     void UpdateDrag(engine::Vec2 screen);
     engine::Vec3 GroundUnder(engine::Vec2 screen) const;
@@ -73,6 +84,7 @@ private:
     float _clampXVelocity = 0;
     TransformData _cameraFreeTransformData;
     std::optional<TransformData> _cameraFocusTransformData;
+    bool _isOpened = false;
 };
 
 /// Publishes the world's camera to the views that place things on the screen.
