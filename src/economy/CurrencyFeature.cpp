@@ -4,6 +4,7 @@
 #include "analytics/TrackingService.h"
 #include "app/assets/Assets.h"
 #include "economy/balances/BalanceSystems.h"
+#include "economy/balances/GainReports.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 namespace Tolvane {
@@ -90,6 +91,7 @@ using TotalHammerSpentSystem = CountSpendingSystem<Hammers>;
 
 CurrencyFeature::CurrencyFeature(Contexts& contexts) {
     Add<InitializeFlyingCurrencySystem>(contexts);
+    Add<GainReportsUserDataSystem>(contexts);
     Add<CurrencyUserDataSystem>(contexts);
     Add<CollectCurrencySystem>(contexts);
     // The count before its store, so that a spend is stored in the frame of the balance that it lowered.

@@ -14,8 +14,11 @@
 
 #include <fmt/ranges.h>
 
+#include <nlohmann/json.hpp>
+
 #include <csignal>
 #include <deque>
+#include <fstream>
 #include <string_view>
 
 namespace Tolvane {
@@ -54,6 +57,9 @@ enum Entry {
     StarGift,
     IslandStars,
     StructureLevels,
+    /// The coins and hammers ever spent, which are stored with the balances that the spending lowered.
+    CoinsSpent,
+    HammersSpent,
     /// The sum of the challenges' states beyond available, which the levels make them, and of their rewards
     /// claimed: one rises as a challenge is unlocked, failed or won, or its full reward is paid.
     Challenges,
@@ -64,10 +70,13 @@ enum Entry {
     EntryCount
 };
 constexpr std::array<const char*, EntryCount> EntryNames{
-    "levels",    "coins",        "hammers",          "lives",      "skins",     "pieces",    "stars",
-    "star gift", "island stars", "structure levels", "challenges", "owed spin", "owed piece"};
+    "levels",      "coins",         "hammers",    "lives",        "skins",
+    "pieces",      "stars",         "star gift",  "island stars", "structure levels",
+    "coins spent", "hammers spent", "challenges", "owed spin",    "owed piece"};
 /// What a player pays with, or spends.
 constexpr std::array Payments{Coins, Hammers, Stars, StarGift, IslandStars};
+/// What counts the payments, and so is no good got for them.
+constexpr std::array Tallies{CoinsSpent, HammersSpent};
 
 struct Ledger {
     std::array<int, EntryCount> Counts{};
@@ -86,11 +95,16 @@ struct Ledger {
 
     /// Something was paid for, and nothing else of the player's changed with it.
     bool PaysForNothing(const Ledger& after) const {
-        Ledger unpaid = after;
+        Ledger before = *this;
+        Ledger got = after;
+        for (const Entry tally : Tallies) {
+            before[tally] = got[tally] = 0;
+        }
+        Ledger unpaid = got;
         for (const Entry payment : Payments) {
             unpaid[payment] = std::max(after[payment], Counts[payment]);
         }
-        return unpaid != after && unpaid == *this;
+        return unpaid != got && unpaid == before;
     }
 
     /// `after` is this ledger with what it owed paid, as the next start pays it: the spin's prize, a skin,
@@ -239,6 +253,8 @@ Ledger Held() {
     held[StructureLevels] = SumOver(GameMatcher::IdleStructureLevel(), [](GameEntity structure) {
         return structure.idleStructureLevel().Value;
     });
+    held[CoinsSpent] = game.hasTotalCurrencySpent() ? game.totalCurrencySpent().Value : 0;
+    held[HammersSpent] = game.hasTotalHammerSpent() ? game.totalHammerSpent().Value : 0;
     held[Challenges] = SumOver(GameMatcher::ChallengeState(), [](GameEntity challenge) {
         return std::max(static_cast<int>(challenge.challengeState().Value) -
                             static_cast<int>(ChallengeState::Available),
@@ -399,6 +415,15 @@ protected:
             for (int frames = random.Range(0, 60); frames > 0 && listen(); --frames) {
             }
         }
+        // A purchase is stored with what it adds to the spent counts, so a kill just after it loses neither.
+        if (visitsFeatures && random.Chance(0.2F)) {
+            for (int frames = 0; frames < longest && !IsAPurchase(heard) && listen(); ++frames) {
+            }
+            if (random.Chance(0.5F)) {
+                listen();
+            }
+            return;
+        }
         const Change aim =
             AnyOf(visitsFeatures ? std::array{Change::Any, Change::Balance, Change::Feature, Change::Feature}
                                  : std::array{Change::None, Change::Any, Change::Balance, Change::Balance});
@@ -408,6 +433,34 @@ protected:
         if (random.Chance(0.5F)) {
             listen();
         }
+    }
+
+    /// The wins that analytics heard of in every run on the data folder so far, however each ended.
+    int WinsReported() const {
+        int wins = 0;
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) {
+            if (!file.path().filename().string().starts_with("events")) {
+                continue;
+            }
+            std::ifstream lines(file.path());
+            for (std::string line; std::getline(lines, line);) {
+                const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+                wins += record.value("service", "") == "firebase" &&
+                        record.value("event", "") == "currency_receive" &&
+                        record["params"].value("location", "") == "level_end";
+            }
+        }
+        return wins;
+    }
+
+    /// The last frame paid coins or hammers.
+    static bool IsAPurchase(const std::deque<Heartbeat>& heard) {
+        if (heard.size() < 2) {
+            return false;
+        }
+        const Ledger& before = heard[heard.size() - 2].Held;
+        const Ledger& after = heard.back().Held;
+        return after[Coins] < before[Coins] || after[Hammers] < before[Hammers];
     }
 
     /// Starts again where the killed game left off, in its time.
@@ -524,6 +577,8 @@ TEST_F(KillTest, NoStoredLevelOrCoinIsLostAndNoWinIsPaidTwice) {
             EXPECT_GE(LevelService::CompletedLevels(), levels);
             levels = LevelService::CompletedLevels();
             EXPECT_EQ(Contexts::sharedInstance().game.currency().Value, levels * CoinsPerWin);
+            // Each win once, also one killed on its popup: this start reports what that run could not.
+            EXPECT_EQ(WinsReported(), levels);
             EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "preferences.damaged-1.sqlite"));
             Kill();
         }
