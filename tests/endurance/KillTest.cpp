@@ -172,6 +172,8 @@ struct Heartbeat {
     int Moment = ElsewhereInTheGame;
     /// The popup that the player makes for, of `AimedPopups`, or none.
     int Aim = NoAim;
+    /// Of coins and of hammers, the balance and what was ever spent; see EverHad.
+    std::array<int, 2> Had{};
 };
 
 /// A popup that play opens too seldom for chance to kill in it, and the visit that opens it. A killed life
@@ -265,6 +267,17 @@ Ledger Held() {
     held[OwedPiece] = (game.hasIdleChestPiece() && !game.idleChestPiece().Value.empty()) ||
                       (game.hasGiftPiece() && !game.giftPiece().Value.empty());
     return held;
+}
+
+/// Of coins and of hammers, the balance and what was ever spent: a purchase moves the one into the other, and
+/// gains add, so nothing lowers it. The promised gains are left out, as one may give way to another: a
+/// level's coins to its hammers.
+std::array<int, 2> EverHad() {
+    const GameContext& game = Game();
+    return {(game.hasCurrency() ? game.currency().Value : 0) +
+                (game.hasTotalCurrencySpent() ? game.totalCurrencySpent().Value : 0),
+            (game.hasHammer() ? game.hammer().Value : 0) +
+                (game.hasTotalHammerSpent() ? game.totalHammerSpent().Value : 0)};
 }
 
 class KillTest : public EnduranceTest {
@@ -399,9 +412,18 @@ protected:
     }
 
     /// Waits a random while, most often for a commit, and for a player among the features sometimes for the
-    /// first popup that opens.
+    /// first popup that opens, or for the first purchase.
     void WaitsAtRandom(const std::deque<Heartbeat>& heard, const std::function<bool()>& listen) {
         const int longest = visitsFeatures ? LongestLifeAmongFeaturesInFrames : LongestLifeInFrames;
+        // A purchase is stored with what it adds to the spent counts, so a kill just after it loses neither.
+        if (visitsFeatures && random.Chance(0.3F)) {
+            for (int frames = 0; frames < 3 * longest && !IsAPurchase(heard) && listen(); ++frames) {
+            }
+            if (random.Chance(0.5F)) {
+                listen();
+            }
+            return;
+        }
         for (int frames = random.Range(0, AnyOf(std::array{10, longest, longest})); frames > 0 && listen();
              --frames) {
         }
@@ -414,15 +436,6 @@ protected:
             }
             for (int frames = random.Range(0, 60); frames > 0 && listen(); --frames) {
             }
-        }
-        // A purchase is stored with what it adds to the spent counts, so a kill just after it loses neither.
-        if (visitsFeatures && random.Chance(0.2F)) {
-            for (int frames = 0; frames < longest && !IsAPurchase(heard) && listen(); ++frames) {
-            }
-            if (random.Chance(0.5F)) {
-                listen();
-            }
-            return;
         }
         const Change aim =
             AnyOf(visitsFeatures ? std::array{Change::Any, Change::Balance, Change::Feature, Change::Feature}
@@ -539,6 +552,7 @@ private:
         }
         Heartbeat beat{_committed->GetInt("Brevanor.CompletedLevels")};
         beat.Held = Held();
+        beat.Had = EverHad();
         beat.UtcTicks = player->UtcNow().Ticks();
         const auto open = std::ranges::find_if(Moments, [](const char* moment) {
             return moment == ChallengeUnderWay
@@ -596,6 +610,14 @@ TEST_F(KillTest, NothingOfThePlayersIsLostOrPaidTwiceInAnyFeature) {
             const std::deque<Heartbeat> heard = PlayUntilKilled();
             LaunchAfter(heard);
             const Ledger after = Held();
+            // What a player ever had, spent or not, only grows: a purchase stored without its count would
+            // lower it, also where the frame itself showed the purchase before the count.
+            const std::array<int, 2> had = EverHad();
+            for (const int kind : {0, 1}) {
+                EXPECT_GE(had[kind], heard.front().Had[kind])
+                    << (kind == 0 ? "coins" : "hammers") << " had and spent went back from\n  "
+                    << heard.front().Held.Describe() << "\nto\n  " << after.Describe();
+            }
             EXPECT_TRUE(std::ranges::any_of(
                 heard,
                 [&](const Heartbeat& beat) { return beat.Held == after || beat.Held.IsPaidInto(after); }))

@@ -9,10 +9,38 @@
 namespace Tolvane {
 namespace {
 
+using Receipt = GainReportsUserDataSystem::Receipt;
+
 constexpr engine::Logger Log("Currency");
 constexpr const char* Key = "Game.UnreportedGains";
 constexpr const char* HammerType = "hammer";
 constexpr const char* CoinType = "SoftCurrency";
+
+/// What `owed` and the live promises come to, as stored.
+std::string Owed(GameContext& game, std::vector<Receipt> owed) {
+    for (const GameEntity gain : game.GetGroup(GameMatcher::GainReport())) {
+        // Only a promise: a gain that is collected has been reported by its payer, or is not to be.
+        const bool isHammers = gain.isCollectableHammer();
+        if (gain.isDestroyed() || gain.isCurrencyCollected() || gain.isHammerCollected() ||
+            !(isHammers || gain.isCollectableCurrency())) {
+            continue;
+        }
+        const int amount = isHammers ? gain.Get<Hammers::Amount>().Value : gain.Get<Coins::Amount>().Value;
+        const GainReportComponent& report = gain.gainReport();
+        owed.push_back({report.Trigger, amount, report.Details, isHammers ? HammerType : CoinType});
+    }
+    return owed.empty() ? "" : JsonHelper::ToJson(std::move(owed));
+}
+
+void Write(const std::string& owed) {
+    if (owed.empty()) {
+        if (UserData::Has(Key)) {
+            UserData::Delete(Key);
+        }
+    } else if (UserData::Read(Key, "") != owed) {
+        UserData::Write(Key, owed);
+    }
+}
 
 } // namespace
 
@@ -40,35 +68,17 @@ void GainReportsUserDataSystem::Execute() {
     }
 }
 
-std::string GainReportsUserDataSystem::Owed() const {
-    std::vector<Receipt> owed = _fromLastRun;
-    const auto promises = GameMatcher::AllOf(GameMatcher::GainReport())
-                              .AnyOf(GameMatcher::CollectableCurrency(), GameMatcher::CollectableHammer())
-                              .NoneOf(GameMatcher::CurrencyCollected(), GameMatcher::HammerCollected());
-    for (const GameEntity promise : _contexts.game.GetGroup(promises).GetEntities()) {
-        if (promise.isDestroyed()) {
-            continue;
-        }
-        const bool isHammers = promise.isCollectableHammer();
-        const int amount =
-            isHammers ? promise.Get<Hammers::Amount>().Value : promise.Get<Coins::Amount>().Value;
-        const GainReportComponent& report = promise.gainReport();
-        owed.push_back({report.Trigger, amount, report.Details, isHammers ? HammerType : CoinType});
+void GainReportsUserDataSystem::Cleanup() {
+    // Mostly nothing is owed, and the store is not asked every frame.
+    std::string owed = Owed(_contexts.game, _fromLastRun);
+    if (owed != _stored) {
+        Write(owed);
+        _stored = std::move(owed);
     }
-    return owed.empty() ? "" : JsonHelper::ToJson(std::move(owed));
 }
 
-void GainReportsUserDataSystem::Store() {
-    std::string owed = Owed();
-    if (owed == _stored) {
-        return;
-    }
-    if (owed.empty()) {
-        UserData::Delete(Key);
-    } else {
-        UserData::Write(Key, owed);
-    }
-    _stored = std::move(owed);
+void GainReportsUserDataSystem::Store(GameContext& game) {
+    Write(Owed(game, {}));
 }
 
 } // namespace Tolvane

@@ -3,6 +3,7 @@
 #include "analytics/TrackingService.h"
 #include "economy/RewardDraws.h"
 #include "economy/balances/BalanceKinds.h"
+#include "economy/balances/GainReports.h"
 #include "economy/gift/GiftPieces.h"
 #include "economy/gift/GiftRewards.h"
 #include "economy/gumball/GumballMachineFeature.h"
@@ -333,6 +334,8 @@ void GumballMachinePopupView::Pay(std::optional<engine::Vec2> source) {
         }
         gain.Set<Coins::Collected>(true);
     }
+    // Reported by the collect, or by no one after the video; either way not by the next start.
+    GainReportsUserDataSystem::Store(_contexts.game);
 }
 
 ENGINE_COMPONENT(GumballMachinePopupView);

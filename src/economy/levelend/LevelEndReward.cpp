@@ -6,6 +6,7 @@
 #include "app/random/RandomService.h"
 #include "economy/Grants.h"
 #include "economy/balances/BalanceKinds.h"
+#include "economy/balances/GainReports.h"
 #include "engine/core/Numbers.h"
 #include "levels/LevelService.h"
 #include "levels/PlayRecord.h"
@@ -156,6 +157,7 @@ void LevelEndReward::Pay(int amount, const std::string& details, std::optional<e
     const int balance = SaturatingAdd(_isHammers ? game.hammer().Value : game.currency().Value, amount);
     TrackingService::Instance().TrackCurrencyReceived(Trigger, _amount, balance, details,
                                                       _isHammers ? "hammer" : "SoftCurrency");
+    GainReportsUserDataSystem::Store(game);
 }
 
 } // namespace Tolvane
