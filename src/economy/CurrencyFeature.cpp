@@ -4,6 +4,7 @@
 #include "analytics/TrackingService.h"
 #include "app/assets/Assets.h"
 #include "economy/balances/BalanceSystems.h"
+#include "economy/balances/GainReports.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 namespace Tolvane {
@@ -50,7 +51,7 @@ public:
         : Reported(contexts, "Game.Currency", "coin_balance") {}
 };
 
-class TotalCurrencySpentUserDataSystem : public Reported<StoredValueSystem<Coins::Spent>> {
+class TotalCurrencySpentUserDataSystem : public Reported<SpentUserDataSystem<Coins>> {
 public:
     explicit TotalCurrencySpentUserDataSystem(Contexts& contexts)
         : Reported(contexts, "Game.CurrencySpent", "total_coins_spent") {}
@@ -75,10 +76,10 @@ private:
     }
 };
 
-class TotalHammerSpentUserDataSystem : public StoredValueSystem<Hammers::Spent> {
+class TotalHammerSpentUserDataSystem : public SpentUserDataSystem<Hammers> {
 public:
     explicit TotalHammerSpentUserDataSystem(Contexts& contexts)
-        : StoredValueSystem(contexts, "Game.HammerSpent") {}
+        : SpentUserDataSystem(contexts, "Game.HammerSpent") {}
 };
 
 using CollectCurrencySystem = CollectGainsSystem<Coins>;
@@ -90,17 +91,19 @@ using TotalHammerSpentSystem = CountSpendingSystem<Hammers>;
 
 CurrencyFeature::CurrencyFeature(Contexts& contexts) {
     Add<InitializeFlyingCurrencySystem>(contexts);
+    Add<GainReportsUserDataSystem>(contexts);
     Add<CurrencyUserDataSystem>(contexts);
     Add<CollectCurrencySystem>(contexts);
-    Add<TotalCurrencySpentUserDataSystem>(contexts);
+    // The count before its store, so that a spend is stored in the frame of the balance that it lowered.
     Add<TotalCurrencySpentSystem>(contexts);
+    Add<TotalCurrencySpentUserDataSystem>(contexts);
 }
 
 HammerFeature::HammerFeature(Contexts& contexts) {
     Add<HammerUserDataSystem>(contexts);
     Add<CollectHammerSystem>(contexts);
-    Add<TotalHammerSpentUserDataSystem>(contexts);
     Add<TotalHammerSpentSystem>(contexts);
+    Add<TotalHammerSpentUserDataSystem>(contexts);
 }
 
 namespace Brevanor {

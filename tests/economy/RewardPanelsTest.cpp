@@ -63,6 +63,28 @@ TEST_F(RewardPanelsTest, BeingCoveredOrAnUnfinishedVideoPaysNothingAndClosingPay
     EXPECT_THAT(Receipts(), ElementsAre("25 25 lvl_0 SoftCurrency"));
 }
 
+// A win that ends on its popup has its coins stored, and the next start reports them, once.
+TEST_F(RewardPanelsTest, AWinEndedOnItsPopupIsReportedOnceByTheNextStart) {
+    const platform::PreferenceValues start = stored;
+    for (const bool isKilled : {false, true}) {
+        SCOPED_TRACE(isKilled ? "killed" : "quit");
+        stored = start;
+        LaunchToLevel();
+        Win();
+        Play("until \"BonusButton\" \n wait 1");
+        EXPECT_THAT(Receipts(), IsEmpty());
+        isKilled ? Kill() : Quit();
+
+        LaunchToLevel();
+        EXPECT_EQ(Game().currency().Value, 25);
+        EXPECT_THAT(Receipts(), ElementsAre("25 25 lvl_0 SoftCurrency"));
+        Kill();
+        LaunchToLevel();
+        EXPECT_THAT(Receipts(), IsEmpty());
+        Quit();
+    }
+}
+
 TEST_F(RewardPanelsTest, AVideoPaysTheMultipliedAmountInPlaceOfTheBase) {
     LaunchToLevel();
     Win();
@@ -100,7 +122,9 @@ TEST_F(RewardPanelsTest, HammerLevelsPayTheFirstTimeAmountOnceAndBackwardRangesT
         Win();
         GoOn();
     }
-    EXPECT_THAT(Receipts(), ElementsAre("40 40 lvl_1 SoftCurrency", "4 14 lvl_2 hammer"));
+    // The first-time hammers, which the quit paid, are reported by the next start.
+    EXPECT_THAT(Receipts(),
+                ElementsAre("10 10 lvl_0 hammer", "40 40 lvl_1 SoftCurrency", "4 14 lvl_2 hammer"));
     EXPECT_EQ(Saved(), "3 3 40");
     EXPECT_EQ(Prefs().GetInt("Game.Hammer"), 14);
 }

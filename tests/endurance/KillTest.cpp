@@ -14,8 +14,11 @@
 
 #include <fmt/ranges.h>
 
+#include <nlohmann/json.hpp>
+
 #include <csignal>
 #include <deque>
+#include <fstream>
 #include <string_view>
 
 namespace Tolvane {
@@ -54,6 +57,9 @@ enum Entry {
     StarGift,
     IslandStars,
     StructureLevels,
+    /// The coins and hammers ever spent, which are stored with the balances that the spending lowered.
+    CoinsSpent,
+    HammersSpent,
     /// The sum of the challenges' states beyond available, which the levels make them, and of their rewards
     /// claimed: one rises as a challenge is unlocked, failed or won, or its full reward is paid.
     Challenges,
@@ -64,10 +70,13 @@ enum Entry {
     EntryCount
 };
 constexpr std::array<const char*, EntryCount> EntryNames{
-    "levels",    "coins",        "hammers",          "lives",      "skins",     "pieces",    "stars",
-    "star gift", "island stars", "structure levels", "challenges", "owed spin", "owed piece"};
+    "levels",      "coins",         "hammers",    "lives",        "skins",
+    "pieces",      "stars",         "star gift",  "island stars", "structure levels",
+    "coins spent", "hammers spent", "challenges", "owed spin",    "owed piece"};
 /// What a player pays with, or spends.
 constexpr std::array Payments{Coins, Hammers, Stars, StarGift, IslandStars};
+/// What counts the payments, and so is no good got for them.
+constexpr std::array Tallies{CoinsSpent, HammersSpent};
 
 struct Ledger {
     std::array<int, EntryCount> Counts{};
@@ -86,11 +95,16 @@ struct Ledger {
 
     /// Something was paid for, and nothing else of the player's changed with it.
     bool PaysForNothing(const Ledger& after) const {
-        Ledger unpaid = after;
+        Ledger before = *this;
+        Ledger got = after;
+        for (const Entry tally : Tallies) {
+            before[tally] = got[tally] = 0;
+        }
+        Ledger unpaid = got;
         for (const Entry payment : Payments) {
             unpaid[payment] = std::max(after[payment], Counts[payment]);
         }
-        return unpaid != after && unpaid == *this;
+        return unpaid != got && unpaid == before;
     }
 
     /// `after` is this ledger with what it owed paid, as the next start pays it: the spin's prize, a skin,
@@ -158,6 +172,8 @@ struct Heartbeat {
     int Moment = ElsewhereInTheGame;
     /// The popup that the player makes for, of `AimedPopups`, or none.
     int Aim = NoAim;
+    /// Of coins and of hammers, the balance and what was ever spent; see EverHad.
+    std::array<int, 2> Had{};
 };
 
 /// A popup that play opens too seldom for chance to kill in it, and the visit that opens it. A killed life
@@ -239,6 +255,8 @@ Ledger Held() {
     held[StructureLevels] = SumOver(GameMatcher::IdleStructureLevel(), [](GameEntity structure) {
         return structure.idleStructureLevel().Value;
     });
+    held[CoinsSpent] = game.hasTotalCurrencySpent() ? game.totalCurrencySpent().Value : 0;
+    held[HammersSpent] = game.hasTotalHammerSpent() ? game.totalHammerSpent().Value : 0;
     held[Challenges] = SumOver(GameMatcher::ChallengeState(), [](GameEntity challenge) {
         return std::max(static_cast<int>(challenge.challengeState().Value) -
                             static_cast<int>(ChallengeState::Available),
@@ -249,6 +267,17 @@ Ledger Held() {
     held[OwedPiece] = (game.hasIdleChestPiece() && !game.idleChestPiece().Value.empty()) ||
                       (game.hasGiftPiece() && !game.giftPiece().Value.empty());
     return held;
+}
+
+/// Of coins and of hammers, the balance and what was ever spent: a purchase moves the one into the other, and
+/// gains add, so nothing lowers it. The promised gains are left out, as one may give way to another: a
+/// level's coins to its hammers.
+std::array<int, 2> EverHad() {
+    const GameContext& game = Game();
+    return {(game.hasCurrency() ? game.currency().Value : 0) +
+                (game.hasTotalCurrencySpent() ? game.totalCurrencySpent().Value : 0),
+            (game.hasHammer() ? game.hammer().Value : 0) +
+                (game.hasTotalHammerSpent() ? game.totalHammerSpent().Value : 0)};
 }
 
 class KillTest : public EnduranceTest {
@@ -383,9 +412,18 @@ protected:
     }
 
     /// Waits a random while, most often for a commit, and for a player among the features sometimes for the
-    /// first popup that opens.
+    /// first popup that opens, or for the first purchase.
     void WaitsAtRandom(const std::deque<Heartbeat>& heard, const std::function<bool()>& listen) {
         const int longest = visitsFeatures ? LongestLifeAmongFeaturesInFrames : LongestLifeInFrames;
+        // A purchase is stored with what it adds to the spent counts, so a kill just after it loses neither.
+        if (visitsFeatures && random.Chance(0.3F)) {
+            for (int frames = 0; frames < 3 * longest && !IsAPurchase(heard) && listen(); ++frames) {
+            }
+            if (random.Chance(0.5F)) {
+                listen();
+            }
+            return;
+        }
         for (int frames = random.Range(0, AnyOf(std::array{10, longest, longest})); frames > 0 && listen();
              --frames) {
         }
@@ -408,6 +446,34 @@ protected:
         if (random.Chance(0.5F)) {
             listen();
         }
+    }
+
+    /// The wins that analytics heard of in every run on the data folder so far, however each ended.
+    int WinsReported() const {
+        int wins = 0;
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder.Path())) {
+            if (!file.path().filename().string().starts_with("events")) {
+                continue;
+            }
+            std::ifstream lines(file.path());
+            for (std::string line; std::getline(lines, line);) {
+                const nlohmann::json record = nlohmann::json::parse(line, nullptr, false);
+                wins += record.value("service", "") == "firebase" &&
+                        record.value("event", "") == "currency_receive" &&
+                        record["params"].value("location", "") == "level_end";
+            }
+        }
+        return wins;
+    }
+
+    /// The last frame paid coins or hammers.
+    static bool IsAPurchase(const std::deque<Heartbeat>& heard) {
+        if (heard.size() < 2) {
+            return false;
+        }
+        const Ledger& before = heard[heard.size() - 2].Held;
+        const Ledger& after = heard.back().Held;
+        return after[Coins] < before[Coins] || after[Hammers] < before[Hammers];
     }
 
     /// Starts again where the killed game left off, in its time.
@@ -486,6 +552,7 @@ private:
         }
         Heartbeat beat{_committed->GetInt("Brevanor.CompletedLevels")};
         beat.Held = Held();
+        beat.Had = EverHad();
         beat.UtcTicks = player->UtcNow().Ticks();
         const auto open = std::ranges::find_if(Moments, [](const char* moment) {
             return moment == ChallengeUnderWay
@@ -524,6 +591,8 @@ TEST_F(KillTest, NoStoredLevelOrCoinIsLostAndNoWinIsPaidTwice) {
             EXPECT_GE(LevelService::CompletedLevels(), levels);
             levels = LevelService::CompletedLevels();
             EXPECT_EQ(Contexts::sharedInstance().game.currency().Value, levels * CoinsPerWin);
+            // Each win once, also one killed on its popup: this start reports what that run could not.
+            EXPECT_EQ(WinsReported(), levels);
             EXPECT_FALSE(std::filesystem::exists(dataFolder.Path() / "preferences.damaged-1.sqlite"));
             Kill();
         }
@@ -541,6 +610,14 @@ TEST_F(KillTest, NothingOfThePlayersIsLostOrPaidTwiceInAnyFeature) {
             const std::deque<Heartbeat> heard = PlayUntilKilled();
             LaunchAfter(heard);
             const Ledger after = Held();
+            // What a player ever had, spent or not, only grows: a purchase stored without its count would
+            // lower it, also where the frame itself showed the purchase before the count.
+            const std::array<int, 2> had = EverHad();
+            for (const int kind : {0, 1}) {
+                EXPECT_GE(had[kind], heard.front().Had[kind])
+                    << (kind == 0 ? "coins" : "hammers") << " had and spent went back from\n  "
+                    << heard.front().Held.Describe() << "\nto\n  " << after.Describe();
+            }
             EXPECT_TRUE(std::ranges::any_of(
                 heard,
                 [&](const Heartbeat& beat) { return beat.Held == after || beat.Held.IsPaidInto(after); }))

@@ -116,6 +116,47 @@ TEST_F(IdleModelTest, TwoRequestsInOneFrameNeverSpendMoreThanTheBalance) {
     EXPECT_EQ(Game().currency().Value, 40);
 }
 
+// A kill right after the frame of a purchase keeps what it added to the coins or hammers ever spent: they are
+// stored with the balance, whether the world's systems charge it, which come after the balances' in the
+// frame, or a button between frames, as on the skin screen.
+TEST_F(IdleModelTest, APurchaseIsStoredWithWhatItAddsToTheSpentCountsInItsFrame) {
+    struct Case {
+        const char* Name;
+        bool InHammers;
+        std::function<void()> Spend;
+        int CoinsSpent;
+        int HammersSpent;
+    };
+    const std::vector<Case> cases{
+        {"a building for coins", false, [this] { Buy(Building(0, 0, 0)); }, 20, 0},
+        {"a building for hammers", true, [this] { Buy(Building(0, 0, 0)); }, 0, 2},
+        {"a button's purchase", false,
+         [this] {
+             Game().ReplaceCurrency(Game().currency().Value - 7);
+             Game().ReplaceHammer(Game().hammer().Value - 3);
+             player->Frame();
+         },
+         7, 3},
+    };
+    const platform::PreferenceValues start = stored;
+    for (const Case& spend : cases) {
+        SCOPED_TRACE(spend.Name);
+        stored = start;
+        stored["Game.Hammer"] = std::int64_t{50};
+        Configure("Brevanor Config", spend.InHammers ? R"({"EnableHammer": true})" : "{}");
+        LaunchWith(500);
+        player->Wait(0.1F);
+        spend.Spend();
+        Kill();
+        LaunchToLevel();
+        EXPECT_EQ(Game().currency().Value, 500 - spend.CoinsSpent);
+        EXPECT_EQ(Game().totalCurrencySpent().Value, spend.CoinsSpent);
+        EXPECT_EQ(Game().hammer().Value, 50 - spend.HammersSpent);
+        EXPECT_EQ(Game().totalHammerSpent().Value, spend.HammersSpent);
+        Quit();
+    }
+}
+
 TEST_F(IdleModelTest, HammersPayATenthOfTheCoinsRoundedUp) {
     Configure("Brevanor Config", R"({"EnableHammer": true})");
     stored["Game.Hammer"] = std::int64_t{50};

@@ -230,6 +230,22 @@ TEST_F(IdleReminderTest, EveryWayOutOfTheIntroAndTheFirstStepLetsThePinsGo) {
     EXPECT_TRUE(Game().isInputBlock());
 }
 
+// The steps point the way and leave the player nowhere else to go: the back key neither closes a step nor the
+// world under it.
+TEST_F(IdleReminderTest, TheBackKeyLeavesEveryStepAndTheWorldUnderItOpen) {
+    WinToIntro();
+    Tap("BuildButton");
+    for (const char* step : {Step1, Step2, Step3}) {
+        player->Until(step, 15);
+        Play("wait 2.5\nback\nwait 1");
+        EXPECT_EQ(Open(step), 1) << step;
+        EXPECT_EQ(Game().isIdleWorld(), step != Step1) << step;
+        Tap(fmt::format("{}/PopupRect/Button", step), 1);
+    }
+    EXPECT_EQ(FirstBuilding().idleStructureLevel().Value, 1);
+    EXPECT_FALSE(Game().isIdleReminderRunning());
+}
+
 TEST_F(IdleReminderTest, ADevelopersKeyOOpensTheIntroAtOnce) {
     options.Platform.DeveloperFeatures = {"debug"};
     StoreProgress(10, 10);

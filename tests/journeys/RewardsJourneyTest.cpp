@@ -288,6 +288,12 @@ protected:
         }
     }
 
+    /// The receipts of prizes that this run reported.
+    static int PrizesReported() {
+        return static_cast<int>(
+            std::ranges::count(Reported("firebase", "currency_receive", {"location"}), "minigame_gumball"));
+    }
+
     static constexpr const char* Prize = "GumballMachinePopUp";
 };
 
@@ -357,16 +363,21 @@ TEST_P(GumballJourneyTest, EachPrizeByEachWayToPayIsPaidOnceWhereverTheGameEnds)
                         EXPECT_EQ(Held(), expected);
                     }
                 }
+                int reported = PrizesReported();
                 GetParam() == End::Quit ? Quit() : Kill();
 
                 StartAndOpenTheMachine();
                 EXPECT_EQ(Held(), expected);
+                reported += PrizesReported();
                 Kill();
                 // Nothing is owed any more.
                 StartAndOpenTheMachine();
                 EXPECT_FALSE(Drive::IsShown(Prize));
                 EXPECT_FALSE(Drive::IsShown("PuzzlePopup"));
                 EXPECT_EQ(Held(), expected);
+                reported += PrizesReported();
+                // Hammers are reported once, at the latest by the next start; a skin or a piece as such.
+                EXPECT_EQ(reported, prize.gain.hammers > 0 ? 1 : 0);
                 Kill();
             }
         }

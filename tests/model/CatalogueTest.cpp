@@ -26,7 +26,7 @@ TEST_F(Catalogue, HoldsEveryComponentEventCleanupAndIndex) {
     }
     const auto sizes = [](const auto&... features) { return std::vector{features.Members().size()...}; };
 
-    EXPECT_THAT(components, ElementsAre(119, 24, 26, 443, 20, 2));
+    EXPECT_THAT(components, ElementsAre(119, 24, 26, 444, 20, 2));
     EXPECT_EQ(indexes, 34);
     EXPECT_THAT(sizes(AppEventSystems(contexts), ConfigEventSystems(contexts),
                       GameStateEventSystems(contexts), AudioEventSystems(contexts),

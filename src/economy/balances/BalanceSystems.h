@@ -110,7 +110,11 @@ private:
     }
 };
 
-/// Spending has no operation of its own: whatever the balance lost since the last frame was spent.
+/// Spending has no operation of its own: whatever the balance lost since the last count was spent.
+///
+/// A spend must reach the disk with its count, in the frame's one transaction. So the count runs ahead of
+/// the count's store, and both take a turn again in the clean-up pass and at tear-down, after the spenders
+/// that come later in the frame, such as the idle world's, than the balance's own systems.
 template <class Kind>
 class CountSpendingSystem : public ReactiveSystem<GameEntity> {
     using Balance = typename Kind::Balance;
@@ -121,6 +125,8 @@ public:
         : ReactiveSystem(contexts, ecs::MatcherOf<Balance>().Added()) {}
 
     void Initialize() override { _lastBalance = _contexts.game.Get<Balance>().Value; }
+    void Cleanup() override { Step(); }
+    void TearDown() override { Step(); }
 
 private:
     bool Filter(GameEntity entity) const override { return entity.Has<Balance>(); }
@@ -136,6 +142,16 @@ private:
     }
 
     int _lastBalance = 0;
+};
+
+/// Stores what CountSpendingSystem counts; it comes after that system, and in the same passes.
+template <class Kind>
+class SpentUserDataSystem : public StoredValueSystem<typename Kind::Spent> {
+public:
+    using StoredValueSystem<typename Kind::Spent>::StoredValueSystem;
+
+    void Cleanup() override { this->Step(); }
+    void TearDown() override { this->Step(); }
 };
 
 } // namespace Tolvane

@@ -3,6 +3,7 @@
 #include "analytics/TrackingService.h"
 #include "economy/RewardDraws.h"
 #include "economy/balances/BalanceKinds.h"
+#include "economy/balances/GainReports.h"
 #include "economy/gift/GiftPieces.h"
 #include "economy/gift/GiftRewards.h"
 #include "economy/gumball/GumballMachineFeature.h"
@@ -26,6 +27,18 @@ namespace Tolvane {
 namespace tween = engine::tween;
 using engine::CanvasGroup;
 using engine::Vec3;
+
+namespace {
+
+/// What analytics calls the machine: where its receipts, pieces and skins come from.
+constexpr const char* MachineName = "minigame_gumball";
+
+/// What analytics is told of a prize.
+std::string Details() {
+    return "lvl_" + std::to_string(LevelService::CurrentLevel());
+}
+
+} // namespace
 
 class GumballMachinePopupView : public ModalUiPopup, public IModalDelegate {
 public:
@@ -186,11 +199,11 @@ void GumballMachinePopupView::GetReward() {
     game.ReplacePendingSpin("");
     if (_prize.Type == GiftBoxRewardType::Puzzle) {
         // The piece is put on offer now, for the puzzle popup to claim; with none left the prize is hammers.
-        if (PuzzleService::OfferBoxPiece("minigame_gumball", SpinType())) {
+        if (PuzzleService::OfferBoxPiece(MachineName, SpinType())) {
             const PuzzlePieceRewardComponent& piece = game.puzzlePieceReward();
             _prize.Id = fmt::format("{}_{}_{}", piece.Value.PackIndex, piece.Value.PuzzleIndex, piece.Piece);
             // Paid for, but placed only by the puzzle popup after the collect: until then it is owed.
-            game.ReplaceGiftPiece(GiftPieces::Text(piece.Value, piece.Piece, "minigame_gumball", SpinType()));
+            game.ReplaceGiftPiece(GiftPieces::Text(piece.Value, piece.Piece, MachineName, SpinType()));
             Icon->SetSprite(config.PuzzleSprite());
             RewardText->SetText(texts.SkinProgressUnlockedLabel());
             SubtitleLabel->SetText(texts.GumballMachinePopupGetPuzzlePieceDesc());
@@ -210,7 +223,7 @@ void GumballMachinePopupView::GetReward() {
         const std::string name = skin.LocalizedName.empty() ? "" : texts.Item(skin.LocalizedName);
         RewardText->SetText(engine::Trim(name).empty() ? texts.SkinProgressUnlockedLabel() : name);
         SubtitleLabel->SetText(texts.GumballMachinePopupGetSkinDesc());
-        game.ReplaceSkinUnlockTracking("minigame_gumball", SpinType());
+        game.ReplaceSkinUnlockTracking(MachineName, SpinType());
         return;
     }
     PromiseHammersOrCoins();
@@ -218,6 +231,8 @@ void GumballMachinePopupView::GetReward() {
 
 void GumballMachinePopupView::PromiseHammersOrCoins() {
     GameContext& game = _contexts.game;
+    // What the collect reports, and the next start if the popup does not get so far.
+    const std::string details = Details();
     const IBrevanorConfig& config = _contexts.config.brevanor();
     const Localization& texts = *_contexts.app.localization().value;
     const std::string amount = std::to_string(_prize.Amount);
@@ -227,12 +242,14 @@ void GumballMachinePopupView::PromiseHammersOrCoins() {
         RewardText->SetText(texts.GiftBoxHammerReward(amount));
         SubtitleLabel->SetText(texts.GumballMachinePopupGetHammerDesc());
         _gain = CreateGain<Hammers>(game, _prize.Amount, false);
+        _gain.AddGainReport(MachineName, details);
     } else {
         Icon->SetSprite(config.CurrencySprite());
         HammerAmountLabel->SetText("");
         RewardText->SetText(texts.GiftBoxCurrencyReward(amount));
         SubtitleLabel->SetText(texts.GumballMachinePopupGetMoneyDesc());
         _gain = CreateGain<Coins>(game, _prize.Amount, false);
+        _gain.AddGainReport(MachineName, details);
     }
 }
 
@@ -242,20 +259,20 @@ void GumballMachinePopupView::OnCollect(UiButtonBase&) {
     }
     _sequence.CompleteAndKill();
     GameContext& game = _contexts.game;
-    const std::string details = "lvl_" + std::to_string(LevelService::CurrentLevel());
+    const std::string details = Details();
     switch (_prize.Type) {
     case GiftBoxRewardType::Coin:
         StartHide();
         TrackingService::Instance().TrackCurrencyReceived(
-            "minigame_gumball", _prize.Amount, engine::SaturatingAdd(game.currency().Value, _prize.Amount),
-            details, "SoftCurrency");
+            MachineName, _prize.Amount, engine::SaturatingAdd(game.currency().Value, _prize.Amount), details,
+            "SoftCurrency");
         Pay(IconPosition());
         break;
     case GiftBoxRewardType::Hammer:
         StartHide();
         TrackingService::Instance().TrackCurrencyReceived(
-            "minigame_gumball", _prize.Amount, engine::SaturatingAdd(game.hammer().Value, _prize.Amount),
-            details, "hammer");
+            MachineName, _prize.Amount, engine::SaturatingAdd(game.hammer().Value, _prize.Amount), details,
+            "hammer");
         Pay(IconPosition());
         break;
     case GiftBoxRewardType::Puzzle:
@@ -317,6 +334,8 @@ void GumballMachinePopupView::Pay(std::optional<engine::Vec2> source) {
         }
         gain.Set<Coins::Collected>(true);
     }
+    // Reported by the collect, or by no one after the video; either way not by the next start.
+    GainReportsUserDataSystem::Store(_contexts.game);
 }
 
 ENGINE_COMPONENT(GumballMachinePopupView);

@@ -6,6 +6,7 @@
 #include "app/random/RandomService.h"
 #include "economy/Grants.h"
 #include "economy/balances/BalanceKinds.h"
+#include "economy/balances/GainReports.h"
 #include "engine/core/Numbers.h"
 #include "levels/LevelService.h"
 #include "levels/PlayRecord.h"
@@ -51,12 +52,16 @@ void WithdrawPromise(GameContext& game) {
     }
 }
 
+constexpr const char* Trigger = "level_end";
+
 template <class Kind>
 void Promise(GameContext& game, int amount) {
     WithdrawPromise(game);
     if (IsNormalLevel(game)) {
         // Not flagged to end with the level: that clean-up comes before the hammers' turn at tear-down.
-        CreateGain<Kind>(game, amount, false);
+        // Reported as the plain panel would, until a panel names its own details.
+        CreateGain<Kind>(game, amount, false)
+            .AddGainReport(Trigger, "lvl_" + std::to_string(LevelService::CurrentLevel()));
     }
 }
 
@@ -116,6 +121,14 @@ LevelEndReward LevelEndReward::WithOffer(Contexts& contexts) {
     return reward;
 }
 
+void LevelEndReward::ReportAs(const std::string& details) const {
+    for (const GameEntity promise : Promises(Contexts::sharedInstance().game)) {
+        if (promise.hasGainReport()) {
+            promise.ReplaceGainReport(Trigger, details);
+        }
+    }
+}
+
 int LevelEndReward::MultipliedAmount() const {
     // The multiplier is a remote value, and no reward may take coins away.
     return std::max(engine::SaturateToInt(static_cast<double>(_amount) * _multiplier), 0);
@@ -142,8 +155,9 @@ void LevelEndReward::Pay(int amount, const std::string& details, std::optional<e
     }
     // Analytics is told the base amount even when more was paid; the balance shows the difference.
     const int balance = SaturatingAdd(_isHammers ? game.hammer().Value : game.currency().Value, amount);
-    TrackingService::Instance().TrackCurrencyReceived("level_end", _amount, balance, details,
+    TrackingService::Instance().TrackCurrencyReceived(Trigger, _amount, balance, details,
                                                       _isHammers ? "hammer" : "SoftCurrency");
+    GainReportsUserDataSystem::Store(game);
 }
 
 } // namespace Tolvane

@@ -37,6 +37,8 @@ public:
     bool IsForfeit() const { return _isForfeit; }
     bool IsUnpaid() const { return _isUnpaid; }
 
+    /// What analytics is told of the reward when a quit or a kill pays it, as the panel would tell it.
+    void ReportAs(const std::string& details) const;
     /// `details` goes to analytics. With a `source`, in screen pixels, icons fly from there.
     void PayBase(const std::string& details, std::optional<engine::Vec2> source = {}) {
         Pay(_amount, details, source);

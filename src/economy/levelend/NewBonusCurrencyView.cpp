@@ -47,6 +47,7 @@ void NewBonusCurrencyView::Setup(Contexts& contexts, UiButtonBase::UiButtonBaseD
     _hideSequence.Kill();
     _onContinue = std::move(onContinue);
     _reward = LevelEndReward::WithOffer(contexts);
+    _reward.ReportAs(Details());
 
     for (const auto& icon : {BonusRewardIcon, RewardIcon}) {
         icon->SetSprite(_reward.IsHammers() ? HammerSprite : CoinSprite);

@@ -25,6 +25,7 @@ void ShowMultiplierVideo(const engine::Callback<bool>& onResult) {
 
 void RewardPanel::Present(const LevelEndReward& reward) {
     _reward = reward;
+    _reward.ReportAs(Details());
     _label->SetActive(!reward.IsForfeit());
     ShowAmount(reward.Amount());
     if (_layoutElement) {

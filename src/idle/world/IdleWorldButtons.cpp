@@ -132,6 +132,12 @@ void IdleWorldCloseButton::OnDisable() {
 }
 
 void IdleWorldCloseButton::OnBack() {
+    // A popup open over the world keeps the key, also one that lies on the level's canvas under the world's
+    // interface, as the reminder's step on the first area does, and so comes behind this button for the key.
+    const AppEntity popups = _contexts.app.GetEntityWithModalStack(ModalCategory::Popup);
+    if (popups && !popups.modalStack().Value.empty()) {
+        return;
+    }
     OnClick(*Button);
 }
 
