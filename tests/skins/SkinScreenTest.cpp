@@ -231,6 +231,18 @@ TEST_F(SkinScreenTest, WithTheGumballMachineOnNoPageSellsARandomSkinForCoins) {
     }
 }
 
+TEST_F(SkinScreenTest, TheIconOfACellsButtonStandsClearOfItsWordOrPrice) {
+    constexpr float Gap = 4;
+    Configure("Brevanor SkinsConfig", Balls({R"("Id": "BallAd", "UnlockType": "Rewarded")",
+                                             R"("Id": "BallBuy", "UnlockType": "Buy", "UnlockOrder": 500)"}));
+    OpenScreen();
+    for (const std::string cell : {"BallAd", "BallBuy"}) {
+        const engine::Rect icon = Drive::WindowRect(*Drive::FindShown(cell + "/BuyButton/Icon"));
+        const engine::Rect word = Drive::WindowRect(*Drive::FindShown(cell + "/BuyButton/Label"));
+        EXPECT_GE(word.Min.x - icon.Max.x, Gap) << cell;
+    }
+}
+
 TEST_F(SkinScreenTest, ABuyCellSellsAtItsPriceOnceTheBalanceReachesIt) {
     Configure("Brevanor SkinsConfig", Balls({R"("Id": "BallBuy", "UnlockType": "Buy", "UnlockOrder": 500)"}));
     stored["Game.Currency"] = std::int64_t{499};
