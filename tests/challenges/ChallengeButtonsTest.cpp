@@ -72,7 +72,8 @@ TEST_F(ChallengeButtonsTest, TheMenuOffersTheChallengeToPlayNextDressedByItsStat
     Challenge(2).ReplaceChallengeState(ChallengeState::Completed);
     Fail(1, 0);
     Refresh();
-    EXPECT_EQ(Look(), "LevelLabel Challenge 2, FailedLabel Failed, CoinParent 40, RetryParent Retry, Smiley");
+    EXPECT_EQ(Look(),
+              "LevelLabel Challenge 2, FailedLabel Failed, CoinParent 40, RetryParent Replay, Smiley");
     Challenge(2).ReplaceChallengeState(ChallengeState::Available);
     Refresh();
     EXPECT_THAT(Look(), StartsWith("LevelLabel Challenge 3, NewChallengeLabel"));
@@ -88,7 +89,7 @@ TEST_F(ChallengeButtonsTest, TheMenuOffersTheChallengeToPlayNextDressedByItsStat
     Challenge(2).ReplaceChallengeState(ChallengeState::Completed);
     Refresh();
     EXPECT_EQ(Look(),
-              "LevelLabel Challenge 2, FailedLabel Failed, CoinParent 40, RetryRewardedVideo Retry, Smiley");
+              "LevelLabel Challenge 2, FailedLabel Failed, CoinParent 40, RetryRewardedVideo Replay, Smiley");
 }
 
 TEST_F(ChallengeButtonsTest, ATapUnlocksStartsOnceOrRetriesForALife) {

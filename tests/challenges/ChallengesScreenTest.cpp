@@ -220,6 +220,21 @@ TEST_F(ChallengesScreenTest, TheHardTabWaitsForNormalChallengesAndTheHeaderFollo
     EXPECT_FALSE(Drive::IsShown("LifeContainer"));
 }
 
+TEST_F(ChallengesScreenTest, TheHardLocksMedalStandsWhollyBelowTheTabsInEveryShape) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        options.Width = width;
+        options.Height = height;
+        LaunchToLevel();
+        OpenScreen();
+        Play("tap \"TabArea/Hard\" \n wait 0.5");
+        const engine::Rect tabs = Drive::WindowRect(*Drive::FindShown("TabArea"));
+        const engine::Rect medal = Drive::WindowRect(*Drive::FindShown("Body/HardLock/Medal"));
+        EXPECT_GE(medal.Min.y, tabs.Max.y);
+        Quit();
+    }
+}
+
 TEST_F(ChallengesScreenTest, TheLevelScreensButtonOpensTheNormalTabAndMarksWhatCanBeUnlocked) {
     Configure("Brevanor ChallengeConfig", R"({"RemoteUnlockLevels": "1,1,100"})");
     StoreProgress(3, 3);

@@ -83,6 +83,15 @@ TEST_F(StarGiftTest, TheLastStarFliesIntoTheGiftWhosePaymentSpendsItAtOnce) {
     EXPECT_EQ(Game().currency().Value, before + 50);
     EXPECT_EQ(Gift(), StarLevelGiftStatus::Cooldown);
     EXPECT_EQ(Stored(), "2 0 set");
+    // Closed, the popup leaves the gift resting on the bar, dimmed and without the glow of a ready gift.
+    Tap("BoxButton");
+    player->Gone("StarLevelGiftPopUp");
+    player->Wait(1);
+    const engine::Rect bar = Drive::WindowRect(*Drive::FindShown("StarBar/Content/Back"));
+    const engine::Rect badge = Drive::WindowRect(*Drive::FindShown("Gift/Resting/Badge"));
+    EXPECT_EQ(bar.Intersection(badge), badge) << "the time left stands within the bar";
+    EXPECT_FALSE(Drive::IsShown("Gift/GiftEffect")) << "a resting gift does not glow as a ready one does";
+    EXPECT_FALSE(Drive::IsShown("Gift/Ready/Effect"));
 
     // Killed before the popup closes, the gift rests and pays no more.
     Kill();

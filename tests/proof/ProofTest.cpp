@@ -150,11 +150,11 @@ TEST_F(ProofTest, WatchesALongLevelsCameraForACupThatIsOutOfSightWhenTheFirstBal
 TEST_F(ProofTest, WatchesALongLevelsCameraForASpinnerThatTheBallsHaveStillToPass) {
     json level = json::parse(std::ifstream(testAssets / "BrevanorLevels/Fixtures/Long.json"));
     // Below the balls, and reaching out past the right side of the screen.
-    level["Rotators"] = {{{"Position", {{"x", 9}, {"y", -22}, {"z", 0}}}, {"Radius", 9}}};
+    level["Rotators"] = {{{"Position", {{"x", 12}, {"y", -22}, {"z", 0}}}, {"Radius", 10}}};
     EXPECT_FALSE(Passes(level));
     EXPECT_THAT(report.str(),
                 ContainsRegex("framed at 540x1260, hurried: with the camera at [-.0-9]+, the spinner at "
-                              "\\(9.0, -22.0\\) is off the screen at \\(18.0, -22.0\\)"));
+                              "\\(12.0, -22.0\\) is off the screen at \\(22.0, -22.0\\)"));
 }
 
 /// The candidate as the one challenge, with a long twin unless it is null.

@@ -6,7 +6,9 @@
 #include "skins/cells/SkinSelectionBase.h"
 #include "skins/screen/SkinScreenParts.h"
 #include "ui/themes/UiElement.h"
+#include "ui/widgets/Labels.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <regex>
@@ -210,6 +212,14 @@ TEST_F(SkinScreenTest, WithTheGumballMachineOnNoPageSellsARandomSkinForCoins) {
     stored["Game.Currency"] = std::int64_t{5000};
     OpenScreen();
     ASSERT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Gumball machine");
+    // The screen's title names the machine, and nothing on its page says it again.
+    const auto labels = Drive::FindShown("Brevanor SkinScreen")->GetComponentsInChildren<UiLabel>();
+    EXPECT_EQ(std::ranges::count_if(labels,
+                                    [](const UiLabel* label) {
+                                        return Drive::IsShown(label->gameObject()) &&
+                                               label->Text() == "Gumball machine";
+                                    }),
+              1);
     // The machine's page takes no swipe, so the ball page's tab, the second, is tapped.
     const auto& tabs = player->Until("Body/Tabs/TabContainer").transform().Children();
     ASSERT_GE(tabs.size(), 2U);
@@ -218,6 +228,18 @@ TEST_F(SkinScreenTest, WithTheGumballMachineOnNoPageSellsARandomSkinForCoins) {
     ASSERT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Balls");
     for (const char* button : {"UnlockRandomMoneyButton", "GetMoneyThroughAdsButton", "BottomContainer"}) {
         EXPECT_FALSE(Drive::IsShown(button)) << button;
+    }
+}
+
+TEST_F(SkinScreenTest, TheIconOfACellsButtonStandsClearOfItsWordOrPrice) {
+    constexpr float Gap = 4;
+    Configure("Brevanor SkinsConfig", Balls({R"("Id": "BallAd", "UnlockType": "Rewarded")",
+                                             R"("Id": "BallBuy", "UnlockType": "Buy", "UnlockOrder": 500)"}));
+    OpenScreen();
+    for (const std::string cell : {"BallAd", "BallBuy"}) {
+        const engine::Rect icon = Drive::WindowRect(*Drive::FindShown(cell + "/BuyButton/Icon"));
+        const engine::Rect word = Drive::WindowRect(*Drive::FindShown(cell + "/BuyButton/Label"));
+        EXPECT_GE(word.Min.x - icon.Max.x, Gap) << cell;
     }
 }
 

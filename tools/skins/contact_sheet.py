@@ -2,12 +2,18 @@
 """Draws every skin in play, one tile each, into a contact sheet.
 
     tools/skins/contact_sheet.py build/release/brevanor-drive sheet.png [--jobs 3] [--only Wall]
+    tools/skins/contact_sheet.py build/release/brevanor-drive sheet.png --play-size [--only Placeable]
 
 Each skin is worn alone on a shipped level of its own, a moment after the level's first pin is pulled, so that
 the balls and their trails are moving. The tiles run in catalogue order, a row for each type: balls, pins,
 themes, trails, walls. The skins that the catalogue holds back (`Disabled`) are shown as well, and so are the
 `Puzzle` skins, which the game hides while its puzzles are off; wall skins are shown with the chest system on,
 without which the game shows none.
+
+With --play-size each skin is worn on one level in the smallest window the game is laid out for, on a light, a
+dark and a bright theme, and the tiles are cut from the window pixel for pixel: a row for each skin, a column
+for each theme, so that what a player sees of a skin at the size of a level's balls can be judged. A theme skin
+is shown on its own, once in each column.
 """
 
 import argparse
@@ -98,21 +104,66 @@ def catalogue_for_the_sheet(folder):
     return catalogue
 
 
-def photograph(drive, assets, skin_type, skin_id, level, shot):
+def photograph(drive, assets, skin_type, skin_id, level, shot, size=TILE, script=SCRIPT, theme=None):
     with tempfile.TemporaryDirectory(prefix="brevanor-sheet-") as data:
         store = sqlite3.connect(pathlib.Path(data) / "preferences.sqlite")
         store.execute("CREATE TABLE preferences(key TEXT PRIMARY KEY, value)")
-        store.executemany("INSERT INTO preferences VALUES (?, ?)", [
-            (f"Brevanor.Skin.Selected.{skin_type}", skin_id), ("Brevanor.HighestLevel", level),
-            ("Brevanor.CompletedLevels", level)])
+        selected = [(f"Brevanor.Skin.Selected.{skin_type}", skin_id)]
+        if theme and skin_type != "Theme":
+            selected.append(("Brevanor.Skin.Selected.Theme", theme))
+        store.executemany("INSERT INTO preferences VALUES (?, ?)", selected + [
+            ("Brevanor.HighestLevel", level), ("Brevanor.CompletedLevels", level)])
         store.commit()
         store.close()
-        command = [drive, "--data-dir", data, "--assets", str(assets), "--seed", "1", "--size", "x".join(map(str, TILE)),
+        command = [drive, "--data-dir", data, "--assets", str(assets), "--seed", "1", "--size", "x".join(map(str, size)),
                    "-"]
-        result = subprocess.run(command, input=SCRIPT.format(shot=shot), text=True, capture_output=True,
+        result = subprocess.run(command, input=script.format(shot=shot), text=True, capture_output=True,
                                 env={"SDL_VIDEODRIVER": "offscreen", "PATH": "/usr/bin:/bin"})
         if result.returncode != 0:
             raise RuntimeError(f"{skin_id} on level {level + 1}: {result.stdout.strip()} {result.stderr.strip()}")
+
+
+# At play size: the smallest window, a level with coloured and grey balls, two pins and walls round both, and
+# the part of the window that holds them. Its first pin is pulled, so that the coloured balls pour with their
+# trails past the grey ones.
+PLAY_WINDOW = (540, 960)
+PLAY_LEVEL = 19
+PLAY_CUT = (95, 295, 300, 235)
+PLAY_SCRIPT = """tap "PlayButton"
+wait 1.2
+pull 1
+wait 0.9
+shot {shot}
+"""
+PLAY_THEMES = ["ThemeDefault", "ThemeNightcity", "ThemeCandy"]
+
+
+def play_size_sheet(options, work, catalogue):
+    rows = [(kind, skin["Id"]) for field, kind in LISTS if options.only in (None, kind) for skin in catalogue[field]]
+    shots = {}
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        futures = []
+        for kind, skin_id in rows:
+            for theme in PLAY_THEMES:
+                shot = work / f"{skin_id}-{theme}.png"
+                shots[skin_id, theme] = shot
+                futures.append(pool.submit(photograph, options.drive, work / "assets", kind, skin_id, PLAY_LEVEL, shot,
+                                           PLAY_WINDOW, PLAY_SCRIPT, theme))
+        for future in futures:
+            future.result()
+    left, top, cut_width, cut_height = PLAY_CUT
+    width = len(PLAY_THEMES) * (cut_width + GAP) + GAP
+    height = len(rows) * (cut_height + GAP) + GAP
+    sheet = [bytearray(b"\xf4\xf1\xea" * width) for _ in range(height)]
+    for r, (_, skin_id) in enumerate(rows):
+        for c, theme in enumerate(PLAY_THEMES):
+            _, _, pixels = read_png(shots[skin_id, theme])
+            x, y = GAP + c * (cut_width + GAP), GAP + r * (cut_height + GAP)
+            for line in range(cut_height):
+                sheet[y + line][x * 3:(x + cut_width) * 3] = pixels[top + line][left * 3:(left + cut_width) * 3]
+    write_png(options.sheet, width, height, sheet)
+    print(f"a row for each skin, from the top: {', '.join(skin_id for _, skin_id in rows)}")
+    print(f"a column for each theme, from the left: {', '.join(PLAY_THEMES)}")
 
 
 def main():
@@ -121,11 +172,16 @@ def main():
     parser.add_argument("sheet", type=pathlib.Path, help="the PNG file to write")
     parser.add_argument("--jobs", type=int, default=3)
     parser.add_argument("--only", choices=[kind for _, kind in LISTS], help="one type of skin")
+    parser.add_argument("--play-size", action="store_true",
+                        help="each skin at the size it has in play, on three themes, pixel for pixel")
     options = parser.parse_args()
 
     with tempfile.TemporaryDirectory(prefix="brevanor-sheet-") as work:
         work = pathlib.Path(work)
         catalogue = catalogue_for_the_sheet(work / "assets")
+        if options.play_size:
+            play_size_sheet(options, work, catalogue)
+            return
         rows = [[(kind, skin["Id"]) for skin in catalogue[field]] for field, kind in LISTS
                 if options.only in (None, kind)]
         jobs, index = {}, 0

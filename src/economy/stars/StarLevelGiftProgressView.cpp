@@ -208,6 +208,10 @@ void StarLevelGiftProgressView::JumpIn(UiImage& target, int stars, int needed) {
 void StarLevelGiftProgressView::OnAnyStarLevelGiftStatus(GameEntity, StarLevelGiftStatus value) {
     ShowGroups(value, true);
     _wobble.CompleteAndKill();
+    if (value != StarLevelGiftStatus::Ready) {
+        // The glow that marked the gift filling belongs to a ready gift; a paid or skipped one loses it.
+        GiftParticle->SetActive(false);
+    }
     if (value != StarLevelGiftStatus::Cooldown) {
         // A countdown that outlived its rest, as after the skip, would later take a ready gift back.
         StopCountdown();

@@ -10,6 +10,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelRules.h"
 #include "game/meshes/MeshGenerator.h"
+#include "game/pins/StickView.h"
 #include "model/config/AppConfig.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/IdleConfig.h"
@@ -35,6 +36,9 @@ constexpr float InterfaceTop = 480;
 constexpr float InterfaceBottom = 250;
 constexpr float BannerHeight = UiBanner::DefaultHeight;
 
+/// A window too narrow for the touch areas of rings at both its sides still frames the level, as if this
+/// share of its width were left between them.
+constexpr float MinRingShare = 0.1F;
 /// Room round everything framed, in world units.
 constexpr float Margin = 1;
 /// A pin's ring lies this far beyond its last point, and reaches this far round its centre.
@@ -59,11 +63,17 @@ engine::Rect Grown(const engine::Rect& rect, Vec2 point, float reach = 0) {
     return {glm::min(rect.Min, point - reach), glm::max(rect.Max, point + reach)};
 }
 
+/// Pixels a canvas unit.
+float CanvasScale(const IAppConfig& config) {
+    const Vec2 screen = glm::max(engine::Screen::Size(), Vec2(1));
+    const Vec2 reference = config.ReferenceResolution();
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 /// The shares of the screen's height that the interface keeps: at its top (x) and at its bottom (y).
 Vec2 KeptShares(const AppContext& app, const IAppConfig& config) {
     const Vec2 screen = glm::max(engine::Screen::Size(), Vec2(1));
-    const Vec2 reference = config.ReferenceResolution();
-    const float scale = std::min(screen.x / reference.x, screen.y / reference.y);
+    const float scale = CanvasScale(config);
     const bool hasSafeArea = app.hasSafeArea();
     const float top = (hasSafeArea ? float(app.safeArea().Top) : 0) + InterfaceTop * scale;
     const float banner = app.areAdsDisabled() ? 0 : BannerHeight;
@@ -100,6 +110,16 @@ engine::Rect ArenaView::FramedSpan(const LevelDataContainer& level) {
     return {{middle - half, span.Min.y - Margin}, {middle + half, span.Max.y + Margin}};
 }
 
+std::vector<Vec2> ArenaView::RingCentres(const LevelDataContainer& level) {
+    std::vector<Vec2> centres;
+    for (const LineData& pin : level.Sticks) {
+        if (pin.Points.size() >= 2) {
+            centres.emplace_back(Brevanor::StickView::RingCentre(pin));
+        }
+    }
+    return centres;
+}
+
 ENGINE_COMPONENT(ArenaView);
 
 void ArenaView::Link(Contexts& contexts, GameEntity entity) {
@@ -125,7 +145,7 @@ void ArenaView::OnBrevanorLevelData(GameEntity, const std::shared_ptr<const Leve
     }
     ApplyThemeSkin();
     AddBasket(level->Basket);
-    SetCamera(FramedSpan(*level), HighestBall(*level));
+    SetCamera(FramedSpan(*level), HighestBall(*level), RingCentres(*level));
     ApplyWallSkin();
     if (_environment) {
         _environment->SetActive(!_contexts.game.isPlayingStarLevel());
@@ -140,15 +160,26 @@ void ArenaView::OnAnySkinSelected(GameEntity, const std::string& type, const std
     }
 }
 
-void ArenaView::SetCamera(const engine::Rect& framed, std::optional<float> highestBall) {
+void ArenaView::SetCamera(const engine::Rect& framed, std::optional<float> highestBall,
+                          std::span<const Vec2> rings) {
     _camera->FieldOfView = FieldOfView;
-    const Vec2 kept = KeptShares(_contexts.app, _contexts.config.app());
+    const IAppConfig& config = _contexts.config.app();
+    const Vec2 kept = KeptShares(_contexts.app, config);
     const float freeShare = std::max(1 - kept.x - kept.y, 0.1F);
     const float tanUpright = std::tan(glm::radians(FieldOfView) / 2);
     const float tanAcross = tanUpright * _camera->Aspect();
 
     const float forHeight = framed.Height() / (2 * tanUpright * freeShare);
-    const float forWidth = framed.Width() / (2 * tanAcross);
+    // A ring's touch area lies wholly within the window, so that a finger anywhere on the ring has room to
+    // draw it outwards before it meets the edge; on a tall narrow window that can take more than the width.
+    // Upright, the interface's rows and buttons already keep more than that from the window's edges.
+    const float ringShare = 2 * Brevanor::StickView::RingTouchRadius * CanvasScale(config) /
+                            std::max(engine::Screen::Size().x, 1.0F);
+    float forWidth = framed.Width() / (2 * tanAcross);
+    for (const Vec2 ring : rings) {
+        const float across = std::abs(ring.x - framed.Center().x);
+        forWidth = std::max(forWidth, across / (tanAcross * std::max(1 - ringShare, MinRingShare)));
+    }
     const bool isLong = Brevanor::IsLongLevel(_contexts.game);
     // A long level's camera follows its highest ball `CameraOffset` below it, and settles with the basket in
     // the middle: the ball must stay clear of the rows at the top, and the cup of the buttons at the bottom.

@@ -6,6 +6,7 @@
 #include "ui/views/UnityView.h"
 
 #include <optional>
+#include <span>
 
 namespace engine {
 class Template;
@@ -32,10 +33,15 @@ public:
     /// The walls, the pins with their rings and the cup: what the camera must show of a level.
     static engine::Rect FramedSpan(const LevelDataContainer& level);
 
+    /// The middles of the pins' rings.
+    static std::vector<engine::Vec2> RingCentres(const LevelDataContainer& level);
+
     /// Stands the camera where it shows `framed` whole, in the band that the interface leaves free; on a long
     /// level, its width, with its top in view, also once the camera follows the highest ball, which starts at
-    /// `highestBall`.
-    void SetCamera(const engine::Rect& framed, std::optional<float> highestBall = std::nullopt);
+    /// `highestBall`. Across, it also keeps the touch area round each of the `rings` wholly within the
+    /// window.
+    void SetCamera(const engine::Rect& framed, std::optional<float> highestBall = std::nullopt,
+                   std::span<const engine::Vec2> rings = {});
 
     ENGINE_FIELDS_AFTER(UnityView, BorderWidth, BorderDepth, ArenaBorderPrefab, ArenaBorder2dPrefab,
                         BasketPrefab, LineRendererPrefab)

@@ -30,9 +30,6 @@ namespace {
 constexpr float PinRadius = 0.5F;
 /// Of the touch area along the pin, in world units.
 constexpr float TouchRadius = 3;
-/// Of the touch area around the ring's centre, in canvas units: the ring's own radius is about 40, and a
-/// finger gets 130 around it.
-constexpr float RingTouchRadius = 170;
 /// A pin that is dragged further than this goes the rest of the way by itself.
 constexpr float PullThreshold = 1;
 constexpr float SlideDistance = 100;
@@ -45,6 +42,11 @@ constexpr float RingHole = 0.45F;
 constexpr Vec3 TowardsCamera = -engine::Forward;
 
 } // namespace
+
+Vec3 StickView::RingCentre(const LineData& line) {
+    const Vec3 end = line.Points.back();
+    return end + (RingOffset + RingHole) * engine::Normalized(end - line.Points.front());
+}
 
 void StickView::Link(Contexts& contexts, GameEntity entity) {
     UnityView::Link(contexts, entity);
@@ -71,7 +73,7 @@ std::optional<engine::PointerHit> StickView::Raycast(engine::Vec2 screenPoint) c
     const Vec3 offset = transform().Position();
     const Vec3 tip = offset + _lineData->Points.front();
     const Vec3 end = offset + _lineData->Points.back();
-    const engine::Vec2 ring = onScreen(end + (RingOffset + RingHole) * PullDirection());
+    const engine::Vec2 ring = onScreen(offset + RingCentre(*_lineData));
     const engine::Vec2 from = onScreen(tip);
     const engine::Vec2 to = onScreen(end);
 

@@ -42,6 +42,12 @@ public:
     /// Pulls the pin out, unless a challenge has no move left.
     void RemoveStick();
 
+    /// Of the touch area around the ring's centre, in canvas units: the ring's own radius is about 40, and a
+    /// finger gets 130 around it.
+    static constexpr float RingTouchRadius = 170;
+    /// The middle of the ring's hole, round which its touch area lies.
+    static engine::Vec3 RingCentre(const LineData& line);
+
     /// A finger takes the pin near its ring, or anywhere along it. Where the touch areas of pins overlap,
     /// the one with the nearest ring wins: the ring is what players aim at.
     std::optional<engine::PointerHit> Raycast(engine::Vec2 screenPoint) const override;

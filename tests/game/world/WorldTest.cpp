@@ -16,8 +16,15 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Template.h"
 #include "game/arena/ArenaView.h"
+#include "game/level/LevelFile.h"
+#include "game/pins/StickView.h"
+#include "model/config/AppConfig.h"
 #include "model/config/IdleConfig.h"
 #include "model/config/LightingConfig.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace Tolvane {
 namespace {
@@ -129,6 +136,51 @@ TEST_F(WorldTest, TheCameraFramesALevelWholeBetweenTheControlsAtEveryWindowShape
     player->Frame();
     arena.SetCamera(engine::Rect::FromSize({-20, -200}, {40, 210}));
     EXPECT_NEAR(Drive::WindowPoint({-20, 10, 0}).x, 0, 1);
+}
+
+TEST_F(WorldTest, EveryShippedLevelKeepsEachRingsTouchAreaWithinTheWindowAtEveryShape) {
+    // Then a finger anywhere on a ring has room to draw it outwards before it meets the edge. A long level's
+    // camera moves up and down, so there only the sides count.
+    std::vector<std::pair<std::string, std::shared_ptr<const LevelDataContainer>>> levels;
+    for (const auto& file : std::filesystem::directory_iterator(engine::Resources::ProgramFolder() /
+                                                                "assets" / "BrevanorLevels")) {
+        if (file.path().extension() == ".json" && !file.path().stem().string().starts_with("_")) {
+            std::ifstream text(file.path());
+            const LevelFile level{file.path().string(),
+                                  std::string(std::istreambuf_iterator<char>(text), {})};
+            levels.emplace_back(file.path().stem().string(), level.Parse());
+        }
+    }
+    ASSERT_GE(levels.size(), 200U);
+    Open("TwoPins");
+    auto& arena = The("Brevanor Arena").RequireComponent<ArenaView>();
+    const engine::Vec2 reference = Contexts::sharedInstance().config.app().ReferenceResolution();
+    int faults = 0;
+    for (const engine::Vec2 screen :
+         {engine::Vec2(540, 1260), engine::Vec2(540, 1170), engine::Vec2(540, 1080), engine::Vec2(540, 960),
+          engine::Vec2(600, 900), engine::Vec2(768, 1024)}) {
+        engine::Screen::SetSize(screen);
+        player->Frame();
+        const float reach =
+            Brevanor::StickView::RingTouchRadius * std::min(screen.x / reference.x, screen.y / reference.y);
+        for (const auto& [name, level] : levels) {
+            Game().ReplaceLongLevel(level->isLongLevel);
+            const std::vector<engine::Vec2> rings = ArenaView::RingCentres(*level);
+            arena.SetCamera(ArenaView::FramedSpan(*level), std::nullopt, rings);
+            for (const engine::Vec2 ring : rings) {
+                const engine::Vec2 at = Drive::WindowPoint(engine::Vec3(ring, 0));
+                const float room = std::min(at.x, screen.x - at.x);
+                const float upright = level->isLongLevel ? room : std::min(at.y, screen.y - at.y);
+                if (std::min(room, upright) < reach - 0.5F && ++faults <= 10) {
+                    ADD_FAILURE() << fmt::format(
+                        "{} at {}x{}: the ring at ({:.1f}, {:.1f}) stands {:.0f} px from "
+                        "an edge, within its touch radius of {:.0f} px",
+                        name, screen.x, screen.y, ring.x, ring.y, std::min(room, upright), reach);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(faults, 0);
 }
 
 TEST_F(WorldTest, ALongLevelIsShownToTheBottomAndThenFollowedOnlyDownwards) {

@@ -8,8 +8,11 @@
 #include "services/ServiceTest.h"
 #include "services/localization/LanguageUtil.h"
 #include "services/localization/Localization.h"
+#include "skins/screen/SkinScreenParts.h"
 
+#include <algorithm>
 #include <set>
+#include <sstream>
 
 namespace Tolvane {
 namespace {
@@ -131,6 +134,38 @@ TEST_F(ShippedTexts, EveryLanguageHasBasesKeysAndPlaceholdersAndTheFontItsGlyphs
     }
     // What joins a short word to the next where a language's typesetting wants it.
     EXPECT_TRUE(font->HasGlyph(U'\u00A0'));
+}
+
+/// Its words in capitals, as the skin screen's headings show them, split at blanks.
+std::vector<std::string> WordsOf(const std::string& text, const std::string& language) {
+    std::vector<std::string> words;
+    std::istringstream stream(Capitals(text, language));
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+TEST_F(ShippedTexts, EachLanguageNamesAThingWithOneWordWhereverItShows) {
+    // The buttons that play a challenge again, on a completed card, on a failed one and on its group.
+    const std::vector<std::string> again{"Challenge.Screen.Completed.Button",
+                                         "Challenge.Screen.Failed.Button", "Challenge.GroupVariant.Retry"};
+    for (const std::string& language : engine::Resources::Current().List("texts", ".txt")) {
+        SCOPED_TRACE(language);
+        const TextTable table(LanguageUtil::ReadTexts(language).value());
+        for (const std::string& key : again) {
+            EXPECT_EQ(*table.Find(key), *table.Find(again.front())) << key;
+        }
+        // The heading of the skins that the gumball machine gives names it as its page does, each word of
+        // the name beginning a word of the heading, whatever ending the language's grammar gives it.
+        const std::vector<std::string> heading =
+            WordsOf(*table.Find("SkinsScreen.Title.GumballMachine"), language);
+        for (const std::string& word : WordsOf(*table.Find("GumballMachine.Title"), language)) {
+            EXPECT_TRUE(std::ranges::any_of(heading, [&word](const std::string& part) {
+                return part.starts_with(word);
+            })) << word;
+        }
+    }
 }
 
 } // namespace

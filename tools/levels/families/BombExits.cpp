@@ -15,6 +15,9 @@ constexpr float Overhang = 3.5F;
 constexpr float SwitchSlope = 0.3F;
 /// The height of a way out.
 constexpr float Doorway = 6.5F;
+/// A bomb at the top of a ramp rolls against the ramp's floor; this much more room takes it and its fuse
+/// clear of the rounded corner at the ramp's end, into which they would otherwise reach.
+constexpr float RampBombRoom = 1.6F;
 
 struct SwitchPlan {
     Silos Above;
@@ -188,7 +191,8 @@ void DrawSlipway(Blueprint& level, const SlipwayPlan& plan) {
     constexpr Vec2 Lip{-4, 21.5F};
     constexpr Vec2 BridgeHead{-Half, 20};
     const Vec2 mouth = Lip + Width / 2 * Heading(Axis - 90);
-    const Path ramp = DrawTube(level, {mouth, Axis, Width, Rings::OnRight}, plan.Queue);
+    const float endRoom = plan.Queue.back().Holds == Bomb ? RampBombRoom : 0;
+    const Path ramp = DrawTube(level, {mouth, Axis, Width, Rings::OnRight, endRoom}, plan.Queue);
     level.Wall(Joined({RightFunnel(Half), {{Half, Rim}}}));
     level.Wall(Joined({{{Half, Rim + Doorway + 0.5F}}, ramp}));
     level.Wall(

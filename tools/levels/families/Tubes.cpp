@@ -65,6 +65,7 @@ Path DrawTube(Blueprint& level, const Tube& tube, const Cells& cells) {
             toRing = -toRing;
         }
     }
+    floor += tube.EndRoom * along;
     return {tube.Mouth + toRight, floor + toRight, floor - toRight, tube.Mouth - toRight};
 }
 

@@ -29,6 +29,8 @@ struct Tube {
     float Axis = Up;
     float Width = 0;
     Rings Side = Rings::Alternating;
+    /// How much longer than its loads the tube is at its closed end.
+    float EndRoom = 0;
 };
 
 /// The pin just above the neck, which is pulled last so that everything mixes on it.

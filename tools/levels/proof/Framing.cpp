@@ -5,7 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Screen.h"
+#include "game/pins/StickView.h"
 #include "model/Contexts.h"
+#include "model/config/AppConfig.h"
 #include "model/config/LongLevelConfig.h"
 #include "ui/views/IView.h"
 
@@ -96,6 +98,18 @@ std::optional<std::string> WhatHides(Vec3 point, const std::vector<engine::GameO
 } // namespace
 
 std::optional<std::string> RingFault(const LineData& pin) {
+    // The ring's whole touch area lies within the window, so that a finger on the ring can draw it outwards.
+    // Above and below, the interface keeps more than that from the edges.
+    const float width = engine::Screen::Size().x;
+    const Vec2 reference = Contexts::sharedInstance().config.app().ReferenceResolution();
+    const float reach = Brevanor::StickView::RingTouchRadius *
+                        std::min(width / reference.x, engine::Screen::Size().y / reference.y);
+    const float across = Drive::WindowPoint(Brevanor::StickView::RingCentre(pin)).x;
+    if (std::min(across, width - across) < reach - 0.5F) {
+        return fmt::format(
+            "the ring of pin {} stands {:.0f} px from the window's side, within its touch radius", pin.Id,
+            std::min(across, width - across));
+    }
     const auto interface = Interface();
     for (const Vec3 point : RingPoints(pin)) {
         if (const auto hidden = WhatHides(point, interface)) {
