@@ -273,8 +273,9 @@ void FrameDrawer::LetGoOfUnused() {
     _meshes.Sweep();
 }
 
-void FrameDrawer::WarmUpAside() {
+void FrameDrawer::WarmUpAside(bool mayLend) {
     // Where the work cannot go aside, it takes one step a frame, as soon as the first frames are shown.
+    _lent.isKeptHere(!mayLend);
     const bool isAside = _lent.CanLend();
     const auto isDue = [this, isAside] {
         return _warmedUp < RehearsalSteps.size() &&
