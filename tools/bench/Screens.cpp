@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <string>
 
 namespace Tolvane::Bench {
 
@@ -34,7 +36,9 @@ constexpr FeatureScreen Screens[] = {{"Brevanor GameUi/SkinButton", "Brevanor Sk
 /// What the visits of the screens took, frame by frame.
 struct Visits {
     std::vector<FrameCost> AtLevel;
-    /// From the tap to the first complete frame, in which the screen has come in and takes taps.
+    /// From the tap to the first complete frame, in which the screen has come in and takes taps: the worst
+    /// frame of each opening, by screen.
+    std::map<std::string, std::vector<double>> WorstOfEachOpening;
     FrameCost WorstOpening;
     /// The opening, the screen shown for a while, and its closing.
     FrameCost WorstVisit;
@@ -55,6 +59,7 @@ struct Visits {
         ReturnToLevel(player);
         std::vector<FrameCost> visit = shown.Take();
         visit.insert(visit.end(), opening.begin(), opening.end());
+        WorstOfEachOpening[screen.Screen].push_back(Worst(opening).Wall);
         WorstOpening = Slower(WorstOpening, Worst(opening));
         WorstVisit = Slower(WorstVisit, Worst(visit));
     }
@@ -94,10 +99,17 @@ Figures MeasureScreens() {
         }
     }
     const double levelFrame = MedianWall(visits.AtLevel);
+    // On a loaded machine the longest of many frames is mostly the machine's, so a screen's opening counts by
+    // the median of the worst frames of its openings, and the worse screen's counts.
+    double typicalWorst = 0;
+    for (const auto& [screen, worst] : visits.WorstOfEachOpening) {
+        typicalWorst = std::max(typicalWorst, Median(worst));
+    }
     return {{"screen_open_ms", visits.WorstOpening.Wall},
             {"screen_open_cpu_ms", visits.WorstOpening.Cpu},
             {"screen_level_frame_ms", levelFrame},
-            {"screen_open_over_frame", visits.WorstOpening.Wall / levelFrame},
+            {"screen_open_over_frame", typicalWorst / levelFrame},
+            {"screen_open_worst_over_frame", visits.WorstOpening.Wall / levelFrame},
             {"screen_visit_over_frame", visits.WorstVisit.Wall / levelFrame}};
 }
 

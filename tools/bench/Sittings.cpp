@@ -27,10 +27,11 @@ using Drive::Driver;
 constexpr int Starts = 3;
 constexpr int WarmLevels = 20;
 constexpr int AllLevels = 200;
-/// Drawing every frame of 200 levels would take a quarter of an hour: a level is drawn one frame in so many,
-/// and only the way from each to the next whole.
+/// Drawing every frame of 200 levels would take the best part of an hour: a level is drawn one frame in so
+/// many, and the way from one level to the next whole for one level in so many, the first among them.
 constexpr int CampaignFrameRate = 30;
 constexpr int FramesPerDrawing = 100;
+constexpr int LevelsPerDrawnChange = 10;
 constexpr int MostStepsBetweenLevels = 200;
 constexpr float SecondsPerStep = 0.25F;
 
@@ -154,7 +155,9 @@ Figures MeasureCampaign() {
                                    std::max(drawCalls, engine::Engine::Get<engine::Renderer>().DrawCalls());
                            }});
     std::vector<FrameCost> levelFrames;
+    std::vector<double> worstOfEachChange;
     FrameCost worstChange;
+    double mostCpu = 0;
     double warmMemory = 0;
     for (int level = 1; level <= AllLevels; ++level) {
         shown.DrawEvery(FramesPerDrawing);
@@ -165,17 +168,25 @@ Figures MeasureCampaign() {
         }
         std::ranges::copy(shown.Take(), std::back_inserter(levelFrames));
         // From the win's last frame, through its popups, to the first frame in which the next can be played.
-        shown.DrawEvery(1);
+        const bool isDrawn = level % LevelsPerDrawnChange == 1;
+        shown.DrawEvery(isDrawn ? 1 : 0);
+        const FrameMeter meter(player);
         GoOnToNextLevel(player);
-        worstChange = Slower(worstChange, Worst(shown.Take()));
+        mostCpu = std::max(mostCpu, std::ranges::max(meter.Frames(), {}, &FrameCost::Cpu).Cpu);
+        if (isDrawn) {
+            const FrameCost worst = Worst(shown.Take());
+            worstOfEachChange.push_back(worst.Wall);
+            worstChange = Slower(worstChange, worst);
+        }
         warmMemory = level == WarmLevels ? ResidentMegabytes() : warmMemory;
     }
     const double memory = ResidentMegabytes();
     const double levelFrame = MedianWall(levelFrames);
     return {{"level_change_ms", worstChange.Wall},
-            {"level_change_cpu_ms", worstChange.Cpu},
+            {"level_change_cpu_ms", mostCpu},
             {"level_frame_ms", levelFrame},
-            {"level_change_over_frame", worstChange.Wall / levelFrame},
+            {"level_change_over_frame", Median(worstOfEachChange) / levelFrame},
+            {"level_change_worst_over_frame", worstChange.Wall / levelFrame},
             {"draw_calls", drawCalls},
             {"rss_mb", memory},
             {"rss_growth_percent", 100 * (memory / warmMemory - 1)}};
