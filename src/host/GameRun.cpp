@@ -54,10 +54,11 @@ constexpr std::chrono::duration<float> PacingSlack{0.001F};
 } // namespace
 
 void GameRun::KeepPace(std::chrono::steady_clock::time_point frameStart) {
-    if (const int rate = engine::Time::TargetFrameRate(); rate > 0) {
+    if (engine::Time::IsPaced()) {
         using Seconds = std::chrono::duration<float>;
         const Seconds spent = std::chrono::steady_clock::now() - frameStart;
-        std::this_thread::sleep_for(Seconds(1.0F / static_cast<float>(rate)) - PacingSlack - spent);
+        const auto rate = static_cast<float>(engine::Time::TargetFrameRate());
+        std::this_thread::sleep_for(Seconds(1.0F / rate) - PacingSlack - spent);
     }
 }
 
