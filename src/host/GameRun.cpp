@@ -6,8 +6,10 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
 
 #include <array>
+#include <thread>
 #include <utility>
 
 namespace Tolvane {
@@ -46,7 +48,19 @@ void PressKey(const WindowEvent& event) {
     }
 }
 
+/// A display that paces the frames itself should get the last word, so the loop wakes a little early.
+constexpr std::chrono::duration<float> PacingSlack{0.001F};
+
 } // namespace
+
+void GameRun::KeepPace(std::chrono::steady_clock::time_point frameStart) {
+    if (engine::Time::IsPaced()) {
+        using Seconds = std::chrono::duration<float>;
+        const Seconds spent = std::chrono::steady_clock::now() - frameStart;
+        const auto rate = static_cast<float>(engine::Time::TargetFrameRate());
+        std::this_thread::sleep_for(Seconds(1.0F / rate) - PacingSlack - spent);
+    }
+}
 
 GameRun::GameRun(const RunOptions& options) : _platform(options.Platform) {
     for (const std::filesystem::path& folder : options.AssetFolders) {

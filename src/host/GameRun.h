@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "platform/Window.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ public:
     /// Does nothing while the game is in the background.
     void RunFrame(float seconds);
     void Quit();
+
+    /// Sleeps through what is left of a frame that began then, for displays that are faster than the game
+    /// wants to be.
+    static void KeepPace(std::chrono::steady_clock::time_point frameStart);
 
     bool IsPaused() const { return _engine.IsPaused(); }
     bool IsQuitRequested() const { return _engine.IsQuitRequested(); }

@@ -4,7 +4,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Guarded.h"
 #include "engine/render/Renderer.h"
-#include "engine/scene/Time.h"
 #include "host/GameRun.h"
 #include "host/HostOptions.h"
 
@@ -12,7 +11,6 @@
 #include <fmt/format.h>
 
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -21,16 +19,6 @@ using Seconds = std::chrono::duration<float>;
 using std::chrono::steady_clock;
 
 constexpr float BackgroundSleepSeconds = 1;
-/// A display that paces the frames itself should get the last word, so the loop wakes a little early.
-constexpr Seconds PacingSlack{0.001F};
-
-/// Sleeps through what is left of the frame, for displays that are faster than the game wants to be.
-void KeepPace(steady_clock::time_point frameStart) {
-    if (const int rate = engine::Time::TargetFrameRate(); rate > 0) {
-        const Seconds spent = steady_clock::now() - frameStart;
-        std::this_thread::sleep_for(Seconds(1.0F / static_cast<float>(rate)) - PacingSlack - spent);
-    }
-}
 
 void Run(const Tolvane::RunOptions& options, platform::Window& window) {
     Tolvane::GameRun run(options);
@@ -52,7 +40,7 @@ void Run(const Tolvane::RunOptions& options, platform::Window& window) {
         engine::Guarded([] { Engine::Get<engine::Renderer>().Draw(); });
         window.Swap();
         engine::Guarded([] { Engine::Get<engine::Renderer>().WarmUpAside(); });
-        KeepPace(now);
+        Tolvane::GameRun::KeepPace(now);
     }
     if (const std::optional<std::string>& failure = Tolvane::StartupFailure::Message()) {
         throw engine::Error("Cannot start: {}", *failure);

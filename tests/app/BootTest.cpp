@@ -1,5 +1,6 @@
 // The whole app from launch to quit: loading, sessions, and what is stored on the way out.
 #include "app/boot/StartupFailure.h"
+#include "engine/scene/Time.h"
 #include "journeys/GameTest.h"
 #include "model/Contexts.h"
 
@@ -47,6 +48,28 @@ TEST_F(Boot, TheBarClimbsThroughTenStepsAndTheLoadingScreenGoes) {
         }
     }
     EXPECT_EQ(steps, " 1 2 3 4 5 6 7 8 9 10");
+}
+
+/// A player waits for each loading frame, so none sleeps to keep the frame rate; one waits for a start-up
+/// popup only as long as it takes to read, and the frames under it are paced again.
+TEST_F(Boot, LoadingFramesArePacedOnlyOnceLoadedOrUnderAStartUpPopup) {
+    Launch();
+    int framesWithARate = 0;
+    for (int frame = 0; !App().areAllServicesInitialized(); ++frame) {
+        ASSERT_FALSE(engine::Time::IsPaced()) << "loading frame " << frame;
+        ASSERT_LT(frame, 600);
+        player->Frame();
+        framesWithARate += engine::Time::TargetFrameRate() > 0 ? 1 : 0;
+    }
+    EXPECT_GT(framesWithARate, 1) << "the app's record gives the rate early in the loading";
+    player->Frame();
+    EXPECT_TRUE(engine::Time::IsPaced());
+    Kill();
+
+    options.Platform.FixedDevice->Country = "DE";
+    Launch();
+    player->Until("GdprPopup");
+    EXPECT_TRUE(engine::Time::IsPaced());
 }
 
 TEST_F(Boot, PausingAndQuittingAreSafeInEveryFrameOfTheLoading) {

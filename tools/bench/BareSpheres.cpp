@@ -4,14 +4,19 @@
 #include "engine/core/Error.h"
 #include "engine/render/Shapes.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 #include <array>
 
 namespace Tolvane::Bench {
 namespace {
 
 constexpr int Samples = 4;
-/// The sphere of 80 triangles, as a plain renderer would draw balls a few pixels across.
-constexpr int Subdivisions = 1;
+constexpr int MostSubdivisions = 5;
+constexpr float HalfPixel = 0.5F;
+constexpr int HeapedSpheres = 300;
+constexpr int HeapColumns = 20;
 
 enum Buffer { Vertices, Indices, Instances };
 enum Storage { MultiColor, MultiDepth, ResolvedColor };
@@ -50,16 +55,61 @@ void Compile(GLuint program, GLenum stage, const char* source) {
     glDeleteShader(shader);
 }
 
+/// How far inside the sphere the middle of the mesh's worst edge lies, for a radius of 1. An outline is made
+/// of edges, and strays from the circle most at their middles.
+float Sag(const engine::MeshData& sphere) {
+    float radius = 0;
+    for (const Vec3& vertex : sphere.Vertices) {
+        radius = std::max(radius, glm::length(vertex));
+    }
+    float nearest = radius;
+    for (std::size_t corner = 0; corner < sphere.Triangles.size(); ++corner) {
+        const std::size_t next = corner % 3 == 2 ? corner - 2 : corner + 1;
+        const Vec3 middle =
+            (sphere.Vertices[sphere.Triangles[corner]] + sphere.Vertices[sphere.Triangles[next]]) / 2.0F;
+        nearest = std::min(nearest, glm::length(middle));
+    }
+    return 1 - nearest / radius;
+}
+
 } // namespace
 
-BareSpheres::BareSpheres(int width, int height) : _width(width), _height(height) {
+int FairSubdivisions(float radiusInPixels) {
+    int subdivisions = 0;
+    while (subdivisions < MostSubdivisions &&
+           Sag(engine::shapes::Sphere(subdivisions)) * radiusInPixels >= HalfPixel) {
+        ++subdivisions;
+    }
+    return subdivisions;
+}
+
+std::vector<Vec4> HeapOfSpheres(Vec2 screen) {
+    std::vector<Vec4> spheres;
+    const float across = 2 * UsualBallPixels;
+    const Vec2 corner = screen / 2.0F - Vec2(HeapColumns, HeapedSpheres / HeapColumns) * across / 2.0F;
+    for (int sphere = 0; sphere < HeapedSpheres; ++sphere) {
+        // Every other row sits in the gaps of the one below, as balls at rest do.
+        const Vec2 place(float(sphere % HeapColumns) + float(sphere / HeapColumns % 2) / 2,
+                         float(sphere / HeapColumns));
+        spheres.emplace_back(corner + place * across, 0, UsualBallPixels);
+    }
+    return spheres;
+}
+
+Mat4 PixelProjection(Vec2 screen) {
+    // Deep enough for the spheres, which face the viewer along -z.
+    const float depth = 4 * UsualBallPixels;
+    return glm::ortho(0.0F, screen.x, 0.0F, screen.y, -depth, depth);
+}
+
+BareSpheres::BareSpheres(int width, int height, int subdivisions) : _width(width), _height(height) {
     _program = glCreateProgram();
     Compile(_program, GL_VERTEX_SHADER, VertexShader);
     Compile(_program, GL_FRAGMENT_SHADER, FragmentShader);
     glLinkProgram(_program);
     _viewProjection = glGetUniformLocation(_program, "viewProjection");
 
-    const engine::MeshData sphere = engine::shapes::Sphere(Subdivisions);
+    const engine::MeshData sphere = engine::shapes::Sphere(subdivisions);
     _indexCount = GLsizei(sphere.Triangles.size());
     glGenVertexArrays(1, &_layout);
     glGenBuffers(3, _buffers);
@@ -126,6 +176,12 @@ double BareSpheres::Draw(std::span<const Vec4> spheres, const Mat4& viewProjecti
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glFinish();
     return WallMilliseconds() - start;
+}
+
+void BareSpheres::Show() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffers[Resolved]);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 } // namespace Tolvane::Bench

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Renderer.h"
 
 #include <unistd.h>
 
@@ -53,6 +54,25 @@ double Median(std::vector<double> values) {
     return *middle;
 }
 
+double MedianWall(std::span<const FrameCost> frames) {
+    std::vector<double> walls(frames.size());
+    std::ranges::transform(frames, walls.begin(), &FrameCost::Wall);
+    return Median(std::move(walls));
+}
+
+double MedianCpu(std::span<const FrameCost> frames) {
+    std::vector<double> cpu(frames.size());
+    std::ranges::transform(frames, cpu.begin(), &FrameCost::Cpu);
+    return Median(std::move(cpu));
+}
+
+const FrameCost& Worst(std::span<const FrameCost> frames) {
+    if (frames.empty()) {
+        throw engine::Error("No frame was measured");
+    }
+    return *std::ranges::max_element(frames, {}, &FrameCost::Wall);
+}
+
 FrameMeter::FrameMeter(Drive::Driver& player) {
     player.BeforeFrame.Add({this, [this] { _start = ReadClocks(); }});
     player.AfterFrame.Add({this, [this] {
@@ -60,6 +80,31 @@ FrameMeter::FrameMeter(Drive::Driver& player) {
                                _frames.push_back({end.Cpu - _start.Cpu, end.Wall - _start.Wall,
                                                   end.Simulation - _start.Simulation});
                            }});
+}
+
+ShownFrames::ShownFrames(Drive::Driver& player) {
+    engine::Engine::Get<engine::Renderer>().isWarmUpAside(false);
+    player.BeforeFrame.Add({this, [this] { _start = ReadClocks(); }});
+    player.AfterFrame.Add({this, [this, &player] {
+                               if (_framesPerDrawing == 0 || _count++ % _framesPerDrawing != 0) {
+                                   return;
+                               }
+                               player.Draw();
+                               // OpenGL only queues its work; this waits until it is done.
+                               engine::Engine::Get<engine::Renderer>().WaitForGpu();
+                               const FrameCost end = ReadClocks();
+                               _frames.push_back({end.Cpu - _start.Cpu, end.Wall - _start.Wall,
+                                                  end.Simulation - _start.Simulation});
+                           }});
+}
+
+ShownFrames::~ShownFrames() {
+    engine::Engine::Get<engine::Renderer>().isWarmUpAside(true);
+}
+
+void ShownFrames::DrawEvery(int frames) {
+    _framesPerDrawing = std::max(0, frames);
+    _count = 0;
 }
 
 } // namespace Tolvane::Bench

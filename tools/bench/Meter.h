@@ -3,6 +3,7 @@
 
 #include "drive/Driver.h"
 
+#include <span>
 #include <vector>
 
 namespace Tolvane::Bench {
@@ -23,6 +24,16 @@ struct FrameCost {
     double Simulation = 0;
 };
 
+/// Throw if there are no frames.
+double MedianWall(std::span<const FrameCost> frames);
+double MedianCpu(std::span<const FrameCost> frames);
+/// The frame that took longest by the wall clock.
+const FrameCost& Worst(std::span<const FrameCost> frames);
+/// Whichever took longer by the wall clock.
+inline FrameCost Slower(const FrameCost& one, const FrameCost& other) {
+    return one.Wall < other.Wall ? other : one;
+}
+
 /// Records each frame that is run while it lasts.
 class FrameMeter : public engine::Tracked {
 public:
@@ -31,6 +42,28 @@ public:
     const std::vector<FrameCost>& Frames() const { return _frames; }
 
 private:
+    FrameCost _start;
+    std::vector<FrameCost> _frames;
+};
+
+/// Draws and presents frames while it lasts as the game's window does, with the renderer's warm-up on the
+/// game's thread, and records each drawn frame as a player waits for it: from its start until the GPU has
+/// done all of it.
+class ShownFrames : public engine::Tracked {
+public:
+    explicit ShownFrames(Drive::Driver& player);
+    ~ShownFrames();
+    ShownFrames(const ShownFrames&) = delete;
+    ShownFrames& operator=(const ShownFrames&) = delete;
+
+    /// Draws one frame in so many from now on, and records only those; at first every frame, and none for 0.
+    void DrawEvery(int frames);
+    /// The frames drawn since the last call, which are forgotten.
+    std::vector<FrameCost> Take() { return std::exchange(_frames, {}); }
+
+private:
+    int _framesPerDrawing = 1;
+    int _count = 0;
     FrameCost _start;
     std::vector<FrameCost> _frames;
 };

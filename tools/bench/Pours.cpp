@@ -1,4 +1,5 @@
 // The scenarios on a level that is made for measuring.
+#include "bench/BareBullet.h"
 #include "bench/BareSpheres.h"
 #include "bench/Meter.h"
 #include "bench/Scenarios.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shapes.h"
 #include "engine/scene/Screen.h"
 #include "levels/kit/Blueprint.h"
 #include "support/Allocations.h"
@@ -134,6 +136,7 @@ Figures MeasureRest(Driver& player) {
 
 Figures MeasurePoursOnce() {
     const double growth = StepThroughWaist(ManyBalls) / StepThroughWaist(FewBalls);
+    const double bareGrowth = BareStepThroughWaist(ManyBalls) / BareStepThroughWaist(FewBalls);
     Hourglass level(UsualBalls);
     Figures figures = MeasureRest(level.Player());
     const FrameMeter meter(level.Player());
@@ -142,6 +145,8 @@ Figures MeasurePoursOnce() {
     figures["pour_frame_over_physics"] = FrameOverSimulation(meter.Frames());
     figures["pour_step_ms_300"] = MedianStep(meter.Frames());
     figures["pour_growth_150_to_600"] = growth;
+    figures["bare_pour_growth"] = bareGrowth;
+    figures["pour_growth_over_bare"] = growth / bareGrowth;
     return figures;
 }
 
@@ -176,37 +181,53 @@ std::vector<Vec4> BallSpheres() {
     return spheres;
 }
 
+/// How many pixels the largest ball spans from its centre to its edge.
+float LargestBallPixels(const Mat4& viewProjection, Vec2 screen, Vec3 right) {
+    float largest = 0;
+    const auto pixel = [&](Vec3 point) {
+        const Vec4 clip = viewProjection * Vec4(point, 1);
+        return Vec2(clip) / clip.w * screen / 2.0F;
+    };
+    for (const Vec4& sphere : BallSpheres()) {
+        const Vec3 centre(sphere);
+        largest = std::max(largest, glm::distance(pixel(centre), pixel(centre + right * sphere.w)));
+    }
+    return largest;
+}
+
 Figures MeasureDrawing() {
     Hourglass level(UsualBalls);
     Driver& player = level.Player();
     const engine::Renderer& renderer = engine::Engine::Get<engine::Renderer>();
     std::optional<BareSpheres> bare;
-    std::vector<double> times;
     std::vector<double> bareTimes;
-    double start = 0;
     int drawCalls = 0;
-    player.BeforeFrame.Add({&player, [&] { start = WallMilliseconds(); }});
-    player.AfterFrame.Add({&player, [&] {
-                               player.Draw();
-                               // OpenGL only queues its work; this waits until it is done.
-                               engine::Engine::Get<engine::Renderer>().WaitForGpu();
-                               times.push_back(WallMilliseconds() - start);
+    int subdivisions = 0;
+    ShownFrames shown(player);
+    const engine::Tracked hooks;
+    player.AfterFrame.Add({&hooks, [&] {
                                drawCalls = std::max(drawCalls, renderer.DrawCalls());
-
                                const engine::Camera& camera = *Contexts::sharedInstance().game.camera().Value;
                                const Vec2 size = engine::Screen::Size();
-                               if (!bare) {
-                                   bare.emplace(int(size.x), int(size.y));
-                               }
                                const Mat4 viewProjection = camera.Projection() * glm::inverse(camera.Pose());
+                               if (!bare) {
+                                   // Drawn as finely as the balls need where they are largest.
+                                   const Vec3 right(camera.Pose()[0]);
+                                   subdivisions =
+                                       FairSubdivisions(LargestBallPixels(viewProjection, size, right));
+                                   bare.emplace(int(size.x), int(size.y), subdivisions);
+                               }
                                bareTimes.push_back(bare->Draw(BallSpheres(), viewProjection));
                            }});
     level.PourThroughWaist();
     level.PourIntoCup();
-    const double drawn = Median(times);
+    const std::vector<FrameCost> frames = shown.Take();
+    const double drawn = MedianWall(frames);
     const double bareFrame = Median(bareTimes);
     return {{"drawn_frame_ms", drawn},
+            {"drawn_frame_cpu_ms", MedianCpu(frames)},
             {"bare_frame_ms", bareFrame},
+            {"bare_sphere_triangles", double(engine::shapes::Sphere(subdivisions).Triangles.size() / 3)},
             {"drawn_frame_over_bare", drawn / bareFrame},
             {"draw_calls", drawCalls}};
 }

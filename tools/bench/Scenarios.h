@@ -22,8 +22,13 @@ Figures MeasureDrawing();
 /// Starts this program anew with `StartOption`, upon which it must call StartInRealTime.
 Figures MeasureStart();
 inline constexpr std::string_view StartOption = "--start-only";
-/// Boots the game as its window would, and prints a line once the main menu is shown.
+/// Boots the game as its window would, and prints a line once the main menu is shown, with the CPU that the
+/// game's thread took until then.
 void StartInRealTime();
+/// The yardstick for the start: a program that opens the same window and presents one frame of the same
+/// targets, with the bare spheres. It prints a line as `StartInRealTime` does.
+inline constexpr std::string_view BareStartOption = "--bare-start-only";
+void StartBareInRealTime();
 
 /// A new player wins 200 of the shipped levels in one sitting.
 Figures MeasureCampaign();

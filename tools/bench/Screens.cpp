@@ -5,10 +5,12 @@
 #include "drive/LevelSession.h"
 #include "drive/Sight.h"
 #include "engine/core/Error.h"
-#include "engine/render/Renderer.h"
 #include "model/Contexts.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
+#include <string>
 
 namespace Tolvane::Bench {
 
@@ -31,39 +33,36 @@ struct FeatureScreen {
 constexpr FeatureScreen Screens[] = {{"Brevanor GameUi/SkinButton", "Brevanor SkinScreen"},
                                      {"Brevanor GameUi/ChallengesButton", "Brevanor ChallengesScreen"}};
 
-/// Every frame drawn, as the game's window draws it, and timed on the thread that runs the game while a
-/// screen opens, shows and closes again.
-class Drawing {
-public:
-    explicit Drawing(Driver& player) {
-        player.BeforeFrame.Add({&_hooks, [this] { _start = CpuMilliseconds(); }});
-        player.AfterFrame.Add({&_hooks, [this, &player] {
-                                   player.Draw();
-                                   engine::Engine::Get<engine::Renderer>().WaitForGpu();
-                                   if (_frames) {
-                                       _frames->push_back(CpuMilliseconds() - _start);
-                                   }
-                               }});
-    }
+/// What the visits of the screens took, frame by frame.
+struct Visits {
+    std::vector<FrameCost> AtLevel;
+    /// From the tap to the first complete frame, in which the screen has come in and takes taps: the worst
+    /// frame of each opening, by screen.
+    std::map<std::string, std::vector<double>> WorstOfEachOpening;
+    FrameCost WorstOpening;
+    /// The opening, the screen shown for a while, and its closing.
+    FrameCost WorstVisit;
 
-    /// The longest frame.
-    double TimeOpenAndClose(Driver& player, const FeatureScreen& screen) {
-        std::vector<double> frames;
-        _frames = &frames;
+    void Visit(Driver& player, ShownFrames& shown, const FeatureScreen& screen) {
+        player.Wait(SecondsAtLevel);
+        player.RunUntil([&screen] { return Drive::FindTappable(screen.Button) != nullptr; });
+        std::ranges::copy(shown.Take(), std::back_inserter(AtLevel));
         player.Tap(screen.Button);
-        player.Until(screen.Screen);
+        const std::string back = fmt::format("{}/BackButton", screen.Screen);
+        if (!player.RunUntil([&back] { return Drive::FindTappable(back) != nullptr; })) {
+            throw engine::Error("'{}' does not open", screen.Screen);
+        }
+        const std::vector<FrameCost> opening = shown.Take();
         player.Wait(SecondsOpen);
-        player.Tap(fmt::format("{}/BackButton", screen.Screen));
+        player.Tap(back);
         player.Gone(screen.Screen);
-        _frames = nullptr;
         ReturnToLevel(player);
-        return std::ranges::max(frames);
+        std::vector<FrameCost> visit = shown.Take();
+        visit.insert(visit.end(), opening.begin(), opening.end());
+        WorstOfEachOpening[screen.Screen].push_back(Worst(opening).Wall);
+        WorstOpening = Slower(WorstOpening, Worst(opening));
+        WorstVisit = Slower(WorstVisit, Worst(visit));
     }
-
-private:
-    const engine::Tracked _hooks;
-    double _start = 0;
-    std::vector<double>* _frames = nullptr;
 };
 
 } // namespace
@@ -87,17 +86,31 @@ Figures MeasureScreens() {
     options.Platform.InitialPreferences = {{"Brevanor.CompletedLevels", std::int64_t{LevelsWon}},
                                            {"Brevanor.HighestLevel", std::int64_t{LevelsWon}}};
     Driver player(options);
-    Drawing drawing(player);
+    // From the first frame, so that the renderer warms up where a player's window does.
+    ShownFrames shown(player);
     Drive::LeaveMenu(player);
     player.Wait(SecondsAtLevel);
+    shown.Take();
 
-    double worst = 0;
+    Visits visits;
     for (int round = 0; round < Rounds; ++round) {
         for (const FeatureScreen& screen : Screens) {
-            worst = std::max(worst, drawing.TimeOpenAndClose(player, screen));
+            visits.Visit(player, shown, screen);
         }
     }
-    return {{"screen_open_ms", worst}};
+    const double levelFrame = MedianWall(visits.AtLevel);
+    // On a loaded machine the longest of many frames is mostly the machine's, so a screen's opening counts by
+    // the median of the worst frames of its openings, and the worse screen's counts.
+    double typicalWorst = 0;
+    for (const auto& [screen, worst] : visits.WorstOfEachOpening) {
+        typicalWorst = std::max(typicalWorst, Median(worst));
+    }
+    return {{"screen_open_ms", visits.WorstOpening.Wall},
+            {"screen_open_cpu_ms", visits.WorstOpening.Cpu},
+            {"screen_level_frame_ms", levelFrame},
+            {"screen_open_over_frame", typicalWorst / levelFrame},
+            {"screen_open_worst_over_frame", visits.WorstOpening.Wall / levelFrame},
+            {"screen_visit_over_frame", visits.WorstVisit.Wall / levelFrame}};
 }
 
 } // namespace Tolvane::Bench

@@ -1,4 +1,5 @@
 // The scenarios on the game as it ships, with a data folder on the disk.
+#include "bench/BareSpheres.h"
 #include "bench/Meter.h"
 #include "bench/Scenarios.h"
 #include "drive/LevelSession.h"
@@ -12,8 +13,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
-#include <thread>
+#include <iterator>
+#include <string>
 
 namespace Tolvane::Bench {
 
@@ -24,34 +27,39 @@ using Drive::Driver;
 constexpr int Starts = 3;
 constexpr int WarmLevels = 20;
 constexpr int AllLevels = 200;
-/// Drawing every frame of 200 levels would take a quarter of an hour.
+/// Drawing every frame of 200 levels would take the best part of an hour: a level is drawn one frame in so
+/// many, and the way from one level to the next whole for one level in so many, the first among them.
 constexpr int CampaignFrameRate = 30;
 constexpr int FramesPerDrawing = 100;
+constexpr int LevelsPerDrawnChange = 10;
 constexpr int MostStepsBetweenLevels = 200;
 constexpr float SecondsPerStep = 0.25F;
 
-double TimeOneStart() {
-    const std::string command = fmt::format("/proc/{}/exe {} 2>/dev/null", getpid(), StartOption);
+/// What the child prints once it has shown its first screen, before the milliseconds of CPU it took.
+constexpr std::string_view ShownLine = "Shown, after the CPU milliseconds ";
+
+struct StartCost {
+    double Wall = 0;
+    double Cpu = 0;
+};
+
+StartCost TimeOneStart(std::string_view option) {
+    const std::string command = fmt::format("/proc/{}/exe {} 2>/dev/null", getpid(), option);
     const double start = WallMilliseconds();
     std::FILE* const output = popen(command.c_str(), "r");
-    const bool hasShownMenu = output && std::fgetc(output) != EOF;
+    std::array<char, 256> line{};
+    const bool hasShown = output && std::fgets(line.data(), line.size(), output) != nullptr;
     const double end = WallMilliseconds();
-    if (!output || pclose(output) != 0 || !hasShownMenu) {
-        throw engine::Error("The game did not reach its menu; {} shows why", StartOption);
+    const std::string_view shown(line.data());
+    if (!output || pclose(output) != 0 || !hasShown || !shown.starts_with(ShownLine)) {
+        throw engine::Error("The start did not show its first screen; {} shows why", option);
     }
-    return end - start;
+    return {end - start, std::stod(std::string(shown.substr(ShownLine.size())))};
 }
 
-/// The longest frame from the moment a level is asked for until the next can be played.
-double TimeLevelChange(Driver& player) {
-    const FrameMeter meter(player);
-    const engine::Tracked watch;
-    std::size_t framesInOldLevel = 0;
-    player.BeforeFrame.Add({&watch, [&] { framesInOldLevel += Drive::HasEnded() ? 1 : 0; }});
-    GoOnToNextLevel(player);
-    // The last of those is the frame in which the change begins.
-    const auto change = std::span(meter.Frames()).subspan(framesInOldLevel - 1);
-    return std::ranges::max(change, {}, &FrameCost::Cpu).Cpu;
+void ReportShown() {
+    fmt::print("{}{:.1f}\n", ShownLine, CpuMilliseconds());
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -86,26 +94,49 @@ void GoOnToNextLevel(Driver& player, const char* (*findWay)()) {
 }
 
 Figures MeasureStart() {
-    std::vector<double> times(Starts);
-    std::ranges::generate(times, TimeOneStart);
-    return {{"start_to_menu_ms", Median(times)}};
+    std::vector<double> starts;
+    std::vector<double> cpu;
+    std::vector<double> bareStarts;
+    // In turns, so that both meet the same load.
+    for (int start = 0; start < Starts; ++start) {
+        const StartCost game = TimeOneStart(StartOption);
+        starts.push_back(game.Wall);
+        cpu.push_back(game.Cpu);
+        bareStarts.push_back(TimeOneStart(BareStartOption).Wall);
+    }
+    const double bare = Median(bareStarts);
+    return {{"start_to_menu_ms", Median(starts)},
+            {"start_cpu_ms", Median(cpu)},
+            {"bare_start_ms", bare},
+            {"start_over_bare", Median(starts) / bare}};
 }
 
 void StartInRealTime() {
     const Drive::ScratchFolder dataFolder;
     Driver player(NewPlayer(dataFolder));
-    const std::chrono::duration<float> frameTime(player.FrameSeconds());
+    engine::Engine::Get<engine::Renderer>().isWarmUpAside(false);
     auto frameStart = std::chrono::steady_clock::now();
+    player.BeforeFrame.Add({&player, [&] { frameStart = std::chrono::steady_clock::now(); }});
     player.AfterFrame.Add({&player, [&] {
                                player.Draw();
-                               std::this_thread::sleep_until(frameStart + frameTime);
-                               frameStart = std::chrono::steady_clock::now();
+                               GameRun::KeepPace(frameStart);
                            }});
     Drive::AwaitMenu(player);
     // The menu is shown once the GPU has drawn it.
     engine::Engine::Get<engine::Renderer>().WaitForGpu();
-    fmt::print("The main menu is shown\n");
-    std::fflush(stdout);
+    ReportShown();
+}
+
+void StartBareInRealTime() {
+    const RunOptions size;
+    platform::Window window({.Width = size.Width, .Height = size.Height, .Offscreen = true});
+    const Vec2 screen(size.Width, size.Height);
+    BareSpheres bare(size.Width, size.Height, FairSubdivisions(UsualBallPixels));
+    bare.Draw(HeapOfSpheres(screen), PixelProjection(screen));
+    bare.Show();
+    window.Swap();
+    glFinish();
+    ReportShown();
 }
 
 Figures MeasureCampaign() {
@@ -113,33 +144,49 @@ Figures MeasureCampaign() {
     Drive::DriverOptions options = NewPlayer(dataFolder);
     options.FramesPerSecond = CampaignFrameRate;
     Driver player(options);
+    // Every frame of the start is drawn, so that the renderer warms up where a player's window does.
+    ShownFrames shown(player);
     Drive::LeaveMenu(player);
 
-    int frames = 0;
     int drawCalls = 0;
-    double longestChange = 0;
+    const engine::Tracked hooks;
+    player.AfterFrame.Add({&hooks, [&] {
+                               drawCalls =
+                                   std::max(drawCalls, engine::Engine::Get<engine::Renderer>().DrawCalls());
+                           }});
+    std::vector<FrameCost> levelFrames;
+    std::vector<double> worstOfEachChange;
+    FrameCost worstChange;
+    double mostCpu = 0;
     double warmMemory = 0;
     for (int level = 1; level <= AllLevels; ++level) {
-        {
-            // Nothing is drawn during the change, which is timed.
-            const engine::Tracked playing;
-            player.AfterFrame.Add(
-                {&playing, [&] {
-                     if (frames++ % FramesPerDrawing == 0) {
-                         player.Draw();
-                         drawCalls = std::max(drawCalls, engine::Engine::Get<engine::Renderer>().DrawCalls());
-                     }
-                 }});
-            Drive::Solve(player);
-            if (!player.RunUntil(Drive::HasEnded) || Contexts::sharedInstance().game.isLevelFailed()) {
-                throw engine::Error("The hints did not win level {}", level);
-            }
+        shown.DrawEvery(FramesPerDrawing);
+        shown.Take();
+        Drive::Solve(player);
+        if (!player.RunUntil(Drive::HasEnded) || Contexts::sharedInstance().game.isLevelFailed()) {
+            throw engine::Error("The hints did not win level {}", level);
         }
-        longestChange = std::max(longestChange, TimeLevelChange(player));
+        std::ranges::copy(shown.Take(), std::back_inserter(levelFrames));
+        // From the win's last frame, through its popups, to the first frame in which the next can be played.
+        const bool isDrawn = level % LevelsPerDrawnChange == 1;
+        shown.DrawEvery(isDrawn ? 1 : 0);
+        const FrameMeter meter(player);
+        GoOnToNextLevel(player);
+        mostCpu = std::max(mostCpu, std::ranges::max(meter.Frames(), {}, &FrameCost::Cpu).Cpu);
+        if (isDrawn) {
+            const FrameCost worst = Worst(shown.Take());
+            worstOfEachChange.push_back(worst.Wall);
+            worstChange = Slower(worstChange, worst);
+        }
         warmMemory = level == WarmLevels ? ResidentMegabytes() : warmMemory;
     }
     const double memory = ResidentMegabytes();
-    return {{"level_change_ms", longestChange},
+    const double levelFrame = MedianWall(levelFrames);
+    return {{"level_change_ms", worstChange.Wall},
+            {"level_change_cpu_ms", mostCpu},
+            {"level_frame_ms", levelFrame},
+            {"level_change_over_frame", Median(worstOfEachChange) / levelFrame},
+            {"level_change_worst_over_frame", worstChange.Wall / levelFrame},
             {"draw_calls", drawCalls},
             {"rss_mb", memory},
             {"rss_growth_percent", 100 * (memory / warmMemory - 1)}};

@@ -1,11 +1,13 @@
 // The idle world as it ships: a player who has built every island to the top flies over it, and opens and
 // closes the world again and again.
+#include "bench/BareSpheres.h"
 #include "bench/Meter.h"
 #include "bench/Scenarios.h"
 #include "drive/LevelSession.h"
 #include "drive/Sight.h"
 #include "engine/core/Error.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 #include "model/Contexts.h"
 
 #include <algorithm>
@@ -19,8 +21,6 @@ using Drive::Driver;
 /// Far enough for every shipped island to be open.
 constexpr int LevelsWon = 60;
 constexpr int DrawnFrames = 300;
-/// More than the drawn frames that the driver's warm-up takes its steps in.
-constexpr int FramesOfTheWarmUp = 30;
 constexpr int Rounds = 100;
 constexpr int WarmRounds = 10;
 constexpr float SecondsOpen = 1;
@@ -70,7 +70,10 @@ void CloseWorld(Driver& player) {
 Figures MeasureWorld() {
     const Drive::ScratchFolder dataFolder;
     Driver player(NewPlayer(dataFolder));
+    // The start is drawn, so that the renderer warms up where a player's window does; the building up is not.
+    ShownFrames shown(player);
     Drive::AwaitMenu(player);
+    shown.DrawEvery(0);
     GameContext& game = Contexts::sharedInstance().game;
     game.ReplaceCompletedLevels(LevelsWon);
     game.ReplaceHighestLevel(LevelsWon);
@@ -83,27 +86,22 @@ Figures MeasureWorld() {
     }
     OpenWorld(player);
     StartGoldRush(player);
-    // The first drawing makes the GPU's copies of everything, the puzzle's too; that is the start's cost. A
-    // player who opens the world has also seen the driver's warm-up go by in the first frames of the game,
-    // which the bench did not draw: it draws those frames now, or the warm-up would fall among the measured.
-    for (int frame = 0; frame < FramesOfTheWarmUp; ++frame) {
-        player.Frame();
-        player.Draw();
-    }
-    engine::Engine::Get<engine::Renderer>().WaitForGpu();
+    // The first drawing makes the GPU's copies of everything, the puzzle's too; that is the world's opening.
+    shown.DrawEvery(1);
+    player.Wait(SecondsOpen);
+    shown.Take();
 
     const engine::Renderer& renderer = engine::Engine::Get<engine::Renderer>();
-    std::vector<double> times;
+    const Vec2 screen = engine::Screen::Size();
+    BareSpheres bare(int(screen.x), int(screen.y), FairSubdivisions(UsualBallPixels));
+    std::vector<double> bareTimes;
     int drawCalls = 0;
-    double start = 0;
     {
-        const engine::Tracked drawing;
-        player.BeforeFrame.Add({&drawing, [&] { start = WallMilliseconds(); }});
-        player.AfterFrame.Add({&drawing, [&] {
-                                   player.Draw();
-                                   engine::Engine::Get<engine::Renderer>().WaitForGpu();
-                                   times.push_back(WallMilliseconds() - start);
+        const engine::Tracked hooks;
+        player.AfterFrame.Add({&hooks, [&] {
                                    drawCalls = std::max(drawCalls, renderer.DrawCalls());
+                                   bareTimes.push_back(
+                                       bare.Draw(HeapOfSpheres(screen), PixelProjection(screen)));
                                }});
         // Across the last island and back, with the coasting after each fling.
         player.Drag({450, 500}, {90, 500}, 0.3F);
@@ -114,10 +112,12 @@ Figures MeasureWorld() {
         game.ReplaceIdleAreaSelected(static_cast<int>(game.GetEntities(GameMatcher::IdleIsland()).size()) - 1,
                                      1);
         player.Wait(2);
-        while (times.size() < DrawnFrames) {
+        while (bareTimes.size() < DrawnFrames) {
             player.Frame();
         }
     }
+    const std::vector<FrameCost> frames = shown.Take();
+    shown.DrawEvery(0);
     CloseWorld(player);
 
     // The first rounds fill the caches; growth after them is what would leak.
@@ -128,8 +128,12 @@ Figures MeasureWorld() {
         warmMemory = round == WarmRounds ? ResidentMegabytes() : warmMemory;
     }
     const double memory = ResidentMegabytes();
-    return {{"idle_world_frame_ms", Median(times)},
-            {"world_frame_worst_ms", *std::ranges::max_element(times)},
+    const double median = MedianWall(frames);
+    return {{"idle_world_frame_ms", median},
+            {"idle_world_frame_cpu_ms", MedianCpu(frames)},
+            {"bare_world_frame_ms", Median(bareTimes)},
+            {"idle_world_over_bare", median / Median(bareTimes)},
+            {"world_frame_worst_ms", Worst(frames).Wall},
             {"idle_world_draw_calls", drawCalls},
             {"world_reopen_growth_percent", 100 * (memory / warmMemory - 1)}};
 }

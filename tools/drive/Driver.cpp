@@ -148,7 +148,9 @@ void Driver::Send(const platform::WindowEvent& event) {
 }
 
 void Driver::Draw() {
-    DrawnFrame().WarmUpAside();
+    engine::Renderer& renderer = DrawnFrame();
+    _window->Swap();
+    renderer.WarmUpAside();
 }
 
 engine::Picture Driver::Pixels() {

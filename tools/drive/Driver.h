@@ -69,8 +69,8 @@ public:
     /// frames since the last one, so that another player, such as one on a real window, can repeat the run.
     void EchoInputTo(std::ostream& lines) { _echo = &lines; }
 
-    /// Draws a frame, which the first time opens an off-screen window, and lets the renderer warm up until
-    /// the next.
+    /// Draws and presents a frame, which the first time opens an off-screen window, and lets the renderer
+    /// warm up until the next, as the game's window does.
     void Draw();
     /// Draws a frame and reads back what the window shows.
     engine::Picture Pixels();

@@ -11,6 +11,7 @@
 #include "app/boot/AppSystems.h"
 #include "app/boot/AwaitSdk.h"
 #include "app/scenes/SceneFeature.h"
+#include "engine/scene/Time.h"
 #include "model/config/AppConfig.h"
 #include "model/records/ConfigLoaders.h"
 #include "services/update/ShowForceUpdatePopupLoader.h"
@@ -20,6 +21,7 @@ namespace Tolvane {
 using engine::Task;
 
 Task<> LoadingSequence::Start() {
+    engine::Time::UnpacedWhile(_unpacedFrames);
     // The first frame only shows the loading screen.
     co_await engine::NextFrame();
     co_await _loadingProgress.NextStepCoroutine();
@@ -137,6 +139,9 @@ Task<> LoadingSequence::LoadFbAndAds() {
 }
 
 Task<> LoadingSequence::StepAsideFor(Task<bool> popup) {
+    if (!popup.IsCompleted()) {
+        _unpacedFrames.Renew();
+    }
     _contexts.app.isSplashScreenHidden(!popup.IsCompleted());
     co_await popup;
     _contexts.app.isSplashScreenHidden(false);

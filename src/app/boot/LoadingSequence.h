@@ -40,6 +40,8 @@ private:
     Contexts& _contexts;
     std::shared_ptr<AppSystems> _appSystems;
     LoadingProgress _loadingProgress;
+    /// Until a start-up popup waits for the player, no loading frame sleeps to keep the frame rate.
+    engine::Tracked _unpacedFrames;
 };
 
 } // namespace Tolvane

@@ -43,7 +43,7 @@ void Renderer::LetGoOfUnshown() {
 
 void Renderer::WarmUpAside() {
     if (_drawer) {
-        _drawer->WarmUpAside();
+        _drawer->WarmUpAside(_isWarmUpAside);
     }
 }
 

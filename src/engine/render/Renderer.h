@@ -32,6 +32,10 @@ public:
     /// `Draw`. In the first frames, until then, another thread that holds the context prepares what the
     /// driver would otherwise compile in the middle of a frame. Nothing of it shows in a frame drawn later.
     void WarmUpAside();
+    /// Whether the warm-up may go to another thread where the context allows it. A window on X11 cannot lend
+    /// its context, so there each step of it is part of a frame on the game's thread; whoever measures what
+    /// that player waits for keeps it here too.
+    void isWarmUpAside(bool isAside) { _isWarmUpAside = isAside; }
 
     /// The frame drawn last. Throws if the warm-up has since tried out the world's samples on it.
     Picture ReadPixels();
@@ -51,6 +55,7 @@ private:
 
     std::unique_ptr<gl::FrameDrawer> _drawer;
     int _drawCalls = 0;
+    bool _isWarmUpAside = true;
     /// Owns the listening to scenes that go, which begins with the first frame drawn.
     Tracked _drawing;
 };

@@ -24,6 +24,7 @@ struct TimeState {
     int TargetFrameRate = 0;
     bool IsInFixedStep = false;
     std::vector<Owner> Freezers;
+    std::vector<Owner> Unpacers;
 };
 
 PerRun<TimeState> state;
@@ -87,6 +88,15 @@ int Time::TargetFrameRate() {
 
 void Time::SetTargetFrameRate(int framesPerSecond) {
     state->TargetFrameRate = framesPerSecond;
+}
+
+void Time::UnpacedWhile(Owner owner) {
+    state->Unpacers.push_back(owner);
+}
+
+bool Time::IsPaced() {
+    std::erase_if(state->Unpacers, [](Owner owner) { return !owner.IsAlive(); });
+    return state->TargetFrameRate > 0 && state->Unpacers.empty();
 }
 
 void Time::BeginFrame(float seconds) {

@@ -36,6 +36,11 @@ public:
     /// The pace that the host aims for; 0 or less leaves it to the display.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    /// The host paces no frame for as long as `owner` lives, such as while the game loads: each frame then
+    /// takes a step of work that a player waits for, and sleeping to the target would only add to the wait.
+    static void UnpacedWhile(Owner owner);
+    /// Whether the host should sleep through what is left of each frame at the target frame rate.
+    static bool IsPaced();
 
 private:
     friend class Engine;

@@ -273,12 +273,14 @@ void FrameDrawer::LetGoOfUnused() {
     _meshes.Sweep();
 }
 
-void FrameDrawer::WarmUpAside() {
-    // Where the work cannot go aside, it takes one step a frame, as soon as the first frames are shown.
+void FrameDrawer::WarmUpAside(bool mayLend) {
+    // Where the work cannot go aside, it takes one step a frame once the first screen is shown: each step
+    // holds up the frame it is done in, and before that screen, a player waits for all of them.
+    _lent.isKeptHere(!mayLend);
     const bool isAside = _lent.CanLend();
     const auto isDue = [this, isAside] {
         return _warmedUp < RehearsalSteps.size() &&
-               (isAside ? RehearsalSteps[_warmedUp].After : FirstFramesShown) <= _framesFinished;
+               (isAside ? RehearsalSteps[_warmedUp].After : FirstScreenShown) <= _framesFinished;
     };
     if (!_targets || !isDue()) {
         return;

@@ -34,7 +34,7 @@ public:
     /// ones where nothing can show, each step once its frame has come: those of the world while the
     /// loading screen shows, then, once the first screen is shown, those of a camera that draws for the
     /// interface.
-    void WarmUpAside();
+    void WarmUpAside(bool mayLend);
 
     /// The frame drawn last, unless the warm-up has drawn over it since.
     Picture Read();

@@ -39,7 +39,7 @@ bool LentContext::CanLend() {
     _window = SDL_GL_GetCurrentWindow();
     _context = SDL_GL_GetCurrentContext();
     const char* const video = SDL_GetCurrentVideoDriver();
-    return _window && _context && !_isRefused && !(video && std::string_view(video) == "x11");
+    return _window && _context && !_isRefused && !_isKeptHere && !(video && std::string_view(video) == "x11");
 }
 
 void LentContext::Lend(Work work) {

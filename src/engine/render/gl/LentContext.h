@@ -23,6 +23,8 @@ public:
     /// that another thread could not take once, nor on X11, whose library ends the game on a lost display
     /// from whichever thread meets it first: on the lent one, the game's thread would run on meanwhile.
     bool CanLend();
+    /// Keeps the work on this thread from now on, as where the context cannot be lent, or lets it go again.
+    void isKeptHere(bool isKept) { _isKeptHere = isKept; }
     /// Runs `work` on another thread that holds the context, which is told to stop when it is taken back.
     /// Where it cannot, the work is done here, told at once to stop.
     void Lend(Work work);
@@ -35,6 +37,7 @@ private:
     std::jthread _worker;
     std::exception_ptr _failure;
     bool _isRefused = false;
+    bool _isKeptHere = false;
 };
 
 } // namespace engine::gl
