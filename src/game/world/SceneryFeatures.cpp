@@ -14,13 +14,16 @@ using engine::Engine;
 void ApplyLightingConfigSystem::Execute(const Entities&) {
     const ILightingConfig& config = _contexts.config.lighting();
     ReplaceLight(config.UseDirectionalLight());
-    Engine::Get<engine::RenderSettings>() = {.AmbientLight = config.AmbientColor(),
-                                             .Fog = config.Fog(),
-                                             .FogColor = config.FogColor(),
-                                             .FogMode = config.FogMode(),
-                                             .FogDensity = config.Density(),
-                                             .FogStartDistance = config.FogStart(),
-                                             .FogEndDistance = config.FogEnd()};
+    auto& settings = Engine::Get<engine::RenderSettings>();
+    // The pipeline is the game's choice, not the lighting's.
+    settings = {.Pipeline = settings.Pipeline,
+                .AmbientLight = config.AmbientColor(),
+                .Fog = config.Fog(),
+                .FogColor = config.FogColor(),
+                .FogMode = config.FogMode(),
+                .FogDensity = config.Density(),
+                .FogStartDistance = config.FogStart(),
+                .FogEndDistance = config.FogEnd()};
 }
 
 void ApplyLightingConfigSystem::ReplaceLight(bool isWanted) {

@@ -245,7 +245,10 @@ TEST_F(WorldTest, AnOverviewThatIsCutShortLeavesTheNextLevelsCameraAlone) {
 TEST_F(WorldTest, TheRecordsSetGravityAndLightAndThereIsNeverASecondSun) {
     Configure("Brevanor Physics Config", R"({"Gravity3D": [0, -7, 0], "Gravity2D": [0, -3]})");
     Configure("Brevanor Lighting Config", R"({"Fog": true, "FogMode": "Exponential", "Density": 0.25})");
+    Configure("Brevanor RenderPipelineAsset", R"({"AntiAliasing": false})");
     Open("TwoPins");
+    EXPECT_FALSE(Engine::Get<engine::RenderSettings>().Pipeline.AntiAliasing)
+        << "the light keeps the pipeline";
     EXPECT_EQ(Engine::Get<engine::Physics>().Gravity().y, -7);
     EXPECT_EQ(Engine::Get<engine::Physics>().Gravity2D().y, -3);
     EXPECT_EQ(Engine::Get<engine::RenderSettings>().FogMode, engine::FogMode::Exponential);
