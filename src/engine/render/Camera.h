@@ -10,7 +10,8 @@ namespace engine {
 
 class Texture;
 
-/// What a camera wipes of the picture that the cameras before it drew.
+/// What a camera wipes of the picture that the cameras before it drew. The first camera to draw may wipe only
+/// the depth when what it sees covers every pixel, as a sea under the whole view does.
 ENGINE_ENUM(ClearMode, ColorAndDepth, DepthOnly, Nothing);
 
 /// Looks along its object's +z and fills the screen, or a texture of its own.

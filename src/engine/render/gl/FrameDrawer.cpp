@@ -194,7 +194,9 @@ void FrameDrawer::Begin(Vec2 size) {
     _targets->BindWorld();
     glFrontFace(GL_CW);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    if (Camera::All().empty() || Camera::All().front()->Clear != ClearMode::ColorAndDepth) {
+    // A first camera that wipes only the depth sees a ground that covers every pixel, and the colour is not
+    // wiped under it: with samples, that fill alone took a tenth of the idle world's frame.
+    if (Camera::All().empty() || Camera::All().front()->Clear == ClearMode::Nothing) {
         Clear(ClearMode::ColorAndDepth, Color::Black());
     }
 }
