@@ -29,7 +29,20 @@ struct DeleteDataRequestData {
 };
 
 struct GdprOptOutHelper {
-    /// Sends a data request to the privacy service: the same body and headers whatever it asks for.
+    static void SendDeleteDataRequest(Contexts& contexts, const std::string& email, const std::string& idfv,
+                                      const std::string& advertisingId,
+                                      engine::Callback<const WebResponse&> onComplete) {
+        SendDataRequest(contexts, "DELETE", email, idfv, advertisingId, std::move(onComplete));
+    }
+
+    /// Asks for what the service holds of the player: the delete request's body and headers, as a POST.
+    static void SendAccessDataRequest(Contexts& contexts, const std::string& email, const std::string& idfv,
+                                      const std::string& advertisingId,
+                                      engine::Callback<const WebResponse&> onComplete) {
+        SendDataRequest(contexts, "POST", email, idfv, advertisingId, std::move(onComplete));
+    }
+
+private:
     static void SendDataRequest(Contexts& contexts, const char* method, const std::string& email,
                                 const std::string& idfv, const std::string& advertisingId,
                                 engine::Callback<const WebResponse&> onComplete) {
@@ -87,8 +100,11 @@ public:
 
 private:
     virtual bool AcceptsEmail(std::string_view email) const = 0;
-    /// The request's method, and the name under which its button is reported.
-    virtual const char* Method() const = 0;
+    /// Sends the form's request; the popup answers every request the same way.
+    virtual void SendRequest(const std::string& email, const std::string& idfv,
+                             const std::string& advertisingId,
+                             engine::Callback<const WebResponse&> onComplete) = 0;
+    /// The name under which its button is reported.
     virtual const char* ButtonName() const = 0;
 
     engine::Task<> RequestAdvertisingId() {
@@ -114,22 +130,27 @@ private:
             }
             TrackingService::Instance().TrackButtonClicked(button, response.Success ? "success" : "fail");
         };
-        GdprOptOutHelper::SendDataRequest(_contexts, Method(), EmailInputLabel->GetText(),
-                                          Platform::ThisDevice().UniqueIdentifier,
-                                          AdvertisingIdLabel->GetText(), {_contexts.app, onComplete});
+        SendRequest(EmailInputLabel->GetText(), Platform::ThisDevice().UniqueIdentifier,
+                    AdvertisingIdLabel->GetText(), {_contexts.app, onComplete});
     }
 };
 
 /// Asks the privacy service to send the player what it holds of them, at the address they typed.
 class GdprAccessDataPopup final : public GdprDataPopup {
     bool AcceptsEmail(std::string_view email) const override { return !email.empty(); }
-    const char* Method() const override { return "POST"; }
+    void SendRequest(const std::string& email, const std::string& idfv, const std::string& advertisingId,
+                     engine::Callback<const WebResponse&> onComplete) override {
+        GdprOptOutHelper::SendAccessDataRequest(_contexts, email, idfv, advertisingId, std::move(onComplete));
+    }
     const char* ButtonName() const override { return "access_my_data"; }
 };
 
 class GdprDeleteDataPopup final : public GdprDataPopup {
     bool AcceptsEmail(std::string_view email) const override { return LooksLikeEmail(email); }
-    const char* Method() const override { return "DELETE"; }
+    void SendRequest(const std::string& email, const std::string& idfv, const std::string& advertisingId,
+                     engine::Callback<const WebResponse&> onComplete) override {
+        GdprOptOutHelper::SendDeleteDataRequest(_contexts, email, idfv, advertisingId, std::move(onComplete));
+    }
     const char* ButtonName() const override { return "delete_my_data"; }
 };
 
