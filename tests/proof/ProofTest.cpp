@@ -235,3 +235,34 @@ TEST_F(ProofTest, NoticesABallThatCrossesAWall) {
 }
 
 } // namespace
+
+TEST_F(ChallengeProofTest, ThePartsOfASelectionHoldEachLevelOnceWithItsPlaceInItsList) {
+    assets.Write("BrevanorLevels/_names.json",
+                 json{{"LevelNames", {"Fixtures/TwoPins", "Fixtures/Spike", "Fixtures/GreyPile"}},
+                      {"ChallengeLevelNames", {"Candidate"}}}
+                     .dump());
+    assets.Write("BrevanorLevels/Candidate.json", sound.dump());
+    assets.Write("BrevanorLevels/Candidate_Long.json", LongLevel().dump());
+    selection.Names = {};
+    const auto describe = [](const std::vector<Workshop::NamedLevel>& levels) {
+        std::vector<std::string> rows;
+        for (const Workshop::NamedLevel& level : levels) {
+            rows.push_back(fmt::format("{} {} {}{}", level.Name, level.Group(), level.Number,
+                                       level.Data ? "" : " unread"));
+        }
+        return rows;
+    };
+    const std::vector<std::string> whole = describe(selection.Read());
+    ASSERT_EQ(whole.size(), 5);
+    for (const int parts : {2, 3, 5, 7}) {
+        SCOPED_TRACE(testing::Message() << parts << " parts");
+        std::vector<std::string> together;
+        selection.Parts = parts;
+        for (selection.Part = 1; selection.Part <= parts; ++selection.Part) {
+            const std::vector<std::string> part = describe(selection.Read());
+            EXPECT_LE(part.size(), (whole.size() + parts - 1) / parts);
+            together.insert(together.end(), part.begin(), part.end());
+        }
+        EXPECT_THAT(together, testing::UnorderedElementsAreArray(whole));
+    }
+}

@@ -66,8 +66,11 @@ public:
             fmt::print(_report, "{}: {} of {} levels pass with {} runs each\n", group, passed, count, _runs);
             allPass = allPass && passed == count;
         }
-        for (const std::string& group : Groups()) {
-            ReportHabits(group);
+        // Of a part, the habits would say nothing of the lists.
+        if (_selection.Parts == 1) {
+            for (const std::string& group : Groups()) {
+                ReportHabits(group);
+            }
         }
         return allPass;
     }
