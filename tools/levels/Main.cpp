@@ -93,6 +93,11 @@ int main(int argc, char** argv) try {
             "--part", [&selection](const std::string& text) { ReadPart(text, selection); },
             "Proves only every Nth of the levels from the Kth on; the N parts together prove each level once")
         ->type_name("K/N");
+    bool playable = false;
+    verify.add_flag(
+        "--playable", playable,
+        "Only leaves each level alone and follows its hints, as the quick tests do: no orders, no "
+        "other window shapes, no judging of a challenge's limit");
     AddLevelOptions(verify, selection);
 
     std::string picture;
@@ -108,7 +113,7 @@ int main(int argc, char** argv) try {
     }
     if (verify) {
         selection.Breathers = Breathers(drawing);
-        return Verify(selection, runs, std::cout) ? 0 : 1;
+        return Verify(selection, runs, std::cout, playable ? ProofDepth::Playable : ProofDepth::Full) ? 0 : 1;
     }
     DrawSheet(selection, picture);
     return 0;
