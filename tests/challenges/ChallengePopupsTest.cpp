@@ -37,9 +37,12 @@ TEST_F(ChallengePopupsTest, AWinPaysInFullOnceAndHalfAfterAndLeadsBackToTheNorma
                                           fmt::format("15 {} challenge_0 SoftCurrency", balance + 45)}));
 }
 
-TEST_F(ChallengePopupsTest, TheWinAndTheFailCanBeReadInEveryLanguage) {
+class ChallengePopupsByLanguageTest : public ChallengePopupsTest,
+                                      public testing::WithParamInterface<std::string> {};
+
+TEST_P(ChallengePopupsByLanguageTest, TheWinAndTheFailCanBeReadInEveryLanguage) {
     const platform::PreferenceValues fresh = stored;
-    InEveryLanguage(options, [&] {
+    InEachShape(options, GetParam(), [&] {
         stored = fresh;
         LaunchToLevel();
         Start(0);
@@ -62,6 +65,9 @@ TEST_F(ChallengePopupsTest, TheWinAndTheFailCanBeReadInEveryLanguage) {
         Quit();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(, ChallengePopupsByLanguageTest, testing::ValuesIn(ShippedLanguages()),
+                         NameOfLanguage);
 
 TEST_F(ChallengePopupsTest, TheRewardGrowsInWithAHopAndReadsAsAMultiple) {
     LaunchToLevel();

@@ -282,7 +282,10 @@ TEST_F(ChallengesScreenTest, TheBackKeyStepsBackAsTheBackButtonDoes) {
     }
 }
 
-TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
+class ChallengesScreenByLanguageTest : public ChallengesScreenTest,
+                                       public testing::WithParamInterface<std::string> {};
+
+TEST_P(ChallengesScreenByLanguageTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
     StoreProgress(120, 120);
     for (int index = 0; index < 12; ++index) {
         stored[fmt::format("Brevanor.Challenge.{}.State", index)] = std::int64_t{4};
@@ -291,7 +294,7 @@ TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
     stored["Brevanor.Challenge.12.State"] = std::int64_t{3};
     stored["Brevanor.Challenge.12.FailTime"] = options.StartTime.ToString("yyyy-MM-dd");
     stored["Brevanor.Challenge.13.State"] = std::int64_t{2};
-    InEveryLanguage(options, [&] {
+    InEachShape(options, GetParam(), [&] {
         LaunchToMenu();
         ExpectLegible(*player, "Brevanor MainMenu/ChallengeButton");
         // The challenge's name, shrunk to fit, keeps clear of the card's button.
@@ -316,13 +319,13 @@ TEST_F(ChallengesScreenTest, EveryTextOfTheChallengesFitsInEveryLanguage) {
     });
 }
 
-TEST_F(ChallengesScreenTest, TheMenuCardsPlayButtonSaysPlayAtFullSizeInEveryLanguage) {
+TEST_P(ChallengesScreenByLanguageTest, TheMenuCardsPlayButtonSaysPlayAtFullSizeInEveryLanguage) {
     StoreProgress(120, 120);
     for (int index = 0; index < 12; ++index) {
         stored[fmt::format("Brevanor.Challenge.{}.State", index)] = std::int64_t{4};
     }
     stored["Brevanor.Challenge.12.State"] = std::int64_t{2};
-    InEveryLanguage(options, [&] {
+    InEachShape(options, GetParam(), [&] {
         LaunchToMenu();
         Play("wait 1");
         // The card's pill is the smallest button that carries a word, next to an icon.
@@ -330,6 +333,9 @@ TEST_F(ChallengesScreenTest, TheMenuCardsPlayButtonSaysPlayAtFullSizeInEveryLang
         Quit();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(, ChallengesScreenByLanguageTest, testing::ValuesIn(ShippedLanguages()),
+                         NameOfLanguage);
 
 } // namespace
 } // namespace Tolvane

@@ -451,8 +451,11 @@ TEST_F(IdleGoldRushScreenTest, ATapAnywhereOnABubbleTakesItAndNoneReachesTheArea
     EXPECT_EQ(Coins(), before + value);
 }
 
-TEST_F(IdleGoldRushScreenTest, TheRushShowsItsTimeUnderTheBarInEveryLanguageAndShape) {
-    InEveryLanguage(options, [&] {
+class IdleGoldRushScreenByLanguageTest : public IdleGoldRushScreenTest,
+                                         public testing::WithParamInterface<std::string> {};
+
+TEST_P(IdleGoldRushScreenByLanguageTest, TheRushShowsItsTimeUnderTheBarInEveryLanguageAndShape) {
+    InEachShape(options, GetParam(), [&] {
         stored.clear();
         StoreProgress(6, 6);
         LaunchToMenu();
@@ -470,6 +473,9 @@ TEST_F(IdleGoldRushScreenTest, TheRushShowsItsTimeUnderTheBarInEveryLanguageAndS
         Quit();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(, IdleGoldRushScreenByLanguageTest, testing::ValuesIn(ShippedLanguages()),
+                         NameOfLanguage);
 
 TEST_F(IdleGoldRushScreenTest, EveryBubbleShowsWholeBelowTheCountdownAboveTheBuildPanelAndClearOfTheOthers) {
     // With an area chosen the panel leaves the world its least room, and the picture has risen into the bars.

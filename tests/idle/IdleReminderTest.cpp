@@ -108,9 +108,12 @@ TEST_F(IdleReminderTest, LeadsFromTheLevelIntoTheWorldAndThroughThreeStepsToTheF
     EXPECT_EQ(Open(Intro), 0);
 }
 
-TEST_F(IdleReminderTest, TheIntroAndEveryStepCanBeReadInEveryLanguage) {
+class IdleReminderByLanguageTest : public IdleReminderTest,
+                                   public testing::WithParamInterface<std::string> {};
+
+TEST_P(IdleReminderByLanguageTest, TheIntroAndEveryStepCanBeReadInEveryLanguage) {
     const platform::PreferenceValues fresh = stored;
-    InEveryLanguage(options, [&] {
+    InEachShape(options, GetParam(), [&] {
         stored = fresh;
         WinToIntro();
         ExpectLegible(*player, Intro);
@@ -139,6 +142,8 @@ TEST_F(IdleReminderTest, TheIntroAndEveryStepCanBeReadInEveryLanguage) {
         Quit();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(, IdleReminderByLanguageTest, testing::ValuesIn(ShippedLanguages()), NameOfLanguage);
 
 TEST_F(IdleReminderTest, TheFirstStepCutsOutTheIslandButtonAtItsPlaceInTheRow) {
     // The button shows only from this level, so the row has not yet laid it out when the step opens.

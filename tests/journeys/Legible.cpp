@@ -3,6 +3,7 @@
 #include "drive/Sight.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/Text.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/GameObject.h"
 #include "services/localization/LanguageUtil.h"
 #include "support/Contrast.h"
@@ -36,7 +37,7 @@ void ExpectNoRawKeyOrOverflow(const UiLabel& label) {
     EXPECT_GE(label.Label->Layout().Size(), SmallestLegibleSize);
 }
 
-/// The language and window of the look that InEveryLanguage runs just now, for the names of the shots.
+/// The language and window of the look that InEachShape runs just now, for the names of the shots.
 std::string currentLook = "as launched";
 
 /// The pixels of a rectangle of the window, clipped to it.
@@ -208,16 +209,30 @@ void KeepShot(Drive::Driver& player, std::string_view view) {
     player.Shot(file);
 }
 
-void InEveryLanguage(Drive::DriverOptions& options, const std::function<void()>& look) {
+std::vector<std::string> ShippedLanguages() {
+    std::vector<std::string> languages;
     for (const std::string_view language : LanguageUtil::GetImplementedLanguages()) {
-        for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
-            SCOPED_TRACE(testing::Message() << language << " at " << width << "x" << height);
-            options.Platform.FixedDevice->Language = language;
-            options.Width = width;
-            options.Height = height;
-            currentLook = fmt::format("{}.{}x{}", language, width, height);
-            look();
-        }
+        languages.emplace_back(language);
+    }
+    // The tests are listed before any of them runs: what the asset lookup made for this goes before the
+    // first.
+    engine::EndRun();
+    return languages;
+}
+
+std::string NameOfLanguage(const testing::TestParamInfo<std::string>& language) {
+    return language.param;
+}
+
+void InEachShape(Drive::DriverOptions& options, std::string_view language,
+                 const std::function<void()>& look) {
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {768, 1024}}) {
+        SCOPED_TRACE(testing::Message() << language << " at " << width << "x" << height);
+        options.Platform.FixedDevice->Language = language;
+        options.Width = width;
+        options.Height = height;
+        currentLook = fmt::format("{}.{}x{}", language, width, height);
+        look();
     }
     currentLook = "as launched";
 }

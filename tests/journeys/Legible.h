@@ -3,8 +3,12 @@
 
 #include "drive/Driver.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tolvane {
 
@@ -30,8 +34,14 @@ void ExpectCovered(Drive::Driver& player, std::string_view name);
 /// be looked at afterwards (tools/screens/sweep). The checks above keep one of each view that they check.
 void KeepShot(Drive::Driver& player, std::string_view view);
 
-/// Runs `look` once for every shipped language in each window shape that the game is laid out for
-/// (540x960, 540x1260, 768x1024), with `options` set to that language and size.
-void InEveryLanguage(Drive::DriverOptions& options, const std::function<void()>& look);
+/// The languages that the game ships, for a test that looks at views in each of them. Such a test takes the
+/// language as its parameter, so that the languages run side by side:
+/// `INSTANTIATE_TEST_SUITE_P(, SuiteByLanguage, testing::ValuesIn(ShippedLanguages()), NameOfLanguage)`.
+std::vector<std::string> ShippedLanguages();
+std::string NameOfLanguage(const testing::TestParamInfo<std::string>& language);
+
+/// Runs `look` once in each window shape that the game is laid out for (540x960, 540x1260, 768x1024), with
+/// `options` set to that language and size.
+void InEachShape(Drive::DriverOptions& options, std::string_view language, const std::function<void()>& look);
 
 } // namespace Tolvane

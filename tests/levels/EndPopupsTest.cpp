@@ -145,7 +145,9 @@ TEST_F(EndPopupsTest, ATitleIsOneTrimmedEntryOfItsListAndAnEmptyListGivesNone) {
     EXPECT_EQ(title(CompletePopup), "Yes");
 }
 
-TEST_F(EndPopupsTest, EveryTextFitsInEveryLanguage) {
+class EndPopupsByLanguageTest : public EndPopupsTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EndPopupsByLanguageTest, EveryTextFitsInEveryLanguage) {
     const auto expectLegible = [this](const char* view) {
         player->Wait(2.5F);
         for (const UiLabel* label : player->Until(view).GetComponentsInChildren<UiLabel>()) {
@@ -157,7 +159,7 @@ TEST_F(EndPopupsTest, EveryTextFitsInEveryLanguage) {
         KeepShot(*player, view);
     };
     UseFixedReward();
-    InEveryLanguage(options, [&] {
+    InEachShape(options, GetParam(), [&] {
         StoreProgress(887, 19);
         LaunchToLevel();
         expectLegible("Brevanor GameUi");
@@ -177,12 +179,12 @@ TEST_F(EndPopupsTest, EveryTextFitsInEveryLanguage) {
     });
 }
 
-TEST_F(EndPopupsTest, AStarLevelsFailPopupSetsItsMarksApartFromItsWordsAndButtonsInEveryLanguage) {
+TEST_P(EndPopupsByLanguageTest, AStarLevelsFailPopupSetsItsMarksApartFromItsWordsAndButtonsInEveryLanguage) {
     UseLevels({"TwoPins", "TwoPins"});
     Configure("Brevanor Config", R"({"EnableStarLevel": true, "StarLevelMinLevel": 1, "StarLevelSwitch": 100,
         "EnableStarLevelTrackerFailPopup": true})");
     const auto rectOf = [](const char* name) { return Drive::WindowRect(*Drive::FindShown(name)); };
-    InEveryLanguage(options, [&] {
+    InEachShape(options, GetParam(), [&] {
         LaunchToLevel();
         Drive::Pull(*player, 2);
         engine::GameObject& popup = player->Until("Brevanor LevelFailStarLevelGiftPopup");
@@ -218,6 +220,8 @@ TEST_F(EndPopupsTest, AStarLevelsFailPopupSetsItsMarksApartFromItsWordsAndButton
         Kill();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(, EndPopupsByLanguageTest, testing::ValuesIn(ShippedLanguages()), NameOfLanguage);
 
 } // namespace
 } // namespace Tolvane

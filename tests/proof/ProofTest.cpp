@@ -43,10 +43,10 @@ protected:
         selection.Workers = 2;
     }
 
-    bool Passes(const json& candidate) {
+    bool Passes(const json& candidate, Workshop::ProofDepth depth = Workshop::ProofDepth::Full) {
         assets.Write("BrevanorLevels/Candidate.json", candidate.dump());
         report.str("");
-        return Workshop::Verify(selection, 2, report);
+        return Workshop::Verify(selection, depth == Workshop::ProofDepth::Full ? 2 : 1, report, depth);
     }
 
     const std::filesystem::path testAssets = engine::Resources::ProgramFolder() / "test-assets";
@@ -100,6 +100,27 @@ TEST_F(ProofTest, RejectsABrokenLevelAndSaysWhy) {
         EXPECT_FALSE(Passes(level)) << reason;
         EXPECT_THAT(report.str(), HasSubstr(reason));
     }
+}
+
+TEST_F(ProofTest, APlayableProofLeavesTheLevelAloneAndFollowsItsHintsAndMeasuresNothingElse) {
+    using enum Workshop::ProofDepth;
+    EXPECT_TRUE(Passes(sound, Playable)) << report.str();
+    EXPECT_THAT(report.str(), ContainsRegex("Candidate +2 +4 +1/1 +- +ok +-\n"));
+
+    json fallen = sound;
+    fallen["Balls"][0]["Position"]["x"] = -14;
+    EXPECT_FALSE(Passes(fallen, Playable));
+    EXPECT_THAT(report.str(), HasSubstr("from (-14.0, 8.1) fell out"));
+    json unattended = sound;
+    unattended["Balls"][2]["Position"]["y"] = -6;
+    EXPECT_FALSE(Passes(unattended, Playable));
+    EXPECT_THAT(report.str(), HasSubstr("left alone: failed: a grey ball"));
+
+    // That every order wins is a matter of the level's difficulty, for the full proof.
+    json unlosable = sound;
+    unlosable["Balls"].erase(3), unlosable["Balls"].erase(2);
+    EXPECT_TRUE(Passes(unlosable, Playable)) << report.str();
+    EXPECT_FALSE(Passes(unlosable, Full));
 }
 
 TEST_F(ProofTest, TellsWhichHabitsWinAndWhenTheHintsAreOne) {
@@ -235,3 +256,34 @@ TEST_F(ProofTest, NoticesABallThatCrossesAWall) {
 }
 
 } // namespace
+
+TEST_F(ChallengeProofTest, ThePartsOfASelectionHoldEachLevelOnceWithItsPlaceInItsList) {
+    assets.Write("BrevanorLevels/_names.json",
+                 json{{"LevelNames", {"Fixtures/TwoPins", "Fixtures/Spike", "Fixtures/GreyPile"}},
+                      {"ChallengeLevelNames", {"Candidate"}}}
+                     .dump());
+    assets.Write("BrevanorLevels/Candidate.json", sound.dump());
+    assets.Write("BrevanorLevels/Candidate_Long.json", LongLevel().dump());
+    selection.Names = {};
+    const auto describe = [](const std::vector<Workshop::NamedLevel>& levels) {
+        std::vector<std::string> rows;
+        for (const Workshop::NamedLevel& level : levels) {
+            rows.push_back(fmt::format("{} {} {}{}", level.Name, level.Group(), level.Number,
+                                       level.Data ? "" : " unread"));
+        }
+        return rows;
+    };
+    const std::vector<std::string> whole = describe(selection.Read());
+    ASSERT_EQ(whole.size(), 5);
+    for (const int parts : {2, 3, 5, 7}) {
+        SCOPED_TRACE(testing::Message() << parts << " parts");
+        std::vector<std::string> together;
+        selection.Parts = parts;
+        for (selection.Part = 1; selection.Part <= parts; ++selection.Part) {
+            const std::vector<std::string> part = describe(selection.Read());
+            EXPECT_LE(part.size(), (whole.size() + parts - 1) / parts);
+            together.insert(together.end(), part.begin(), part.end());
+        }
+        EXPECT_THAT(together, testing::UnorderedElementsAreArray(whole));
+    }
+}

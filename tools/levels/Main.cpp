@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <iostream>
 
 namespace {
@@ -40,6 +41,27 @@ void AddLevelOptions(CLI::App& command, Selection& selection) {
                        "Files in BrevanorLevels, without .json; by default all listed");
 }
 
+/// "K/N", with K from 1 to N.
+void ReadPart(const std::string& text, Selection& selection) {
+    const auto slash = text.find('/');
+    const auto number = [&text](std::string_view digits) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+            throw CLI::ValidationError("--part", fmt::format("'{}' is not K/N", text));
+        }
+        return value;
+    };
+    if (slash == std::string::npos) {
+        throw CLI::ValidationError("--part", fmt::format("'{}' is not K/N", text));
+    }
+    selection.Part = number(std::string_view(text).substr(0, slash));
+    selection.Parts = number(std::string_view(text).substr(slash + 1));
+    if (selection.Parts < 1 || selection.Part < 1 || selection.Part > selection.Parts) {
+        throw CLI::ValidationError("--part", fmt::format("'{}' is not a part from 1/N to N/N", text));
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -66,6 +88,16 @@ int main(int argc, char** argv) try {
             "How often each level's hints are followed; half as many orders are tried, but at least 6")
         ->check(CLI::PositiveNumber.description(""))
         ->capture_default_str();
+    verify
+        .add_option_function<std::string>(
+            "--part", [&selection](const std::string& text) { ReadPart(text, selection); },
+            "Proves only every Nth of the levels from the Kth on; the N parts together prove each level once")
+        ->type_name("K/N");
+    bool playable = false;
+    verify.add_flag(
+        "--playable", playable,
+        "Only leaves each level alone and follows its hints, as the quick tests do: no orders, no "
+        "other window shapes, no judging of a challenge's limit");
     AddLevelOptions(verify, selection);
 
     std::string picture;
@@ -81,7 +113,7 @@ int main(int argc, char** argv) try {
     }
     if (verify) {
         selection.Breathers = Breathers(drawing);
-        return Verify(selection, runs, std::cout) ? 0 : 1;
+        return Verify(selection, runs, std::cout, playable ? ProofDepth::Playable : ProofDepth::Full) ? 0 : 1;
     }
     DrawSheet(selection, picture);
     return 0;

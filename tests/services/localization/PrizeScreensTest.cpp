@@ -11,14 +11,17 @@ namespace {
 
 using PrizeScreensTest = FlowTest;
 
-TEST_F(PrizeScreensTest, TheGiftAndTheMachinesPrizeCanBeReadInEveryLanguage) {
+class PrizeScreensByLanguageTest : public PrizeScreensTest,
+                                   public testing::WithParamInterface<std::string> {};
+
+TEST_P(PrizeScreensByLanguageTest, TheGiftAndTheMachinesPrizeCanBeReadInEveryLanguage) {
     UseLevels({"TwoPins", "TwoPins"});
     // No pieces or skins to win: the gift and the machine give hammers, which bring both of their buttons.
     Configure("Brevanor Config", R"({"PuzzleFeatureEnabled": false, "PuzzlePacks": [], "EnableGiftBox": true,
         "GiftBoxMinProgress": 50, "GiftBoxMaxProgress": 51, "EnableHammer": true, "HammerAmountMin": 3,
         "HammerAmountMax": 4, "HammerMultiplier": 2, "EnableGumballMachine": true,
         "GumballMachineHammerPercentage": 100, "GumballMachineSkinPercentage": 0})");
-    InEveryLanguage(options, [&] {
+    InEachShape(options, GetParam(), [&] {
         // The second gift is opened by a video, so that it can be passed up.
         stored["GiftBox.Index"] = std::int64_t{1};
         stored["GiftBox.Progress"] = std::int64_t{60};
@@ -45,12 +48,12 @@ TEST_F(PrizeScreensTest, TheGiftAndTheMachinesPrizeCanBeReadInEveryLanguage) {
     });
 }
 
-TEST_F(PrizeScreensTest, TheStarGiftCanBeReadInEveryLanguageBeforeAndAfterItOpens) {
+TEST_P(PrizeScreensByLanguageTest, TheStarGiftCanBeReadInEveryLanguageBeforeAndAfterItOpens) {
     UseLevels({"TwoPins", "TwoPins"});
     Configure("Brevanor Config", R"({"EnableStarLevel": true, "StarLevelMinLevel": 1, "StarLevelSwitch": 100,
         "StarLevelCoinsPercentage": 1, "StarLevelPuzzlePercentage": 0, "StarLevelSkinPercentage": 0,
         "StarLevelRewardCoinsMin": 50, "StarLevelRewardCoinsMax": 50})");
-    InEveryLanguage(options, [&] {
+    InEachShape(options, GetParam(), [&] {
         // The star levels have filled the gift, which waits on the star bar.
         stored["Game.StarLevel.GiftStatus"] = std::int64_t{static_cast<int>(StarLevelGiftStatus::Ready)};
         LaunchToLevel();
@@ -66,9 +69,9 @@ TEST_F(PrizeScreensTest, TheStarGiftCanBeReadInEveryLanguageBeforeAndAfterItOpen
     });
 }
 
-TEST_F(PrizeScreensTest, TheMachinesFirstSpinSaysThatItIsFreeInEveryLanguage) {
+TEST_P(PrizeScreensByLanguageTest, TheMachinesFirstSpinSaysThatItIsFreeInEveryLanguage) {
     Configure("Brevanor Config", R"({"EnableGumballMachine": true, "IsFirstSpinFree": true})");
-    InEveryLanguage(options, [&] {
+    InEachShape(options, GetParam(), [&] {
         StoreProgress(3, 3);
         LaunchToLevel();
         Play("tap \"SkinButton\" \n until \"Brevanor SkinScreen/Body/PageContainer\" \n wait 1");
@@ -78,10 +81,10 @@ TEST_F(PrizeScreensTest, TheMachinesFirstSpinSaysThatItIsFreeInEveryLanguage) {
     });
 }
 
-TEST_F(PrizeScreensTest, TheIslandsStarChestCanBeReadInEveryLanguage) {
+TEST_P(PrizeScreensByLanguageTest, TheIslandsStarChestCanBeReadInEveryLanguage) {
     Configure("Idle Config", R"({"UseChestSystem": true, "IdleChestCoinPercentage": 100,
         "IdleChestPuzzlePiecePercentage": 0, "IdleChestWallSkinPercentage": 0})");
-    InEveryLanguage(options, [&] {
+    InEachShape(options, GetParam(), [&] {
         StoreProgress(6, 6);
         stored["Idle.Stars"] = std::int64_t{100};
         stored.erase("Idle.BoxCount");
@@ -93,6 +96,8 @@ TEST_F(PrizeScreensTest, TheIslandsStarChestCanBeReadInEveryLanguage) {
         Kill();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(, PrizeScreensByLanguageTest, testing::ValuesIn(ShippedLanguages()), NameOfLanguage);
 
 } // namespace
 } // namespace Tolvane

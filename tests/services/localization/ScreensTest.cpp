@@ -89,13 +89,17 @@ protected:
     }
 
     void ExpectLegible(std::string_view view) { Tolvane::ExpectLegible(*player, view); }
-
-    void InEveryLanguage(const std::function<void()>& look) { Tolvane::InEveryLanguage(options, look); }
 };
 
-TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
+/// The screens in one language, which is the parameter.
+class ScreensByLanguageTest : public ScreensTest, public testing::WithParamInterface<std::string> {
+protected:
+    void InEachShape(const std::function<void()>& look) { Tolvane::InEachShape(options, GetParam(), look); }
+};
+
+TEST_P(ScreensByLanguageTest, EveryTextFitsInEveryLanguage) {
     Configure("App Config", R"({"LatestAppVersion": "99.0"})");
-    InEveryLanguage([&] {
+    InEachShape([&] {
         Launch();
         ExpectLegible("ForceUpdatePopup");
         Play("tap \"SkipButton\" \n until \"PlayButton\"");
@@ -122,7 +126,7 @@ TEST_F(ScreensTest, EveryTextFitsInEveryLanguage) {
     });
 }
 
-TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
+TEST_P(ScreensByLanguageTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
     // Two small packs of blank pictures, the museum's last.
     std::string packs;
     for (const char* name : {"Stars", "Sea", "Sweets", "Garden", "Museum Weekend"}) {
@@ -136,7 +140,7 @@ TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
     // 10 January 2026 is a Saturday, on which the museum opens with the first level played.
     options.StartTime = engine::DateTime{2026, 1, 10, 12, 0, 0};
     const platform::PreferenceValues fresh = stored;
-    InEveryLanguage([&] {
+    InEachShape([&] {
         stored = fresh;
         LaunchToMenu();
         Play("tap \"PlayButton\"");
@@ -161,8 +165,8 @@ TEST_F(ScreensTest, EveryTextOfThePuzzlesFitsInEveryLanguage) {
     });
 }
 
-TEST_F(ScreensTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
-    InEveryLanguage([&] {
+TEST_P(ScreensByLanguageTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
+    InEachShape([&] {
         LaunchToMenu();
         for (const char* view : {"GdprPopup", "GdprOptOutPopup", "GdprOptOutConfirmationScreen",
                                  "GdprDetailsPopup", "GdprPrivacyPolicyPopup", "GdprAdvertisingPartnersPopup",
@@ -175,9 +179,9 @@ TEST_F(ScreensTest, EveryTextAboutPrivacyFitsInEveryLanguage) {
     });
 }
 
-TEST_F(ScreensTest, TheBarUnderThePuzzleAndTheBannerFitInEveryLanguage) {
+TEST_P(ScreensByLanguageTest, TheBarUnderThePuzzleAndTheBannerFitInEveryLanguage) {
     Configure("Brevanor LevelConfig", R"({"MinLevelForBottomUi": 0})");
-    InEveryLanguage([&] {
+    InEachShape([&] {
         LaunchToLevel();
         // The bar comes back on a level that is tried again.
         player->Tap("RestartButton");
@@ -191,7 +195,7 @@ TEST_F(ScreensTest, TheBarUnderThePuzzleAndTheBannerFitInEveryLanguage) {
     });
 }
 
-TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
+TEST_P(ScreensByLanguageTest, TheSkinsFitInEveryLanguage) {
     // The skin to win bears the longest name of the shipped progress skins in most languages, which its
     // button carries.
     Configure("Brevanor SkinsConfig", R"({"MarbleSkins": [
@@ -207,7 +211,7 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
     stored["Brevanor.CompletedLevels"] = std::int64_t{3};
     stored["Brevanor.Skin.Progress"] = std::int64_t{90};
     const platform::PreferenceValues fresh = stored;
-    InEveryLanguage([&] {
+    InEachShape([&] {
         stored = fresh;
         LaunchToLevel();
         Play("tap \"SkinButton\" \n wait 1");
@@ -246,9 +250,9 @@ TEST_F(ScreensTest, TheSkinsFitInEveryLanguage) {
 /// How much of a prize popup's card the prize's picture takes in height at the least.
 constexpr float SmallestPrizeShare = 0.28F;
 
-TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
+TEST_P(ScreensByLanguageTest, TheDailyQuestsFitInEveryLanguage) {
     options.Platform.DeveloperFeatures = {"quests"};
-    InEveryLanguage([&] {
+    InEachShape([&] {
         stored["Brevanor.CompletedLevels"] = std::int64_t{5};
         stored["Brevanor.HighestLevel"] = std::int64_t{5};
         LaunchToMenu();
@@ -273,12 +277,12 @@ TEST_F(ScreensTest, TheDailyQuestsFitInEveryLanguage) {
     });
 }
 
-TEST_F(ScreensTest, EveryTextOfTheGoldRushFitsInEveryLanguage) {
+TEST_P(ScreensByLanguageTest, EveryTextOfTheGoldRushFitsInEveryLanguage) {
     Configure("Idle Config", R"({"MinLevelForIdleGoldRush": 6, "UpgradedIdleRequirement": 0})");
     stored["Brevanor.CompletedLevels"] = std::int64_t{6};
     stored["Brevanor.HighestLevel"] = std::int64_t{6};
     const platform::PreferenceValues fresh = stored;
-    InEveryLanguage([&] {
+    InEachShape([&] {
         stored = fresh;
         LaunchToMenu();
         // The offer comes a moment after the world opens, and its countdown after a video.
@@ -296,11 +300,11 @@ TEST_F(ScreensTest, EveryTextOfTheGoldRushFitsInEveryLanguage) {
     });
 }
 
-TEST_F(ScreensTest, TheIslandAndItsBuildPanelFitInEveryLanguage) {
+TEST_P(ScreensByLanguageTest, TheIslandAndItsBuildPanelFitInEveryLanguage) {
     stored["Brevanor.CompletedLevels"] = std::int64_t{6};
     stored["Brevanor.HighestLevel"] = std::int64_t{6};
     stored["Game.Currency"] = std::int64_t{500};
-    InEveryLanguage([&] {
+    InEachShape([&] {
         LaunchToMenu();
         Play("tap \"Brevanor MainMenu/IdleWorldButton/Button\" \n until \"Islands/Island-1/Area 1\"");
         ExpectLegible("IdleUi");
@@ -310,10 +314,10 @@ TEST_F(ScreensTest, TheIslandAndItsBuildPanelFitInEveryLanguage) {
     });
 }
 
-TEST_F(ScreensTest, TheIslandsRemindersTheLivesAndTheChestsFitInEveryLanguage) {
+TEST_P(ScreensByLanguageTest, TheIslandsRemindersTheLivesAndTheChestsFitInEveryLanguage) {
     stored["Brevanor.CompletedLevels"] = std::int64_t{6};
     stored["Brevanor.HighestLevel"] = std::int64_t{6};
-    InEveryLanguage([&] {
+    InEachShape([&] {
         LaunchToMenu();
         // A popup's title on two lines fills its box and presses against the words below it.
         for (const auto& [popup, titled] :
@@ -335,13 +339,13 @@ TEST_F(ScreensTest, TheIslandsRemindersTheLivesAndTheChestsFitInEveryLanguage) {
     });
 }
 
-TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
+TEST_P(ScreensByLanguageTest, TheTimeTrialFitsInEveryLanguage) {
     options.Platform.DeveloperFeatures = {"events"};
     assets.Write("BrevanorLevels/_names.json",
                  R"({"LevelNames": ["Fixtures/TwoPins"], "EventLevelNames": ["Fixtures/TwoPins"]})");
     Configure("Brevanor EventLevelsConfig",
               R"({"EventStartTime": "2026-01-01,10:00", "EventEndTime": "2026-02-01,10:00"})");
-    InEveryLanguage([&] {
+    InEachShape([&] {
         stored["Brevanor.CompletedLevels"] = std::int64_t{14};
         stored["Brevanor.HighestLevel"] = std::int64_t{14};
         LaunchToMenu();
@@ -367,6 +371,8 @@ TEST_F(ScreensTest, TheTimeTrialFitsInEveryLanguage) {
         Quit();
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(, ScreensByLanguageTest, testing::ValuesIn(ShippedLanguages()), NameOfLanguage);
 
 TEST_F(ScreensTest, TheLogoPrefersAPictureMadeForTheLanguage) {
     assets.Write("art/menu/Logo_Spanish.svg",

@@ -8,15 +8,25 @@ namespace Tolvane::Workshop {
 
 std::vector<NamedLevel> Selection::Read() const {
     const GameRun assets(Game);
+    std::vector<NamedLevel> levels = Listed();
+    std::vector<NamedLevel> part;
+    // Every Nth, so that a part gets its share of the hard levels at the end of each list.
+    for (auto place = static_cast<std::size_t>(Part - 1); place < levels.size();
+         place += static_cast<std::size_t>(Parts)) {
+        NamedLevel& level = part.emplace_back(std::move(levels[place]));
+        level.Data = LevelFile::Read(level.Name).Parse();
+    }
+    return part;
+}
+
+std::vector<NamedLevel> Selection::Listed() const {
     const LevelInfo index = ReadLevelIndex();
     const std::vector<std::pair<std::string, const std::vector<std::string>*>> lists{
         {IndexLists[0], &index.LevelNames},
         {IndexLists[1], &index.ChallengeLevelNames},
         {IndexLists[2], &index.EventLevelNames}};
     std::vector<NamedLevel> levels;
-    const auto add = [&levels](const std::string& name) {
-        levels.push_back({.Name = name, .Data = LevelFile::Read(name).Parse()});
-    };
+    const auto add = [&levels](const std::string& name) { levels.push_back({.Name = name}); };
     const auto list = [&levels](const std::string& name, const std::string& key, std::size_t place) {
         levels.back().List = key;
         levels.back().Number = static_cast<int>(place) + 1;

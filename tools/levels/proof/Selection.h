@@ -38,9 +38,17 @@ struct Selection {
     int Workers = Drive::CoreCount();
     /// The levels that are easy on purpose, to rest after a hard one.
     std::vector<std::string> Breathers;
+    /// Of those levels only every `Parts`th, from the `Part`th on (from 1), so that the parts of a proof can
+    /// run side by side in processes of their own and together take in every level once.
+    int Part = 1;
+    int Parts = 1;
 
     /// Throws for a file that is missing or damaged.
     std::vector<NamedLevel> Read() const;
+
+private:
+    /// The levels without their data, which only those of the part need.
+    std::vector<NamedLevel> Listed() const;
 };
 
 } // namespace Tolvane::Workshop

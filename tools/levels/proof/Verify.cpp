@@ -43,8 +43,8 @@ struct Proof {
 
 class Verification {
 public:
-    Verification(const Selection& selection, int runs, std::ostream& report)
-        : _selection(selection), _runs(runs), _report(report) {
+    Verification(const Selection& selection, int runs, std::ostream& report, ProofDepth depth)
+        : _selection(selection), _runs(runs), _isFull(depth == ProofDepth::Full), _report(report) {
         for (NamedLevel& level : selection.Read()) {
             _proofs.push_back({.Level = std::move(level)});
         }
@@ -66,8 +66,11 @@ public:
             fmt::print(_report, "{}: {} of {} levels pass with {} runs each\n", group, passed, count, _runs);
             allPass = allPass && passed == count;
         }
-        for (const std::string& group : Groups()) {
-            ReportHabits(group);
+        // Of a part, the habits would say nothing of the lists.
+        if (_isFull && _selection.Parts == 1) {
+            for (const std::string& group : Groups()) {
+                ReportHabits(group);
+            }
         }
         return allPass;
     }
@@ -87,6 +90,43 @@ private:
     void QueueTrials(Proof& proof) {
         const NamedLevel& level = proof.Level;
         // The longest job goes first, so that it is not left to finish alone.
+        if (_isFull) {
+            QueueOrders(proof);
+        }
+        Queue(proof, "left alone", [this, &level] {
+            LeaveAlone(_selection.Game, level);
+            return "";
+        });
+        if (_isFull) {
+            QueueFraming(proof);
+        }
+        for (int run = 0; run < _runs; ++run) {
+            const Drive::DriverOptions game = VaryForRun(_selection.Game, run);
+            const Tempo tempo = TempoOfRun(level, run);
+            const std::string title =
+                fmt::format("seed {}, {} fps, {}x{}, {}", game.Seed, game.FramesPerSecond, game.Width,
+                            game.Height, NameOf(tempo));
+            Queue(
+                proof, title,
+                [game, &level, tempo] {
+                    const FollowedHints followed = FollowHints(game, level, tempo);
+                    return fmt::format("{}\n{}", followed.UsedOfLimit, followed.Restless.value_or(""));
+                },
+                [&proof, title, place = _jobs.size()](const std::string& text) {
+                    ++proof.RunsWon;
+                    const auto lineEnd = text.find('\n');
+                    proof.MostUsed = std::max(proof.MostUsed, std::stof(text.substr(0, lineEnd)));
+                    // Balls that never come to rest fail a level that they let win: at another pace, or with
+                    // other sizes drawn for a burst ball's pieces, the same balls can jam it.
+                    if (const std::string restless = text.substr(lineEnd + 1); !restless.empty()) {
+                        proof.Faults[place] = title + ": won, but " + restless;
+                    }
+                });
+        }
+    }
+
+    void QueueOrders(Proof& proof) {
+        const NamedLevel& level = proof.Level;
         Queue(
             proof, "orders",
             [this, &level] {
@@ -111,11 +151,11 @@ private:
                     proof.Faults[place] = "orders: no order of pulls loses";
                 }
             });
-        Queue(proof, "left alone", [this, &level] {
-            LeaveAlone(_selection.Game, level);
-            return "";
-        });
-        // A long level is followed down at each window shape, and at each tempo in turn.
+    }
+
+    /// A long level is followed down at each window shape, and at each tempo in turn.
+    void QueueFraming(Proof& proof) {
+        const NamedLevel& level = proof.Level;
         for (int shape = 0; shape < std::ssize(WindowShapes); ++shape) {
             const glm::ivec2 screen = WindowShapes[static_cast<std::size_t>(shape)];
             const Tempo tempo = TempoOfRun(level, shape);
@@ -125,29 +165,6 @@ private:
                       CheckFraming(_selection.Game, level, screen, tempo);
                       return "";
                   });
-        }
-        for (int run = 0; run < _runs; ++run) {
-            const Drive::DriverOptions game = VaryForRun(_selection.Game, run);
-            const Tempo tempo = TempoOfRun(level, run);
-            const std::string title =
-                fmt::format("seed {}, {} fps, {}x{}, {}", game.Seed, game.FramesPerSecond, game.Width,
-                            game.Height, NameOf(tempo));
-            Queue(
-                proof, title,
-                [game, &level, tempo] {
-                    const FollowedHints followed = FollowHints(game, level, tempo);
-                    return fmt::format("{}\n{}", followed.UsedOfLimit, followed.Restless.value_or(""));
-                },
-                [&proof, title, place = _jobs.size()](const std::string& text) {
-                    ++proof.RunsWon;
-                    const auto lineEnd = text.find('\n');
-                    proof.MostUsed = std::max(proof.MostUsed, std::stof(text.substr(0, lineEnd)));
-                    // Balls that never come to rest fail a level that they let win: at another pace, or with
-                    // other sizes drawn for a burst ball's pieces, the same balls can jam it.
-                    if (const std::string restless = text.substr(lineEnd + 1); !restless.empty()) {
-                        proof.Faults[place] = title + ": won, but " + restless;
-                    }
-                });
         }
     }
 
@@ -192,7 +209,7 @@ private:
         const LevelDataContainer& level = *proof.Level.Data;
         fmt::print(_report, RowFormat, proof.Level.Name, level.Sticks.size(), level.Balls.size(),
                    fmt::format("{}/{}", proof.RunsWon, _runs),
-                   fmt::format("{}/{} {:>3}%", won, tried, 100 * won / std::max(tried, 1)),
+                   _isFull ? fmt::format("{}/{} {:>3}%", won, tried, 100 * won / std::max(tried, 1)) : "-",
                    proof.Faults.empty() ? "ok" : "FAILS", HabitsCell(proof));
         PrintSome(proof.Faults, "");
     }
@@ -211,7 +228,8 @@ private:
     /// A challenge's limit leaves little to spare over what its hints use in the slowest run.
     void JudgeLimit(Proof& proof) const {
         const LevelDataContainer& level = *proof.Level.Data;
-        if (!proof.Level.IsChallenge() || proof.RunsWon < _runs) {
+        // Fewer runs than the full proof's need not meet the slowest tempo.
+        if (!_isFull || !proof.Level.IsChallenge() || proof.RunsWon < _runs) {
             return;
         }
         const int limit = level.ChallengeOption.Value;
@@ -245,6 +263,9 @@ private:
 
     /// Which habits win, and whether the hints themselves are one.
     std::string HabitsCell(const Proof& proof) const {
+        if (!_isFull) {
+            return LimitCell(proof) + "-";
+        }
         std::vector<std::string_view> names;
         for (const Habit habit : proof.Measured.WinningHabits) {
             names.push_back(NameOf(habit));
@@ -311,6 +332,7 @@ private:
 
     const Selection& _selection;
     int _runs;
+    bool _isFull;
     std::ostream& _report;
     std::vector<Proof> _proofs;
     std::vector<Drive::Job> _jobs;
@@ -320,8 +342,8 @@ private:
 
 } // namespace
 
-bool Verify(const Selection& selection, int runs, std::ostream& report) {
-    return Verification(selection, runs, report).Run();
+bool Verify(const Selection& selection, int runs, std::ostream& report, ProofDepth depth) {
+    return Verification(selection, runs, report, depth).Run();
 }
 
 } // namespace Tolvane::Workshop
