@@ -224,7 +224,8 @@ TEST_F(IdleModelTest, EachIslandKeepsItsOwnCollectMomentAndAnOldKeySeedsIt) {
     LaunchWith(0);
     EXPECT_EQ(Area(0, 0).idleLastCollected().Value, old);
     EXPECT_EQ(Area(1, 0).idleLastCollected().Value, old);
-    EXPECT_EQ(Area(0, 1).idleLastCollected().Value.Date(), player->UtcNow().Date());
+    EXPECT_EQ(Area(0, 1).idleLastCollected().Value, engine::DateTime::FromTicks(0))
+        << "a moment that does not read makes the area ready as soon as it earns";
     EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Game.Idle.Area.1.LastCollected")));
     player->Wait(0.1F);
     EXPECT_EQ(Prefs().GetString("Game.Idle.Area.1-0.LastCollected"), std::to_string(old.Ticks()));

@@ -4,6 +4,11 @@
 #include "app/storage/UserData.h"
 #include "model/Systems.h"
 
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
 namespace Tolvane {
 
 namespace detail {
@@ -32,7 +37,20 @@ auto StoredValueOf(Contexts& contexts) {
 ///     };
 ///
 /// Extend `Initialize` or `Save` to do more, and call `Save` from `TearDown` for a value that changes in
-/// place.
+/// place. A value that its type allows and its sense does not is named with its bounds, as in
+/// `StoredValueSystem(contexts, "Gift.Progress", 0, StoredRange{0, 100, "gift progress"})` or
+/// `StoredValueSystem(contexts, "Spin", "", StoredTexts{"coins", "free"})`; damage outside them is mended
+/// with a warning that names the key.
+struct StoredRange {
+    int Least = 0;
+    int Most = 0;
+    /// What the number counts, for the warning.
+    std::string_view What;
+};
+
+/// The texts that a stored text may hold besides its fallback.
+using StoredTexts = std::initializer_list<std::string_view>;
+
 template <class Component>
 class StoredValueSystem : public ReactiveSystem<ecs::EntityOf<Component>> {
     using Entity = ecs::EntityOf<Component>;
@@ -46,7 +64,24 @@ public:
                                                   : ecs::MatcherOf<Component>().Added()),
           _key(std::move(key)), _fallback(std::move(fallback)) {}
 
-    void Initialize() override { Put(UserData::Read(_key, _fallback)); }
+    StoredValueSystem(Contexts& contexts, StorageKey key, Value fallback,
+                      StoredRange range) requires std::same_as<Value, int>
+        : StoredValueSystem(contexts, std::move(key), fallback) {
+        _read = [range](const StorageKey& stored, int absent) {
+            return UserData::ReadInRange(stored, absent, range.Least, range.Most, range.What);
+        };
+    }
+
+    StoredValueSystem(Contexts& contexts, StorageKey key, Value fallback,
+                      StoredTexts allowed) requires std::same_as<Value, std::string>
+        : StoredValueSystem(contexts, std::move(key), std::move(fallback)) {
+        _read = [texts = std::vector<std::string>(allowed.begin(), allowed.end())](
+                    const StorageKey& stored, const std::string& absent) {
+            return UserData::ReadOneOf(stored, absent, texts);
+        };
+    }
+
+    void Initialize() override { Put(_read(_key, _fallback)); }
 
 protected:
     virtual void Save() { UserData::Write(_key, Current()); }
@@ -69,6 +104,8 @@ private:
 
     StorageKey _key;
     Value _fallback;
+    std::function<Value(const StorageKey&, const Value&)> _read =
+        [](const StorageKey& key, const Value& absent) { return UserData::Read(key, absent); };
 };
 
 } // namespace Tolvane
