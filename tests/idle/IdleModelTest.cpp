@@ -232,6 +232,24 @@ TEST_F(IdleModelTest, EachIslandKeepsItsOwnCollectMomentAndAnOldKeySeedsIt) {
     EXPECT_EQ(Prefs().GetString("Game.Idle.Area.0.LastCollected"), std::to_string(old.Ticks()));
 }
 
+TEST_F(IdleModelTest, AMomentThatNoClockReachesMakesTheAreaReadyAsSoonAsItEarns) {
+    const std::int64_t last = engine::DateTime::MaxTicks;
+    // Past the clock's last date, at it (so that the cooldown would end past it), and no moment at all.
+    for (const std::string& moment : {std::to_string(last + 1), std::to_string(last), std::string("soon")}) {
+        SCOPED_TRACE(moment);
+        stored["Game.Idle.Building.0-0-0.Level"] = std::int64_t{1};
+        stored["Game.Idle.Area.0.LastCollected"] = moment;
+        LaunchWith(0);
+        player->Wait(0.1F);
+        EXPECT_TRUE(Area(0, 0).isIdleAreaReadyToCollect());
+        EXPECT_THAT(Reported("notifications", "schedule", {"due_utc"}), Each(Not(StartsWith("9999-"))));
+        Collect(Area(0, 0));
+        player->Wait(0.1F);
+        EXPECT_EQ(Game().currency().Value, 10);
+        Quit();
+    }
+}
+
 TEST_F(IdleModelTest, StoredLevelsComeBackMovedFromOldKeysAndGiveTheirExperience) {
     stored["Game.Idle.Building.0-0.Level"] = std::int64_t{6};
     stored["Game.Idle.Building.0-0-0.Level"] = std::int64_t{1};
