@@ -2,6 +2,7 @@
 
 #include "app/storage/UserData.h"
 #include "app/time/TimeService.h"
+#include "challenges/lives/LifeViews.h"
 #include "engine/core/Log.h"
 #include "model/config/ChallengeConfig.h"
 #include "services/localization/Localization.h"
@@ -42,12 +43,12 @@ std::optional<engine::DateTime> LastPlayDate() {
     return date;
 }
 
-/// The seconds that the timer had left at the stored moment, within a period: damage may have left any
-/// float there, and the refill subtracts from it.
+/// The seconds that the timer had left at the stored moment, within a period either way: a refill leaves
+/// the timer below 0 for the life it still owes, and damage may have left any float there.
 float LastKnownSeconds() {
     const float stored = UserData::Read(LastKnownSecondsKey, 0.0F);
     const float period = static_cast<float>(Config().RechargeSeconds());
-    if (stored >= 0 && stored <= period) {
+    if (stored >= -period && stored <= period) {
         return stored;
     }
     Log.Warn("The stored {} {} is no part of a period of {} s; the period starts over", LastKnownSecondsKey,
@@ -109,8 +110,10 @@ bool MayStoreMoment(const Contexts& contexts) {
 void LifeUserDataSystem::Initialize() {
     GameContext& game = _contexts.game;
     const int most = Config().MaxLifeAmount();
-    // A damaged count below 0 is owed no life, so it starts empty and refills from now.
-    const int lives = UserData::ReadInRange(LifeKey, most, 0, most, "lives");
+    // A damaged count below 0 is owed no life, so it starts empty and refills from now. The store's video
+    // gives one more than it offers lives at, whatever the most.
+    const int lives = UserData::ReadInRange(
+        LifeKey, most, 0, std::max(most, LifeStorePopupView::MostLivesOffered + 1), "lives");
     if (lives >= most) {
         UserData::Delete(LastPlayDateKey);
     }
