@@ -27,6 +27,9 @@ auto StoredValueOf(Contexts& contexts) {
 
 } // namespace detail
 
+/// The texts that a stored text may hold besides its fallback.
+using StoredTexts = std::initializer_list<std::string_view>;
+
 /// Keeps a unique flag, or a unique component with one field, under one key of the preference store: reads
 /// it when initialised, and writes it at most once a frame after it changed. UserData.h lists the types.
 ///
@@ -37,20 +40,9 @@ auto StoredValueOf(Contexts& contexts) {
 ///     };
 ///
 /// Extend `Initialize` or `Save` to do more, and call `Save` from `TearDown` for a value that changes in
-/// place. A value that its type allows and its sense does not is named with its bounds, as in
-/// `StoredValueSystem(contexts, "Gift.Progress", 0, StoredRange{0, 100, "gift progress"})` or
-/// `StoredValueSystem(contexts, "Spin", "", StoredTexts{"coins", "free"})`; damage outside them is mended
-/// with a warning that names the key.
-struct StoredRange {
-    int Least = 0;
-    int Most = 0;
-    /// What the number counts, for the warning.
-    std::string_view What;
-};
-
-/// The texts that a stored text may hold besides its fallback.
-using StoredTexts = std::initializer_list<std::string_view>;
-
+/// place. A text that holds one of a few values names them, as in
+/// `StoredValueSystem(contexts, "Spin", "", StoredTexts{"coins", "free"})`, and any other reads as absent,
+/// with a warning that names the key; a number's range is `UserData::ReadInRange`.
 template <class Component>
 class StoredValueSystem : public ReactiveSystem<ecs::EntityOf<Component>> {
     using Entity = ecs::EntityOf<Component>;
@@ -63,14 +55,6 @@ public:
         : ReactiveSystem<Entity>(contexts, IsFlag ? ecs::MatcherOf<Component>().AddedOrRemoved()
                                                   : ecs::MatcherOf<Component>().Added()),
           _key(std::move(key)), _fallback(std::move(fallback)) {}
-
-    StoredValueSystem(Contexts& contexts, StorageKey key, Value fallback,
-                      StoredRange range) requires std::same_as<Value, int>
-        : StoredValueSystem(contexts, std::move(key), fallback) {
-        _read = [range](const StorageKey& stored, int absent) {
-            return UserData::ReadInRange(stored, absent, range.Least, range.Most, range.What);
-        };
-    }
 
     StoredValueSystem(Contexts& contexts, StorageKey key, Value fallback,
                       StoredTexts allowed) requires std::same_as<Value, std::string>
