@@ -104,10 +104,20 @@ void IdleCollectTimeSystem::Execute(const Entities& areas) {
         const int level = first && first.hasIdleStructureLevel() ? first.idleStructureLevel().Value : 0;
         const float multiplier = game.hasIdleMultipliers() ? game.idleMultipliers().Value : 1.0F;
         const int cooldown = IdleService::GetCollectCooldownSeconds(islandIndex, areaIndex, level);
-        const float seconds = multiplier * static_cast<float>(cooldown);
         // Whole milliseconds, halves away from zero; the date saturates at either end of its range.
-        const engine::TimeSpan wait = engine::TimeSpan::FromTicks(engine::SaturateToInt64(
-            std::round(static_cast<double>(seconds) * 1000.0) * engine::TimeSpan::TicksPerMillisecond));
+        const auto waitFor = [cooldown](float factor) {
+            const float seconds = factor * static_cast<float>(cooldown);
+            return engine::TimeSpan::FromTicks(engine::SaturateToInt64(
+                std::round(static_cast<double>(seconds) * 1000.0) * engine::TimeSpan::TicksPerMillisecond));
+        };
+        engine::TimeSpan wait = waitFor(multiplier);
+        // A remote factor that makes the wait outlast the clock is none that was meant: the designed
+        // cooldown stands, or the area would never pay again.
+        if (wait > engine::DateTime::FromTicks(engine::DateTime::MaxTicks) - UtcNow()) {
+            Log.Warn("The idle multiplier {} makes a cooldown of {} s outlast the clock; it counts as 1",
+                     multiplier, cooldown);
+            wait = waitFor(1.0F);
+        }
         // A collect whose cooldown would end past the clock's last date is no real one, and counts as the
         // clock's first moment, as the stored text of one does.
         const bool real = wait.Ticks() <= 0 || last.Ticks() <= engine::DateTime::MaxTicks - wait.Ticks();
