@@ -250,6 +250,18 @@ TEST_F(IdleModelTest, AMomentThatNoClockReachesMakesTheAreaReadyAsSoonAsItEarns)
     }
 }
 
+TEST_F(IdleModelTest, AMultiplierThatMakesACooldownOutlastTheClockCountsAsOne) {
+    stored["Game.Idle.Building.0-0-0.Level"] = std::int64_t{1};
+    LaunchWith(0);
+    Game().ReplaceIdleMultipliers(9.2e18F);
+    const GameEntity area = Area(0, 0);
+    area.ReplaceIdleLastCollected(player->UtcNow());
+    player->Frame();
+    EXPECT_EQ(area.idleCollectTime().Value - area.idleLastCollected().Value,
+              engine::TimeSpan::FromSeconds(60));
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("outlast the clock")));
+}
+
 TEST_F(IdleModelTest, StoredLevelsComeBackMovedFromOldKeysAndGiveTheirExperience) {
     stored["Game.Idle.Building.0-0.Level"] = std::int64_t{6};
     stored["Game.Idle.Building.0-0-0.Level"] = std::int64_t{1};
