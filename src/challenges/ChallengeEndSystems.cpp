@@ -17,8 +17,7 @@ void ChallengeFailSystem::Execute(const Entities&) {
     TrackingService::Instance().TrackChallengeLevelFail(LevelService::CurrentLevel(),
                                                         _contexts.game.currentLevelMetaData().Data);
     if (challenge && challenge.challengeState().Value != ChallengeState::Completed) {
-        challenge.ReplaceChallengeState(ChallengeState::Failed);
-        challenge.ReplaceChallengeFailDateTime(LocalToday());
+        RecordChallengeFailure(challenge);
     }
 }
 

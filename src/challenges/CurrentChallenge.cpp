@@ -22,6 +22,15 @@ engine::DateTime LocalToday() {
     return TimeService::Instance().Now().Date();
 }
 
+void RecordChallengeFailure(GameEntity challenge) {
+    const engine::DateTime today = LocalToday();
+    challenge.ReplaceChallengeState(ChallengeState::Failed);
+    challenge.ReplaceChallengeFailDateTime(
+        challenge.hasChallengeFailDateTime()
+            ? TimeService::NeverEarlier(challenge.challengeFailDateTime().Value, today)
+            : today);
+}
+
 void OpenChallengesScreen(Contexts& contexts, bool isPooled) {
     ViewGameContextExtension::CreateGameScreen(
         contexts.game, contexts.app.activeGameEntity().game().GameName + " ChallengesScreen", isPooled);

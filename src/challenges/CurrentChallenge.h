@@ -13,6 +13,10 @@ GameEntity CurrentChallenge(const GameContext& game);
 /// Today's local date, at midnight: what a fail date holds.
 engine::DateTime LocalToday();
 
+/// Marks the challenge failed, today. The date of its last failure never moves back, or a clock set back for
+/// one failure would make the free retry due a day early once it is set right.
+void RecordChallengeFailure(GameEntity challenge);
+
 /// Opens this game's challenges screen.
 void OpenChallengesScreen(Contexts& contexts, bool isPooled = false);
 

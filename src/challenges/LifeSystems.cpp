@@ -2,6 +2,7 @@
 
 #include "app/storage/UserData.h"
 #include "app/time/TimeService.h"
+#include "challenges/lives/LifeViews.h"
 #include "engine/core/Log.h"
 #include "model/config/ChallengeConfig.h"
 #include "services/localization/Localization.h"
@@ -42,9 +43,25 @@ std::optional<engine::DateTime> LastPlayDate() {
     return date;
 }
 
-/// The moment, and the seconds that the timer had left at it.
+/// The seconds that the timer had left at the stored moment, within a period either way: a refill leaves
+/// the timer below 0 for the life it still owes, and damage may have left any float there.
+float LastKnownSeconds() {
+    const float stored = UserData::Read(LastKnownSecondsKey, 0.0F);
+    const float period = static_cast<float>(Config().RechargeSeconds());
+    if (stored >= -period && stored <= period) {
+        return stored;
+    }
+    Log.Warn("The stored {} {} is no part of a period of {} s; the period starts over", LastKnownSecondsKey,
+             stored, period);
+    return period;
+}
+
+/// The moment, and the seconds that the timer has left at it. The moment never moves back, so that a clock
+/// set back and then forward credits the time between only once; the timer has counted the frames since.
 void StoreMoment(const GameContext& game) {
-    UserData::WriteDate(LastPlayDateKey, DatePattern, Now());
+    const std::optional<engine::DateTime> stored = LastPlayDate();
+    UserData::WriteDate(LastPlayDateKey, DatePattern,
+                        stored ? TimeService::NeverEarlier(*stored, Now()) : Now());
     UserData::Write(LastKnownSecondsKey, game.hasLifeTimer() ? game.lifeTimer().Value : 0.0F);
 }
 
@@ -80,7 +97,7 @@ bool RefillSinceStoredMoment(GameContext& game, int lives) {
     if (!since || *since > Now()) {
         return false;
     }
-    Refill(game, lives, *since, UserData::Read(LastKnownSecondsKey, 0.0F));
+    Refill(game, lives, *since, LastKnownSeconds());
     return true;
 }
 
@@ -92,17 +109,24 @@ bool MayStoreMoment(const Contexts& contexts) {
 
 void LifeUserDataSystem::Initialize() {
     GameContext& game = _contexts.game;
-    int lives = UserData::Read(LifeKey, Config().MaxLifeAmount());
-    if (lives < 0) {
-        // A damaged count; no life is owed for it, so it starts empty and refills from now.
-        Log.Warn("The stored {} {} is below zero; it is read as 0", LifeKey, lives);
-        lives = 0;
-    }
-    if (lives >= Config().MaxLifeAmount()) {
+    const int most = Config().MaxLifeAmount();
+    // A damaged count below 0 is owed no life, so it starts empty and refills from now. The store's video
+    // gives one more than it offers lives at, whatever the most.
+    const int lives = UserData::ReadInRange(
+        LifeKey, most, 0, std::max(most, LifeStorePopupView::MostLivesOffered + 1), "lives");
+    if (lives >= most) {
         UserData::Delete(LastPlayDateKey);
     }
-    if (!RefillSinceStoredMoment(game, lives)) {
-        game.ReplaceLife(lives);
+    if (RefillSinceStoredMoment(game, lives)) {
+        return;
+    }
+    game.ReplaceLife(lives);
+    // A moment still ahead of a clock that was set back: the period goes on where it stood, neither from
+    // the start nor credited, until the clock has caught up with it.
+    if (lives < most && LastPlayDate()) {
+        if (const float known = LastKnownSeconds(); known > 0) {
+            game.ReplaceLifeTimer(known);
+        }
     }
 }
 

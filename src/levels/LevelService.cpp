@@ -181,8 +181,7 @@ int LevelService::GetCompletedChallengeAmount() {
 void LevelService::SetChallengeFailRecord(int level) {
     // Dated as every failure is, or the next start would read the free retry as due at once.
     const GameEntity challenge = Game().GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal);
-    challenge.ReplaceChallengeState(ChallengeState::Failed);
-    challenge.ReplaceChallengeFailDateTime(LocalToday());
+    RecordChallengeFailure(challenge);
 }
 
 void LevelService::ReInitializeChallengeOptions() {

@@ -1,6 +1,8 @@
 // The SQL behind the preferences.
 #include "platform/PreferenceFile.h"
 
+#include "engine/core/Log.h"
+
 #include <sqlite3.h>
 
 namespace platform {
@@ -82,6 +84,11 @@ PreferenceValues PreferenceFile::Read() {
             values[Text(row, 0)] = sqlite3_column_double(row, 1);
         } else if (type == SQLITE_TEXT) {
             values[Text(row, 0)] = Text(row, 1);
+        } else {
+            // No setting writes such a value; its owner reads the key as absent, and says so here.
+            engine::Logger("Preferences")
+                .Warn("The stored value of {} is {}, which no setting holds; it is read as absent",
+                      Text(row, 0), type == SQLITE_NULL ? "NULL" : "a blob");
         }
     }
     // With a write-ahead log, commits stay atomic without waiting for the disk in the middle of play.

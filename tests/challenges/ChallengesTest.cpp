@@ -356,8 +356,8 @@ INSTANTIATE_TEST_SUITE_P(
            AwayCase{1, 1200, 45, "2 300"},
            // The timer comes out below zero, and the next frame gives the fifth life without a timer.
            AwayCase{2, 600, 75, "5 -"}, AwayCase{3, 100, 600, "5 -"}, AwayCase{5, 0, 600, "5 -"},
-           // A clock that went back credits nothing.
-           AwayCase{3, 900, -60, "3 1800"}));
+           // A clock that went back credits nothing, and the period goes on where it stood.
+           AwayCase{3, 900, -60, "3 900"}));
 
 TEST_F(LivesTest, AKillNeitherLosesTheTimeNorCreditsItTwice) {
     LaunchToMenu();
@@ -441,15 +441,68 @@ TEST_F(LivesTest, ADamagedMomentCreditsNothing) {
     EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Game.Life.LastPlayDate")));
 }
 
-TEST_F(LivesTest, ACountAboveTheMostStaysThereThroughTimeAway) {
-    constexpr int Largest = std::numeric_limits<int>::max();
-    stored["Game.Life"] = std::int64_t{Largest};
+TEST_F(LivesTest, ACountAboveTheMostIsTheMostThroughTimeAway) {
+    stored["Game.Life"] = std::int64_t{std::numeric_limits<int>::max()};
     LaunchToLevel();
     player->Pause();
     player->MoveClock(1800 * 2);
     player->Resume();
     Play("wait 0.1");
-    EXPECT_EQ(Lives(), fmt::format("{} -", Largest));
+    EXPECT_EQ(Lives(), "5 -");
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("lives Game.Life is 2147483647")));
+}
+
+/// How the game leaves while the clock is set back, and comes back after it is set right.
+enum class Leaving { Pause, Quit };
+
+class ClockBackTest : public ChallengesTest, public WithParamInterface<Leaving> {
+protected:
+    /// Leaves, moves the clock, and comes back.
+    void LeaveAndMoveClock(double seconds) {
+        if (GetParam() == Leaving::Pause) {
+            player->Pause();
+            player->MoveClock(seconds);
+            player->Resume();
+        } else {
+            const engine::DateTime then = player->UtcNow().AddSeconds(seconds);
+            Quit();
+            options.StartTime = then;
+            LaunchToLevel();
+        }
+        Play("wait 0.1");
+    }
+};
+
+TEST_P(ClockBackTest, AClockSetBackAndForwardGivesAndTakesNothing) {
+    LaunchToLevel();
+    Game().ReplaceLife(1);
+    Play("wait 0.1");
+    LeaveAndMoveClock(-3600);
+    EXPECT_EQ(Game().life().Value, 1);
+    LeaveAndMoveClock(3600);
+    EXPECT_EQ(Game().life().Value, 1) << "the hour that the clock went back is no time away";
+    EXPECT_NEAR(Game().lifeTimer().Value, 1800, 5) << "nor is the timer set back for it";
+    // Time that really passes still counts, from the moment that was stored before the clock went back.
+    LeaveAndMoveClock(1800);
+    EXPECT_EQ(Game().life().Value, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, ClockBackTest, Values(Leaving::Pause, Leaving::Quit));
+
+TEST_F(ChallengesTest, AFailDateNeverMovesBackWithTheClock) {
+    Configure("Brevanor ChallengeConfig",
+              std::string(Record).insert(1, R"("EnableChallengeFreeRetry": true, )"));
+    LaunchToMenu();
+    const GameEntity challenge = Challenge(0);
+    RecordChallengeFailure(challenge);
+    const engine::DateTime today = challenge.challengeFailDateTime().Value;
+    player->MoveClock(-2 * 86400);
+    RecordChallengeFailure(challenge);
+    EXPECT_EQ(challenge.challengeFailDateTime().Value, today);
+    player->MoveClock(2 * 86400);
+    EXPECT_FALSE(IsFreeRetryDue(Contexts::sharedInstance(), challenge));
+    player->MoveClock(86400);
+    EXPECT_TRUE(IsFreeRetryDue(Contexts::sharedInstance(), challenge)) << "a day after the last failure";
 }
 
 TEST_F(LivesTest, ACountBelowZeroStartsEmptyAndRefills) {

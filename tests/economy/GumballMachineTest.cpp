@@ -111,6 +111,17 @@ TEST_F(GumballMachineTest, TheSpinCountIsKeptAcrossAKillAndMakesThePrice) {
     }
 }
 
+TEST_F(GumballMachineTest, NoPriceIsBelowZeroBeforeTheFreeFirstSpin) {
+    Configure("Brevanor Config",
+              R"({"GumballMachineCost": 0, "GumballMachineCostIncrease": 50, "IsFirstSpinFree": true})");
+    LaunchToLevel();
+    EXPECT_EQ(GumballSpins::SpinPrice(Contexts::sharedInstance()), 0);
+    Game().ReplaceSpinIndex(1);
+    EXPECT_EQ(GumballSpins::SpinPrice(Contexts::sharedInstance()), 0);
+    Game().ReplaceSpinIndex(2);
+    EXPECT_EQ(GumballSpins::SpinPrice(Contexts::sharedInstance()), 50);
+}
+
 TEST_F(GumballMachineTest, APrizeIsDrawnByWeightAndFallsBackOnWhatIsLeft) {
     struct Case {
         std::string name;

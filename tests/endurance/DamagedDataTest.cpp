@@ -1,9 +1,12 @@
 // Whatever is stored and whatever the server sends, the game starts and can be played.
+#include "economy/gumball/GumballMachineFeature.h"
 #include "endurance/EnduranceTest.h"
 #include "endurance/Rubbish.h"
 #include "engine/core/Error.h"
 #include "game/level/LevelFile.h"
 #include "model/Contexts.h"
+#include "model/config/ChallengeConfig.h"
+#include "model/config/CurrencyConfig.h"
 
 #include <nlohmann/json.hpp>
 
@@ -59,6 +62,7 @@ protected:
     void PlayASession(bool throughEveryFeature = false) {
         Launch();
         WinALevel();
+        ExpectEverythingInItsSense();
         for (const FeatureScreen& feature :
              throughEveryFeature ? FeatureScreens : std::span<const FeatureScreen>{}) {
             VisitAFeature(feature, 12);
@@ -67,9 +71,44 @@ protected:
         player->Pause();
         player->Resume();
         player->Frame();
-        EXPECT_GE(Contexts::sharedInstance().game.currency().Value, 0);
-        EXPECT_GE(Contexts::sharedInstance().game.hammer().Value, 0);
+        ExpectEverythingInItsSense();
         Quit();
+    }
+
+    /// What no value may bring about, though its type allows it: a count, a cost or a reward below 0, a
+    /// factor below 1, a value past its most, a prize owed for a spin that never was, and a moment that no
+    /// clock reaches.
+    static void ExpectEverythingInItsSense() {
+        Contexts& contexts = Contexts::sharedInstance();
+        const GameContext& game = contexts.game;
+        EXPECT_GE(game.currency().Value, 0);
+        EXPECT_GE(game.hammer().Value, 0);
+        EXPECT_GE(GumballSpins::SpinPrice(contexts), 0) << "a spin that pays";
+        EXPECT_GE(contexts.config.currency().CurrencyMultiplier(), 1) << "a video that takes from a reward";
+        if (game.hasLevelEndCurrency()) {
+            EXPECT_GE(game.levelEndCurrency().Value, 0) << "a win that takes coins";
+        }
+        if (game.hasLife()) {
+            // The store's video gives lives up to its own limit of 5 whatever the most.
+            constexpr int StoreLimit = 5;
+            EXPECT_THAT(game.life().Value,
+                        AllOf(Ge(0), Le(std::max(contexts.config.challenge().MaxLifeAmount(), StoreLimit))));
+        }
+        if (game.hasGiftProgress()) {
+            EXPECT_THAT(game.giftProgress().Value, AllOf(Ge(0), Le(100)));
+        }
+        if (game.hasStarAmount()) {
+            EXPECT_THAT(game.starAmount().Value, AllOf(Ge(0), Le(game.starAmount().MaxValue)));
+        }
+        if (game.hasIdleStar()) {
+            EXPECT_GE(game.idleStar().Value, 0);
+        }
+        EXPECT_THAT(GumballSpins::PendingSpin(game), testing::AnyOf("", "coins", "free", "rewarded"));
+        const engine::DateTime lastDate = engine::DateTime::FromTicks(engine::DateTime::MaxTicks);
+        for (const GameEntity area : game.GetGroup(GameMatcher::IdleCollectTime()).GetEntities()) {
+            EXPECT_LT(area.idleCollectTime().Value, lastDate) << "an area that never pays again";
+        }
+        EXPECT_THAT(Reported("notifications", "schedule", {"due_utc"}), Each(Not(StartsWith("9999-"))));
     }
 
     /// The log names each remote field that the server leaves out, though not its record.

@@ -26,6 +26,9 @@ const std::vector<platform::PreferenceValue>& HostileValues() {
         std::string("true"),
         std::string("0"),
         std::to_string(engine::DateTime::MaxTicks),
+        // One tick past the clock's last date, and a cost or a reward that would pay the wrong way.
+        std::to_string(engine::DateTime::MaxTicks + 1),
+        std::int64_t{-500},
         std::string(20'000, '['),
         std::string("null"),
         std::string(R"([1, {"a": null}])"),

@@ -224,11 +224,42 @@ TEST_F(IdleModelTest, EachIslandKeepsItsOwnCollectMomentAndAnOldKeySeedsIt) {
     LaunchWith(0);
     EXPECT_EQ(Area(0, 0).idleLastCollected().Value, old);
     EXPECT_EQ(Area(1, 0).idleLastCollected().Value, old);
-    EXPECT_EQ(Area(0, 1).idleLastCollected().Value.Date(), player->UtcNow().Date());
+    EXPECT_EQ(Area(0, 1).idleLastCollected().Value, engine::DateTime::FromTicks(0))
+        << "a moment that does not read makes the area ready as soon as it earns";
     EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("Game.Idle.Area.1.LastCollected")));
     player->Wait(0.1F);
     EXPECT_EQ(Prefs().GetString("Game.Idle.Area.1-0.LastCollected"), std::to_string(old.Ticks()));
     EXPECT_EQ(Prefs().GetString("Game.Idle.Area.0.LastCollected"), std::to_string(old.Ticks()));
+}
+
+TEST_F(IdleModelTest, AMomentThatNoClockReachesMakesTheAreaReadyAsSoonAsItEarns) {
+    const std::int64_t last = engine::DateTime::MaxTicks;
+    // Past the clock's last date, at it (so that the cooldown would end past it), and no moment at all.
+    for (const std::string& moment : {std::to_string(last + 1), std::to_string(last), std::string("soon")}) {
+        SCOPED_TRACE(moment);
+        stored["Game.Idle.Building.0-0-0.Level"] = std::int64_t{1};
+        stored["Game.Idle.Area.0.LastCollected"] = moment;
+        LaunchWith(0);
+        player->Wait(0.1F);
+        EXPECT_TRUE(Area(0, 0).isIdleAreaReadyToCollect());
+        EXPECT_THAT(Reported("notifications", "schedule", {"due_utc"}), Each(Not(StartsWith("9999-"))));
+        Collect(Area(0, 0));
+        player->Wait(0.1F);
+        EXPECT_EQ(Game().currency().Value, 10);
+        Quit();
+    }
+}
+
+TEST_F(IdleModelTest, AMultiplierThatMakesACooldownOutlastTheClockCountsAsOne) {
+    stored["Game.Idle.Building.0-0-0.Level"] = std::int64_t{1};
+    LaunchWith(0);
+    Game().ReplaceIdleMultipliers(9.2e18F);
+    const GameEntity area = Area(0, 0);
+    area.ReplaceIdleLastCollected(player->UtcNow());
+    player->Frame();
+    EXPECT_EQ(area.idleCollectTime().Value - area.idleLastCollected().Value,
+              engine::TimeSpan::FromSeconds(60));
+    EXPECT_THAT(log.Lines(engine::LogLevel::Warn), Contains(HasSubstr("outlast the clock")));
 }
 
 TEST_F(IdleModelTest, StoredLevelsComeBackMovedFromOldKeysAndGiveTheirExperience) {

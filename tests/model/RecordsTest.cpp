@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "model/config/AppConfig.h"
 #include "model/config/BrevanorConfig.h"
+#include "model/config/CurrencyConfig.h"
 #include "model/config/LevelConfig.h"
 #include "model/config/SceneConfig.h"
 #include "model/config/ServiceConfig.h"
@@ -20,6 +21,7 @@ namespace Tolvane {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::SizeIs;
 using testing::StartsWith;
 
@@ -122,6 +124,72 @@ TEST_F(RecordsTest, EachAbsentKeyLogsOneErrorInFieldOrder) {
         EXPECT_THAT(errors.front(), StartsWith(each.First));
         EXPECT_THAT(errors.back(), StartsWith(each.Last));
     }
+}
+
+/// A remote value of a type that the field takes, but out of its sense.
+struct SenseCase {
+    const char* Key;
+    const char* Value;
+    /// What the field holds after the update, the designer's value being 7.
+    int After;
+
+    friend void PrintTo(const SenseCase& test, std::ostream* out) { *out << test.Key << "=" << test.Value; }
+};
+
+class RemoteSenseTest : public RecordsTest, public testing::WithParamInterface<SenseCase> {};
+
+TEST_P(RemoteSenseTest, ACostBelowZeroOrAFactorBelowOneKeepsTheDesignersValue) {
+    const SenseCase& test = GetParam();
+    ScriptableBrevanorConfig game;
+    PrefabCurrencyConfig coins;
+    const engine::Data designed = engine::Data::FromJson(
+        R"({"GumballMachineCost": 7, "GumballMachineCostIncrease": 7, "StarLevelRewardCoinsMin": 7})",
+        "game");
+    engine::ReadField(engine::Field(designed), game);
+    engine::ReadField(engine::Field(engine::Data::FromJson(R"({"CurrencyMultiplier": 7})", "coins")), coins);
+    const std::string key = test.Key;
+    IRemoteConfig& record = key.starts_with("Currency_") ? static_cast<IRemoteConfig&>(coins) : game;
+    Update(record, {{key, {test.Value}}});
+
+    const std::map<std::string, int> fields{
+        {"Brevanor_GumballMachineCost", game.GumballMachineCost()},
+        {"Brevanor_GumballMachineCostIncrease", game.GumballMachineCostIncrease()},
+        {"Brevanor_StarLevelRewardCoinsMin", game.StarLevelRewardCoinsMin()},
+        {"Currency_CurrencyMultiplier", coins.CurrencyMultiplier()}};
+    EXPECT_EQ(fields.at(key), test.After);
+    const bool refused = test.After == 7;
+    EXPECT_EQ(std::ranges::count_if(errors,
+                                    [&](const std::string& line) {
+                                        return line.starts_with("The remote value " + key + " is ");
+                                    }),
+              refused ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RemoteSenseTest,
+                         testing::Values(SenseCase{"Brevanor_GumballMachineCost", "-500", 7},
+                                         // Its low 32 bits would be -500 too.
+                                         SenseCase{"Brevanor_GumballMachineCost", "4294966796", 7},
+                                         SenseCase{"Brevanor_GumballMachineCost", "0", 0},
+                                         SenseCase{"Brevanor_GumballMachineCostIncrease", "-1", 7},
+                                         SenseCase{"Brevanor_StarLevelRewardCoinsMin", "-100", 7},
+                                         SenseCase{"Currency_CurrencyMultiplier", "0", 7},
+                                         SenseCase{"Currency_CurrencyMultiplier", "-5", 7},
+                                         SenseCase{"Currency_CurrencyMultiplier", "1", 1},
+                                         SenseCase{"Currency_CurrencyMultiplier", "3", 3}));
+
+TEST_F(RecordsTest, ADesignedRewardBelowZeroIsReadAsZeroAndNamed) {
+    PrefabCurrencyConfig coins;
+    engine::ReadField(engine::Field(engine::Data::FromJson(
+                          R"({"CurrencyFromLevelCompleteMin": -100, "CurrencyFromLevelCompleteMax": -50,
+                              "CurrencyMultiplier": 0})",
+                          "config/Brevanor CurrencyConfig.json")),
+                      coins);
+    EXPECT_EQ(coins.CurrencyFromLevelCompleteMin(), 0);
+    EXPECT_EQ(coins.CurrencyFromLevelCompleteMax(), 0);
+    EXPECT_EQ(coins.CurrencyMultiplier(), 1);
+    EXPECT_THAT(errors, Contains(AllOf(HasSubstr("Brevanor CurrencyConfig.json"),
+                                       HasSubstr("CurrencyFromLevelCompleteMin is -100"))));
+    EXPECT_THAT(errors, Contains(HasSubstr("CurrencyFromLevelCompleteMax is -50")));
 }
 
 } // namespace

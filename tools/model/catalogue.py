@@ -14,6 +14,11 @@ def lower_first(name):
     return name[0].lower() + name[1:]
 
 
+def least_of(field):
+    """The least value that makes sense for a field: 0 for an amount (a cost, price or reward), 1 for a factor."""
+    return 0 if "amount" in field.modifiers else 1 if "factor" in field.modifiers else None
+
+
 def upper_first(name):
     return name[0].upper() + name[1:]
 
@@ -23,7 +28,7 @@ class Field:
     type: str
     name: str
     doc: list[str] = field(default_factory=list)
-    modifiers: tuple[str, ...] = ()  # of a record's field: remote, manual, private, positive
+    modifiers: tuple[str, ...] = ()  # of a record's field: remote, manual, private, positive, amount, factor
     section: str = ""
 
     @property
@@ -149,6 +154,10 @@ class Record:
     @property
     def remote_fields(self):
         return [each for each in self.fields if "remote" in each.modifiers]
+
+    @property
+    def bounded_fields(self):
+        return [each for each in self.fields if least_of(each) is not None]
 
 
 @dataclass

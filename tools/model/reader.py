@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 
 from catalogue import CONTEXTS, EVENT_KINDS, Catalogue, Component, Field, Index, Record, words_in
 
-RECORD_MODIFIERS = ("remote", "manual", "private", "positive")
+RECORD_MODIFIERS = ("remote", "manual", "private", "positive", "amount", "factor")
 REMOTE_TYPES = ("bool", "int", "float", "std::string")
 
 
@@ -173,12 +173,14 @@ def read_record(catalogue, line):
 
 def read_record_field(record, line, section):
     words = line.text.split()
-    modifiers = tuple(word for word in words[:3] if word in RECORD_MODIFIERS)
+    modifiers = tuple(word for word in words[:4] if word in RECORD_MODIFIERS)
     add_field(record.fields, line, " ".join(words[len(modifiers):]), modifiers=modifiers, section=section)
     line.require("remote" not in modifiers or record.fields[-1].type in REMOTE_TYPES,
                  f"a remote field is one of {', '.join(REMOTE_TYPES)}")
     line.require("positive" not in modifiers or ("remote" in modifiers and record.fields[-1].type in ("int", "float")),
                  "only a remote number can be positive")
+    line.require(not {"amount", "factor"} & set(modifiers) or record.fields[-1].type in ("int", "float"),
+                 "only a number can be an amount or a factor")
 
 
 def split_list(text):

@@ -4,6 +4,11 @@
 #include "app/storage/UserData.h"
 #include "model/Systems.h"
 
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
 namespace Tolvane {
 
 namespace detail {
@@ -22,6 +27,9 @@ auto StoredValueOf(Contexts& contexts) {
 
 } // namespace detail
 
+/// The texts that a stored text may hold besides its fallback.
+using StoredTexts = std::initializer_list<std::string_view>;
+
 /// Keeps a unique flag, or a unique component with one field, under one key of the preference store: reads
 /// it when initialised, and writes it at most once a frame after it changed. UserData.h lists the types.
 ///
@@ -32,7 +40,9 @@ auto StoredValueOf(Contexts& contexts) {
 ///     };
 ///
 /// Extend `Initialize` or `Save` to do more, and call `Save` from `TearDown` for a value that changes in
-/// place.
+/// place. A text that holds one of a few values names them, as in
+/// `StoredValueSystem(contexts, "Spin", "", StoredTexts{"coins", "free"})`, and any other reads as absent,
+/// with a warning that names the key; a number's range is `UserData::ReadInRange`.
 template <class Component>
 class StoredValueSystem : public ReactiveSystem<ecs::EntityOf<Component>> {
     using Entity = ecs::EntityOf<Component>;
@@ -46,7 +56,16 @@ public:
                                                   : ecs::MatcherOf<Component>().Added()),
           _key(std::move(key)), _fallback(std::move(fallback)) {}
 
-    void Initialize() override { Put(UserData::Read(_key, _fallback)); }
+    StoredValueSystem(Contexts& contexts, StorageKey key, Value fallback,
+                      StoredTexts allowed) requires std::same_as<Value, std::string>
+        : StoredValueSystem(contexts, std::move(key), std::move(fallback)) {
+        _read = [texts = std::vector<std::string>(allowed.begin(), allowed.end())](
+                    const StorageKey& stored, const std::string& absent) {
+            return UserData::ReadOneOf(stored, absent, texts);
+        };
+    }
+
+    void Initialize() override { Put(_read(_key, _fallback)); }
 
 protected:
     virtual void Save() { UserData::Write(_key, Current()); }
@@ -69,6 +88,8 @@ private:
 
     StorageKey _key;
     Value _fallback;
+    std::function<Value(const StorageKey&, const Value&)> _read =
+        [](const StorageKey& key, const Value& absent) { return UserData::Read(key, absent); };
 };
 
 } // namespace Tolvane

@@ -74,6 +74,33 @@ int UserData::ReadCount(const StorageKey& key, std::string_view what) {
     return std::max(stored, 0);
 }
 
+int UserData::ReadInRange(const StorageKey& key, int fallback, int least, int most, std::string_view what) {
+    const int stored = Read(key, fallback);
+    if (Has(key) && Read(key, ~fallback) != stored) {
+        Log.Warn("The stored {} {} is no whole number; it starts at {}", what, key.ToString(), fallback);
+        return fallback;
+    }
+    // A remote bound may have put the most below the least; the least then holds.
+    const int mended = std::clamp(stored, least, std::max(least, most));
+    if (mended != stored) {
+        Log.Warn("The stored {} {} is {}, outside {} to {}; it is read as {}", what, key.ToString(), stored,
+                 least, most, mended);
+    }
+    return mended;
+}
+
+std::string UserData::ReadOneOf(const StorageKey& key, const std::string& fallback,
+                                const std::vector<std::string>& allowed) {
+    std::string stored = Read(key, fallback);
+    if (std::ranges::find(allowed, stored) != allowed.end() || stored == fallback) {
+        return stored;
+    }
+    constexpr std::size_t LongestQuote = 40;
+    Log.Warn("The stored value of {} is \"{}\", which it never holds; it is read as absent", key.ToString(),
+             stored.substr(0, LongestQuote));
+    return fallback;
+}
+
 float UserData::Read(const StorageKey& key, float fallback) {
     return Store().GetFloat(key.ToString(), fallback);
 }

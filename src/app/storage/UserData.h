@@ -47,6 +47,13 @@ engine::DateTime Read(const StorageKey& key, engine::DateTime fallback);
 /// A count that only damage makes negative or unreadable: such a value reads as 0, with a warning that says
 /// what it counts (`what`) and names the key, since the player must not have to earn it back.
 int ReadCount(const StorageKey& key, std::string_view what);
+/// A number that makes sense only from `least` to `most`: one outside is brought to the nearer end, and one
+/// that is no whole number reads as `fallback`, each with a warning that says what it is and names the key.
+int ReadInRange(const StorageKey& key, int fallback, int least, int most, std::string_view what);
+/// A text that only damage makes other than one of `allowed`: such a text reads as `fallback`, as if it
+/// were absent, with a warning that names the key.
+std::string ReadOneOf(const StorageKey& key, const std::string& fallback,
+                      const std::vector<std::string>& allowed);
 
 void Write(const StorageKey& key, int value);
 void Write(const StorageKey& key, float value);

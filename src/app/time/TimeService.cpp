@@ -54,4 +54,8 @@ DateTime TimeService::GetNextWeekday(DateTime start, engine::DayOfWeek day) {
                          DaysPerWeek);
 }
 
+DateTime TimeService::NeverEarlier(DateTime stored, DateTime now) {
+    return std::max(stored, now);
+}
+
 } // namespace Tolvane

@@ -51,6 +51,11 @@ public:
     /// The first such weekday from `start` on, at the same time of day.
     static engine::DateTime GetNextWeekday(engine::DateTime start, engine::DayOfWeek day);
 
+    /// The moment to store in place of `stored`, from which the player's time (a recharge, a rest, a wait
+    /// for a free retry) is counted: it moves only forwards. A moment taken from a clock that was set back
+    /// would count the hour between them a second time once the clock is set right.
+    static engine::DateTime NeverEarlier(engine::DateTime stored, engine::DateTime now);
+
 private:
     std::unique_ptr<ITimeProvider> _timeProvider;
 };

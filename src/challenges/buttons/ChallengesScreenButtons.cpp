@@ -57,8 +57,7 @@ public:
         Contexts& contexts = Contexts::sharedInstance();
         const GameEntity challenge = CurrentChallenge(contexts.game);
         if (challenge && challenge.challengeState().Value != ChallengeState::Completed) {
-            challenge.ReplaceChallengeState(ChallengeState::Failed);
-            challenge.ReplaceChallengeFailDateTime(LocalToday());
+            RecordChallengeFailure(challenge);
         }
         AdServiceUiButtonExtension::ShowInterstitial(button, "challenge_give_up",
                                                      {this, [&contexts] { ReturnFromChallenge(contexts); }});

@@ -17,6 +17,8 @@ namespace {
 
 constexpr char IndexKey[] = "GiftBox.Index";
 constexpr char ProgressKey[] = "GiftBox.Progress";
+/// The bar is full at 100, in per cent.
+constexpr int FullProgress = 100;
 
 /// Keeps the gifts opened and the bar, both whenever either changes.
 class GiftBoxUserDataSystem : public ReactiveSystem<GameEntity> {
@@ -26,8 +28,9 @@ public:
                          GameMatcher::GiftProgress().AddedOrRemoved()) {}
 
     void Initialize() override {
-        _contexts.game.ReplaceGiftIndex(UserData::Read(IndexKey, 0));
-        _contexts.game.ReplaceGiftProgress(UserData::Read(ProgressKey, 0));
+        _contexts.game.ReplaceGiftIndex(UserData::ReadCount(IndexKey, "count of gifts"));
+        _contexts.game.ReplaceGiftProgress(
+            UserData::ReadInRange(ProgressKey, 0, 0, FullProgress, "gift progress"));
     }
 
 private:

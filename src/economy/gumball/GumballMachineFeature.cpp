@@ -45,9 +45,10 @@ std::string GumballSpins::PendingSpin(const GameContext& game) {
 int GumballSpins::SpinPrice(const Contexts& contexts) {
     const IBrevanorConfig& config = contexts.config.brevanor();
     const long long counted = SpinIndex(contexts.game) - (config.IsFirstSpinFree() ? 1 : 0);
-    return engine::SaturateToInt(static_cast<double>(config.GumballMachineCost()) +
-                                 static_cast<double>(config.GumballMachineCostIncrease()) *
-                                     static_cast<double>(counted));
+    // Before the free first spin the count is -1, which with a base cost of 0 would make a price that pays.
+    return std::max(0, engine::SaturateToInt(static_cast<double>(config.GumballMachineCost()) +
+                                             static_cast<double>(config.GumballMachineCostIncrease()) *
+                                                 static_cast<double>(counted)));
 }
 
 bool GumballSpins::HasPrizeLeft() {

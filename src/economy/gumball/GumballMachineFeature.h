@@ -30,7 +30,8 @@ private:
 class PendingSpinUserDataSystem : public StoredValueSystem<PendingSpinComponent> {
 public:
     explicit PendingSpinUserDataSystem(Contexts& contexts)
-        : StoredValueSystem(contexts, "GunballMachine.PendingSpin", "") {}
+        : StoredValueSystem(contexts, "GunballMachine.PendingSpin", "",
+                            StoredTexts{"coins", "free", "rewarded"}) {}
 };
 
 /// What a spin drops, before it is paid.

@@ -101,18 +101,24 @@ StarAmountUserDataSystem::StarAmountUserDataSystem(Contexts& contexts)
 void StarAmountUserDataSystem::Initialize() {
     GameContext& game = _contexts.game;
     const int threshold = StarsNeeded(_contexts);
-    int amount = UserData::Read(StarAmountKey, 0);
+    int amount = UserData::ReadCount(StarAmountKey, "stars");
     int needed = UserData::Read(StarsNeededKey, threshold);
     if (needed != ShortCycleStars && needed != LongCycleStars) {
         Log.Warn("The stored {} {} is no number of stars that a gift needs; it needs {}", StarsNeededKey,
                  needed, threshold);
         needed = threshold;
     }
+    if (amount > needed) {
+        // Only damage counts past the gift, which the last star makes ready; it is not paid for that.
+        Log.Warn("The stored {} {} is more than the {} stars of a gift; it starts at 0", StarAmountKey,
+                 amount, needed);
+        amount = 0;
+    }
     if (amount >= threshold) {
         game.ReplaceStarLevelGiftStatus(StarLevelGiftStatus::Ready);
         amount = 0;
     }
-    game.ReplaceStarAmount(std::max(amount, 0), needed);
+    game.ReplaceStarAmount(amount, needed);
     game.ReplaceStarStatus(StarStatus::None);
 }
 

@@ -126,11 +126,16 @@ void ReadField(const Field& field, Enum& value) {
     value = static_cast<Enum>(number);
 }
 
+/// A record with `void CheckFields(const Field&)` is handed its map once every member is read, to bring a
+/// value that its type allows but its sense does not into range.
 template <Record T>
 void ReadField(const Field& field, T& record) {
     Fields fields(field);
     record.DescribeFields(fields);
     fields.RejectUnknownKeys();
+    if constexpr (requires { record.CheckFields(field); }) {
+        record.CheckFields(field);
+    }
 }
 
 template <class T>

@@ -20,6 +20,8 @@ constexpr engine::Logger Log("Idle");
 constexpr float BonusPerLevel = 0.05F;
 constexpr double FirstCooldownSeconds = 5;
 constexpr double ShortestNotificationSeconds = 60;
+/// Of a damaged text, for the log.
+constexpr std::size_t LongestQuote = 40;
 
 engine::DateTime UtcNow() {
     return TimeService::Instance().UtcNow();
@@ -102,11 +104,24 @@ void IdleCollectTimeSystem::Execute(const Entities& areas) {
         const int level = first && first.hasIdleStructureLevel() ? first.idleStructureLevel().Value : 0;
         const float multiplier = game.hasIdleMultipliers() ? game.idleMultipliers().Value : 1.0F;
         const int cooldown = IdleService::GetCollectCooldownSeconds(islandIndex, areaIndex, level);
-        const float seconds = multiplier * static_cast<float>(cooldown);
         // Whole milliseconds, halves away from zero; the date saturates at either end of its range.
-        area.ReplaceIdleCollectTime(last + engine::TimeSpan::FromTicks(engine::SaturateToInt64(
-                                               std::round(static_cast<double>(seconds) * 1000.0) *
-                                               engine::TimeSpan::TicksPerMillisecond)));
+        const auto waitFor = [cooldown](float factor) {
+            const float seconds = factor * static_cast<float>(cooldown);
+            return engine::TimeSpan::FromTicks(engine::SaturateToInt64(
+                std::round(static_cast<double>(seconds) * 1000.0) * engine::TimeSpan::TicksPerMillisecond));
+        };
+        engine::TimeSpan wait = waitFor(multiplier);
+        // A remote factor that makes the wait outlast the clock is none that was meant: the designed
+        // cooldown stands, or the area would never pay again.
+        if (wait > engine::DateTime::FromTicks(engine::DateTime::MaxTicks) - UtcNow()) {
+            Log.Warn("The idle multiplier {} makes a cooldown of {} s outlast the clock; it counts as 1",
+                     multiplier, cooldown);
+            wait = waitFor(1.0F);
+        }
+        // A collect whose cooldown would end past the clock's last date is no real one, and counts as the
+        // clock's first moment, as the stored text of one does.
+        const bool real = wait.Ticks() <= 0 || last.Ticks() <= engine::DateTime::MaxTicks - wait.Ticks();
+        area.ReplaceIdleCollectTime((real ? last : engine::DateTime::FromTicks(0)) + wait);
     }
     game.isIdleFirstCooldown(false);
 }
@@ -142,12 +157,18 @@ void IdleAreaLastCollectedUserDataSystem::Initialize() {
         }
         engine::DateTime moment = now;
         if (UserData::Has(key)) {
+            // Text that is no moment of the clock counts as its first, which makes the area ready as soon
+            // as it earns: the player neither waits for it again nor is paid twice, since the income is the
+            // same at any later moment.
             const std::string text = UserData::Read(key, std::string());
-            if (const std::optional<std::int64_t> ticks = engine::ParseInt64(text)) {
+            const std::optional<std::int64_t> ticks = engine::ParseInt64(text);
+            if (ticks && *ticks >= 0 && *ticks <= engine::DateTime::MaxTicks) {
                 moment = engine::DateTime::FromTicks(*ticks);
             } else {
-                Log.Warn("The stored moment {} is \"{}\", which is no count of ticks; the area starts now",
-                         key, text);
+                Log.Warn("The stored moment {} is \"{}\", which is no moment of the clock; the area is ready "
+                         "as soon as it earns",
+                         key, text.substr(0, LongestQuote));
+                moment = engine::DateTime::FromTicks(0);
             }
         }
         area.ReplaceIdleLastCollected(moment);
@@ -187,7 +208,10 @@ void IdleReadyToCollectNotificationsSystem::Execute(const Entities&) {
         _times.push_back(area.idleCollectTime().Value);
     }
     std::ranges::sort(_times);
-    const auto next = std::ranges::find_if(_times, [utcNow](engine::DateTime time) { return time > utcNow; });
+    // A collect time at the clock's last date is one that saturated there, and no moment that will come.
+    const engine::DateTime lastDate = engine::DateTime::FromTicks(engine::DateTime::MaxTicks);
+    const auto next = std::ranges::find_if(
+        _times, [utcNow, lastDate](engine::DateTime time) { return time > utcNow && time < lastDate; });
     const engine::TimeSpan span = (next == _times.end() ? engine::DateTime() : *next) - utcNow;
     if (span.Ticks() < 0 || span.TotalSeconds() < ShortestNotificationSeconds) {
         return;

@@ -76,8 +76,8 @@ IdleStarsUserDataSystem::IdleStarsUserDataSystem(Contexts& contexts)
                      GameMatcher::IdleClaimedBoxCount().AddedOrRemoved()) {}
 
 void IdleStarsUserDataSystem::Initialize() {
-    _contexts.game.ReplaceIdleStar(UserData::Read(StarsKey, 0));
-    _contexts.game.ReplaceIdleClaimedBoxCount(UserData::Read(BoxCountKey, 0));
+    _contexts.game.ReplaceIdleStar(UserData::ReadCount(StarsKey, "island stars"));
+    _contexts.game.ReplaceIdleClaimedBoxCount(UserData::ReadCount(BoxCountKey, "count of island chests"));
 }
 
 void IdleStarsUserDataSystem::Execute(const Entities&) {

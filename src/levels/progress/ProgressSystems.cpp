@@ -17,7 +17,13 @@ using engine::SaturatingAdd;
 
 namespace {
 
+constexpr engine::Logger Log("Progress");
 constexpr int SecondsBetweenSaves = 3;
+
+/// The key holds a whole number, rather than nothing or damage.
+bool HoldsACount(const StorageKey& key) {
+    return UserData::Has(key) && UserData::Read(key, -1) == UserData::Read(key, 0);
+}
 
 StorageKey RecordKey() {
     return GameKey(".Level.Normal.MetaData");
@@ -76,6 +82,13 @@ void HighestLevelUserDataSystem::WriteAhead() {
 void CompletedLevelsUserDataSystem::Initialize() {
     // No ceiling: a count has none, so every sum on it saturates instead.
     _levelInPlay = UserData::ReadCount(Key(), "level count");
+    // The levels below the highest one were all won to reach it, so a count that damage took is not lost.
+    const StorageKey highestKey = GameKey(".HighestLevel");
+    if (const int highest = UserData::Read(highestKey, 0); _levelInPlay < highest && !HoldsACount(Key())) {
+        Log.Warn("The stored {} is lost, and {} says {}; the count goes on from there", Key().ToString(),
+                 highestKey.ToString(), highest);
+        _levelInPlay = highest;
+    }
     Put(_levelInPlay);
 }
 

@@ -1,6 +1,7 @@
 // Reads a record's fields from the remote values.
 #include "model/records/RemoteBinding.h"
 
+#include "engine/assets/Field.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 
@@ -31,6 +32,17 @@ std::optional<bool> ParseBool(std::string_view text) {
         return false;
     }
     return std::nullopt;
+}
+
+template <class T>
+void KeepDesignerAtLeast(const engine::Field& file, std::string_view name, T& field, T least) {
+    // NaN fails every comparison, so it is asked for the other way round.
+    if (!(field >= least)) {
+        const std::shared_ptr<const std::string>& path = file.Value().File;
+        Log.Warn("{}: {} is {}, which is below {}; it is read as {}", path ? *path : "(no file)", name, field,
+                 least, least);
+        field = least;
+    }
 }
 
 } // namespace
@@ -82,6 +94,30 @@ void RemoteBinding::ReadPositive(std::string_view name, int& field) const {
         return value && *value > 0 && *value <= std::numeric_limits<int>::max() ? value : std::nullopt;
     };
     Assign(name, field, positive, "whole number above 0");
+}
+
+void RemoteBinding::ReadAtLeast(std::string_view name, int& field, int least) const {
+    const auto inRange = [least](const std::string& text) -> std::optional<std::int64_t> {
+        const std::optional<std::int64_t> value = engine::ParseInt64(text);
+        return value && *value >= least && *value <= std::numeric_limits<int>::max() ? value : std::nullopt;
+    };
+    Assign(name, field, inRange, fmt::format("whole number of {} or more", least));
+}
+
+void RemoteBinding::ReadAtLeast(std::string_view name, float& field, float least) const {
+    const auto inRange = [least](const std::string& text) -> std::optional<float> {
+        const std::optional<float> value = engine::ParseFloat(text);
+        return value && std::isfinite(*value) && *value >= least ? value : std::nullopt;
+    };
+    Assign(name, field, inRange, fmt::format("number of {} or more", least));
+}
+
+void KeepAtLeast(const engine::Field& file, std::string_view name, int& field, int least) {
+    KeepDesignerAtLeast(file, name, field, least);
+}
+
+void KeepAtLeast(const engine::Field& file, std::string_view name, float& field, float least) {
+    KeepDesignerAtLeast(file, name, field, least);
 }
 
 void RemoteBinding::Read(std::string_view name, std::string& field) const {

@@ -3,6 +3,10 @@
 
 #include "platform/sdk/FirebaseTypes.h"
 
+namespace engine {
+class Field;
+}
+
 #include <string>
 #include <string_view>
 
@@ -25,6 +29,10 @@ public:
     void ReadPositive(std::string_view name, float& field) const;
     /// A whole number above 0, for a count or a period that is divided by.
     void ReadPositive(std::string_view name, int& field) const;
+    /// A number not below `least`: 0 for a cost, a price or a reward, 1 for a factor, which would otherwise
+    /// pay the player for what they buy or take from what they earn.
+    void ReadAtLeast(std::string_view name, int& field, int least) const;
+    void ReadAtLeast(std::string_view name, float& field, float least) const;
     void Read(std::string_view name, std::string& field) const;
 
 private:
@@ -35,5 +43,10 @@ private:
     std::string _stem;
     const platform::ConfigValues& _values;
 };
+
+/// The same bound for the designer's own value of the field `name` in the record file `file`: one below
+/// `least` is raised to it, with a warning that names the file and the key.
+void KeepAtLeast(const engine::Field& file, std::string_view name, int& field, int least);
+void KeepAtLeast(const engine::Field& file, std::string_view name, float& field, float least);
 
 } // namespace Tolvane
