@@ -143,6 +143,17 @@ TEST_F(ChallengesScreenTest, AGroupOpensOnItsFirstOpenChallengeAndBackLeavesItWi
     EXPECT_FLOAT_EQ(ListPosition(), 1) << "nothing to play in a done group: no scroll";
 }
 
+TEST_F(ChallengesScreenTest, ALockedGroupShakesAtATapAndOpensNothing) {
+    LaunchToLevel();
+    SetStates(0, 10, ChallengeState::Completed);
+    OpenScreen();
+    const Swing swing = TapAndWatch("GroupLocked");
+    EXPECT_GT(swing.Widest, 3) << "none of its challenges is open yet";
+    EXPECT_NEAR(swing.End, 0, 0.5F);
+    EXPECT_EQ(TheScreen().ActiveGroup(), -1);
+    EXPECT_TRUE(Drive::IsShown("Body/Groups"));
+}
+
 struct PreviewCase {
     int previewLevels;
     int completed;

@@ -26,7 +26,7 @@ public:
                          int percentBase, bool notification) = 0;
 };
 
-/// A group none of whose challenges is open yet; it only names them, and a tap on it does nothing.
+/// A group none of whose challenges is open yet; it only names them. Its template shakes it at a tap.
 class GroupLockedView : public engine::Component, public IGroupView {
 public:
     void SetData(GroupChallengeUiView& parent, int group, const std::string& text, int percent,
