@@ -63,6 +63,7 @@ constexpr Target Targets[] = {
     {"idle_world_draw_calls", 40, "most in a drawn frame of the idle world"},
     {"world_reopen_growth_percent", 5, "memory growth over 100 openings of the world, from the 10th"},
     {"screen_level_frame_ms", Shown, "median drawn frame of the level under the skin and challenges screens"},
+    {"screen_shown_frame_ms", Shown, "median drawn frame while a screen stands open over the level"},
     {"screen_open_ms", Shown, "longest frame from the tap until a screen's first complete frame"},
     {"screen_open_cpu_ms", Shown, "the game thread's CPU in that frame"},
     {"screen_open_over_frame", 2, "an opening's worst frame, median of 5, over the level's median frame"},

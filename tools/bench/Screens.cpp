@@ -40,6 +40,8 @@ struct Visits {
     /// frame of each opening, by screen.
     std::map<std::string, std::vector<double>> WorstOfEachOpening;
     FrameCost WorstOpening;
+    /// While a screen stands open, all the way in.
+    std::vector<FrameCost> Open;
     /// The opening, the screen shown for a while, and its closing.
     FrameCost WorstVisit;
 
@@ -54,11 +56,14 @@ struct Visits {
         }
         const std::vector<FrameCost> opening = shown.Take();
         player.Wait(SecondsOpen);
+        const std::vector<FrameCost> open = shown.Take();
+        std::ranges::copy(open, std::back_inserter(Open));
         player.Tap(back);
         player.Gone(screen.Screen);
         ReturnToLevel(player);
         std::vector<FrameCost> visit = shown.Take();
         visit.insert(visit.end(), opening.begin(), opening.end());
+        visit.insert(visit.end(), open.begin(), open.end());
         WorstOfEachOpening[screen.Screen].push_back(Worst(opening).Wall);
         WorstOpening = Slower(WorstOpening, Worst(opening));
         WorstVisit = Slower(WorstVisit, Worst(visit));
@@ -108,6 +113,7 @@ Figures MeasureScreens() {
     return {{"screen_open_ms", visits.WorstOpening.Wall},
             {"screen_open_cpu_ms", visits.WorstOpening.Cpu},
             {"screen_level_frame_ms", levelFrame},
+            {"screen_shown_frame_ms", MedianWall(visits.Open)},
             {"screen_open_over_frame", typicalWorst / levelFrame},
             {"screen_open_worst_over_frame", visits.WorstOpening.Wall / levelFrame},
             {"screen_visit_over_frame", visits.WorstVisit.Wall / levelFrame}};

@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Roster.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/FrameDrawer.h"
 #include "engine/scene/Engine.h"
@@ -9,7 +10,17 @@
 #include "engine/scene/LoadedScenes.h"
 #include "engine/scene/Screen.h"
 
+#include <algorithm>
+
 namespace engine {
+
+void ScreenCover::JoinCovers() {
+    Roster<ScreenCover>::Join(*this);
+}
+
+void ScreenCover::LeaveCovers() {
+    Roster<ScreenCover>::Leave(*this);
+}
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
@@ -25,13 +36,16 @@ void Renderer::Draw() {
     if (Sprite::LetLongUnshownTexturesGo()) {
         Engine::Get<FreedMemory>().ReturnNextFrame();
     }
-    _drawer->Begin(Screen::Size());
+    const bool isCovered = std::ranges::any_of(Roster<ScreenCover>::Members(), &ScreenCover::CoversScreen);
+    _drawer->Begin(Screen::Size(), !isCovered);
     _drawCalls = 0;
     for (const Camera* camera : Camera::IntoTextures()) {
         _drawCalls += _drawer->DrawIntoTexture(*camera);
     }
-    for (const Camera* camera : Camera::All()) {
-        _drawCalls += _drawer->DrawWorld(*camera);
+    if (!isCovered) {
+        for (const Camera* camera : Camera::All()) {
+            _drawCalls += _drawer->DrawWorld(*camera);
+        }
     }
     _drawCalls += _drawer->Finish(Overlay);
 }

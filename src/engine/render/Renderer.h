@@ -11,6 +11,22 @@ namespace engine {
 
 class DrawList;
 
+/// Something of the overlay that may hide every pixel the cameras on the screen draw, as a screen with a
+/// background of its own does once it has slid in. A frame that one covers draws none of those cameras: what
+/// they see still moves and plays, unseen. Those that draw into textures for the overlay still draw.
+class ScreenCover {
+public:
+    /// Whether it covers the whole screen in this frame.
+    virtual bool CoversScreen() const = 0;
+
+    /// Joins the covers that the renderer asks; a member leaves before it dies.
+    void JoinCovers();
+    void LeaveCovers();
+
+protected:
+    ~ScreenCover() = default;
+};
+
 namespace gl {
 class FrameDrawer;
 }

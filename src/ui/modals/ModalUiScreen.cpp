@@ -24,6 +24,22 @@ void UiScreen::Awake() {
     rectTransform().SetAnchors(HideAnchorMin(), HideAnchorMax());
 }
 
+void UiScreen::OnEnable() {
+    UiModal::OnEnable();
+    JoinCovers();
+}
+
+void UiScreen::OnDisable() {
+    LeaveCovers();
+    UiModal::OnDisable();
+}
+
+bool UiScreen::CoversScreen() const {
+    const engine::RectTransform& rect = rectTransform();
+    return IsOpaque && rect.AnchorMin() == ShowAnchorMin() && rect.AnchorMax() == ShowAnchorMax() &&
+           rect.OffsetMin() == engine::Vec2(0) && rect.OffsetMax() == engine::Vec2(0);
+}
+
 void UiScreen::Drag(float drag, ModalState state) {
     if (state == ModalState::Hide) {
         return;

@@ -170,13 +170,13 @@ struct FrameDrawer::Rehearsal {
 FrameDrawer::FrameDrawer() = default;
 FrameDrawer::~FrameDrawer() = default;
 
-void FrameDrawer::Begin(Vec2 size) {
+void FrameDrawer::Begin(Vec2 size, bool isWorldShown) {
     const glm::ivec2 pixels(size);
     const bool isAntiAliased = Engine::Get<RenderSettings>().Pipeline.AntiAliasing;
     // A world with nothing in it, as the loading screen's, looks the same without samples, and the loading
     // frames need not wait for the driver to make them and the program that resolves them: they are made
     // aside, between two of those frames.
-    const bool isSampled = isAntiAliased && IsWorldSeen();
+    const bool isSampled = isAntiAliased && isWorldShown && IsWorldSeen();
     _lent.TakeBack();
     if (isSampled) {
         Fit(_sampled, pixels, true);
@@ -196,7 +196,7 @@ void FrameDrawer::Begin(Vec2 size) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // A first camera that wipes only the depth sees a ground that covers every pixel, and the colour is not
     // wiped under it: with samples, that fill alone took a tenth of the idle world's frame.
-    if (Camera::All().empty() || Camera::All().front()->Clear == ClearMode::Nothing) {
+    if (isWorldShown && (Camera::All().empty() || Camera::All().front()->Clear == ClearMode::Nothing)) {
         Clear(ClearMode::ColorAndDepth, Color::Black());
     }
 }

@@ -21,7 +21,9 @@ public:
     FrameDrawer();
     ~FrameDrawer();
 
-    void Begin(Vec2 size);
+    /// A frame whose world is not shown, as under a screen that covers it, draws only the overlay: with no
+    /// samples and no wipe, which the overlay paints over anyway.
+    void Begin(Vec2 size, bool isWorldShown);
     int DrawWorld(const Camera& camera);
     /// For a camera that has a target texture.
     int DrawIntoTexture(const Camera& camera);
