@@ -189,6 +189,22 @@ TEST_F(GiftBoxTest, AGiftPassedUpEmptiesTheBarAndComesAgainAsTheSameGift) {
     EXPECT_EQ(Prefs().GetInt("Brevanor.CompletedLevels"), 1);
 }
 
+TEST_F(GiftBoxTest, ATapOnTheBoxOfAGiftPassedUpAsksForNoVideo) {
+    UseGifts();
+    stored["GiftBox.Index"] = std::int64_t{1};
+    stored["GiftBox.Progress"] = std::int64_t{60};
+    LaunchToLevel();
+    WinToGift();
+    player->Wait(2);
+    Tap("LoseGiftButton");
+    Tap("BoxButton");
+    EXPECT_FALSE(Drive::IsShown("RewardedPlaceholder"));
+    player->Wait(2);
+    EXPECT_FALSE(Drive::IsShown(GiftBox));
+    EXPECT_EQ(Stored(), "1 0");
+    EXPECT_THAT(Gifts(), ElementsAre("  0 decline"));
+}
+
 TEST_F(GiftBoxTest, HammersArePaidAtTheCloseAndAVideoClosedEarlyKeepsBothWaysOn) {
     UseGifts(R"(, "EnableHammer": true)");
     stored["GiftBox.Index"] = std::int64_t{1};

@@ -1,10 +1,10 @@
 // Rolling, promising and paying a level's reward.
 #include "levels/levelend/LevelEndReward.h"
 
-#include "analytics/TrackingService.h"
 #include "app/extensions/IntExtensions.h"
 #include "app/random/RandomService.h"
 #include "economy/Grants.h"
+#include "economy/Payouts.h"
 #include "economy/balances/BalanceKinds.h"
 #include "economy/balances/GainReports.h"
 #include "engine/core/Numbers.h"
@@ -148,15 +148,15 @@ void LevelEndReward::Pay(int amount, const std::string& details, std::optional<e
         return;
     }
     WithdrawPromise(game);
+    // Analytics is told the base amount even when more was paid; the balance shows the difference.
+    const Payouts::Receipt receipt{Trigger, details};
     if (_isHammers) {
         source ? CollectHammerAt(game, *source, amount) : CollectHammer(game, amount);
+        Payouts::Report<Hammers>(game, _amount, receipt, amount);
     } else {
         source ? CollectCurrencyAt(game, *source, amount) : CollectCurrency(game, amount);
+        Payouts::Report<Coins>(game, _amount, receipt, amount);
     }
-    // Analytics is told the base amount even when more was paid; the balance shows the difference.
-    const int balance = SaturatingAdd(_isHammers ? game.hammer().Value : game.currency().Value, amount);
-    TrackingService::Instance().TrackCurrencyReceived(Trigger, _amount, balance, details,
-                                                      _isHammers ? "hammer" : "SoftCurrency");
     GainReportsUserDataSystem::Store(game);
 }
 

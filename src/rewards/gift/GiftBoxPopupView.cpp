@@ -1,7 +1,6 @@
-// The gift that a full bar brings: opened by video or for free, or passed up; revealed, paid and reported.
+// The gift that a full bar brings: offered, opened by video or for free or passed up, revealed and closed.
 #include "ads/AdService.h"
 #include "analytics/TrackingService.h"
-#include "economy/Grants.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/core/Numbers.h"
@@ -9,8 +8,8 @@
 #include "engine/tween/Tweens.h"
 #include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
+#include "rewards/gift/GiftBoxPrize.h"
 #include "rewards/gift/GiftBoxView.h"
-#include "rewards/gift/GiftPieces.h"
 #include "rewards/gift/GiftRewards.h"
 #include "services/localization/Localization.h"
 #include "ui/modals/ModalUiPopup.h"
@@ -22,6 +21,19 @@ namespace Tolvane {
 namespace tween = engine::tween;
 using engine::CanvasGroup;
 using engine::Vec3;
+
+/// Where a gift box popup stands. The steps follow each other in this order; the close may come at any.
+enum class GiftStep {
+    /// The offer is shown.
+    Offered,
+    /// The box opens.
+    Opening,
+    /// The prize has been given and makes its entrance.
+    Revealing,
+    /// The prize stands: a tap on the box closes.
+    Revealed,
+    Closed,
+};
 
 class GiftBoxPopupView : public ModalUiPopup, public IModalDelegate {
 public:
@@ -43,11 +55,8 @@ public:
         GetGiftButton->gameObject().SetActive(!free);
         LoseGiftButton->gameObject().SetActive(!free);
         ShowHammerButtons(false);
-        _reward = {};
-        _isRewarded = false;
-        _isClosed = false;
-        _isSettled = false;
-        _isOpening = false;
+        _prize = {};
+        _step = GiftStep::Offered;
         MultiplierLabel->SetText(
             _contexts.app.localization().value->CurrencyMultiplier(std::to_string(HammerMultiplier())));
 
@@ -126,12 +135,6 @@ private:
     static constexpr float ResultDelay = 1;
     static constexpr float HammerResultDelay = 1.8F;
 
-    struct Reward {
-        GiftBoxRewardType Type = GiftBoxRewardType::None;
-        std::string Id;
-        int Amount = 0;
-    };
-
     void Awake() override {
         for (UiButton* button : {&*GetGiftButton, &*GetGiftFreeButton, &*LoseGiftButton}) {
             _rest[button] = button->rectTransform().AnchoredPosition();
@@ -175,8 +178,11 @@ private:
     }
 
     void OnBoxButton(UiButtonBase&) {
-        if (_isRewarded) {
+        if (_step == GiftStep::Revealed) {
             Close();
+            return;
+        }
+        if (_step != GiftStep::Offered) {
             return;
         }
         IsFree() ? OnRvSuccess(true) : ShowGiftVideo();
@@ -184,10 +190,11 @@ private:
     }
 
     void OnRvSuccess(bool success) {
-        if (!success || _isOpening) {
+        // A video that ends after the gift was passed up opens nothing.
+        if (!success || _step != GiftStep::Offered) {
             return;
         }
-        _isOpening = true;
+        _step = GiftStep::Opening;
         for (UiButton* button : {&*GetGiftButton, &*GetGiftFreeButton, &*LoseGiftButton}) {
             button->gameObject().SetActive(false);
         }
@@ -199,75 +206,33 @@ private:
     }
 
     void RevealAndCollectGift();
-    void Settle();
+    /// The prize's icon and words.
+    void ShowPrize();
     void Close();
     void OnBonusHammerCollect(UiButtonBase&);
     void OnBonusHammerVideo(bool completed);
     engine::Vec2 IconPosition() const { return engine::ScreenRect(Icon->rectTransform()).Center(); }
 
-    Reward _reward;
-    bool _isOpening = false;
-    bool _isRewarded = false;
-    bool _isClosed = false;
-    bool _isSettled = false;
+    GiftBoxPrize _prize;
+    GiftStep _step = GiftStep::Offered;
     engine::Tween _sequence;
     std::map<const UiButton*, engine::Vec2> _rest;
 };
 
 void GiftBoxPopupView::RevealAndCollectGift() {
-    using namespace GameContextCurrencyExtensions;
-    GameContext& game = _contexts.game;
-    const IBrevanorConfig& config = _contexts.config.brevanor();
-    const Localization& texts = *_contexts.app.localization().value;
     GiftRewards::PlayRewardSound(_contexts);
-    const GiftBoxSetupComponent& setup = game.giftBoxSetup();
-    _reward = {setup.RewardType, setup.RewardId, setup.RewardAmount};
-    const std::string details = "lvl_" + std::to_string(LevelService::CurrentLevel());
-    switch (_reward.Type) {
-    case GiftBoxRewardType::Coin:
-        Icon->SetSprite(config.CurrencySprite());
-        TrackingService::Instance().TrackCurrencyReceived(
-            "gift_box", _reward.Amount, engine::SaturatingAdd(game.currency().Value, _reward.Amount), details,
-            "SoftCurrency");
-        CollectCurrencyAt(game, IconPosition(), _reward.Amount);
-        RewardText->SetText(texts.GiftBoxCurrencyReward(std::to_string(_reward.Amount)));
-        break;
-    case GiftBoxRewardType::Puzzle:
-        Icon->SetSprite(config.PuzzleSprite());
-        GiftRewards::OfferPiece(game, setup.PuzzleIndexData, setup.PuzzlePiece, "gift_box");
-        break;
-    case GiftBoxRewardType::Skin: {
-        const SkinData& skin = GiftRewards::RequireSkin(_reward.Id);
-        Icon->SetSprite(GiftRewards::IconOf(skin));
-        GiftRewards::GiveSkin(game, skin);
-        RewardText->SetText(GiftRewards::UnlockedText(texts, skin));
-        break;
-    }
-    case GiftBoxRewardType::Hammer:
-        Icon->SetSprite(config.HammerSprite());
-        TrackingService::Instance().TrackCurrencyReceived(
-            "gift_box", _reward.Amount, engine::SaturatingAdd(game.hammer().Value, _reward.Amount), details,
-            "hammer");
-        HammerAmountLabel->SetText(std::to_string(_reward.Amount));
-        RewardText->SetText(texts.GiftBoxHammerReward(std::to_string(_reward.Amount)));
-        break;
-    default:
-        throw engine::Error("A gift cannot pay a reward of type {}", static_cast<int>(_reward.Type));
-    }
-    // What is granted now is stored now: a game killed before the close does not offer this gift again.
-    // Hammers are paid at the close, and a piece is only offered until the puzzle popup places it, so a game
-    // that stops first offers those gifts again.
-    if (_reward.Type != GiftBoxRewardType::Hammer && _reward.Type != GiftBoxRewardType::Puzzle) {
-        Settle();
-    }
+    _prize = GiftBoxPrize::Chosen(_contexts.game);
+    ShowPrize();
+    _prize.Reveal(_contexts.game, IconPosition());
+    _step = GiftStep::Revealing;
 
     GiftRewards::ShowRewardParts(*ShowBeforeComplete, *ShowOnComplete, RewardGroup->gameObject(),
                                  Flare->gameObject(), Icon->gameObject());
     _sequence.CompleteAndKill();
     _sequence = GiftRewards::Reveal(tween::Sequence(this), *RewardGroup, *Flare, RewardText->transform(),
                                     Icon->transform())
-                    .AppendCallback([this] { _isRewarded = true; });
-    if (_reward.Type == GiftBoxRewardType::Hammer) {
+                    .AppendCallback([this] { _step = GiftStep::Revealed; });
+    if (_prize.Type == GiftBoxRewardType::Hammer) {
         BoxButton->gameObject().SetActive(false);
         TapToContinueLable->gameObject().SetActive(false);
         ShowHammerButtons(true);
@@ -288,44 +253,50 @@ void GiftBoxPopupView::RevealAndCollectGift() {
     }
 }
 
-void GiftBoxPopupView::Settle() {
-    if (std::exchange(_isSettled, true)) {
-        return;
+void GiftBoxPopupView::ShowPrize() {
+    const IBrevanorConfig& config = _contexts.config.brevanor();
+    const Localization& texts = *_contexts.app.localization().value;
+    switch (_prize.Type) {
+    case GiftBoxRewardType::Coin:
+        Icon->SetSprite(config.CurrencySprite());
+        RewardText->SetText(texts.GiftBoxCurrencyReward(std::to_string(_prize.Amount)));
+        break;
+    case GiftBoxRewardType::Puzzle:
+        Icon->SetSprite(config.PuzzleSprite());
+        break;
+    case GiftBoxRewardType::Skin: {
+        const SkinData& skin = GiftRewards::RequireSkin(_prize.Id);
+        Icon->SetSprite(GiftRewards::IconOf(skin));
+        RewardText->SetText(GiftRewards::UnlockedText(texts, skin));
+        break;
     }
-    GameContext& game = _contexts.game;
-    if (_reward.Type != GiftBoxRewardType::None) {
-        game.ReplaceGiftIndex(engine::SaturatingAdd(GiftIndex(), 1));
-    }
-    game.ReplaceGiftProgress(0);
-    if (_reward.Type == GiftBoxRewardType::Puzzle) {
-        // Spent, but placed only by the puzzle popup that follows: until then the piece is owed.
-        const GiftBoxSetupComponent& setup = game.giftBoxSetup();
-        game.ReplaceGiftPiece(
-            GiftPieces::Text(setup.PuzzleIndexData, setup.PuzzlePiece, "gift_box", "rewarded"));
+    case GiftBoxRewardType::Hammer:
+        Icon->SetSprite(config.HammerSprite());
+        HammerAmountLabel->SetText(std::to_string(_prize.Amount));
+        RewardText->SetText(texts.GiftBoxHammerReward(std::to_string(_prize.Amount)));
+        break;
+    default:
+        break;
     }
 }
 
 void GiftBoxPopupView::Close() {
-    if (std::exchange(_isClosed, true)) {
+    if (std::exchange(_step, GiftStep::Closed) == GiftStep::Closed) {
         return;
     }
     _sequence.Kill();
     GiftBoxView->LostGiftBox();
     _sequence = tween::Sequence(this).Join(tween::Fade(*ShowOnComplete, 0, FadeSeconds));
     // A gift that was revealed counts as taken; one passed up reports no reward.
-    const bool rewarded = _reward.Type != GiftBoxRewardType::None;
-    TrackingService::Instance().TrackGiftBox(_reward.Type, _reward.Id, "normal", _reward.Amount,
+    const bool rewarded = _prize.isTaken();
+    TrackingService::Instance().TrackGiftBox(_prize.Type, _prize.Id, "normal", _prize.Amount,
                                              engine::SaturatingAdd(LevelService::CompletedLevels(), 1),
                                              rewarded);
-    float delay = ResultDelay;
-    if (_reward.Type == GiftBoxRewardType::Hammer) {
-        GameContextHammerExtensions::CollectHammerAt(_contexts.game, IconPosition(), _reward.Amount);
-        delay = HammerResultDelay;
-    }
-    Settle();
-    const Reward reward = _reward;
-    _sequence.InsertCallback(delay, [this, reward, rewarded] {
-        _contexts.game.ReplaceGiftBoxResult(reward.Id, rewarded, reward.Type, reward.Amount);
+    _prize.Close(_contexts.game, IconPosition());
+    const float delay = _prize.Type == GiftBoxRewardType::Hammer ? HammerResultDelay : ResultDelay;
+    const GiftBoxPrize prize = _prize;
+    _sequence.InsertCallback(delay, [this, prize, rewarded] {
+        _contexts.game.ReplaceGiftBoxResult(prize.Id, rewarded, prize.Type, prize.Amount);
         if (gameObject().ActiveInHierarchy()) {
             DestroyLinkedEntity();
         }
@@ -344,9 +315,9 @@ void GiftBoxPopupView::OnBonusHammerVideo(bool completed) {
         ShowHammerButtons(true);
         return;
     }
-    _reward.Amount = engine::SaturateToInt(static_cast<double>(_reward.Amount) * HammerMultiplier());
+    _prize.Amount = engine::SaturateToInt(static_cast<double>(_prize.Amount) * HammerMultiplier());
     RewardText->SetText(
-        _contexts.app.localization().value->GiftBoxHammerReward(std::to_string(_reward.Amount)));
+        _contexts.app.localization().value->GiftBoxHammerReward(std::to_string(_prize.Amount)));
     Close();
 }
 

@@ -1,6 +1,5 @@
 // The star gift: the box opens for a tap and pays coins, a puzzle piece or a coin skin; then the gift rests.
-#include "analytics/TrackingService.h"
-#include "economy/Grants.h"
+#include "economy/Payouts.h"
 #include "economy/RewardDraws.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/CanvasSpace.h"
@@ -204,11 +203,9 @@ private:
         const int coins = RewardDraws::Amount(RandomService::Game(), config.StarLevelRewardCoinsMin(),
                                               config.StarLevelRewardCoinsMax());
         GameContext& game = _contexts.game;
-        TrackingService::Instance().TrackCurrencyReceived(
-            "boss_chest", coins, engine::SaturatingAdd(game.currency().Value, coins),
-            "lvl_" + std::to_string(LevelService::CurrentLevel()), "SoftCurrency");
-        GameContextCurrencyExtensions::CollectCurrencyAt(
-            game, engine::ScreenRect(Icon->rectTransform()).Center(), coins);
+        Payouts::Pay<Coins>(game, coins,
+                            {"boss_chest", "lvl_" + std::to_string(LevelService::CurrentLevel())},
+                            engine::ScreenRect(Icon->rectTransform()).Center());
         RewardText->SetText(_contexts.app.localization().value->GiftBoxCurrencyReward(std::to_string(coins)));
     }
 

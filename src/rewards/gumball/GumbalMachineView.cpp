@@ -1,7 +1,7 @@
 // The gumball panel of the skin screen: spin for coins, for free the first time or for a video, and coins for
 // a video. The prize comes in its own popup.
 #include "ads/AdButtons.h"
-#include "analytics/TrackingService.h"
+#include "economy/Payouts.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/core/Numbers.h"
@@ -187,9 +187,9 @@ private:
         const engine::Vec2 source = engine::ScreenRect(RvToGetMoneyButton->rectTransform()).Center();
         _contexts.game.CreateEntity().AddStartFlyingParticles(
             FlyingParticleType::Currency, source, _contexts.config.currency().FlyingMoneyParticles());
-        const int balance = engine::SaturatingAdd(Balance(), reward);
-        _contexts.game.ReplaceCurrency(balance);
-        TrackingService::Instance().TrackCurrencyReceived("rewarded_ad", reward, balance, "", "SoftCurrency");
+        // Paid at once, without the grant path: told before the balance is replaced, with what it becomes.
+        Payouts::Report<Coins>(_contexts.game, reward, {"rewarded_ad", ""});
+        _contexts.game.ReplaceCurrency(engine::SaturatingAdd(Balance(), reward));
         CheckButtonState();
     }
 

@@ -1,6 +1,6 @@
 // The prize of a spin: revealed, then collected, or for hammers multiplied by a video.
 #include "ads/AdService.h"
-#include "analytics/TrackingService.h"
+#include "economy/Payouts.h"
 #include "economy/RewardDraws.h"
 #include "economy/balances/BalanceKinds.h"
 #include "economy/balances/GainReports.h"
@@ -263,16 +263,12 @@ void GumballMachinePopupView::OnCollect(UiButtonBase&) {
     switch (_prize.Type) {
     case GiftBoxRewardType::Coin:
         StartHide();
-        TrackingService::Instance().TrackCurrencyReceived(
-            MachineName, _prize.Amount, engine::SaturatingAdd(game.currency().Value, _prize.Amount), details,
-            "SoftCurrency");
+        Payouts::Report<Coins>(game, _prize.Amount, {MachineName, details});
         Pay(IconPosition());
         break;
     case GiftBoxRewardType::Hammer:
         StartHide();
-        TrackingService::Instance().TrackCurrencyReceived(
-            MachineName, _prize.Amount, engine::SaturatingAdd(game.hammer().Value, _prize.Amount), details,
-            "hammer");
+        Payouts::Report<Hammers>(game, _prize.Amount, {MachineName, details});
         Pay(IconPosition());
         break;
     case GiftBoxRewardType::Puzzle:

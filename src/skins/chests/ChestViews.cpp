@@ -1,8 +1,7 @@
 #include "skins/chests/ChestViews.h"
 
 #include "ads/AdService.h"
-#include "analytics/TrackingService.h"
-#include "economy/Grants.h"
+#include "economy/Payouts.h"
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
@@ -142,11 +141,8 @@ void ChestContentView::SetCoins(int coins) {
     CoinReward->SetActive(true);
     CoinReward->SetCoins(coins);
     GameContext& game = Contexts::sharedInstance().game;
-    TrackingService::Instance().TrackCurrencyReceived("chest", coins,
-                                                      engine::SaturatingAdd(game.currency().Value, coins),
-                                                      "chest_" + std::to_string(_index + 1), "SoftCurrency");
-    GameContextCurrencyExtensions::CollectCurrencyAt(game, engine::ScreenRect(rectTransform()).Center(),
-                                                     coins);
+    Payouts::Pay<Coins>(game, coins, {"chest", "chest_" + std::to_string(_index + 1)},
+                        engine::ScreenRect(rectTransform()).Center());
 }
 
 void ChestContentView::OnDisable() {
