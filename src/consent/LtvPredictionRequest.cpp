@@ -5,7 +5,6 @@
 #include "app/time/TimeService.h"
 #include "consent/LocaleService.h"
 #include "engine/core/Numbers.h"
-#include "levels/LevelService.h"
 #include "model/Contexts.h"
 
 namespace Tolvane {
@@ -47,7 +46,7 @@ LtvPredictionRequest LtvPredictionRequest::Gather(Contexts& contexts) {
         .levelStartsFirstSession = ValueOrZero<TotalLevelStartsFirstSessionComponent>(contexts),
         .levelCompletes = ValueOrZero<TotalLevelCompletesComponent>(contexts),
         .levelCompletesFirstSession = ValueOrZero<TotalLevelCompletesFirstSessionComponent>(contexts),
-        .maxLevel = LevelService::HighestLevel(),
+        .maxLevel = contexts.game.highestLevel().Value,
         .platform = "android",
         .country = LocaleService::Instance().Region(),
         .notificationPermission = ValueOrZero<NotificationPermissionComponent>(contexts),

@@ -2,9 +2,9 @@
 #include "levels/LevelFeature.h"
 
 #include "ads/AdsFeature.h"
-#include "analytics/firebase/DynamicLinks.h"
 #include "app/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
+#include "levels/LevelDynamicLinkProcessor.h"
 #include "levels/flow/LevelEndSystems.h"
 #include "levels/flow/ProviderSystems.h"
 #include "levels/flow/StartLevelSystem.h"

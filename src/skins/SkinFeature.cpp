@@ -15,8 +15,23 @@
 #include "skins/SkinUserDataMigrationSystem.h"
 #include "skins/SkinUserDataSystems.h"
 #include "skins/chests/ChestsFeature.h"
+#include "ui/looks/Looks.h"
 
 namespace Tolvane {
+namespace {
+
+/// The puzzle's views wear the selected skins, and the one that the skin screen tries on.
+class SkinLooks final : public ILookSource {
+public:
+    const SkinData* SelectedLook(const std::string& type) const override {
+        return SkinService::SelectedSkin(type);
+    }
+    const SkinData* ShownLook(const std::string& type, const std::string& id) const override {
+        return SkinService::ShownSkin(type, id);
+    }
+};
+
+} // namespace
 
 void SkinInitializeSystem::Initialize() {
     for (const std::shared_ptr<SkinData>& data : _contexts.config.skinsConfig().value->GetSkins()) {
@@ -36,6 +51,7 @@ void SkinInitializeSystem::Initialize() {
 }
 
 SkinFeature::SkinFeature(Contexts& contexts) {
+    Looks::SetSource(std::make_unique<SkinLooks>());
     // Old keys are moved before anything reads them, a selection falls back on what is owned, and the
     // previous selection falls back on the selection.
     Add<SkinInitializeSystem>(contexts);

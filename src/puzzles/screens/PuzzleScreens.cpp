@@ -10,7 +10,7 @@
 #include "puzzles/screens/LinkedViews.h"
 #include "puzzles/screens/PuzzleUiView.h"
 #include "services/localization/Localization.h"
-#include "skins/SkinData.h"
+#include "ui/looks/LookData.h"
 #include "ui/modals/ModalUiScreen.h"
 #include "ui/views/ViewGameContextExtension.h"
 #include "ui/widgets/Buttons.h"

@@ -7,7 +7,7 @@
 #include "model/values/PuzzlePack.h"
 #include "puzzles/picture/Puzzle.h"
 #include "services/localization/Localization.h"
-#include "skins/SkinData.h"
+#include "ui/looks/LookData.h"
 #include "ui/views/ViewGameContextExtension.h"
 #include "ui/widgets/Labels.h"
 

@@ -11,12 +11,12 @@
 #include "engine/tween/Tweens.h"
 #include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
+#include "model/values/SkinData.h"
 #include "puzzles/rewards/PuzzleService.h"
 #include "rewards/gift/GiftPieces.h"
 #include "rewards/gift/GiftRewards.h"
 #include "rewards/gumball/GumballMachineFeature.h"
 #include "services/localization/Localization.h"
-#include "skins/SkinData.h"
 #include "ui/modals/ModalUiPopup.h"
 #include "ui/views/ViewGameContextExtension.h"
 

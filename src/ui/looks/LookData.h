@@ -1,13 +1,10 @@
-// What a skin is, for each of the five things that skins restyle.
+// The looks of the five things that skins restyle.
 #pragma once
 
 #include "app/extensions/StringExtensions.h"
-#include "engine/assets/Asset.h"
-#include "engine/assets/DesignerFields.h"
 #include "engine/core/Math.h"
-#include "model/values/SkinUnlockType.h"
+#include "model/values/SkinData.h"
 
-#include <string>
 #include <vector>
 
 namespace engine {
@@ -18,31 +15,7 @@ class Texture;
 struct Material;
 } // namespace engine
 
-namespace Tolvane {
-
-/// One skin's designer record, shared by the catalogue, the skin's entity and the views.
-struct SkinData {
-    virtual ~SkinData() = default;
-
-    /// One of the constants of `Brevanor::SkinType`.
-    virtual std::string Type() const = 0;
-
-    std::string Id;
-    std::string LocalizedName;
-    /// The rank among skins obtained the same way; also the threshold or price, where that way has one.
-    int UnlockOrder = 0;
-    bool UnlockedByDefault = false;
-    SkinUnlockType UnlockType = SkinUnlockType::Money;
-    engine::Asset<engine::Sprite> Icon;
-    /// Shown instead of `Icon` by the progress and reward views.
-    engine::Asset<engine::Sprite> ProgressIconOverride;
-    int DisplayOrder = 0;
-
-    ENGINE_FIELDS(Id, LocalizedName, UnlockOrder, UnlockedByDefault, UnlockType, Icon, ProgressIconOverride,
-                  DisplayOrder)
-};
-
-namespace Brevanor {
+namespace Tolvane::Brevanor {
 
 struct SkinType : StringEnum {
     static constexpr char Placeable[] = "Placeable";
@@ -130,5 +103,4 @@ struct WallSkinData : TypedSkinData<SkinType::Wall> {
     ENGINE_FIELDS_AFTER(SkinData, WallMaterial)
 };
 
-} // namespace Brevanor
-} // namespace Tolvane
+} // namespace Tolvane::Brevanor

@@ -1,4 +1,4 @@
-#include "skins/TrailColorView.h"
+#include "game/balls/TrailColorView.h"
 
 #include "engine/scene/ComponentRegistry.h"
 
