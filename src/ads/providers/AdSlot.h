@@ -43,6 +43,7 @@ public:
     struct AdFormat {
         /// As a warning names it.
         std::string_view Kind;
+        /// The log's names for subscribing the events, for a load and for a show.
         std::string_view InitializeName;
         std::string_view LoadName;
         std::string_view ShowName;
@@ -64,7 +65,7 @@ public:
         bool (MaxAdProvider::*OnHidden)(const AdInfo& ad);
         void (MaxAdProvider::*OnFailed)(const AdError& error);
         void (MaxAdProvider::*OnRevenuePaid)(const AdInfo& ad);
-        /// The seconds until the next load after a failure.
+        /// The seconds until the next load after a failure, which count the failures in a row.
         int (MaxAdProvider::*RetryInterval)();
     };
 

@@ -86,6 +86,7 @@ private:
 
     AdSlot _interstitial;
     std::string _interstitialTrigger;
+    /// Failures in a row since the last load that succeeded.
     int _interstitialRetries = 0;
 
     AdSlot _rewarded;
