@@ -39,8 +39,8 @@ TEST(Arena, IsSharedByTheSameWallsAndPinsMirroredOrNotAndByNoOtherShape) {
         {"wider", Bowl([](Blueprint&) {}, 0, 15), false},
     };
     for (const auto& [name, layout, isShared] : cases) {
-        EXPECT_EQ(original.isSharedWith(Arena(layout)), isShared) << name;
-        EXPECT_EQ(Arena(layout).isSharedWith(original), isShared) << name << ", the other way round";
+        EXPECT_EQ(original.IsSharedWith(Arena(layout)), isShared) << name;
+        EXPECT_EQ(Arena(layout).IsSharedWith(original), isShared) << name << ", the other way round";
     }
 }
 

@@ -84,7 +84,7 @@ Arena::Likeness Arena::LikenessTo(const Arena& other) const {
     return best;
 }
 
-bool Arena::isSharedWith(const Arena& other) const {
+bool Arena::IsSharedWith(const Arena& other) const {
     const Likeness likeness = LikenessTo(other);
     return likeness.Walls >= SharedWalls && likeness.Pins >= SharedPins;
 }

@@ -25,7 +25,7 @@ public:
     /// Whether a player would know the one level again in the other: most of the walls and of the pins of
     /// each lie on the other's. Bowls that differ by more than a silo, or pins moved across the same walls,
     /// do not.
-    bool isSharedWith(const Arena& other) const;
+    bool IsSharedWith(const Arena& other) const;
 
 private:
     using Cell = std::int64_t;

@@ -89,7 +89,7 @@ std::vector<std::string> WriteLevels(const std::vector<LevelList>& lists,
             std::vector<std::string> alike;
             for (const auto& [other, name] : arenas) {
                 // A long twin is played in its level's place, so the two are never both met.
-                if (recipe.LevelName != name + std::string(LongTwinSuffix) && arena.isSharedWith(other)) {
+                if (recipe.LevelName != name + std::string(LongTwinSuffix) && arena.IsSharedWith(other)) {
                     const Arena::Likeness likeness = arena.LikenessTo(other);
                     alike.push_back(fmt::format("{} ({:.0f} % of the walls, {:.0f} % of the pins)", name,
                                                 100 * likeness.Walls, 100 * likeness.Pins));
