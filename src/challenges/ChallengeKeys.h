@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/storage/UserData.h"
-#include "challenges/ChallengeTypes.h"
+#include "model/values/ChallengeTypes.h"
 
 #include <fmt/format.h>
 

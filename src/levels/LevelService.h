@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
-#include "levels/LevelUnlockType.h"
+#include "model/values/LevelUnlockType.h"
 
 namespace Tolvane {
 

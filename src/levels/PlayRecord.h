@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/storage/UserData.h"
-#include "levels/LevelMetaData.h"
+#include "model/values/LevelMetaData.h"
 
 #include <functional>
 #include <string>

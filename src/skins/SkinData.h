@@ -5,7 +5,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/DesignerFields.h"
 #include "engine/core/Math.h"
-#include "skins/SkinUnlockType.h"
+#include "model/values/SkinUnlockType.h"
 
 #include <string>
 #include <vector>

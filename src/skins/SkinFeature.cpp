@@ -2,7 +2,6 @@
 
 #include "analytics/TrackingSystems.h"
 #include "app/assets/Assets.h"
-#include "economy/chests/ChestsFeature.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -15,6 +14,7 @@
 #include "skins/SkinUnlockSystems.h"
 #include "skins/SkinUserDataMigrationSystem.h"
 #include "skins/SkinUserDataSystems.h"
+#include "skins/chests/ChestsFeature.h"
 
 namespace Tolvane {
 

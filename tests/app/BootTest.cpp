@@ -1,5 +1,5 @@
 // The whole app from launch to quit: loading, sessions, and what is stored on the way out.
-#include "app/boot/StartupFailure.h"
+#include "app/startup/StartupFailure.h"
 #include "engine/scene/Time.h"
 #include "journeys/GameTest.h"
 #include "model/Contexts.h"

@@ -1,8 +1,8 @@
 // The gumball machine: the stored spin count, the price it makes and the prize a spin drops.
-#include "economy/gumball/GumballMachineFeature.h"
 #include "levels/FlowTest.h"
 #include "model/config/SkinConfig.h"
 #include "puzzles/rewards/PuzzleService.h"
+#include "rewards/gumball/GumballMachineFeature.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 #include <nlohmann/json.hpp>

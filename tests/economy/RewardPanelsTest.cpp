@@ -1,7 +1,7 @@
 // The three panels that pay for a level.
-#include "economy/levelend/BonusCurrencyView.h"
-#include "economy/levelend/NewBonusCurrencyView.h"
 #include "levels/FlowTest.h"
+#include "levels/levelend/BonusCurrencyView.h"
+#include "levels/levelend/NewBonusCurrencyView.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 #include <set>

@@ -1,8 +1,8 @@
 // The star bar and the star gift: a star's way into the gift, the gift's payment, its rest and reminders.
-#include "economy/stars/StarLevelGiftProgressView.h"
-#include "economy/stars/StarLevelNotificationSystems.h"
 #include "engine/core/Clock.h"
 #include "levels/FlowTest.h"
+#include "levels/stars/StarLevelGiftProgressView.h"
+#include "levels/stars/StarLevelNotificationSystems.h"
 
 namespace Tolvane {
 namespace {

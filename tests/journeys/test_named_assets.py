@@ -79,7 +79,7 @@ class Source:
                 ]
                 self.bodies.setdefault(match.group(1), []).append((parameters, body))
         games = re.compile(r'std::string Name\(\) const override \{ return "([^"]+)"; \}')
-        self.games = sorted(games.findall(self.text("game/module"))) or ["Brevanor"]
+        self.games = sorted(games.findall(self.text("roots/brevanor"))) or ["Brevanor"]
 
     def text(self, folder):
         return "".join(text for path, text in self.files if path.is_relative_to(SOURCE / folder))

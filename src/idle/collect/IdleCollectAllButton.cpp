@@ -13,7 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "idle/experience/ExperienceSystems.h"
 #include "model/config/IdleConfig.h"
-#include "services/FeedbackTypes.h"
+#include "model/values/FeedbackTypes.h"
 #include "services/audio/AudioRequests.h"
 #include "services/localization/Localization.h"
 #include "ui/widgets/Labels.h"

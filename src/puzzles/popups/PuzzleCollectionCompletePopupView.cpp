@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 #include "puzzles/picture/Puzzle.h"
 #include "puzzles/popups/PuzzleRewardFlow.h"
 #include "puzzles/screens/PuzzleUiView.h"

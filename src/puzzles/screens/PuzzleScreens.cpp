@@ -5,7 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 #include "puzzles/picture/Puzzle.h"
 #include "puzzles/screens/LinkedViews.h"
 #include "puzzles/screens/PuzzleUiView.h"

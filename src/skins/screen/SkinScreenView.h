@@ -1,7 +1,7 @@
 // The skin screen: a page per skin type, with tabs, a sideways swipe and the buttons that unlock at random.
 #pragma once
 
-#include "skins/SkinUnlockType.h"
+#include "model/values/SkinUnlockType.h"
 #include "skins/SkinsConfig.h"
 #include "ui/modals/ModalUiScreen.h"
 #include "ui/widgets/Buttons.h"
