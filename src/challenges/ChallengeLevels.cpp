@@ -1,0 +1,34 @@
+#include "challenges/ChallengeLevels.h"
+
+#include "challenges/CurrentChallenge.h"
+#include "challenges/IChallengeLevelProvider.h"
+#include "levels/ILevelProvider.h"
+#include "model/Contexts.h"
+
+namespace Tolvane {
+
+namespace {
+
+GameContext& Game() {
+    return Contexts::sharedInstance().game;
+}
+
+} // namespace
+
+void ChallengeLevels::SetChallengeFailRecord(int level) {
+    // Dated as every failure is, or the next start would read the free retry as due at once.
+    RecordChallengeFailure(Game().GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal));
+}
+
+void ChallengeLevels::ReInitializeChallengeOptions() {
+    if (!Game().hasLevelProvider()) {
+        return;
+    }
+    auto& provider = dynamic_cast<IChallengeLevelProvider&>(*Game().levelProvider().Value);
+    for (int level = 0; level < Game().challengeCount().Value; ++level) {
+        provider.InitializeChallenge(Game().GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal),
+                                     level);
+    }
+}
+
+} // namespace Tolvane
