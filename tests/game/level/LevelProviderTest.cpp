@@ -1,7 +1,7 @@
 // Which file a level is read from, what is made of it, and which popup ends it.
 #include "engine/scene/Time.h"
 #include "game/PuzzleTest.h"
-#include "game/level/CustomLevelProvider.h"
+#include "roots/brevanor/CustomLevelProvider.h"
 
 #include <set>
 

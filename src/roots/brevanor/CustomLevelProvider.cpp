@@ -1,4 +1,4 @@
-#include "game/level/CustomLevelProvider.h"
+#include "roots/brevanor/CustomLevelProvider.h"
 
 #include "analytics/TrackingService.h"
 #include "app/extensions/CollectionExtensions.h"
