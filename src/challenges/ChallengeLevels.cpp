@@ -3,6 +3,7 @@
 #include "challenges/CurrentChallenge.h"
 #include "challenges/IChallengeLevelProvider.h"
 #include "levels/ILevelProvider.h"
+#include "levels/PlayRecord.h"
 #include "model/Contexts.h"
 
 namespace Tolvane {
@@ -14,6 +15,11 @@ GameContext& Game() {
 }
 
 } // namespace
+
+WinPopup ChallengeWinPopup(const Contexts& contexts) {
+    return {.Applies = [&contexts] { return IsLevelType(contexts.game, LevelTypes::Challenge); },
+            .PopupName = [] { return std::string("ChallengeCompletePopup"); }};
+}
 
 void ChallengeLevels::SetChallengeFailRecord(int level) {
     // Dated as every failure is, or the next start would read the free retry as due at once.

@@ -1,7 +1,12 @@
-// Marking and setting up the challenges from outside their own play.
+// A challenge's win popup, and marking and setting up the challenges from outside their own play.
 #pragma once
 
+#include "levels/WinPopups.h"
+
 namespace Tolvane {
+
+/// A won challenge leads to its own popup, which pays the challenge's reward.
+WinPopup ChallengeWinPopup(const Contexts& contexts);
 
 /// Both act on the normal difficulty's challenges; nothing in the game itself calls them.
 class ChallengeLevels {

@@ -18,6 +18,14 @@
 
 namespace Tolvane {
 
+WinPopup SkinWinPopup(const Contexts& contexts) {
+    const auto name = [&contexts] {
+        return contexts.app.activeGameEntity().game().GameName + " LevelCompleteSkinPopup";
+    };
+    return {.Applies = [] { return !SkinService::GetLockedSkins(SkinUnlockType::Progress).empty(); },
+            .PopupName = name};
+}
+
 void SkinInitializeSystem::Initialize() {
     for (const std::shared_ptr<SkinData>& data : _contexts.config.skinsConfig().value->GetSkins()) {
         const GameEntity skin = _contexts.game.CreateEntity();

@@ -17,7 +17,7 @@ namespace Tolvane {
 /// Every `level` is a position in one of the index's lists.
 class CustomLevelProvider final : public AbstractChallengeLevelProvider, public IEventLevelProvider {
 public:
-    using AbstractChallengeLevelProvider::AbstractChallengeLevelProvider;
+    explicit CustomLevelProvider(Contexts& contexts);
 
     std::vector<std::string> LevelFileNames;
     std::vector<std::string> ChallengeLevelFileNames;
