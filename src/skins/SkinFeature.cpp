@@ -33,6 +33,14 @@ public:
 
 } // namespace
 
+WinPopup SkinWinPopup(const Contexts& contexts) {
+    const auto name = [&contexts] {
+        return contexts.app.activeGameEntity().game().GameName + " LevelCompleteSkinPopup";
+    };
+    return {.Applies = [] { return !SkinService::GetLockedSkins(SkinUnlockType::Progress).empty(); },
+            .PopupName = name};
+}
+
 void SkinInitializeSystem::Initialize() {
     for (const std::shared_ptr<SkinData>& data : _contexts.config.skinsConfig().value->GetSkins()) {
         const GameEntity skin = _contexts.game.CreateEntity();

@@ -134,12 +134,18 @@ TEST(RunningOrder, NamesLevelsByPositionAndABadLineByItsNumber) {
     EXPECT_THAT([&] { ReadRunningOrder(bad); }, ThrowsMessage<engine::Error>(HasSubstr("Line 2")));
 }
 
-TEST(LevelSet, LeavesOutALevelThatRepeatsTheWallsAndPinsOfAnother) {
+TEST(LevelSet, LeavesOutALevelThatRepeatsTheWallsAndPinsOfAnotherAndNamesEach) {
     const std::filesystem::path assets = std::filesystem::temp_directory_path() / "brevanor-level-set-test";
-    const std::vector<Recipe> recipes{
-        {"First", "Keepsake", 0, 1}, {"Other", "Keepsake", 1, 1}, {"Recoloured", "Keepsake", 0, 2}};
-    EXPECT_THAT(WriteLevels(recipes, assets),
-                testing::ElementsAre("Recoloured has the walls and pins of First"));
+    const std::vector<Recipe> recipes{{"First", "Keepsake", 0, 1},
+                                      {"Other", "Keepsake", 1, 1},
+                                      {"Recoloured", "Keepsake", 0, 2},
+                                      {"Again", "Keepsake", 0, 3}};
+    EXPECT_THAT(
+        WriteLevels(recipes, assets),
+        testing::ElementsAre("Recoloured has the walls and pins of First (100 % of the walls, 100 % of "
+                             "the pins)",
+                             "Again has the walls and pins of First (100 % of the walls, 100 % of the "
+                             "pins), Recoloured (100 % of the walls, 100 % of the pins)"));
     EXPECT_TRUE(std::filesystem::exists(assets / "BrevanorLevels/Other.json"));
     EXPECT_FALSE(std::filesystem::exists(assets / "BrevanorLevels/Recoloured.json"));
     std::filesystem::remove_all(assets);

@@ -54,7 +54,10 @@ TEST(LevelSet, WritesEachListWithItsLimitsKeepsTheOthersAndFindsRepeatsAcrossThe
     std::istringstream lines("Keepsake 1 3 moves\nKeepsake 2 3 time 40\nKeepsake 0 4 moves\n");
     const std::vector<LevelList> lists{{"LevelNames", {{"Level001", "Keepsake", 0, 1}}, {}},
                                        ReadChallengeOrder(lines).List()};
-    EXPECT_THAT(WriteLevels(lists, assets), ElementsAre("Challenge003 has the walls and pins of Level001"));
+    EXPECT_THAT(
+        WriteLevels(lists, assets),
+        ElementsAre(
+            "Challenge003 has the walls and pins of Level001 (100 % of the walls, 100 % of the pins)"));
 
     const nlohmann::json index = ReadJson(assets / "BrevanorLevels/_names.json");
     EXPECT_EQ(index.dump(), R"({"ChallengeLevelNames":["Challenge001","Challenge002"],)"

@@ -60,6 +60,14 @@ enum Band { Coins, Puzzle, Hammers, Skin };
 
 } // namespace
 
+WinPopup GiftWinPopup(const Contexts& contexts) {
+    const auto name = [&contexts] {
+        return std::string(contexts.game.isStarLevelActivated() ? "Brevanor LevelCompleteStarLevelGiftPopup"
+                                                                : "Brevanor LevelCompleteGiftPopup");
+    };
+    return {.Applies = [&contexts] { return contexts.config.brevanor().EnableGiftBox(); }, .PopupName = name};
+}
+
 GiftBoxFeature::GiftBoxFeature(Contexts& contexts) {
     Add<GiftBoxUserDataSystem>(contexts);
     Add<CleanGiftBoxResultSystem>(contexts);

@@ -1,9 +1,14 @@
 // The gift box: a bar that each won level fills, and at 100 a gift whose reward is chosen here.
 #pragma once
 
+#include "levels/WinPopups.h"
 #include "model/Systems.h"
 
 namespace Tolvane {
+
+/// While the gift box is on, a won level leads to its bar: the star level's popup after a star level, else
+/// the plain one.
+WinPopup GiftWinPopup(const Contexts& contexts);
 
 class GiftBoxFeature : public Feature {
 public:

@@ -1,6 +1,6 @@
 #include "roots/brevanor/Brevanor.h"
 
-#include "game/level/CustomLevelProvider.h"
+#include "roots/brevanor/CustomLevelProvider.h"
 #include "roots/brevanor/GameFeatures.h"
 
 namespace Tolvane::Brevanor {

@@ -10,6 +10,12 @@
 
 namespace Tolvane {
 
+WinPopup ChestsWinPopup(const Contexts& contexts) {
+    return {.Applies = [&contexts] { return contexts.game.isChestReady(); },
+            .PopupName = [] { return std::string("ChestsPopup"); },
+            .OpensAtOnce = true};
+}
+
 ChestSystem::ChestSystem(Contexts& contexts)
     : ReactiveSystem(contexts, GameMatcher::LevelComplete().Added()) {}
 

@@ -1,6 +1,7 @@
 // When a completed level offers a row of chests in place of its popup.
 #pragma once
 
+#include "levels/WinPopups.h"
 #include "model/Systems.h"
 
 namespace Tolvane {
@@ -15,6 +16,9 @@ private:
     bool Filter(GameEntity) const override { return _contexts.game.isLevelComplete(); }
     void Execute(const Entities&) override;
 };
+
+/// Ready chests open at once in place of a won level's popup.
+WinPopup ChestsWinPopup(const Contexts& contexts);
 
 class ChestsFeature : public Feature {
 public:

@@ -56,18 +56,18 @@ struct DuelPlan {
 
 /// Bombs come down the arms of a fork and meet on the pin in its waist, which shields the bulb below.
 void DrawDuel(Blueprint& level, const DuelPlan& plan) {
-    constexpr float ArmWidth = 8.5F;
+    const float armWidth = 8.5F * Drawn().Width;
     constexpr float Tilt = 64;
     constexpr float BulbHalf = 10;
     constexpr float Waist = 16;
     constexpr Vec2 Crotch{0, 25.5F};
-    const Vec2 mouth = Crotch + ArmWidth / 2 * Heading(Tilt - 90);
+    const Vec2 mouth = Crotch + armWidth / 2 * Heading(Tilt - 90);
     const Path bulb =
         Joined({RightFunnel(BulbHalf),
                 {{BulbHalf, Waist - 5}, {WaistHalfWidth, Waist - 1}, {WaistHalfWidth, Waist + 1}}});
-    const Path right = DrawTube(level, {mouth, Tilt, ArmWidth, Rings::OnRight}, plan.RightArm);
+    const Path right = DrawTube(level, {mouth, Tilt, armWidth, Rings::OnRight}, plan.RightArm);
     const Path left =
-        DrawTube(level, {{-mouth.x, mouth.y}, Left - Tilt, ArmWidth, Rings::OnLeft}, plan.LeftArm);
+        DrawTube(level, {{-mouth.x, mouth.y}, Left - Tilt, armWidth, Rings::OnLeft}, plan.LeftArm);
     level.Wall(Joined({bulb, right, left, Reversed(Mirrored(bulb))}));
     level.PinAcross(plan.WaistStep, {0, Waist}, Right);
     if (plan.HasBombInWaist) {
@@ -138,8 +138,8 @@ const Family gourd = FamilyOf<Gourds, DrawGourd>("Gourd");
 const Family duel = FamilyOf<Duels, DrawDuel>("Duel");
 const Family anvil = FamilyOf<Anvils, DrawAnvil>("Anvil");
 
-const Family hardDuel = FamilyOf<HardDuels, DrawDuel>("HardDuel");
-const Family hardAnvil = FamilyOf<HardAnvils, DrawAnvil>("HardAnvil");
+const Family hardDuel = FamilyOf<HardDuels, DrawDuel, Duels>("HardDuel");
+const Family hardAnvil = FamilyOf<HardAnvils, DrawAnvil, Anvils>("HardAnvil");
 
 } // namespace
 

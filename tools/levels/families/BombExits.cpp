@@ -186,13 +186,13 @@ struct SlipwayPlan {
 /// goes.
 void DrawSlipway(Blueprint& level, const SlipwayPlan& plan) {
     constexpr float Half = 9.5F;
-    constexpr float Width = 8.5F;
+    const float width = 8.5F * Drawn().Width;
     constexpr float Axis = 145;
     constexpr Vec2 Lip{-4, 21.5F};
     constexpr Vec2 BridgeHead{-Half, 20};
-    const Vec2 mouth = Lip + Width / 2 * Heading(Axis - 90);
+    const Vec2 mouth = Lip + width / 2 * Heading(Axis - 90);
     const float endRoom = plan.Queue.back().Holds == Bomb ? RampBombRoom : 0;
-    const Path ramp = DrawTube(level, {mouth, Axis, Width, Rings::OnRight, endRoom}, plan.Queue);
+    const Path ramp = DrawTube(level, {mouth, Axis, width, Rings::OnRight, endRoom}, plan.Queue);
     level.Wall(Joined({RightFunnel(Half), {{Half, Rim}}}));
     level.Wall(Joined({{{Half, Rim + Doorway + 0.5F}}, ramp}));
     level.Wall(
@@ -291,12 +291,12 @@ const Family gable = FamilyOf<Gables, DrawGable>("Gable");
 const Family slipway = FamilyOf<Slipways, DrawSlipway>("Slipway");
 const Family points = FamilyOf<PointSets, DrawPoints>("Points");
 
-const Family hardSluice = FamilyOf<HardSluices, DrawSluice>("HardSluice");
-const Family hardPouch = FamilyOf<HardPouches, DrawPouch>("HardPouch");
-const Family hardScissors = FamilyOf<HardScissorPairs, DrawScissors>("HardScissors");
-const Family hardGable = FamilyOf<HardGables, DrawGable>("HardGable");
-const Family hardSlipway = FamilyOf<HardSlipways, DrawSlipway>("HardSlipway");
-const Family hardPoints = FamilyOf<HardPointSets, DrawPoints>("HardPoints");
+const Family hardSluice = FamilyOf<HardSluices, DrawSluice, Sluices>("HardSluice");
+const Family hardPouch = FamilyOf<HardPouches, DrawPouch, Pouches>("HardPouch");
+const Family hardScissors = FamilyOf<HardScissorPairs, DrawScissors, ScissorPairs>("HardScissors");
+const Family hardGable = FamilyOf<HardGables, DrawGable, Gables>("HardGable");
+const Family hardSlipway = FamilyOf<HardSlipways, DrawSlipway, Slipways>("HardSlipway");
+const Family hardPoints = FamilyOf<HardPointSets, DrawPoints, PointSets>("HardPoints");
 
 } // namespace
 

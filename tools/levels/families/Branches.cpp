@@ -3,6 +3,7 @@
 #include "levels/kit/Solution.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace Tolvane::Workshop {
@@ -66,9 +67,12 @@ const std::vector<Rack> TwinRacks{
 
 /// Two flasks over one funnel, each with an order of its own.
 void DrawTwinFlasks(Blueprint& level, Random& /*random*/, int variant) {
-    constexpr float Offset = 8;
+    // The pairs stand apart by their own distances, so that two racks that differ by a chamber are not one
+    // arena.
+    constexpr std::array Offsets{8.0F, 9.5F, 11.0F, 8.0F, 9.5F};
+    const float offset = Offsets.at(variant);
     const Rack& rack = TwinRacks[variant];
-    DrawFlasks(level, {{-Offset, LowNeck, rack.Left}, {Offset, LowNeck, rack.Right}}, 6, rack.Basin);
+    DrawFlasks(level, {{-offset, LowNeck, rack.Left}, {offset, LowNeck, rack.Right}}, 6, rack.Basin);
 }
 
 const std::vector<Rack> CandleRacks{
@@ -142,31 +146,33 @@ struct Cactus {
     std::optional<Load> Waist;
     Loads LowArm;
     std::optional<Load> Root = {};
+    /// How far the arms reach out.
+    float ArmOutside = 15.5F;
 };
 
 const std::vector<Cactus> Cacti{
     {{Coloured, 30}, {{Grey, 22}}, {}, {{Grey, 22}}, {{Grey, 0}}},
     {{Coloured, 28}, {}, {{Grey, 30}}, {{Coloured, 18}, {Grey, 18}}},
     {{Coloured, 28}, {{Grey, 22}}, {{Grey, 0}}, {{Grey, 20}, {Coloured, 16}}},
-    {{Grey, 24}, {{Grey, 20}}, {{Grey, 20}}, {{Coloured, 20}}, {{Grey, 16}}},
-    {{Grey, 22}, {{Coloured, 14}, {Grey, 16}}, {{Grey, 18}}, {{Coloured, 14}, {Grey, 16}}},
+    {{Grey, 24}, {{Grey, 20}}, {{Grey, 20}}, {{Coloured, 20}}, {{Grey, 16}}, 17},
+    {{Grey, 22}, {{Coloured, 14}, {Grey, 16}}, {{Grey, 18}}, {{Coloured, 14}, {Grey, 16}}, {}, 18},
 };
 
 /// Arms empty into the trunk at different heights: a shelf there catches only those above it.
 void DrawCactus(Blueprint& level, Random& /*random*/, int variant) {
     constexpr float Trunk = 4.5F;
     constexpr float ArmInside = 8.5F;
-    constexpr float ArmOutside = 15.5F;
-    constexpr float ArmMiddle = (ArmInside + ArmOutside) / 2;
     constexpr float LowJoint = 7;
     constexpr float HighJoint = 19;
     constexpr float JointToShelf = 10.5F;
     constexpr float Pitch = 5.7F;
     const Cactus& cactus = Cacti[variant];
+    const float armOutside = cactus.ArmOutside;
+    const float armMiddle = (ArmInside + armOutside) / 2;
 
     const auto side = [&](float joint, const Loads& arm) {
         const float top = joint + JointToShelf + Pitch * static_cast<float>(arm.size()) + 1.5F;
-        const Path outline{{Trunk, joint},   {ArmOutside, joint + 5},   {ArmOutside, top},
+        const Path outline{{Trunk, joint},   {armOutside, joint + 5},   {armOutside, top},
                            {ArmInside, top}, {ArmInside, joint + 8.6F}, {Trunk, joint + 7}};
         return Joined({{{3, 0}, {3, 2.5F}, {Trunk, 4.5F}}, arm.empty() ? Path() : outline, {{Trunk, 43}}});
     };
@@ -176,11 +182,11 @@ void DrawCactus(Blueprint& level, Random& /*random*/, int variant) {
 
     Solution solution(level);
     solution.ShelfAcross({0, 34}, Right, cactus.Crown);
-    solution.Stack({-ArmMiddle, HighJoint + JointToShelf}, Pitch, Left, cactus.HighArm);
+    solution.Stack({-armMiddle, HighJoint + JointToShelf}, Pitch, Left, cactus.HighArm);
     if (cactus.Waist) {
         solution.ShelfAcross({0, HighJoint - 2.5F}, Left, *cactus.Waist);
     }
-    solution.Stack({ArmMiddle, LowJoint + JointToShelf}, Pitch, Right, cactus.LowArm);
+    solution.Stack({armMiddle, LowJoint + JointToShelf}, Pitch, Right, cactus.LowArm);
     if (cactus.Root) {
         solution.ShelfAcross({0, 1.5F}, Left, *cactus.Root);
     }

@@ -164,25 +164,27 @@ void DrawLesson(Blueprint& level, Random& /*random*/, int variant) {
 
 const Family lesson("Lesson", Lessons.size(), DrawLesson);
 
-/// Outside the door of `SideExit`, a ledge on which something waits for the bomb.
-void DoorWithLedge(Blueprint& level, const Path& ledge) {
-    DomeWithDoor(level, Arc({0, 12}, 8, 180, 0), 2);
+/// The door of `SideExit` under a roof of its own, with a ledge outside on which something waits for the
+/// bomb. The pins lie higher than there, under the roof, so that only the way out is one the player knows.
+void DoorWithLedge(Blueprint& level, const Path& roof, float lowPin, float highPin, const Path& ledge) {
+    DomeWithDoor(level, roof, 2);
     level.Wall(Joined({{{10.5F, -7.8F}, {10.5F, -9.2F}}, ledge}), 1.5F);
-    level.PinAcross(1, {0, 3.5F}, Right);
-    level.PinAcross(3, {0, 9.5F}, Left);
-    level.Bomb({-2, 5.55F});
-    level.Fill(Coloured, {0, 13}, 70);
+    level.PinAcross(1, {0, lowPin}, Right);
+    level.PinAcross(3, {0, highPin}, Left);
+    level.Bomb({-2, lowPin + 2.05F});
+    level.Fill(Coloured, {0, highPin + 3.5F}, 70);
 }
 
 /// Another bomb waits on the ledge, so that the known way out shows that two bombs which meet do no harm.
 void BombInTheDoorway(Blueprint& level) {
-    DoorWithLedge(level, {{17.5F, -10.2F}, {17.5F, -6.5F}});
+    DoorWithLedge(level, Arc({0, 13}, {9.5F, 9}, 180, 0), 2.5F, 11.5F, {{17.5F, -10.2F}, {17.5F, -6.5F}});
     level.Bomb({15.3F, -7.75F});
 }
 
 /// A spike stands on the ledge, so that the known way out shows that a spike sets a bomb off harmlessly.
 void SpikeInTheDoorway(Blueprint& level) {
-    DoorWithLedge(level, {{17, -9.2F}, {17, -6.5F}});
+    DoorWithLedge(level, {{-8, 12}, {-8, 17}, {0, 24}, {8, 17}, {8, 12}}, 5, 11.5F,
+                  {{17, -9.2F}, {17, -6.5F}});
     level.Spike({14.5F, -7.2F});
     level.Flip();
 }

@@ -42,7 +42,7 @@ void DrawRelay(Blueprint& level, Random& /*random*/, int variant) {
     if (variant == 0) {
         Shaft(level, Box, 60).Shelves(12).Island().Shelves(12).Pockets(20).End();
     } else {
-        Shaft(level, Dome, 72).Door().Diamond(24).Spike().Flask(24).End();
+        Shaft(level, Dome, 72).Door().Spike().Diamond(24).Flask(24).End();
     }
 }
 

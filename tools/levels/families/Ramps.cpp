@@ -145,12 +145,14 @@ struct Rocket {
     Booster Left;
     Booster Right;
     std::optional<Load> Nozzle = {};
+    /// How far the boosters reach out from the middle.
+    float Span = 13;
 };
 
 const std::vector<Rocket> Rockets{
     {{{Coloured, 34}}, {{{Grey, 26}}}, {{{Grey, 26}}, true}, {{Grey, 0}}},
     {{{Coloured, 18}, {Grey, 24}}, {{{Coloured, 28}}, true}, {{{Coloured, 28}}, true}},
-    {{{Grey, 28}}, {{{Coloured, 24}}, true}, {{{Grey, 24}}, true}, {{Grey, 0}}},
+    {{{Grey, 28}}, {{{Coloured, 24}}, true}, {{{Grey, 24}}, true}, {{Grey, 0}}, 15.5F},
     {{{Coloured, 30}}, {{{Coloured, 16}, {Grey, 18}}, true}, {{{Grey, 16}, {Coloured, 18}}}},
     {{{Grey, 18}, {Coloured, 20}},
      {{{Coloured, 14}, {Grey, 18}}, true},
@@ -160,20 +162,20 @@ const std::vector<Rocket> Rockets{
 /// The boosters drain into the nozzle over slanted pins, which must stay: beneath them are the open exhausts.
 void DrawRocket(Blueprint& level, Random& /*random*/, int variant) {
     constexpr float Hull = 5;
-    constexpr float Span = 13;
     constexpr float LowestTank = 14.7F;
     constexpr float Pitch = 5.7F;
     const Rocket& rocket = Rockets[variant];
+    const float span = rocket.Span;
 
     level.Vessel({{Hull, 12.5F}, {Hull, 39}, {0, 46}}, 3);
     level.CupBelow({0, 0});
     const auto drawBooster = [&](float side, const Booster& booster) {
-        const Path fin{{side * Span, 24.5F}, {side * (Hull + 0.7F), 28.6F}};
+        const Path fin{{side * span, 24.5F}, {side * (Hull + 0.7F), 28.6F}};
         const Path nozzle{{side * 3, 0}, {side * 3, 3.5F}};
-        const Vec2 elbow(side * Span, 8.6F);
+        const Vec2 elbow(side * span, 8.6F);
         if (booster.IsLeaky) {
             level.Wall(Joined({nozzle, {{side * 4.6F, 4.3F}}}));
-            level.Wall(Joined({{{side * (Span + 1.5F), 3}, {side * Span, 6}}, fin}));
+            level.Wall(Joined({{{side * (span + 1.5F), 3}, {side * span, 6}}, fin}));
             level.Pin(Stays, {side * 4.6F, 4.7F}, elbow);
         } else {
             level.Wall(Joined({nozzle, {elbow}, fin}));
@@ -184,8 +186,8 @@ void DrawRocket(Blueprint& level, Random& /*random*/, int variant) {
 
     Solution solution(level);
     solution.Stack({0, 30.5F}, Pitch, Right, rocket.Nose);
-    solution.Stack({-(Hull + Span) / 2, LowestTank}, Pitch, Left, rocket.Left.Tanks);
-    solution.Stack({(Hull + Span) / 2, LowestTank}, Pitch, Right, rocket.Right.Tanks);
+    solution.Stack({-(Hull + span) / 2, LowestTank}, Pitch, Left, rocket.Left.Tanks);
+    solution.Stack({(Hull + span) / 2, LowestTank}, Pitch, Right, rocket.Right.Tanks);
     if (rocket.Nozzle) {
         solution.ShelfAcross({0, 1}, Left, *rocket.Nozzle);
     }

@@ -138,13 +138,16 @@ const std::vector<std::vector<Tread>> Staircases{
 /// Upright sluices hold a pool on each step. Some steps are pins themselves, and those must stay.
 void DrawStairs(Blueprint& level, Random& /*random*/, int variant) {
     constexpr float Riser = 5;
+    // The flipped stairs climb more steeply, so that two of them with their traps in other places do not
+    // look like one staircase seen in a mirror.
+    constexpr float FlippedRiser = 6.5F;
     constexpr float Slope = 0.38F;
     constexpr float Headroom = 11;
     constexpr float Rounding = 1.2F;
     const std::vector<Tread>& treads = Staircases[variant];
     const auto count = static_cast<float>(treads.size());
     const float depth = 4 + 12 / count;
-    const Vec2 stride(-depth, Slope * depth + Riser);
+    const Vec2 stride(-depth, Slope * depth + (variant % 2 == 1 ? FlippedRiser : Riser));
     const Vec2 lowestSluice(-4, 18 - 3 * count);
 
     Solution solution(level);

@@ -130,8 +130,8 @@ const Family magazine = FamilyOf<Magazines, DrawMagazine>("Magazine");
 const Family cage = FamilyOf<Cages, DrawCage>("Cage");
 const Family branches = FamilyOf<Trees, DrawBranches>("Branches");
 
-const Family hardCage = FamilyOf<HardCages, DrawCage>("HardCage");
-const Family hardBranches = FamilyOf<HardTrees, DrawBranches>("HardBranches");
+const Family hardCage = FamilyOf<HardCages, DrawCage, Cages>("HardCage");
+const Family hardBranches = FamilyOf<HardTrees, DrawBranches, Trees>("HardBranches");
 
 } // namespace
 

@@ -149,8 +149,8 @@ const Family quarry = FamilyOf<Quarries, DrawQuarry>("Quarry");
 const Family waterwheel = FamilyOf<Waterwheels, DrawWaterwheel>("Waterwheel");
 const Family churn = FamilyOf<Churns, DrawChurn>("Churn");
 
-const Family hardBalloons = FamilyOf<HardBalloonFlasks, DrawBalloons>("HardBalloons");
-const Family hardChurn = FamilyOf<HardChurns, DrawChurn>("HardChurn");
+const Family hardBalloons = FamilyOf<HardBalloonFlasks, DrawBalloons, BalloonFlasks>("HardBalloons");
+const Family hardChurn = FamilyOf<HardChurns, DrawChurn, Churns>("HardChurn");
 
 } // namespace
 

@@ -64,10 +64,42 @@ Path LeftFunnel(float halfWidth);
 /// Closes the funnel, once its walls are drawn, and puts the cup below it.
 void DrawGate(Blueprint& level, Gate gate, float heading);
 
-/// Draws the plan of a variant. Every other one is flipped, so that a family does not always lean one way.
-template <const auto& Plans, auto Draw>
+/// How the tubes of the variant being drawn are sized against the usual. Plans whose chambers hold loads of
+/// the same sizes would otherwise make the same arena, walls and pins, with only the balls changed.
+struct Proportions {
+    float Width = 1;
+    float Length = 1;
+    /// How much longer the mouth of a tube is, before its first pin.
+    float Mouth = 0;
+};
+
+/// The proportions of the nth plan of an idea; no two of the first fifteen are alike.
+Proportions ProportionsOf(int plan);
+/// Those of the tubes being drawn.
+const Proportions& Drawn();
+
+/// Sizes the tubes drawn while it lives.
+class SizedLike {
+public:
+    explicit SizedLike(Proportions proportions);
+    ~SizedLike();
+    SizedLike(const SizedLike&) = delete;
+    SizedLike& operator=(const SizedLike&) = delete;
+
+private:
+    Proportions _before;
+};
+
+/// What comes before the plans of a family that draws an idea first.
+inline const std::vector<int> NoPlans;
+
+/// Draws the plan of a variant to proportions of its own; a family of harder plans for an idea counts on
+/// after the `Earlier` plans of the normal family, so that neither repeats the other. Every other variant is
+/// flipped, so that a family does not always lean one way.
+template <const auto& Plans, auto Draw, const auto& Earlier = NoPlans>
 Family FamilyOf(const std::string& name) {
     return {name, static_cast<int>(Plans.size()), [](Blueprint& level, Random&, int variant) {
+                const SizedLike sizes(ProportionsOf(static_cast<int>(Earlier.size()) + variant));
                 Draw(level, Plans[variant]);
                 if (variant % 2 == 1) {
                     level.Flip();

@@ -72,32 +72,40 @@ const std::vector<TowerPlan> Towers{
     {{Coloured, 14}, {{Grey, 16}, {Grey, 24}}},
 };
 
+struct TwinTowerPlan {
+    std::array<TowerPlan, 2> Towers;
+    /// How far each tower stands from the middle; the sides stand as far beyond them.
+    float Middle = 0;
+};
+
 /// Two towers whose pins face each other across the way down between them, which is wide enough for both
 /// spinners to turn freely once their pins are gone.
-void DrawTwinTowers(Blueprint& level, const std::array<TowerPlan, 2>& plans) {
-    constexpr float Middle = 7.5F;
-    constexpr float Inner = Middle - TowerHalf;
-    constexpr float Outer = Middle + TowerHalf;
-    constexpr float Side = 14;
+void DrawTwinTowers(Blueprint& level, const TwinTowerPlan& twins) {
+    constexpr float SideBeyondTower = 6.5F;
+    const auto& plans = twins.Towers;
+    const float middle = twins.Middle;
+    const float inner = middle - TowerHalf;
+    const float outer = middle + TowerHalf;
+    const float edge = middle + SideBeyondTower;
     const auto drawSide = [&](const TowerPlan& plan, float side) {
         const float roof = RoofOf(plan);
         // The right side, from the cup up round the tower to its pin.
-        const Path right{Neck[0],       Neck[1],       {Side, -6},   {Side, 0},
-                         {Outer, Foot}, {Outer, roof}, {Inner, roof}};
+        const Path right{Neck[0],       Neck[1],       {edge, -6},   {edge, 0},
+                         {outer, Foot}, {outer, roof}, {inner, roof}};
         level.Wall(side > 0 ? right : Mirrored(right), 1.5F);
     };
     drawSide(plans[0], -1);
     drawSide(plans[1], 1);
-    const int rightFirst = DrawTowerInside(level, plans[0], -Middle, 1, 1);
-    const int pins = DrawTowerInside(level, plans[1], Middle, -1, rightFirst);
-    level.Pin(pins, {-Inner, Foot}, {-Inner, RoofOf(plans[0])});
-    level.Pin(pins + 1, {Inner, Foot}, {Inner, RoofOf(plans[1])});
+    const int rightFirst = DrawTowerInside(level, plans[0], -middle, 1, 1);
+    const int pins = DrawTowerInside(level, plans[1], middle, -1, rightFirst);
+    level.Pin(pins, {-inner, Foot}, {-inner, RoofOf(plans[0])});
+    level.Pin(pins + 1, {inner, Foot}, {inner, RoofOf(plans[1])});
     level.CupBelow({0, Neck.front().y});
 }
 
-const std::vector<std::array<TowerPlan, 2>> TwinTowers{
-    {{{{Coloured, 14}, {{Grey, 24}}}, {{Coloured, 14}, {{Grey, 24}}}}},
-    {{{{Coloured, 14}, {{Grey, 24}}}, {{Coloured, 14}, {{Grey, 16}, {Grey, 20}}}}},
+const std::vector<TwinTowerPlan> TwinTowers{
+    {{{{{Coloured, 14}, {{Grey, 24}}}, {{Coloured, 14}, {{Grey, 24}}}}}, 7.5F},
+    {{{{{Coloured, 14}, {{Grey, 24}}}, {{Coloured, 14}, {{Grey, 16}, {Grey, 20}}}}}, 9.5F},
 };
 
 void DrawTurnstile(Blueprint& level, Random& /*random*/, int variant) {

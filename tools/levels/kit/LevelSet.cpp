@@ -2,6 +2,7 @@
 #include "levels/kit/LevelSet.h"
 
 #include "engine/core/Error.h"
+#include "levels/kit/Arena.h"
 #include "levels/kit/Family.h"
 
 #include <algorithm>
@@ -21,39 +22,6 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
     if (!(std::ofstream(file) << text << std::flush)) {
         throw Error("{} could not be written", file.string());
     }
-}
-
-using Point = std::pair<long, long>;
-
-/// Walls and pins to a tenth, in no particular order, looked at from the front or from behind.
-struct Outline {
-    std::vector<std::vector<Point>> Walls;
-    std::vector<std::pair<Point, Point>> Pins;
-
-    /// Whether the two are the same level but for a pin or two that one adds, or seen from behind.
-    bool Repeats(const Outline& other) const {
-        const bool hasFewer = Pins.size() <= other.Pins.size();
-        const auto& fewer = hasFewer ? Pins : other.Pins;
-        const auto& more = hasFewer ? other.Pins : Pins;
-        return Walls == other.Walls && std::ranges::includes(more, fewer);
-    }
-};
-
-Outline OutlineOf(const Layout& layout, float side) {
-    const auto point = [side](Vec2 place) {
-        constexpr float Tenths = 10;
-        return Point(std::lround(side * place.x * Tenths), std::lround(place.y * Tenths));
-    };
-    Outline outline;
-    for (const Path& wall : layout.Walls) {
-        std::ranges::transform(wall, std::back_inserter(outline.Walls.emplace_back()), point);
-    }
-    for (const PinLayout& pin : layout.Pins) {
-        outline.Pins.emplace_back(point(pin.Tip), point(pin.Head));
-    }
-    std::ranges::sort(outline.Walls);
-    std::ranges::sort(outline.Pins);
-    return outline;
 }
 
 } // namespace
@@ -111,18 +79,26 @@ std::vector<std::string> WriteLevels(const std::vector<LevelList>& lists,
         }
     }
     std::vector<std::string> flaws;
-    // A level that only mirrors or repeats another is no new puzzle, whatever its balls.
-    std::vector<std::pair<Outline, std::string>> outlines;
+    // A level whose walls and pins the player has met before, mirrored or not, is no new puzzle, whatever its
+    // balls. Each pair is named, also with a level that was itself left out.
+    std::vector<std::pair<Arena, std::string>> arenas;
     const auto write = [&](const LevelList& list, const Recipe& recipe) {
         try {
             const Layout layout = Family::Named(recipe.FamilyName).Draw(recipe.Variant, recipe.Seed);
-            const std::array<Outline, 2> sides{OutlineOf(layout, 1), OutlineOf(layout, -1)};
-            for (const auto& [outline, name] : outlines) {
-                if (outline.Repeats(sides[0]) || outline.Repeats(sides[1])) {
-                    throw Error("{} has the walls and pins of {}", recipe.LevelName, name);
+            const Arena arena(layout);
+            std::vector<std::string> alike;
+            for (const auto& [other, name] : arenas) {
+                // A long twin is played in its level's place, so the two are never both met.
+                if (recipe.LevelName != name + std::string(LongTwinSuffix) && arena.IsSharedWith(other)) {
+                    const Arena::Likeness likeness = arena.LikenessTo(other);
+                    alike.push_back(fmt::format("{} ({:.0f} % of the walls, {:.0f} % of the pins)", name,
+                                                100 * likeness.Walls, 100 * likeness.Pins));
                 }
             }
-            outlines.emplace_back(sides[0], recipe.LevelName);
+            arenas.emplace_back(arena, recipe.LevelName);
+            if (!alike.empty()) {
+                throw Error("{} has the walls and pins of {}", recipe.LevelName, fmt::join(alike, ", "));
+            }
             std::string text = ToJson(layout);
             if (const std::string members = list.Members ? list.Members(recipe, layout) : "";
                 !members.empty()) {

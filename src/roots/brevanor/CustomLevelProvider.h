@@ -1,8 +1,9 @@
-// The puzzle's source of levels.
+// The puzzle's source of levels, with its challenges and event levels.
 #pragma once
 
 #include "challenges/AbstractChallengeLevelProvider.h"
 #include "game/level/LevelFile.h"
+#include "game/level/LevelGeneration.h"
 #include "puzzles/IEventLevelProvider.h"
 #include "puzzles/events/StartEventLevelsSystem.h"
 
@@ -16,7 +17,7 @@ namespace Tolvane {
 /// Every `level` is a position in one of the index's lists.
 class CustomLevelProvider final : public AbstractChallengeLevelProvider, public IEventLevelProvider {
 public:
-    using AbstractChallengeLevelProvider::AbstractChallengeLevelProvider;
+    explicit CustomLevelProvider(Contexts& contexts);
 
     std::vector<std::string> LevelFileNames;
     std::vector<std::string> ChallengeLevelFileNames;
@@ -38,8 +39,9 @@ public:
     /// A challenge beyond the list is drawn at random. Also sets the physics step that suits the file.
     LevelFile GetChallengeLevelString(int level);
 
-    /// Creates the level's entities, whose views then build what is seen and what collides.
-    void GenerateLevel(const std::shared_ptr<const LevelDataContainer>& levelData);
+    void GenerateLevel(const std::shared_ptr<const LevelDataContainer>& levelData) {
+        Tolvane::GenerateLevel(_contexts, levelData);
+    }
 
 protected:
     bool WinShowsPuzzlePiece() const override;
@@ -50,7 +52,6 @@ private:
     std::shared_ptr<const LevelDataContainer> TakeHarderLevel(int level);
     void SetPhysicsStep(float seconds) const;
     void CompleteEventLevel(int level);
-    GameEntity CreateObject(const std::string& asset);
 
     /// The expected level's file, read and parsed, or why it could not be parsed.
     struct LevelAhead {

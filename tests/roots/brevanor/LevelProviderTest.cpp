@@ -1,7 +1,8 @@
 // Which file a level is read from, what is made of it, and which popup ends it.
 #include "engine/scene/Time.h"
 #include "game/PuzzleTest.h"
-#include "game/level/CustomLevelProvider.h"
+#include "roots/brevanor/CustomLevelProvider.h"
+#include "ui/views/ViewGameContextExtension.h"
 
 #include <set>
 
@@ -186,6 +187,24 @@ TEST_F(LevelProviderTest, ThePopupFollowsFromTheKindOfLevelAndTheRewardThatIsDue
         EXPECT_NO_THROW(player->Until(each.View, 5));
         player.reset();
     }
+}
+
+TEST_F(LevelProviderTest, ReadyChestsWaitWhileAPuzzlePieceTakesTheWinsPopup) {
+    // The chests open at once, so the piece's popup, which takes the place of a delayed one, would stand
+    // beside them.
+    for (const char* popup : {"PuzzlePopup", "ChestsPopup"}) {
+        assets.Write(fmt::format("templates/{}.xml", popup),
+                     "<Rect extends='Ui/Popup'><ModalUiPopup/></Rect>");
+    }
+    Configure("Brevanor Config", R"({"EnableGiftBox": true})");
+    LaunchMarked();
+    Game().ReplaceLevelType("Normal");
+    Game().isChestReady(true);
+    Game().isPuzzlePieceReady(true);
+    Game().CreateEntity().isBrevanorPuzzlePiece(true);
+    Provider().OnLevelComplete(0);
+    EXPECT_NO_THROW(player->Until("PuzzlePopup", 5));
+    EXPECT_FALSE(ViewGameContextExtension::IsOpen(Game(), "ChestsPopup"));
 }
 
 TEST_F(LevelProviderTest, ADamagedIndexIsNamedOnceAndCostsThePlayerNothing) {

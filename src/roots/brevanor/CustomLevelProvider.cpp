@@ -1,7 +1,8 @@
-#include "game/level/CustomLevelProvider.h"
+#include "roots/brevanor/CustomLevelProvider.h"
 
 #include "analytics/TrackingService.h"
 #include "app/extensions/CollectionExtensions.h"
+#include "challenges/ChallengeLevels.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "levels/LevelService.h"
@@ -9,6 +10,9 @@
 #include "model/config/BrevanorConfig.h"
 #include "model/config/LevelConfig.h"
 #include "model/config/LongLevelConfig.h"
+#include "rewards/gift/GiftBoxFeature.h"
+#include "skins/SkinFeature.h"
+#include "skins/chests/ChestsFeature.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 #include <algorithm>
@@ -34,6 +38,14 @@ const std::string& NameAt(const std::vector<std::string>& names, int level, std:
 }
 
 } // namespace
+
+CustomLevelProvider::CustomLevelProvider(Contexts& contexts) : AbstractChallengeLevelProvider(contexts) {
+    // In the order in which they take precedence after a win.
+    AddWinPopup(ChallengeWinPopup(contexts));
+    AddWinPopup(ChestsWinPopup(contexts));
+    AddWinPopup(GiftWinPopup(contexts));
+    AddWinPopup(SkinWinPopup(contexts));
+}
 
 void CustomLevelProvider::Initialize() {
     LevelInfo index = ReadLevelIndex();
