@@ -2,10 +2,11 @@
 #include "skins/screen/SkinScreenView.h"
 
 #include "ads/AdButtons.h"
-#include "analytics/TrackingService.h"
+#include "economy/Payouts.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/canvas/Image.h"
+#include "engine/core/Numbers.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
@@ -145,10 +146,11 @@ void SkinScreenView::GetMoneyThroughAds() {
     const engine::Vec2 source = engine::ScreenRect(GetMoneyThroughAdsButton->rectTransform()).Center();
     _contexts.game.CreateEntity().AddStartFlyingParticles(FlyingParticleType::Currency, source,
                                                           _contexts.config.currency().FlyingMoneyParticles());
-    const int balance = (_contexts.game.hasCurrency() ? _contexts.game.currency().Value : 0) + reward;
-    _contexts.game.ReplaceCurrency(balance);
+    // Paid into the balance at once, so the report tells the balance as it now stands.
+    const int balance = _contexts.game.hasCurrency() ? _contexts.game.currency().Value : 0;
+    _contexts.game.ReplaceCurrency(engine::SaturatingAdd(balance, reward));
     CheckButtonState();
-    TrackingService::Instance().TrackCurrencyReceived("rewarded_ad", reward, balance, "", "SoftCurrency");
+    Payouts::Report<Coins>(_contexts.game, reward, {.Trigger = "rewarded_ad", .Details = ""}, 0);
 }
 
 } // namespace Tolvane
