@@ -2,9 +2,9 @@
 #pragma once
 
 #include "ads/providers/IAdProvider.h"
-#include "analytics/ConsentTypes.h"
 #include "app/Service.h"
 #include "engine/core/Log.h"
+#include "model/values/ConsentTypes.h"
 #include "ui/views/ListenerEntity.h"
 
 #include <optional>

@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "model/config/ThemeConfig.h"
-#include "skins/SkinService.h"
+#include "ui/looks/Looks.h"
 #include "ui/safearea/SafeArea.h"
 #include "ui/widgets/Images.h"
 
@@ -44,7 +44,7 @@ void UiBanner::UpdateVisibility() {
 void SkinUiBanner::Awake() {
     UiBanner::Awake();
     _gameListener.Create().AddAnySkinSelectedListener(this);
-    if (const auto* const theme = SkinService::Selected<ThemeSkinData>()) {
+    if (const auto* const theme = Looks::Selected<ThemeSkinData>()) {
         SetBannerBackgroundColor(theme->BannerColor);
     }
 }
@@ -58,7 +58,7 @@ void SkinUiBanner::OnAnySkinSelected(GameEntity, const std::string& type, const 
     if (type != ThemeSkinData::TypeName) {
         return;
     }
-    if (const auto* const theme = SkinService::Shown<ThemeSkinData>(id)) {
+    if (const auto* const theme = Looks::Shown<ThemeSkinData>(id)) {
         SetBannerBackgroundColor(theme->BannerColor);
     }
 }

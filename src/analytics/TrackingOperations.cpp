@@ -1,8 +1,8 @@
 // The tracking service's events: what each derives before the trackers see it.
-#include "ads/XpromoEntry.h"
 #include "analytics/TrackingService.h"
 #include "engine/core/Numbers.h"
 #include "model/Contexts.h"
+#include "model/values/XpromoEntry.h"
 
 #include <array>
 #include <iterator>

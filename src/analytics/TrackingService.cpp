@@ -1,11 +1,11 @@
 // The tracking service's consent gate, its queues and the attributed click.
 #include "analytics/TrackingService.h"
 
-#include "ads/XpromoEntry.h"
 #include "app/Version.h"
 #include "app/web/WebRequestHelper.h"
 #include "model/Contexts.h"
 #include "model/config/ServiceConfig.h"
+#include "model/values/XpromoEntry.h"
 #include "platform/Platform.h"
 #include "platform/sdk/FirebaseAnalytics.h"
 

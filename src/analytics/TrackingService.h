@@ -3,11 +3,11 @@
 
 #include "analytics/tracking/ITracker.h"
 #include "app/Service.h"
-#include "economy/RewardTypes.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Error.h"
 #include "engine/core/Log.h"
-#include "levels/LevelUnlockType.h"
+#include "model/values/LevelUnlockType.h"
+#include "model/values/RewardTypes.h"
 
 #include <algorithm>
 #include <functional>

@@ -6,7 +6,8 @@
 
 namespace Tolvane {
 
-/// Decides which popup follows a level, with whatever reward is due.
+/// After a win it opens the popup that the handed-in choice calls for, after a failed challenge that
+/// challenge's own.
 class AbstractChallengeLevelProvider : public AbstractDefaultLevelProvider, public IChallengeLevelProvider {
 public:
     explicit AbstractChallengeLevelProvider(Contexts& contexts) : AbstractDefaultLevelProvider(contexts) {}
@@ -17,9 +18,6 @@ public:
 protected:
     /// The win brings a puzzle piece, whose popup takes the place of the level-complete popup.
     virtual bool WinShowsPuzzlePiece() const { return false; }
-
-private:
-    std::string RewardPopup() const;
 };
 
 } // namespace Tolvane

@@ -2,7 +2,8 @@
 #pragma once
 
 #include "app/storage/UserData.h"
-#include "challenges/ChallengeTypes.h"
+#include "levels/PlayRecord.h"
+#include "model/values/ChallengeTypes.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +31,7 @@ inline StorageKey ActualUnlockLevel(int index) {
 
 /// The play record of a challenge file, shared by both difficulties.
 inline StorageKey PlayRecord(int index) {
-    return GameKey(fmt::format(".Level.Challenge.{}.MetaData", index));
+    return PlayRecord::OwnKey(LevelTypes::Challenge, index);
 }
 
 /// The form of a stored fail date, and the date that a damaged or missing one reads as.

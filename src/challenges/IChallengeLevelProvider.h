@@ -1,17 +1,11 @@
 // The contract of a source of challenges.
 #pragma once
 
+#include "model/values/ChallengeTypes.h"
+
 namespace Tolvane {
 
 class GameEntity;
-
-/// What limits a challenge: the values of the `ChallengeType` component.
-namespace ChallengeTypes {
-inline constexpr char Moves[] = "Moves";
-inline constexpr char Time[] = "Time";
-/// Both budgets at once; no level file asks for it.
-inline constexpr char MovesAndTime[] = "MovesAndTime";
-} // namespace ChallengeTypes
 
 /// Implemented beside ILevelProvider. Challenges are counted from 0.
 class IChallengeLevelProvider {

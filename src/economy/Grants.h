@@ -4,7 +4,8 @@
 #include "model/Contexts.h"
 
 // The balance rises later in this frame or in the next. With a position, in screen pixels or in the world,
-// icons fly from there to the counter. The caller reports the receipt to analytics itself.
+// icons fly from there to the counter. Nothing is reported to analytics: a reward's payer pays through
+// Payouts, which reports it too.
 
 namespace Tolvane::GameContextCurrencyExtensions {
 

@@ -1,5 +1,5 @@
 // The game's program: a window, and the loop that feeds it frames.
-#include "app/boot/StartupFailure.h"
+#include "app/startup/StartupFailure.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Error.h"
 #include "engine/core/Guarded.h"

@@ -41,7 +41,7 @@ void AbstractDefaultLevelProvider::OnLevelStart(int) {
 
 void AbstractDefaultLevelProvider::OnLevelComplete(int) {
     PlayLevelCompleteParticles();
-    OpenDefaultCompletePopup(GameName() + " LevelCompletePopup");
+    OpenWinPopup(false);
 }
 
 void AbstractDefaultLevelProvider::OnLevelFailed(int) {
@@ -91,6 +91,17 @@ void AbstractDefaultLevelProvider::OpenDefaultFailPopup(const std::string& popup
                                                     _contexts.config.level().LevelFailedSfx());
         ViewGameContextExtension::CreateGamePopup(_contexts.game, popup, true);
     });
+}
+
+void AbstractDefaultLevelProvider::OpenWinPopup(bool isReplacedLater) {
+    const std::optional<WinPopup> popup = _winPopups.Choose(isReplacedLater);
+    if (!popup) {
+        OpenDefaultCompletePopup(WinPopups::Plain(_contexts));
+    } else if (popup->OpensAtOnce) {
+        ViewGameContextExtension::CreateGamePopup(_contexts.game, popup->PopupName(), true);
+    } else {
+        OpenDefaultCompletePopup(popup->PopupName());
+    }
 }
 
 std::string AbstractDefaultLevelProvider::GameName() const {

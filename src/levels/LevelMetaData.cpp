@@ -1,5 +1,5 @@
 // The play record of one level.
-#include "levels/LevelMetaData.h"
+#include "model/values/LevelMetaData.h"
 
 #include "analytics/tracking/EventText.h"
 

@@ -1,8 +1,6 @@
 // The level state, read from and written to the Game context.
 #include "levels/LevelService.h"
 
-#include "challenges/CurrentChallenge.h"
-#include "challenges/IChallengeLevelProvider.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/physics/Physics.h"
@@ -13,7 +11,6 @@
 #include "levels/progress/ProgressSystems.h"
 #include "model/config/EventLevelsConfig.h"
 #include "model/config/LevelConfig.h"
-#include "puzzles/events/EventLevelsFeature.h"
 
 #include <algorithm>
 #include <array>
@@ -45,10 +42,9 @@ void EnsureRecord(int level, const std::string& type) {
     }
 }
 
-/// Unlike normal levels, each challenge has a key of its own.
-void InitializeOwnRecord(int level, const std::string& type) {
-    PlayRecord::Restore(Game(),
-                        UserData::Read(GameKey(fmt::format(".Level.{}.{}.MetaData", type, level)), ""), type);
+/// Unlike normal levels, each challenge and each event level has a key of its own.
+void InitializeOwnRecord(int level, const char* type) {
+    PlayRecord::Restore(Game(), UserData::Read(PlayRecord::OwnKey(type, level), ""), type);
     EnsureRecord(level, type);
 }
 
@@ -153,8 +149,7 @@ void LevelService::InitializeChallengeMetaData(int level) {
 }
 
 void LevelService::InitializeEventLevelMetaData(int level) {
-    CurrentEventLevelMetaDataUserDataSystem::LoadMetaData(level);
-    EnsureRecord(level, LevelTypes::Event);
+    InitializeOwnRecord(level, LevelTypes::Event);
 }
 
 void LevelService::CleanUp() {
@@ -176,23 +171,6 @@ int LevelService::GetCompletedChallengeAmount() {
         return challenge.challengeLevel().Difficulty == ChallengeDifficulty::Normal &&
                challenge.challengeState().Value == ChallengeState::Completed;
     }));
-}
-
-void LevelService::SetChallengeFailRecord(int level) {
-    // Dated as every failure is, or the next start would read the free retry as due at once.
-    const GameEntity challenge = Game().GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal);
-    RecordChallengeFailure(challenge);
-}
-
-void LevelService::ReInitializeChallengeOptions() {
-    if (!Game().hasLevelProvider()) {
-        return;
-    }
-    auto& provider = dynamic_cast<IChallengeLevelProvider&>(*Game().levelProvider().Value);
-    for (int level = 0; level < Game().challengeCount().Value; ++level) {
-        provider.InitializeChallenge(Game().GetEntityWithChallengeLevel(level, ChallengeDifficulty::Normal),
-                                     level);
-    }
 }
 
 int LevelService::GetEventLevelFallbackCurrency(int index) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
-#include "levels/LevelUnlockType.h"
+#include "model/values/LevelUnlockType.h"
 
 namespace Tolvane {
 
@@ -43,11 +43,8 @@ public:
     /// Ends the running level.
     static void CleanUp();
 
-    // Challenges, on the normal difficulty.
+    /// Challenges completed on the normal difficulty.
     static int GetCompletedChallengeAmount();
-    static void SetChallengeFailRecord(int level);
-    /// Has the level provider, if there is one, set every challenge's type and limit again.
-    static void ReInitializeChallengeOptions();
 
     /// Coins by rank, from 0 for gold to 2 for bronze; -1 for another rank or without an event.
     static int GetEventLevelFallbackCurrency(int index);

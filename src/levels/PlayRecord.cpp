@@ -4,6 +4,8 @@
 #include "app/storage/Json.h"
 #include "model/Contexts.h"
 
+#include <fmt/format.h>
+
 namespace Tolvane {
 
 namespace {
@@ -46,6 +48,10 @@ void PlayRecord::Edit(GameContext& game, const std::function<void(LevelMetaData&
     CurrentLevelMetaDataComponent& record = game.currentLevelMetaData();
     change(record.Data);
     game.ReplaceCurrentLevelMetaData(record.Level, record.Type, record.Data);
+}
+
+StorageKey PlayRecord::OwnKey(const char* type, int level) {
+    return GameKey(fmt::format(".Level.{}.{}.MetaData", type, level));
 }
 
 void PlayRecord::Save(const GameContext& game, const StorageKey& key) {

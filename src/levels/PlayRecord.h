@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/storage/UserData.h"
-#include "levels/LevelMetaData.h"
+#include "model/values/LevelMetaData.h"
 
 #include <functional>
 #include <string>
@@ -31,6 +31,10 @@ namespace PlayRecord {
 
 /// Changes the record and replaces its component, which is what gets it stored.
 void Edit(GameContext& game, const std::function<void(LevelMetaData&)>& change);
+
+/// Where a level that keeps a record of its own, unlike the normal levels' one record, stores it: each
+/// challenge and each event level has one, under its type and its number.
+StorageKey OwnKey(const char* type, int level);
 
 void Save(const GameContext& game, const StorageKey& key);
 /// Makes a stored text the current record, of the given type. An empty or unreadable text changes nothing.

@@ -1,6 +1,6 @@
 #include "quests/QuestFeeders.h"
 
-#include "quests/QuestTypes.h"
+#include "model/values/QuestTypes.h"
 #include "quests/daily/DailyQuestService.h"
 
 namespace Tolvane {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
-#include "quests/QuestTypes.h"
+#include "model/values/QuestTypes.h"
 
 #include <vector>
 

@@ -4,18 +4,19 @@
 #include "model/config/LevelConfig.h"
 #include "model/config/SkinConfig.h"
 #include "services/audio/AudioRequests.h"
-#include "skins/SkinService.h"
+#include "skins/SkinFeature.h"
+#include "skins/chests/ChestsFeature.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 namespace Tolvane {
 
 void AbstractDefaultSkinLevelProvider::OnLevelComplete(int level) {
     PlayLevelCompleteParticles();
-    const std::string& game = _contexts.app.activeGameEntity().game().GameName;
+    const WinPopup skin = SkinWinPopup(_contexts);
     const bool offersSkin =
-        !SkinService::GetLockedSkins(SkinUnlockType::Progress).empty() &&
+        skin.Applies() &&
         level >= engine::SaturatingAdd(_contexts.config.skin().MinLevelForProgressSkin(), -1);
-    OpenDefaultCompletePopup(game + (offersSkin ? " LevelCompleteSkinPopup" : " LevelCompletePopup"));
+    OpenDefaultCompletePopup(offersSkin ? skin.PopupName() : WinPopups::Plain(_contexts));
 }
 
 void AbstractDefaultSkinLevelProvider::OpenDefaultCompletePopup(const std::string& popup) {
@@ -25,8 +26,9 @@ void AbstractDefaultSkinLevelProvider::OpenDefaultCompletePopup(const std::strin
             _contexts.app.CreateEntity().AddTapticNotificationFeedback(NotificationFeedback::Success);
             GameAudioContextExtenstion::CreateGameAudio(_contexts.audio,
                                                         _contexts.config.level().LevelCompleteSfx());
-            ViewGameContextExtension::CreateGamePopup(
-                _contexts.game, _contexts.game.isChestReady() ? "ChestsPopup" : popup, true);
+            const WinPopup chests = ChestsWinPopup(_contexts);
+            ViewGameContextExtension::CreateGamePopup(_contexts.game,
+                                                      chests.Applies() ? chests.PopupName() : popup, true);
         });
 }
 

@@ -2,7 +2,6 @@
 
 #include "analytics/TrackingSystems.h"
 #include "app/assets/Assets.h"
-#include "economy/chests/ChestsFeature.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -15,8 +14,32 @@
 #include "skins/SkinUnlockSystems.h"
 #include "skins/SkinUserDataMigrationSystem.h"
 #include "skins/SkinUserDataSystems.h"
+#include "skins/chests/ChestsFeature.h"
+#include "ui/looks/Looks.h"
 
 namespace Tolvane {
+namespace {
+
+/// The puzzle's views wear the selected skins, and the one that the skin screen tries on.
+class SkinLooks final : public ILookSource {
+public:
+    const SkinData* SelectedLook(const std::string& type) const override {
+        return SkinService::SelectedSkin(type);
+    }
+    const SkinData* ShownLook(const std::string& type, const std::string& id) const override {
+        return SkinService::ShownSkin(type, id);
+    }
+};
+
+} // namespace
+
+WinPopup SkinWinPopup(const Contexts& contexts) {
+    const auto name = [&contexts] {
+        return contexts.app.activeGameEntity().game().GameName + " LevelCompleteSkinPopup";
+    };
+    return {.Applies = [] { return !SkinService::GetLockedSkins(SkinUnlockType::Progress).empty(); },
+            .PopupName = name};
+}
 
 void SkinInitializeSystem::Initialize() {
     for (const std::shared_ptr<SkinData>& data : _contexts.config.skinsConfig().value->GetSkins()) {
@@ -36,6 +59,7 @@ void SkinInitializeSystem::Initialize() {
 }
 
 SkinFeature::SkinFeature(Contexts& contexts) {
+    Looks::SetSource(std::make_unique<SkinLooks>());
     // Old keys are moved before anything reads them, a selection falls back on what is owned, and the
     // previous selection falls back on the selection.
     Add<SkinInitializeSystem>(contexts);

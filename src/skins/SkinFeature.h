@@ -1,6 +1,7 @@
 // Loads the catalogue of skins and restores what the player has of it.
 #pragma once
 
+#include "levels/WinPopups.h"
 #include "model/Systems.h"
 
 namespace Tolvane {
@@ -12,6 +13,9 @@ public:
 
     void Initialize() override;
 };
+
+/// While a progress skin is left to earn, a won level leads to the popup that fills its bar.
+WinPopup SkinWinPopup(const Contexts& contexts);
 
 class SkinFeature : public Feature {
 public:

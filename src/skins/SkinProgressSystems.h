@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/Systems.h"
-#include "skins/SkinData.h"
+#include "model/values/SkinData.h"
 
 #include <memory>
 

@@ -50,14 +50,4 @@ const Skin* Find(const std::string& skinId) {
     return dynamic_cast<const Skin*>(FindSkin(skinId));
 }
 
-template <class Skin>
-const Skin* Shown(const std::string& skinId) {
-    return dynamic_cast<const Skin*>(ShownSkin(Skin::TypeName, skinId));
-}
-
-template <class Skin>
-const Skin* Selected() {
-    return dynamic_cast<const Skin*>(SelectedSkin(Skin::TypeName));
-}
-
 } // namespace Tolvane::SkinService

@@ -5,7 +5,7 @@
 #include "engine/core/Numbers.h"
 #include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
-#include "skins/SkinData.h"
+#include "model/values/SkinData.h"
 #include "skins/SkinKeys.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 // The record that lists every skin.
 #pragma once
 
-#include "skins/SkinData.h"
+#include "ui/looks/LookData.h"
 
 namespace Tolvane {
 

@@ -80,6 +80,38 @@ TEST_F(AdNetworkTest, FailedLoadsBackOffUntilOneSucceeds) {
     }
 }
 
+TEST_F(AdNetworkTest, AFailedLoadIsReportedAtTheLastShowsPlaceWithItsOwnFunnelAndEndsNoShow) {
+    const struct {
+        const char* Format;
+        const char* Place;
+        const char* Outcome;
+    } cases[] = {{"interstitial", "break", "done"}, {"rewarded", "gift", "gift earned"}};
+    for (const auto& [format, place, outcome] : cases) {
+        SCOPED_TRACE(format);
+        const bool isInterstitial = std::string_view(format) == "interstitial";
+        Boot();
+        player->MoveClock(1000);
+        platform::Platform::Events().ClearRecent();
+        outcomes.clear();
+        if (isInterstitial) {
+            EXPECT_TRUE(OfferInterstitial());
+        } else {
+            AskForVideo(place);
+            WatchVideo();
+        }
+        // The load that the end of the show started fails.
+        (isInterstitial ? Network().Interstitial : Network().Rewarded).LoadFailed({"NoFill"});
+        player->Wait(0.1F);
+
+        EXPECT_EQ(Values("firebase", "ad_fail", "ad_location"), Lines{place});
+        const Lines failed = Values("firebase", "ad_fail", "ad_funnel");
+        ASSERT_THAT(failed, ElementsAre(SizeIs(16)));
+        EXPECT_THAT(Values("firebase", "ad_show", "ad_funnel"), Not(Contains(failed[0])));
+        EXPECT_EQ(outcomes, Lines{outcome});
+        Quit();
+    }
+}
+
 TEST_F(AdNetworkTest, TheGameStartsWithoutASilentNetworkWhichStillServesAdsWhenItComesUp) {
     options.Platform.SdkModes = {{"ads", SdkMode::Silent}};
     Boot();

@@ -1,5 +1,5 @@
 // The conversion value and the lifetime-value prediction, in the running game against a real server.
-#include "analytics/consent/PrivacySystems.h"
+#include "consent/PrivacySystems.h"
 #include "journeys/GameTest.h"
 #include "support/TestServer.h"
 

@@ -1,8 +1,8 @@
 // The region lookup, and the consent that a start begins with.
-#include "analytics/SdkLoaders.h"
 #include "analytics/TrackingFixture.h"
-#include "analytics/consent/GdprFeature.h"
-#include "analytics/consent/LocaleService.h"
+#include "consent/GdprFeature.h"
+#include "consent/LocaleService.h"
+#include "roots/boot/SdkLoaders.h"
 #include "support/TestServer.h"
 
 namespace Tolvane {

@@ -2,7 +2,7 @@
 #include "analytics/TrackingFixture.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/SkinConfig.h"
-#include "skins/SkinData.h"
+#include "model/values/SkinData.h"
 
 namespace Tolvane {
 namespace {

@@ -2,13 +2,13 @@
 #include "analytics/TrackingFixture.h"
 
 #include "analytics/AdjustSystems.h"
-#include "analytics/SdkLoaders.h"
 #include "analytics/TrackingSetupSystems.h"
-#include "analytics/consent/PrivacyService.h"
-#include "app/boot/AwaitSdk.h"
+#include "app/startup/AwaitSdk.h"
 #include "app/time/TimeService.h"
+#include "consent/PrivacyService.h"
 #include "engine/core/Clock.h"
 #include "model/records/ConfigLoaders.h"
+#include "roots/boot/SdkLoaders.h"
 
 #include <nlohmann/json.hpp>
 

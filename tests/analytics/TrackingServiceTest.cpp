@@ -1,8 +1,8 @@
 // The consent gate, the start of the SDKs, and the attributed click.
-#include "ads/XpromoEntry.h"
 #include "analytics/TrackingFixture.h"
 #include "analytics/tracking/DebugTracker.h"
 #include "app/Version.h"
+#include "model/values/XpromoEntry.h"
 #include "support/TestServer.h"
 
 namespace Tolvane {

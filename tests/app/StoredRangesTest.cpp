@@ -1,7 +1,7 @@
 // Stored values that their type allows and their sense does not: each is mended at start, and named.
-#include "economy/gumball/GumballMachineFeature.h"
 #include "idle/IdleTest.h"
 #include "platform/DataFolder.h"
+#include "rewards/gumball/GumballMachineFeature.h"
 #include "support/EngineTest.h"
 
 #include <sqlite3.h>

@@ -1,10 +1,10 @@
 // Views made from templates, and game modules coming and going in the running app.
 #include "app/AppTest.h"
 #include "app/GamePauseFeature.h"
-#include "app/switcher/GameSwitcherFeature.h"
-#include "app/switcher/GameSwitcherService.h"
+#include "app/games/GameSwitcherService.h"
 #include "engine/scene/Scene.h"
 #include "journeys/GameTest.h"
+#include "roots/switcher/GameSwitcherFeature.h"
 #include "ui/views/IView.h"
 #include "ui/views/ViewGameContextExtension.h"
 

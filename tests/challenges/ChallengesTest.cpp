@@ -1,5 +1,6 @@
 // The challenge catalogue, what the player achieved in it, and unlocking challenges for coins.
 #include "challenges/ChallengeCatalogue.h"
+#include "challenges/ChallengeLevels.h"
 #include "challenges/ChallengeList.h"
 #include "challenges/CurrentChallenge.h"
 #include "levels/FlowTest.h"
@@ -214,10 +215,30 @@ TEST_F(ChallengesTest, ADamagedFailDateIsLongPast) {
     EXPECT_TRUE(IsFreeRetryDue(Contexts::sharedInstance(), Challenge(2)));
     EXPECT_FALSE(IsFreeRetryDue(Contexts::sharedInstance(), Challenge(3)));
 
-    // A failure set through the level service is dated as every other is.
-    LevelService::SetChallengeFailRecord(0);
+    // A failure set from outside a challenge's play is dated as every other is.
+    ChallengeLevels::SetChallengeFailRecord(0);
     player->Frame();
     EXPECT_EQ(Stored("Brevanor.Challenge.0.FailTime"), options.StartTime.ToString("yyyy-MM-dd"));
+}
+
+TEST_F(ChallengesTest, ChallengesAreSetUpAgainCountedAndMarked) {
+    UseLevels({"TwoPins"}, {"TwoPins", "TwoPins"});
+    LaunchToMenu();
+    std::vector<GameEntity> challenges;
+    for (const auto& [level, difficulty] : {std::pair{0, 0}, {1, 0}, {1, 1}}) {
+        // The catalogue has given every challenge its type already; the options are what is set up again.
+        challenges.push_back(
+            Game().GetEntityWithChallengeLevel(level, static_cast<ChallengeDifficulty>(difficulty)));
+        challenges.back().RemoveChallengeType();
+        challenges.back().ReplaceChallengeState(ChallengeState::Completed);
+    }
+    ChallengeLevels::ReInitializeChallengeOptions();
+    EXPECT_TRUE(challenges[0].hasChallengeType() && challenges[1].hasChallengeType());
+    EXPECT_FALSE(challenges[2].hasChallengeType());
+
+    EXPECT_EQ(LevelService::GetCompletedChallengeAmount(), 2);
+    ChallengeLevels::SetChallengeFailRecord(1);
+    EXPECT_EQ(LevelService::GetCompletedChallengeAmount(), 1);
 }
 
 TEST_F(ChallengesTest, ProgressMakesChallengesAvailableAndCoinsUnlockThem) {

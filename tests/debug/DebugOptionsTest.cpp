@@ -3,7 +3,7 @@
 #include "ads/AdService.h"
 #include "debug/SROptions.h"
 #include "model/config/DailyQuestsConfig.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 #include "quests/QuestTest.h"
 #include "quests/daily/DailyQuestService.h"
 #include "services/localization/LanguageUtil.h"

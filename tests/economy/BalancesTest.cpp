@@ -1,5 +1,6 @@
 // Granting and spending, the flying icons and the counters.
 #include "economy/Grants.h"
+#include "economy/Payouts.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/render/Camera.h"
@@ -95,6 +96,21 @@ TEST_F(BalancesTest, BalancesSaturate) {
     Win();
     Quit();
     EXPECT_EQ(std::get<std::int64_t>(stored.at("Game.Currency")), INT_MAX);
+}
+
+TEST_F(BalancesTest, APayoutIsPaidOnceAndReportedOnceWithTheBalanceItComesTo) {
+    stored = {{"Game.Currency", std::int64_t{INT_MAX - 5}}, {"Game.Hammer", std::int64_t{1}}};
+    LaunchToLevel();
+    Payouts::Pay<Coins>(Game(), 10, {"test", "near_the_top"}, Source);
+    EXPECT_GT(Fly(), 0U);
+    Payouts::Pay<Hammers>(Game(), 3, {"test", "plain"});
+    // Told only: another way pays it, by 7.
+    Payouts::Report<Hammers>(Game(), 2, {"test", "told"}, 7);
+    EXPECT_EQ(Fly(), 0U);
+    EXPECT_EQ(Game().currency().Value, INT_MAX);
+    EXPECT_EQ(Game().hammer().Value, 4);
+    EXPECT_THAT(Receipts(), ElementsAre(fmt::format("10 {} near_the_top SoftCurrency", INT_MAX),
+                                        "3 4 plain hammer", "2 8 told hammer"));
 }
 
 TEST_F(BalancesTest, ADamagedStoredBalanceStartsAtNothingWithAMessageThatNamesIt) {

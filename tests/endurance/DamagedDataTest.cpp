@@ -1,5 +1,4 @@
 // Whatever is stored and whatever the server sends, the game starts and can be played.
-#include "economy/gumball/GumballMachineFeature.h"
 #include "endurance/EnduranceTest.h"
 #include "endurance/Rubbish.h"
 #include "engine/core/Error.h"
@@ -7,6 +6,7 @@
 #include "model/Contexts.h"
 #include "model/config/ChallengeConfig.h"
 #include "model/config/CurrencyConfig.h"
+#include "rewards/gumball/GumballMachineFeature.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,12 +1,12 @@
 // A real process on a real data folder, killed at random moments of play.
-#include "challenges/ChallengeTypes.h"
-#include "economy/RewardTypes.h"
 #include "endurance/EnduranceTest.h"
 #include "levels/LevelService.h"
 #include "levels/PlayRecord.h"
 #include "model/Contexts.h"
+#include "model/values/ChallengeTypes.h"
+#include "model/values/RewardTypes.h"
+#include "model/values/SkinUnlockType.h"
 #include "platform/DataFolder.h"
-#include "skins/SkinUnlockType.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 #include <sys/wait.h>

@@ -1,9 +1,9 @@
 // The idle world's model: building it, the four ways to upgrade, income, experience and what is stored.
 #include "idle/IdleService.h"
 #include "idle/IdleTest.h"
-#include "idle/IdleWorldConfig.h"
 #include "idle/areas/AreaSystems.h"
 #include "idle/world/IdleWorldBuilding.h"
+#include "model/values/IdleWorldConfig.h"
 
 namespace Tolvane {
 namespace {

@@ -2,7 +2,7 @@
 // picture until it is whole, so that the first picture is finished within the first hour of play.
 #include "journeys/ShippedJourneyTest.h"
 #include "levels/LevelService.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 
 namespace Tolvane {
 namespace {

@@ -2,12 +2,12 @@
 // first two gifts, the skin chests, the first hammer level and the star levels, with a kill on the way; past
 // the switch a star-level cycle of five through its gift and rest; and every prize of the gumball machine by
 // every way to pay. The game is quit or killed at every step of the last two.
-#include "economy/gumball/GumballMachineFeature.h"
-#include "economy/stars/StarLevelNotificationSystems.h"
-#include "economy/stars/StarLevelRules.h"
 #include "engine/core/Clock.h"
 #include "journeys/ShippedJourneyTest.h"
 #include "levels/LevelService.h"
+#include "levels/stars/StarLevelNotificationSystems.h"
+#include "levels/stars/StarLevelRules.h"
+#include "rewards/gumball/GumballMachineFeature.h"
 
 namespace Tolvane {
 namespace {

@@ -38,6 +38,8 @@ FORMAT = re.compile(r'fmt::format\(\s*"([^"]*)"')
 CONSTANT = re.compile(r'\b(?:constexpr|const)\b[^;=(){}]*?\b(\w+)\s*=\s*"([^"]*)"\s*;')
 DEFINITION = re.compile(r"\b(\w+)\s*\(([^()]*)\)\s*(?:const\s*)?(?:override\s*)?\{")
 ASSET_FIELD = re.compile(r"Asset<\s*(?:engine::)?(\w+)\s*>>?\s+(\w+)")
+# A popup that a feature hands in for after a win, whose name its maker spells.
+WIN_POPUP = re.compile(r"\bWinPopup\s+\w+\s*\([^()]*\)\s*\{")
 
 
 def sources():
@@ -79,7 +81,7 @@ class Source:
                 ]
                 self.bodies.setdefault(match.group(1), []).append((parameters, body))
         games = re.compile(r'std::string Name\(\) const override \{ return "([^"]+)"; \}')
-        self.games = sorted(games.findall(self.text("game/module"))) or ["Brevanor"]
+        self.games = sorted(games.findall(self.text("roots/brevanor"))) or ["Brevanor"]
 
     def text(self, folder):
         return "".join(text for path, text in self.files if path.is_relative_to(SOURCE / folder))
@@ -150,6 +152,12 @@ class Source:
                 for name in self.names(arguments):
                     line = text.count("\n", 0, start) + 1
                     named.setdefault((kind, name), f"{path.relative_to(ROOT)}:{line}")
+            for match in WIN_POPUP.finditer(text):
+                body = text[match.end() - 1 : closing(text, match.end() - 1, "{", "}")]
+                # Only its texts, as its conditions call functions whose texts name no popup.
+                for name in self.names(" ".join(f'"{literal}"' for literal in LITERAL.findall(body))):
+                    line = text.count("\n", 0, match.start()) + 1
+                    named.setdefault(("template", name), f"{path.relative_to(ROOT)}:{line}")
         fields = {}
         for path in [*SOURCE.rglob("*.h"), *SOURCE.rglob("*.model")]:
             for type_name, field in ASSET_FIELD.findall(path.read_text(encoding="utf-8")):
@@ -200,7 +208,7 @@ class NamedAssetsTest(unittest.TestCase):
         for expected in [
             ("template", "Brevanor LevelCompletePopup"),  # a game's name and a literal
             ("template", "Brevanor MainMenu"),  # a literal added to a game's name
-            ("template", "Brevanor LevelCompleteSkinPopup"),  # returned by a function
+            ("template", "Brevanor LevelCompleteSkinPopup"),  # handed in for after a win
             ("template", "GdprAdvertisingPartnersPopup"),  # through a function of the view
             ("template", "LevelUnreadablePopup"),  # a constant
             ("template", "ConsentAlertPrePopup*"),  # a formatted name
@@ -216,9 +224,14 @@ class NamedAssetsTest(unittest.TestCase):
             void Open(const std::string& popup, int layer) { CreateGamePopup(game, popup); }
             void Show() { Open("NoSuchPopup", 2); Open(Spare, 0); }
             void Coin() { Assets::Require<engine::Sprite>(true, "icons/coin"); }
+            std::string Chosen() { return "ChosenPopup"; }
+            void Pick() { CreateGamePopup(game, Chosen()); }
+            WinPopup Won() { return {.PopupName = [] { return std::string("WonPopup"); }}; }
         """
         named = Source([(SOURCE / "ui/Fixture.cpp", code)]).named()
         self.assertEqual(named[("template", "NoSuchPopup")], "src/ui/Fixture.cpp:4")
+        self.assertIn(("template", "ChosenPopup"), named)
+        self.assertEqual(named[("template", "WonPopup")], "src/ui/Fixture.cpp:8")
         self.assertIn(("template", "SparePopup"), named)
         self.assertNotIn(("template", "2"), named)
         self.assertIn(("sprite", "icons/coin"), named)

@@ -200,26 +200,6 @@ TEST_F(ProgressTest, OnlyRealPlayIsTimedAndItIsStoredEveryThreeSeconds) {
     EXPECT_EQ(Record().Duration, atTheEnd);
 }
 
-TEST_F(ProgressTest, ChallengesAreSetUpAgainCountedAndMarked) {
-    UseLevels({"TwoPins"}, {"TwoPins", "TwoPins"});
-    LaunchToMenu();
-    std::vector<GameEntity> challenges;
-    for (const auto& [level, difficulty] : {std::pair{0, 0}, {1, 0}, {1, 1}}) {
-        // The catalogue has given every challenge its type already; the options are what is set up again.
-        challenges.push_back(
-            Game().GetEntityWithChallengeLevel(level, static_cast<ChallengeDifficulty>(difficulty)));
-        challenges.back().RemoveChallengeType();
-        challenges.back().ReplaceChallengeState(ChallengeState::Completed);
-    }
-    LevelService::ReInitializeChallengeOptions();
-    EXPECT_TRUE(challenges[0].hasChallengeType() && challenges[1].hasChallengeType());
-    EXPECT_FALSE(challenges[2].hasChallengeType());
-
-    EXPECT_EQ(LevelService::GetCompletedChallengeAmount(), 2);
-    LevelService::SetChallengeFailRecord(1);
-    EXPECT_EQ(LevelService::GetCompletedChallengeAmount(), 1);
-}
-
 TEST_F(ProgressTest, AnEventGivesItsCoinsByRankAndItsDates) {
     LaunchToMenu();
     EXPECT_EQ(LevelService::GetEventLevelFallbackCurrency(0), -1);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "levels/FlowTest.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 
 #include <nlohmann/json.hpp>
 

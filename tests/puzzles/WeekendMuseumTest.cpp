@@ -123,18 +123,21 @@ TEST_F(WeekendMuseumTest, DamagedStoredValuesAreLoggedAndChosenAgain) {
 }
 
 TEST_F(WeekendMuseumTest, TheWindowIsTheDevicesLocalWeekend) {
-    const support::ScopedVariable zone("TZ", "<+14>-14");
-    tzset();
-    // Friday 10:30 in Greenwich is already Saturday 00:30 here, and Sunday 09:59 is Monday 00:00 minus a
-    // minute.
-    StartAt(engine::DateTime{2026, 1, 9, 10, 30, 0});
-    EXPECT_EQ(StartDate(), "2026-01-10");
-    EXPECT_EQ(Museum(), "week 0 puzzle 0");
-    NextLevelAt(engine::DateTime{2026, 1, 11, 9, 59, 0});
-    EXPECT_EQ(Museum(), "week 0 puzzle 0");
-    NextLevelAt(engine::DateTime{2026, 1, 11, 10, 0, 0});
-    EXPECT_EQ(Museum(), "closed");
-    Kill();
+    {
+        const support::ScopedVariable zone("TZ", "<+14>-14");
+        tzset();
+        // Friday 10:30 in Greenwich is already Saturday 00:30 here, and Sunday 09:59 is Monday 00:00 minus a
+        // minute.
+        StartAt(engine::DateTime{2026, 1, 9, 10, 30, 0});
+        EXPECT_EQ(StartDate(), "2026-01-10");
+        EXPECT_EQ(Museum(), "week 0 puzzle 0");
+        NextLevelAt(engine::DateTime{2026, 1, 11, 9, 59, 0});
+        EXPECT_EQ(Museum(), "week 0 puzzle 0");
+        NextLevelAt(engine::DateTime{2026, 1, 11, 10, 0, 0});
+        EXPECT_EQ(Museum(), "closed");
+        Kill();
+    }
+    // Once the zone is back, or every later test in this run would keep the one above.
     tzset();
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "levels/FlowTest.h"
-#include "quests/QuestTypes.h"
+#include "model/values/QuestTypes.h"
 
 namespace Tolvane {
 

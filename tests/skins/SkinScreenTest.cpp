@@ -1,5 +1,7 @@
 // The skin screen and its cells, through real taps, videos, kills and restarts.
+#include "engine/assets/Resources.h"
 #include "engine/canvas/Image.h"
+#include "engine/render/Sprite.h"
 #include "journeys/GameTest.h"
 #include "model/Contexts.h"
 #include "model/config/SkinConfig.h"
@@ -115,6 +117,12 @@ TEST_F(SkinScreenTest, PagesFollowTheMachinesAndTheSwipeStopsAtEitherEnd) {
     EXPECT_EQ(player->Until("Body/Tabs/TabContainer").transform().Children().size(), 4U);
     EXPECT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Balls");
     EXPECT_EQ(Drive::TextOf("Heading"), "UNLOCK WITH COINS");
+    // The strip of as many tabs as there are pages lights the shown page's tab.
+    const auto isTabLit = [this](const char* strip) {
+        return player->Until("Body/Tabs").RequireComponent<engine::Image>().GetSprite() ==
+               engine::Resources::Current().Require<engine::Sprite>(strip);
+    };
+    EXPECT_TRUE(isTabLit("skins/Tabs4-0"));
 
     const engine::Rect page = Drive::WindowRect(player->Until("Body/PageContainer"));
     const auto swipe = [&](float from, float to) {
@@ -124,10 +132,12 @@ TEST_F(SkinScreenTest, PagesFollowTheMachinesAndTheSwipeStopsAtEitherEnd) {
     const float left = page.Min.x + page.Size().x / 6;
     swipe(page.Center().x, left);
     EXPECT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Pins");
+    EXPECT_TRUE(isTabLit("skins/Tabs4-1"));
     for (int turn = 0; turn < 4; ++turn) {
         swipe(page.Center().x, left);
     }
     EXPECT_EQ(Drive::TextOf("Brevanor SkinScreen/Title"), "Trails");
+    EXPECT_TRUE(isTabLit("skins/Tabs4-3"));
     for (int turn = 0; turn < 4; ++turn) {
         swipe(left, page.Center().x);
     }

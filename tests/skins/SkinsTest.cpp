@@ -13,6 +13,7 @@
 #include "skins/SkinService.h"
 #include "skins/SkinUnlockSystems.h"
 #include "support/EngineTest.h"
+#include "ui/looks/Looks.h"
 
 #include <climits>
 
@@ -103,8 +104,8 @@ TEST_F(Skins, StoredStateComesBackAndUnknownIdsSurviveChanges) {
     UserData::Write("Brevanor.Skin.Selected.Pin", "q");
     UserData::Write("Brevanor.Skin.PreviousSelected.Pin", "p");
     Start();
-    EXPECT_EQ(SkinService::Selected<Brevanor::PlaceableSkinData>()->Id, "a");
-    EXPECT_EQ(SkinService::Selected<Brevanor::PinSkinData>()->Id, "q") << "owned or not";
+    EXPECT_EQ(Looks::Selected<Brevanor::PlaceableSkinData>()->Id, "a");
+    EXPECT_EQ(Looks::Selected<Brevanor::PinSkinData>()->Id, "q") << "owned or not";
     EXPECT_EQ(Stored("Brevanor.Skin.PreviousSelected.Pin"), "q") << "the change has been reported";
 
     Skin("a").isSkinUnlocked(false);
@@ -539,7 +540,7 @@ TEST_F(ProgressSkins, AKillAtAFullBarOrDuringTheTakingNeitherLosesNorDoublesTheS
     feature->Execute();
     Restart();
     EXPECT_TRUE(Skin("first").isSkinUnlocked());
-    EXPECT_EQ(SkinService::Selected<Brevanor::PlaceableSkinData>()->Id, "first");
+    EXPECT_EQ(Looks::Selected<Brevanor::PlaceableSkinData>()->Id, "first");
     EXPECT_EQ(Progress(), 0);
     EXPECT_EQ(Offer(), "second");
 }

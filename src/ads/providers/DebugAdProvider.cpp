@@ -2,7 +2,7 @@
 
 #include "ads/UiBanner.h"
 #include "analytics/TrackingService.h"
-#include "analytics/consent/LocaleService.h"
+#include "consent/LocaleService.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 

@@ -1,10 +1,10 @@
 // What the ad service needs of an ad network.
 #pragma once
 
-#include "ads/AdCallParameters.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Math.h"
 #include "engine/core/Task.h"
+#include "model/values/AdCallParameters.h"
 
 namespace Tolvane {
 

@@ -1,9 +1,9 @@
 // The provider that drives the ad mediation SDK.
 #pragma once
 
+#include "ads/providers/AdSlot.h"
 #include "ads/providers/IAdProvider.h"
 #include "engine/core/Log.h"
-#include "engine/tween/Tween.h"
 #include "model/Systems.h"
 #include "platform/sdk/AdNetwork.h"
 
@@ -45,42 +45,33 @@ private:
 
     void Initialize(bool consent);
 
-    void InitializeInterstitialAds();
-    void LoadInterstitial();
-    void OnInterstitialLoadedEvent(const AdInfo& ad);
-    void OnInterstitialDisplayedEvent(const AdInfo& ad);
-    void OnInterstitialClickedEvent(const AdInfo& ad);
-    void OnInterstitialHiddenEvent(const AdInfo& ad);
-    void OnInterstitialLoadFailedEvent(const AdError& error);
-    void OnInterstitialAdFailedToDisplayEvent(const AdError& error, const AdInfo& ad);
-    void OnInterstitialAdRevenuePaidEvent(const AdInfo& ad);
-    void FailInterstitial(const AdError& error);
+    void OnInterstitialLoaded();
+    void OnInterstitialDisplayed(const AdInfo& ad);
+    void OnInterstitialClicked(const AdInfo& ad);
+    bool OnInterstitialHidden(const AdInfo& ad);
+    void OnInterstitialFailed(const AdError& error);
+    void OnInterstitialRevenuePaid(const AdInfo& ad);
     int GetAndIncreaseInterstitialFailRetryInterval();
 
-    void InitializeRewardedAds();
-    void LoadRewardedAd();
-    void OnRewardedAdLoadedEvent(const AdInfo& ad);
-    void OnRewardedAdDisplayedEvent(const AdInfo& ad);
-    void OnRewardedAdClickedEvent(const AdInfo& ad);
+    void OnRewardedAdLoading();
+    void OnRewardedAdLoaded();
+    void OnRewardedAdDisplayed(const AdInfo& ad);
+    void OnRewardedAdClicked(const AdInfo& ad);
     void OnRewardedAdReceivedRewardEvent(const platform::AdReward& reward, const AdInfo& ad);
-    void OnRewardedAdHiddenEvent(const AdInfo& ad);
-    void OnRewardedAdLoadFailedEvent(const AdError& error);
-    void OnRewardedAdFailedToDisplayEvent(const AdError& error, const AdInfo& ad);
-    void OnRewardedAdRevenuePaidEvent(const AdInfo& ad);
-    void FailRewardedAd(const AdError& error);
+    bool OnRewardedAdHidden(const AdInfo& ad);
+    void OnRewardedAdFailed(const AdError& error);
+    void OnRewardedAdRevenuePaid(const AdInfo& ad);
     int GetAndIncreaseRewardedVideoFailRetryInterval();
 
     void OnBannerAdClickedEvent(const AdInfo& ad);
     void OnBannerAdRevenuePaidEvent(const AdInfo& ad);
 
     void BookRevenue(double revenue);
-    void RetryAfter(int seconds, void (MaxAdProvider::*load)());
-    /// Fails the pending show of a format if the network has not answered within the seconds: of any time
-    /// until the ad is on the screen, and then of the game's scaled time, which the ad holds still.
-    void Watch(engine::Tween& watch, float seconds, bool isAdOnScreen, std::string_view format,
-               void (MaxAdProvider::*fail)(const AdError&));
     void LogEvent(std::string_view name, const AdInfo& ad) const;
     std::string CountryCode() const { return _sdk.GetSdkConfiguration().CountryCode; }
+
+    static const AdSlot::AdFormat Interstitials;
+    static const AdSlot::AdFormat RewardedAds;
 
     engine::Logger _logger{"MaxAdProvider"};
     platform::IAdNetwork& _sdk;
@@ -93,22 +84,15 @@ private:
     std::string _bannerAdUnitId;
     bool _bannerShown = false;
 
-    std::string _interstitialAdUnitId;
+    AdSlot _interstitial;
     std::string _interstitialTrigger;
-    engine::Callback<bool> _onInterstitialComplete;
-    engine::Tween _interstitialWatch;
+    /// Failures in a row since the last load that succeeded.
     int _interstitialRetries = 0;
-    /// A funnel id ties together the events of one loaded ad.
-    std::string _lastInterstitialFunnel;
 
-    std::string _rewardedAdUnitId;
+    AdSlot _rewarded;
     AdCallParameters _rewardedVideoParameters;
-    engine::Callback<bool> _onRewardedVideo;
-    engine::Callback<> _onRewardedVideoFailed;
-    engine::Tween _rewardedWatch;
     bool _receivedReward = false;
     int _rewardedVideoRetries = 0;
-    std::string _lastRewardedFunnel;
 };
 
 /// Gives the ad SDK the attribution service's id of this device as its user id.

@@ -1,12 +1,12 @@
 // The card that advertises other apps.
 #pragma once
 
-#include "ads/XpromoEntry.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/VideoPlayer.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/tween/Tween.h"
+#include "model/values/XpromoEntry.h"
 #include "ui/widgets/Labels.h"
 
 namespace Tolvane {

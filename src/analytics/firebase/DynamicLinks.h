@@ -8,7 +8,8 @@
 
 namespace Tolvane {
 
-/// One kind of link.
+/// One kind of link. The features that act on links derive their kinds from it, and add a
+/// `DynamicLinkProcessorSystem` of each to `DynamicLinkSystems`.
 class AbstractDynamicLinkProcessor {
 public:
     virtual ~AbstractDynamicLinkProcessor() = default;
@@ -22,15 +23,6 @@ protected:
 
     /// The query's values for those keys.
     std::map<std::string, std::string> Data;
-};
-
-/// "...?level=12" starts the level of that number, counted from 0.
-class LevelDynamicLinkProcessor : public AbstractDynamicLinkProcessor {
-private:
-    std::vector<std::string> RequiredKeys() const override { return {"level"}; }
-    void Execute(Contexts& contexts) override;
-    /// -1 when the link gives no integer.
-    int Level() const;
 };
 
 /// Offers each link to a new processor.

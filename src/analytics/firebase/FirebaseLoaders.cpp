@@ -2,7 +2,7 @@
 #include "analytics/firebase/FirebaseLoaders.h"
 
 #include "analytics/TrackingService.h"
-#include "app/boot/AwaitSdk.h"
+#include "app/startup/AwaitSdk.h"
 #include "platform/Platform.h"
 #include "platform/sdk/Firebase.h"
 #include "platform/sdk/FirebaseAnalytics.h"

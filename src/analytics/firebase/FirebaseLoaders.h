@@ -1,8 +1,8 @@
 // The steps of the loading sequence that start Firebase and its modules.
 #pragma once
 
-#include "analytics/ConsentTypes.h"
 #include "engine/core/Task.h"
+#include "model/values/ConsentTypes.h"
 
 #include <optional>
 #include <string>

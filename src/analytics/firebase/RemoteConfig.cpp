@@ -2,7 +2,7 @@
 #include "analytics/firebase/RemoteConfig.h"
 
 #include "analytics/TrackingService.h"
-#include "app/boot/AwaitSdk.h"
+#include "app/startup/AwaitSdk.h"
 #include "app/storage/Json.h"
 #include "app/storage/UserData.h"
 #include "model/RemoteRecords.h"

@@ -1,9 +1,9 @@
 // The tracker that writes to the log.
 #include "analytics/tracking/DebugTracker.h"
 
-#include "ads/XpromoEntry.h"
 #include "analytics/tracking/EventText.h"
 #include "model/Contexts.h"
+#include "model/values/XpromoEntry.h"
 
 namespace Tolvane {
 

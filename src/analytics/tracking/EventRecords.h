@@ -1,8 +1,8 @@
 // The parameter lists that several trackers send alike.
 #pragma once
 
-#include "analytics/InterstitialTier.h"
-#include "levels/LevelMetaData.h"
+#include "model/values/InterstitialTier.h"
+#include "model/values/LevelMetaData.h"
 #include "platform/sdk/EventParameters.h"
 
 #include <optional>

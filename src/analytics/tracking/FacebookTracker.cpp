@@ -1,10 +1,10 @@
 // The tracker of Facebook app events.
 #include "analytics/tracking/FacebookTracker.h"
 
-#include "ads/XpromoEntry.h"
 #include "analytics/tracking/EventRecords.h"
 #include "analytics/tracking/EventText.h"
 #include "analytics/tracking/TrackingEvents.h"
+#include "model/values/XpromoEntry.h"
 
 namespace Tolvane {
 

@@ -7,8 +7,8 @@
 #include "model/Contexts.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/SkinConfig.h"
+#include "model/values/SkinData.h"
 #include "platform/sdk/FirebaseAnalytics.h"
-#include "skins/SkinData.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "analytics/tracking/EventRecords.h"
-#include "challenges/ChallengeTypes.h"
+#include "model/values/ChallengeTypes.h"
 
 namespace Tolvane {
 

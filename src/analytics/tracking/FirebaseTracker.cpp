@@ -1,12 +1,12 @@
 // The tracker of Firebase Analytics.
 #include "analytics/tracking/FirebaseTracker.h"
 
-#include "ads/XpromoEntry.h"
 #include "analytics/TrackingService.h"
 #include "analytics/tracking/EventText.h"
 #include "analytics/tracking/FirebaseReports.h"
 #include "analytics/tracking/TrackingEvents.h"
 #include "model/Contexts.h"
+#include "model/values/XpromoEntry.h"
 
 namespace Tolvane {
 

@@ -1,12 +1,12 @@
 // What an analytics backend can be told.
 #pragma once
 
-#include "ads/AdCallParameters.h"
-#include "analytics/ConsentTypes.h"
-#include "analytics/InterstitialTier.h"
 #include "analytics/LtvPredictionResponse.h"
 #include "analytics/tracking/TrackerOperations.h"
-#include "levels/LevelMetaData.h"
+#include "model/values/AdCallParameters.h"
+#include "model/values/ConsentTypes.h"
+#include "model/values/InterstitialTier.h"
+#include "model/values/LevelMetaData.h"
 #include "platform/Device.h"
 
 #include <optional>

@@ -3,7 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "services/localization/Localization.h"
-#include "skins/SkinService.h"
+#include "ui/looks/Looks.h"
 
 #include <cmath>
 #include <fmt/format.h>
@@ -21,7 +21,7 @@ constexpr char ThemeType[] = "Theme";
 constexpr char OpaqueTheme[] = "Theme8";
 
 const Brevanor::ThemeSkinData* Theme(const std::string& id) {
-    return SkinService::Shown<Brevanor::ThemeSkinData>(id);
+    return Looks::Shown<Brevanor::ThemeSkinData>(id);
 }
 
 } // namespace

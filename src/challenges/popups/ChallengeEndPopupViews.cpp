@@ -4,7 +4,7 @@
 #include "analytics/TrackingService.h"
 #include "challenges/CurrentChallenge.h"
 #include "challenges/IChallengeLevelProvider.h"
-#include "economy/Grants.h"
+#include "economy/Payouts.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/core/Numbers.h"
@@ -71,10 +71,9 @@ void ChallengeCompletePopupView::Pay() {
     const GameEntity challenge = CurrentChallenge(game);
     const int amount = Amount();
     const engine::Vec2 source = engine::ScreenRect(Reward->rectTransform()).Center();
-    GameContextCurrencyExtensions::CollectCurrencyAt(game, source, amount);
-    TrackingService::Instance().TrackCurrencyReceived(
-        "challenge_complete", amount, engine::SaturatingAdd(game.currency().Value, amount),
-        fmt::format("challenge_{}", challenge.challengeLevel().Value), "SoftCurrency");
+    Payouts::Pay<Coins>(game, amount,
+                        {"challenge_complete", fmt::format("challenge_{}", challenge.challengeLevel().Value)},
+                        source);
     challenge.isChallengeRewardClaimed(true);
 }
 

@@ -2,8 +2,8 @@
 // buttons that unlock, play, replay and retry it.
 #pragma once
 
-#include "challenges/ChallengeTypes.h"
 #include "engine/tween/Tween.h"
+#include "model/values/ChallengeTypes.h"
 #include "ui/widgets/Buttons.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 // How a challenge is entered from the challenges screen: behind a fade, for coins, a life, a video or free.
 #pragma once
 
-#include "levels/LevelUnlockType.h"
+#include "model/values/LevelUnlockType.h"
 #include "ui/views/UnityView.h"
 
 namespace engine {

@@ -17,6 +17,8 @@ struct Coins {
     using ScreenSource = CurrencySourceScreenComponent;
     using WorldSource = CurrencySourceWorldComponent;
     static constexpr FlyingParticleType Icon = FlyingParticleType::Currency;
+    /// The currency type of its receipts in analytics.
+    static constexpr const char* ReportedAs = "SoftCurrency";
 };
 
 struct Hammers {
@@ -28,6 +30,7 @@ struct Hammers {
     using ScreenSource = HammerSourceScreenComponent;
     using WorldSource = HammerSourceWorldComponent;
     static constexpr FlyingParticleType Icon = FlyingParticleType::Hammer;
+    static constexpr const char* ReportedAs = "hammer";
 };
 
 template <class Kind>

@@ -13,8 +13,8 @@ using Receipt = GainReportsUserDataSystem::Receipt;
 
 constexpr engine::Logger Log("Currency");
 constexpr const char* Key = "Game.UnreportedGains";
-constexpr const char* HammerType = "hammer";
-constexpr const char* CoinType = "SoftCurrency";
+constexpr const char* HammerType = Hammers::ReportedAs;
+constexpr const char* CoinType = Coins::ReportedAs;
 
 /// What `owed` and the live promises come to, as stored.
 std::string Owed(GameContext& game, std::vector<Receipt> owed) {

@@ -15,7 +15,7 @@
 #include "model/config/BrevanorConfig.h"
 #include "model/config/IdleConfig.h"
 #include "model/config/LongLevelConfig.h"
-#include "skins/SkinService.h"
+#include "ui/looks/Looks.h"
 
 #include <limits>
 
@@ -239,7 +239,7 @@ void ArenaView::AddBasket(Vec2 position) {
 }
 
 void ArenaView::ApplyThemeSkin() {
-    const auto* theme = SkinService::Selected<Brevanor::ThemeSkinData>();
+    const auto* theme = Looks::Selected<Brevanor::ThemeSkinData>();
     if (!theme) {
         return;
     }
@@ -255,7 +255,7 @@ void ArenaView::ApplyThemeSkin() {
 void ArenaView::ApplyWallSkin() {
     const ConfigContext& config = _contexts.config;
     const bool usesChests = config.hasIdleConfig() && config.idleConfig().value->UseChestSystem();
-    const auto* skin = SkinService::Selected<Brevanor::WallSkinData>();
+    const auto* skin = Looks::Selected<Brevanor::WallSkinData>();
     const engine::Asset<engine::Material> material = skin ? skin->WallMaterial : nullptr;
     for (const auto& line : _lineRenderers) {
         line->gameObject().SetActive(usesChests && material);

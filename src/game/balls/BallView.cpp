@@ -7,7 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "game/level/LevelData.h"
-#include "skins/SkinService.h"
+#include "ui/looks/Looks.h"
 
 namespace Tolvane::Brevanor {
 
@@ -26,7 +26,7 @@ void BallView::Link(Contexts& contexts, GameEntity entity) {
     entity.AddBrevanorBallDataListener(this);
     entity.AddAnySkinSelectedListener(this);
     entity.AddBrevanorAnyPulledListener(this);
-    ApplySkin(SkinService::Selected<PlaceableSkinData>());
+    ApplySkin(Looks::Selected<PlaceableSkinData>());
     UpdateTrailSkins(false);
 }
 
@@ -51,7 +51,7 @@ void BallView::OnBrevanorBallData(GameEntity, const std::shared_ptr<const Ball>&
 
 void BallView::OnAnySkinSelected(GameEntity, const std::string& type, const std::string& id) {
     if (type == SkinType::Placeable) {
-        ApplySkin(SkinService::Shown<PlaceableSkinData>(id));
+        ApplySkin(Looks::Shown<PlaceableSkinData>(id));
     } else if (type == SkinType::Trail) {
         UpdateTrailSkins(false);
     }

@@ -5,11 +5,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Template.h"
+#include "game/balls/TrailColorView.h"
 #include "game/level/LevelData.h"
 #include "game/level/LevelRules.h"
 #include "game/world/FloorView.h"
-#include "skins/SkinService.h"
-#include "skins/TrailColorView.h"
+#include "ui/looks/Looks.h"
 
 #include <unordered_map>
 
@@ -68,7 +68,7 @@ float PlaceableView::GetMagnitude() const {
 void PlaceableView::SetPlaceableActive() {
     Activate();
     _color = OwnColor();
-    if (const auto* const skin = SkinService::Selected<PlaceableSkinData>()) {
+    if (const auto* const skin = Looks::Selected<PlaceableSkinData>()) {
         Paint(*skin);
         if (!skin->ParticleColors.empty()) {
             _color = RandomService::View().Element(skin->ParticleColors);
@@ -123,7 +123,7 @@ void PlaceableView::Paint(const PlaceableSkinData& skin) {
 }
 
 void PlaceableView::UpdateTrailSkins(bool updateColorOnly) {
-    const auto* const skin = SkinService::Selected<TrailSkinData>();
+    const auto* const skin = Looks::Selected<TrailSkinData>();
     if (!skin) {
         return;
     }

@@ -12,7 +12,7 @@
 #include "game/level/LevelData.h"
 #include "game/level/LevelRules.h"
 #include "levels/PlayRecord.h"
-#include "skins/SkinService.h"
+#include "ui/looks/Looks.h"
 
 #include <algorithm>
 #include <ranges>
@@ -58,7 +58,7 @@ void BasketView::OnBrevanorAnyMinRingCount(GameEntity, int current, int max) {
 
 void BasketView::OnAnySkinSelected(GameEntity, const std::string& type, const std::string& id) {
     if (type == SkinType::Theme) {
-        ApplyTheme(SkinService::Shown<ThemeSkinData>(id));
+        ApplyTheme(Looks::Shown<ThemeSkinData>(id));
     }
 }
 
@@ -74,7 +74,7 @@ void BasketView::Awake() {
     _listenerEntity->AddBrevanorAnyMinRingCountListener(this);
     _listenerEntity->AddAnySkinSelectedListener(this);
     gameObject().RequireComponent<engine::Collider>().TriggerEntered.Add({this, &BasketView::OnTriggerEnter});
-    ApplyTheme(SkinService::Selected<ThemeSkinData>());
+    ApplyTheme(Looks::Selected<ThemeSkinData>());
 }
 
 void BasketView::Start() {
@@ -148,7 +148,7 @@ void BasketView::CreateFakeBall(const PlaceableView& ball, int index) {
     engine::GameObject& fake = FakeBallPrefab->Instantiate();
     _fakeBalls.emplace_back(fake);
     fake.transform().SetPosition(ball.Body().Position() - engine::Up * static_cast<float>(index));
-    if (const auto* const skin = SkinService::Selected<PlaceableSkinData>()) {
+    if (const auto* const skin = Looks::Selected<PlaceableSkinData>()) {
         PaintColored(fake.RequireComponent<engine::MeshRenderer>(), *skin, ball.OwnColor());
         if (skin->Mesh) {
             fake.RequireComponent<engine::MeshFilter>().SetMesh(skin->Mesh);

@@ -1,5 +1,6 @@
 // From a level's record to its entities.
-#include "game/level/CustomLevelProvider.h"
+#include "game/level/LevelGeneration.h"
+
 #include "model/config/BrevanorConfig.h"
 
 #include <cmath>
@@ -41,41 +42,42 @@ std::shared_ptr<const Record> Share(const std::shared_ptr<const LevelDataContain
     return {level, &record};
 }
 
+GameEntity CreateObject(GameContext& game, const std::string& asset) {
+    const GameEntity entity = game.CreateEntity();
+    entity.isCleanUpWithLevel(true);
+    entity.AddAsset(asset);
+    return entity;
+}
+
 } // namespace
 
-void CustomLevelProvider::GenerateLevel(const std::shared_ptr<const LevelDataContainer>& levelData) {
-    const std::string variant = _contexts.config.brevanor().UsePhysics2d() ? "2d" : "";
-    CreateObject("Brevanor Arena").AddBrevanorLevelData(levelData);
+void GenerateLevel(Contexts& contexts, const std::shared_ptr<const LevelDataContainer>& levelData) {
+    GameContext& game = contexts.game;
+    const std::string variant = contexts.config.brevanor().UsePhysics2d() ? "2d" : "";
+    CreateObject(game, "Brevanor Arena").AddBrevanorLevelData(levelData);
     for (const Ball& ball : levelData->Balls) {
-        CreateObject("Brevanor Ball" + variant).AddBrevanorBallData(Share(levelData, ball));
+        CreateObject(game, "Brevanor Ball" + variant).AddBrevanorBallData(Share(levelData, ball));
     }
     for (const SimpleObstacle& bomb : levelData->Bombs) {
-        CreateObject("Brevanor Bomb" + variant).AddBrevanorSimpleObstacleData(Share(levelData, bomb));
+        CreateObject(game, "Brevanor Bomb" + variant).AddBrevanorSimpleObstacleData(Share(levelData, bomb));
     }
     for (const LineData& stick : levelData->Sticks) {
-        CreateObject("Brevanor Stick" + variant).AddBrevanorStickData(Share(levelData, stick));
+        CreateObject(game, "Brevanor Stick" + variant).AddBrevanorStickData(Share(levelData, stick));
     }
     for (const SimpleObstacle& spinner : levelData->Rotators) {
-        CreateObject("Brevanor Spinner").AddBrevanorSimpleObstacleData(Share(levelData, spinner));
+        CreateObject(game, "Brevanor Spinner").AddBrevanorSimpleObstacleData(Share(levelData, spinner));
     }
     for (const SpikeObstacle& spike : levelData->Spikes) {
-        CreateObject("Brevanor Spike").AddBrevanorSpikeObstacleData(Share(levelData, spike));
+        CreateObject(game, "Brevanor Spike").AddBrevanorSpikeObstacleData(Share(levelData, spike));
     }
 
-    GameContext& game = _contexts.game;
     game.ReplaceLongLevel(levelData->isLongLevel);
     game.ReplaceBrevanorMinRingCount(0, static_cast<int>(levelData->Balls.size()));
     game.ReplaceBrevanorBallWeight(BallWeightOf(*levelData));
-    CreateObject("Brevanor Finish").AddBrevanorLevelData(levelData);
+    CreateObject(game, "Brevanor Finish").AddBrevanorLevelData(levelData);
     game.ReplaceIdleOpenButtonBlockers({});
     game.ReplaceBrevanorGlobalLevelData(levelData);
     game.ReplaceLevelBounds(LevelBoundsOf(levelData->Bounds));
-}
-
-GameEntity CustomLevelProvider::CreateObject(const std::string& asset) {
-    const GameEntity entity = CreateGameEntity();
-    entity.AddAsset(asset);
-    return entity;
 }
 
 } // namespace Tolvane

@@ -8,7 +8,7 @@
 #include "game/balls/PlaceableView.h"
 #include "game/level/LevelData.h"
 #include "services/audio/AudioRequests.h"
-#include "skins/SkinService.h"
+#include "ui/looks/Looks.h"
 
 #include <cmath>
 
@@ -34,7 +34,7 @@ void SpikeView::Link(Contexts& contexts, GameEntity entity) {
     UnityView::Link(contexts, entity);
     entity.AddBrevanorSpikeObstacleDataListener(this);
     entity.AddAnySkinSelectedListener(this);
-    ApplyTheme(SkinService::Selected<ThemeSkinData>());
+    ApplyTheme(Looks::Selected<ThemeSkinData>());
 }
 
 void SpikeView::OnBrevanorSpikeObstacleData(GameEntity, const std::shared_ptr<const SpikeObstacle>& value) {
@@ -44,7 +44,7 @@ void SpikeView::OnBrevanorSpikeObstacleData(GameEntity, const std::shared_ptr<co
 
 void SpikeView::OnAnySkinSelected(GameEntity, const std::string& type, const std::string& id) {
     if (type == SkinType::Theme) {
-        ApplyTheme(SkinService::Shown<ThemeSkinData>(id));
+        ApplyTheme(Looks::Shown<ThemeSkinData>(id));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "game/pins/StickView.h"
 
-#include "challenges/IChallengeLevelProvider.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Shapes.h"
@@ -14,8 +13,9 @@
 #include "game/meshes/MeshGenerator.h"
 #include "levels/PlayRecord.h"
 #include "model/config/AppConfig.h"
+#include "model/values/ChallengeTypes.h"
 #include "services/audio/AudioRequests.h"
-#include "skins/SkinService.h"
+#include "ui/looks/Looks.h"
 
 #include <limits>
 
@@ -114,7 +114,7 @@ void StickView::OnBrevanorStickData(GameEntity, const std::shared_ptr<const Line
 
 void StickView::OnAnySkinSelected(GameEntity, const std::string& type, const std::string& id) {
     if (type == SkinType::Pin && _lineData) {
-        GeneratePin(SkinService::Shown<PinSkinData>(id));
+        GeneratePin(Looks::Shown<PinSkinData>(id));
     }
 }
 
@@ -205,7 +205,7 @@ bool StickView::CountsMoves() const {
 }
 
 void StickView::GetDisplay() {
-    GeneratePin(SkinService::Selected<PinSkinData>());
+    GeneratePin(Looks::Selected<PinSkinData>());
 }
 
 void StickView::GeneratePin(const PinSkinData* skinData) {

@@ -2,7 +2,7 @@
 
 #include "analytics/TrackingService.h"
 #include "game/level/LevelData.h"
-#include "game/module/SavegameService.h"
+#include "game/tutorial/SavegameService.h"
 #include "levels/PlayRecord.h"
 #include "model/config/BrevanorConfig.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "model/config/BrevanorConfig.h"
-#include "skins/SkinService.h"
+#include "ui/looks/Looks.h"
 
 namespace Tolvane {
 
@@ -34,7 +34,7 @@ engine::Asset<engine::Material> BrevanorBackgroundView::CurrentMaterial() const 
     if (game.isPlayingStarLevel() && game.hasLevelType() && game.levelType().Value == "Normal") {
         return _contexts.config.brevanor().StarLevelBackground();
     }
-    const auto* theme = SkinService::Selected<Brevanor::ThemeSkinData>();
+    const auto* theme = Looks::Selected<Brevanor::ThemeSkinData>();
     return theme ? theme->BackgroundMaterial : nullptr;
 }
 

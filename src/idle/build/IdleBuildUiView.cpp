@@ -9,8 +9,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
-#include "idle/IdleWorldConfig.h"
 #include "idle/build/IdleStructureUiView.h"
+#include "model/values/IdleWorldConfig.h"
 #include "services/localization/Localization.h"
 
 #include <algorithm>

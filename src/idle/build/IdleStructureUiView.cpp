@@ -10,9 +10,9 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/tween/Tweens.h"
-#include "idle/IdleWorldConfig.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/IdleConfig.h"
+#include "model/values/IdleWorldConfig.h"
 #include "services/localization/Localization.h"
 #include "ui/views/ViewGameContextExtension.h"
 

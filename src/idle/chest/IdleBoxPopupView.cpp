@@ -2,12 +2,9 @@
 // the chest's stars in the same moment.
 #include "idle/chest/IdleBoxPopupView.h"
 
-#include "analytics/TrackingService.h"
 #include "app/random/RandomService.h"
-#include "economy/Grants.h"
+#include "economy/Payouts.h"
 #include "economy/RewardDraws.h"
-#include "economy/gift/GiftBoxView.h"
-#include "economy/gift/GiftRewards.h"
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -17,6 +14,8 @@
 #include "model/config/BrevanorConfig.h"
 #include "model/config/IdleConfig.h"
 #include "puzzles/rewards/PuzzleService.h"
+#include "rewards/gift/GiftBoxView.h"
+#include "rewards/gift/GiftRewards.h"
 #include "services/localization/Localization.h"
 #include "skins/SkinService.h"
 #include "ui/views/ViewGameContextExtension.h"
@@ -194,11 +193,9 @@ void IdleBoxPopupView::GiveCoins() {
     _rewardAmount =
         RewardDraws::Amount(RandomService::Game(), config.FallbackCoinsMin(), config.FallbackCoinsMax());
     Icon->SetSprite(_contexts.config.brevanor().CurrencySprite());
-    TrackingService::Instance().TrackCurrencyReceived(
-        "idle_gift_box", _rewardAmount, engine::SaturatingAdd(game.currency().Value, _rewardAmount),
-        "lvl_" + std::to_string(LevelService::CurrentLevel()), "SoftCurrency");
-    GameContextCurrencyExtensions::CollectCurrencyAt(game, engine::ScreenRect(Icon->rectTransform()).Center(),
-                                                     _rewardAmount);
+    Payouts::Pay<Coins>(game, _rewardAmount,
+                        {"idle_gift_box", "lvl_" + std::to_string(LevelService::CurrentLevel())},
+                        engine::ScreenRect(Icon->rectTransform()).Center());
     RewardText->SetText(
         _contexts.app.localization().value->GiftBoxCurrencyReward(std::to_string(_rewardAmount)));
 }

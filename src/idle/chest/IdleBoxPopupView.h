@@ -2,9 +2,9 @@
 // the chest's stars in the same moment.
 #pragma once
 
-#include "economy/RewardTypes.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/tween/Tween.h"
+#include "model/values/RewardTypes.h"
 #include "ui/modals/ModalUiPopup.h"
 
 #include <map>

@@ -1,7 +1,7 @@
 // Keeps a puzzle piece won from the idle chest until the puzzle popup has placed it.
 #pragma once
 
-#include "economy/gift/GiftPieces.h"
+#include "rewards/gift/GiftPieces.h"
 
 namespace Tolvane {
 

@@ -4,6 +4,7 @@
 #include "analytics/TrackingService.h"
 #include "app/time/TimeService.h"
 #include "economy/Grants.h"
+#include "economy/Payouts.h"
 #include "engine/core/Numbers.h"
 #include "engine/tween/Tween.h"
 #include "idle/IdleService.h"
@@ -60,13 +61,16 @@ void IdleAreaCollectSystem::Execute(const Entities& areas) {
         state.ReplaceTotalIdleCollect(engine::SaturatingAdd(state.totalIdleCollect().Value, income));
         game.ReplaceIdleCollectCurrency(income);
         area.ReplaceIdleLastCollected(now);
-        if (area.hasIdleArea()) {
-            const int balance =
-                inStars ? game.idleStar().Value : engine::SaturatingAdd(game.currency().Value, income);
-            TrackingService::Instance().TrackCurrencyReceived(
-                "idle", income, balance,
-                fmt::format("{}_{}", area.idleArea().IslandIndex, area.idleArea().AreaIndex),
-                inStars ? "star" : "SoftCurrency");
+        if (!area.hasIdleArea()) {
+            continue;
+        }
+        const std::string details =
+            fmt::format("{}_{}", area.idleArea().IslandIndex, area.idleArea().AreaIndex);
+        if (inStars) {
+            TrackingService::Instance().TrackCurrencyReceived("idle", income, game.idleStar().Value, details,
+                                                              "star");
+        } else {
+            Payouts::Report<Coins>(game, income, {"idle", details});
         }
     }
 }

@@ -4,7 +4,7 @@
 #include "ads/AdService.h"
 #include "analytics/TrackingService.h"
 #include "app/time/TimeService.h"
-#include "economy/Grants.h"
+#include "economy/Payouts.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/canvas/Text.h"
@@ -13,7 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "idle/experience/ExperienceSystems.h"
 #include "model/config/IdleConfig.h"
-#include "services/FeedbackTypes.h"
+#include "model/values/FeedbackTypes.h"
 #include "services/audio/AudioRequests.h"
 #include "services/localization/Localization.h"
 #include "ui/widgets/Labels.h"
@@ -100,19 +100,16 @@ void IdleCollectAllButton::OnRewardedVideo(bool isWatched) {
     const int amount = engine::SaturateToInt(static_cast<double>(config.CollectAllMultiplier()) * total);
     GameContext& game = _contexts.game;
     const engine::Vec2 source = engine::ScreenRect(Button->rectTransform()).Center();
-    const bool inStars = config.UseChestSystem();
-    if (inStars) {
+    if (config.UseChestSystem()) {
         GameContextExperienceExtensions::CollectExperienceAt(game, source, amount);
         GameContextExperienceExtensions::CollectStar(game, amount);
+        TrackingService::Instance().TrackCurrencyReceived("idle_all", amount, game.idleStar().Value, "",
+                                                          "star");
     } else {
-        GameContextCurrencyExtensions::CollectCurrencyAt(game, source, amount);
+        Payouts::Pay<Coins>(game, amount, {"idle_all", ""}, source);
     }
     GameStateContext& state = _contexts.gameState;
     state.ReplaceTotalIdleCollect(engine::SaturatingAdd(state.totalIdleCollect().Value, amount));
-    const int balance =
-        inStars ? game.idleStar().Value : engine::SaturatingAdd(game.currency().Value, amount);
-    TrackingService::Instance().TrackCurrencyReceived("idle_all", amount, balance, "",
-                                                      inStars ? "star" : "SoftCurrency");
 }
 
 } // namespace Tolvane

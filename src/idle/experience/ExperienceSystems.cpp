@@ -5,9 +5,9 @@
 #include "engine/core/Numbers.h"
 #include "engine/render/Camera.h"
 #include "idle/IdleService.h"
-#include "idle/IdleWorldConfig.h"
 #include "model/config/CurrencyConfig.h"
 #include "model/config/IdleConfig.h"
+#include "model/values/IdleWorldConfig.h"
 
 #include <optional>
 

@@ -1,12 +1,12 @@
 // A level with a bar toward the next one, where flying icons land: the idle level, or the chest count.
 #include "idle/experience/IdleProgressBarView.h"
 
-#include "economy/RewardTypes.h"
 #include "engine/canvas/CanvasSpace.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "engine/tween/Tweens.h"
 #include "model/config/IdleConfig.h"
+#include "model/values/RewardTypes.h"
 #include "services/audio/AudioRequests.h"
 
 namespace Tolvane {

@@ -2,8 +2,7 @@
 // when its time is up.
 #include "idle/goldrush/IdleGoldRushBubbleView.h"
 
-#include "analytics/TrackingService.h"
-#include "economy/Grants.h"
+#include "economy/Payouts.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/Image.h"
 #include "engine/core/Numbers.h"
@@ -134,10 +133,7 @@ void IdleGoldRushBubbleView::Collect(UiButtonBase&) {
     Button->IsInteractable = false;
     GameContext& game = _contexts.game;
     const int amount = entity.idleGoldRushBubbleValue().Value;
-    GameContextCurrencyExtensions::CollectCurrencyAt(game, _place, amount);
-    TrackingService::Instance().TrackCurrencyReceived(IdleGoldRush::VideoPlacement, amount,
-                                                      engine::SaturatingAdd(game.currency().Value, amount),
-                                                      "", "SoftCurrency");
+    Payouts::Pay<Coins>(game, amount, {IdleGoldRush::VideoPlacement, ""}, _place);
     const bool counted = game.hasIdleGoldRushCollectedBubble();
     const int tapped = counted ? game.idleGoldRushCollectedBubble().Amount : 0;
     const int coins = counted ? game.idleGoldRushCollectedBubble().CurrencyReceived : 0;

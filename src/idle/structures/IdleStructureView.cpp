@@ -8,7 +8,7 @@
 #include "engine/scene/Template.h"
 #include "engine/tween/Tweens.h"
 #include "model/config/IdleConfig.h"
-#include "services/FeedbackTypes.h"
+#include "model/values/FeedbackTypes.h"
 #include "services/audio/AudioRequests.h"
 
 namespace Tolvane {

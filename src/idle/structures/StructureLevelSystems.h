@@ -4,9 +4,9 @@
 #include "app/extensions/CollectionExtensions.h"
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
-#include "idle/IdleWorldConfig.h"
 #include "model/Systems.h"
 #include "model/config/BrevanorConfig.h"
+#include "model/values/IdleWorldConfig.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/LoadedScenes.h"
-#include "idle/IdleWorldConfig.h"
 #include "model/config/IdleConfig.h"
+#include "model/values/IdleWorldConfig.h"
 #include "ui/views/IView.h"
 #include "ui/views/ViewGameContextExtension.h"
 

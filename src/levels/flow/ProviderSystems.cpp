@@ -1,7 +1,7 @@
 // The level provider's life.
 #include "levels/flow/ProviderSystems.h"
 
-#include "app/switcher/IGame.h"
+#include "app/games/IGame.h"
 #include "engine/core/Error.h"
 #include "levels/ILevelProvider.h"
 

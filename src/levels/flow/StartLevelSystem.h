@@ -1,7 +1,7 @@
 // Starts every normal level.
 #pragma once
 
-#include "app/switcher/GameSwitcherService.h"
+#include "app/games/GameSwitcherService.h"
 #include "model/Systems.h"
 
 #include <map>

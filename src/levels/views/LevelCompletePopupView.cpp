@@ -3,10 +3,10 @@
 
 #include "ads/AdButtons.h"
 #include "app/extensions/IntExtensions.h"
-#include "economy/levelend/BonusCurrencyView.h"
 #include "engine/core/Numbers.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "levels/LevelService.h"
+#include "levels/levelend/BonusCurrencyView.h"
 #include "model/config/LevelConfig.h"
 #include "services/localization/Localization.h"
 #include "services/rating/AppRating.h"

@@ -2,11 +2,11 @@
 #include "levels/views/LevelEndPopupView.h"
 
 #include "app/random/RandomService.h"
-#include "economy/levelend/RewardPanel.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Strings.h"
 #include "engine/tween/Tweens.h"
+#include "levels/levelend/RewardPanel.h"
 #include "services/localization/Localization.h"
 
 namespace Tolvane {

@@ -1,7 +1,7 @@
 // The popup that says that a level's file could not be read.
 #include "engine/scene/ComponentRegistry.h"
+#include "levels/menu/MainMenu.h"
 #include "services/localization/Localization.h"
-#include "services/menu/MainMenu.h"
 #include "ui/modals/ModalUiPopup.h"
 #include "ui/widgets/Buttons.h"
 #include "ui/widgets/Labels.h"

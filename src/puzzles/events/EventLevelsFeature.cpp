@@ -21,10 +21,6 @@ StorageKey ClaimedKey(int rank) {
     return GameKey(fmt::format(".EventLevels.Rewards.{}.Claimed", rank));
 }
 
-StorageKey PlayRecordKey(int level) {
-    return GameKey(fmt::format(".Level.Event.{}.MetaData", level));
-}
-
 } // namespace
 
 int EventLevelsRankOf(const GameContext& game) {
@@ -67,13 +63,8 @@ bool CurrentEventLevelMetaDataUserDataSystem::Filter(GameEntity entity) const {
 void CurrentEventLevelMetaDataUserDataSystem::Execute(const Entities&) {
     const GameContext& game = _contexts.game;
     if (game.hasCurrentLevel()) {
-        PlayRecord::Save(game, PlayRecordKey(game.currentLevel().Value));
+        PlayRecord::Save(game, PlayRecord::OwnKey(LevelTypes::Event, game.currentLevel().Value));
     }
-}
-
-void CurrentEventLevelMetaDataUserDataSystem::LoadMetaData(int level) {
-    PlayRecord::Restore(Contexts::sharedInstance().game, UserData::Read(PlayRecordKey(level), ""),
-                        LevelTypes::Event);
 }
 
 GameUiEventLevelsBlockerSystem::GameUiEventLevelsBlockerSystem(Contexts& contexts)

@@ -29,15 +29,11 @@ private:
     void Execute(const Entities& entities) override;
 };
 
-/// Stores the play record of the event level in play, one key per event level, and reads it back when the
-/// level service starts one.
+/// Stores the play record of the event level in play, one key per event level, from which the level service
+/// reads it back when it starts one.
 class CurrentEventLevelMetaDataUserDataSystem : public ReactiveSystem<GameEntity> {
 public:
     explicit CurrentEventLevelMetaDataUserDataSystem(Contexts& contexts);
-
-    /// Makes the stored record of that event level the current one; an empty or unreadable one changes
-    /// nothing.
-    static void LoadMetaData(int level);
 
 private:
     bool Filter(GameEntity entity) const override;

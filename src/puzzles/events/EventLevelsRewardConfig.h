@@ -4,7 +4,7 @@
 #include "app/extensions/StringExtensions.h"
 #include "engine/assets/DesignerFields.h"
 #include "model/records/Searchable.h"
-#include "skins/SkinData.h"
+#include "ui/looks/LookData.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "puzzles/experiment/PuzzleExpSystems.h"
 
 #include "model/config/BrevanorConfig.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "model/config/BrevanorConfig.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 #include "puzzles/museum/WeekendMuseumSchedule.h"
 #include "puzzles/packs/PuzzlePacks.h"
 #include "puzzles/packs/PuzzlePieces.h"

@@ -7,7 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "levels/PlayRecord.h"
 #include "model/config/BrevanorConfig.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 #include "puzzles/packs/PuzzlePacks.h"
 #include "ui/modals/ModalUiPopup.h"
 #include "ui/views/ListenerEntity.h"

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 #include "puzzles/packs/PuzzleConfigCheck.h"
 #include "puzzles/packs/PuzzleKeys.h"
 #include "puzzles/packs/PuzzlePieces.h"

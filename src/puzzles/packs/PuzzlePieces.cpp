@@ -1,7 +1,7 @@
 #include "puzzles/packs/PuzzlePieces.h"
 
 #include "model/Contexts.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 
 #include <algorithm>
 

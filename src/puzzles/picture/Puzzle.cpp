@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "model/Contexts.h"
 #include "model/config/BrevanorConfig.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "puzzles/popups/PuzzleRewardFlow.h"
 
-#include "economy/RewardTypes.h"
 #include "model/config/BrevanorConfig.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
+#include "model/values/RewardTypes.h"
 #include "skins/SkinService.h"
 #include "ui/views/ViewGameContextExtension.h"
 

@@ -13,7 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 #include "puzzles/packs/PuzzlePacks.h"
 #include "puzzles/packs/PuzzlePieces.h"
 #include "puzzles/picture/Puzzle.h"

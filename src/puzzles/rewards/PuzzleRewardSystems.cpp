@@ -6,7 +6,7 @@
 #include "engine/core/Numbers.h"
 #include "levels/LevelService.h"
 #include "model/config/BrevanorConfig.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 #include "puzzles/packs/PuzzleKeys.h"
 #include "puzzles/rewards/PuzzleService.h"
 #include <limits>

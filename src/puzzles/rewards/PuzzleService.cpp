@@ -5,7 +5,7 @@
 #include "engine/core/Random.h"
 #include "model/Contexts.h"
 #include "model/config/BrevanorConfig.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 #include "puzzles/packs/PuzzlePacks.h"
 #include "puzzles/packs/PuzzlePieces.h"
 

@@ -1,7 +1,7 @@
 // Which puzzle piece the player is offered next: the unlock sequence first, then a random open puzzle.
 #pragma once
 
-#include "puzzles/PuzzleTypes.h"
+#include "model/values/PuzzleTypes.h"
 
 #include <optional>
 #include <string>

@@ -4,10 +4,10 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "puzzles/PuzzlePack.h"
+#include "model/values/PuzzlePack.h"
 #include "puzzles/picture/Puzzle.h"
 #include "services/localization/Localization.h"
-#include "skins/SkinData.h"
+#include "ui/looks/LookData.h"
 #include "ui/views/ViewGameContextExtension.h"
 #include "ui/widgets/Labels.h"
 

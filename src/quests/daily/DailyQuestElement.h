@@ -6,7 +6,7 @@
 #include "engine/canvas/Slider.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
-#include "quests/daily/DailyQuestRecords.h"
+#include "model/values/DailyQuestRecords.h"
 
 namespace Tolvane {
 

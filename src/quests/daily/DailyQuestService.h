@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
-#include "quests/daily/DailyQuestRecords.h"
+#include "model/values/DailyQuestRecords.h"
 
 #include <cstdint>
 #include <optional>

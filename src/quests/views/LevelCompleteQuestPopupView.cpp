@@ -1,9 +1,9 @@
 // A won level with its coins and, once quests are on, the quest list.
 #include "economy/flying/BalanceCounters.h"
-#include "economy/levelend/BonusCurrencyView.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "levels/levelend/BonusCurrencyView.h"
 #include "levels/views/LevelCompletePopupView.h"
 #include "model/config/BrevanorConfig.h"
 #include "quests/views/QuestsView.h"

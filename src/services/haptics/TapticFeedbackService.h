@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/Service.h"
-#include "services/FeedbackTypes.h"
+#include "model/values/FeedbackTypes.h"
 
 namespace platform {
 class IHaptics;

@@ -1,7 +1,7 @@
 // Choosing the language and building its texts.
 #include "services/localization/LocalizationFeature.h"
 
-#include "app/boot/StartupFailure.h"
+#include "app/startup/StartupFailure.h"
 #include "engine/core/Log.h"
 #include "platform/Platform.h"
 #include "services/localization/LanguageUtil.h"

@@ -3,7 +3,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "skins/SkinData.h"
+#include "model/values/SkinData.h"
 #include "skins/SkinService.h"
 #include "ui/animations/UiAnimation.h"
 #include "ui/themes/ThemeSystems.h"

@@ -3,7 +3,7 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "model/config/SkinConfig.h"
-#include "skins/SkinService.h"
+#include "ui/looks/Looks.h"
 
 namespace Tolvane {
 
@@ -49,7 +49,7 @@ void SkinBottomUiView::Link(Contexts& contexts, GameEntity entity) {
     BottomUiView::Link(contexts, entity);
     transform().SetSiblingIndex(SiblingIndex);
     entity.AddAnySkinSelectedListener(this);
-    if (const auto* theme = SkinService::Selected<Brevanor::ThemeSkinData>()) {
+    if (const auto* theme = Looks::Selected<Brevanor::ThemeSkinData>()) {
         Apply(*theme);
     }
 }

@@ -2,8 +2,8 @@
 // tiles.
 #pragma once
 
-#include "economy/stars/StarLevelGiftProgressView.h"
-#include "services/menu/BottomUiView.h"
+#include "levels/menu/BottomUiView.h"
+#include "levels/stars/StarLevelGiftProgressView.h"
 #include "skins/interface/ThemeDecoration.h"
 #include "ui/gameui/GameUiView.h"
 #include "ui/widgets/Images.h"

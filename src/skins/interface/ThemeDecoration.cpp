@@ -1,6 +1,6 @@
 #include "skins/interface/ThemeDecoration.h"
 
-#include "skins/SkinService.h"
+#include "ui/looks/Looks.h"
 
 namespace Tolvane {
 
@@ -12,7 +12,7 @@ void ThemeDecoration::Place(const engine::Asset<engine::Template>& decoration, e
 }
 
 const Brevanor::ThemeSkinData* SelectedTheme(const std::string& type, const std::string& id) {
-    return type == Brevanor::SkinType::Theme ? SkinService::Shown<Brevanor::ThemeSkinData>(id) : nullptr;
+    return type == Brevanor::SkinType::Theme ? Looks::Shown<Brevanor::ThemeSkinData>(id) : nullptr;
 }
 
 } // namespace Tolvane

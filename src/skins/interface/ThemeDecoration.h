@@ -4,7 +4,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Template.h"
-#include "skins/SkinData.h"
+#include "ui/looks/LookData.h"
 
 #include <string>
 

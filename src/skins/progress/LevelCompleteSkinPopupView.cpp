@@ -1,7 +1,7 @@
 // The level-complete popup that fills the bar towards the next progress skin before it pays the level.
-#include "economy/levelend/BonusCurrencyView.h"
 #include "engine/canvas/Layout.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "levels/levelend/BonusCurrencyView.h"
 #include "skins/progress/SkinBarPopupView.h"
 #include "skins/progress/SkinProgressView.h"
 

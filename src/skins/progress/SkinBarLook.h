@@ -1,7 +1,7 @@
 // How the bars towards a progress skin show their skin and their progress, on either popup.
 #pragma once
 
-#include "skins/SkinData.h"
+#include "model/values/SkinData.h"
 
 namespace engine {
 class GameObject;

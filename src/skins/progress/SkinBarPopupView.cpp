@@ -2,11 +2,11 @@
 #include "skins/progress/SkinBarPopupView.h"
 
 #include "economy/flying/BalanceCounters.h"
-#include "economy/levelend/RewardPanel.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/canvas/Layout.h"
 #include "engine/canvas/LayoutGroups.h"
 #include "engine/tween/Tweens.h"
+#include "levels/levelend/RewardPanel.h"
 
 namespace Tolvane {
 

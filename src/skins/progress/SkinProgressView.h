@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
-#include "skins/SkinData.h"
+#include "model/values/SkinData.h"
 #include "ui/widgets/Buttons.h"
 
 #include <functional>

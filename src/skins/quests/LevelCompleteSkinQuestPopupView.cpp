@@ -1,11 +1,11 @@
 // The level-complete popup that shows the bar towards a progress skin beside the quests.
 #include "ads/AdService.h"
 #include "app/extensions/IntExtensions.h"
-#include "economy/levelend/BonusCurrencyView.h"
 #include "engine/canvas/Layout.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/tween/Tweens.h"
 #include "levels/LevelService.h"
+#include "levels/levelend/BonusCurrencyView.h"
 #include "levels/views/IQuestsPanel.h"
 #include "model/config/BrevanorConfig.h"
 #include "model/config/LevelConfig.h"

@@ -3,7 +3,7 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Component.h"
-#include "ui/ModalTypes.h"
+#include "model/values/ModalTypes.h"
 
 namespace Tolvane {
 

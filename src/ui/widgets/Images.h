@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/canvas/Image.h"
-#include "ui/themes/StyleContent.h"
+#include "model/values/StyleContent.h"
 #include "ui/themes/UiElement.h"
 
 namespace Tolvane {

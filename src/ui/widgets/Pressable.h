@@ -3,7 +3,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/input/PointerHandlers.h"
-#include "ui/themes/StyleContent.h"
+#include "model/values/StyleContent.h"
 #include "ui/themes/UiElement.h"
 
 namespace Tolvane {

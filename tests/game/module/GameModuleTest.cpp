@@ -1,5 +1,5 @@
 // The puzzle as a module that is activated and torn down.
-#include "app/switcher/GameSwitcherService.h"
+#include "app/games/GameSwitcherService.h"
 #include "game/PuzzleTest.h"
 
 using namespace Tolvane;

@@ -1,7 +1,7 @@
 // The choice of language, and the texts that are shipped.
 #include "services/localization/LocalizationFeature.h"
 
-#include "app/boot/StartupFailure.h"
+#include "app/startup/StartupFailure.h"
 #include "engine/assets/Resources.h"
 #include "engine/text/Font.h"
 #include "engine/text/Utf8.h"

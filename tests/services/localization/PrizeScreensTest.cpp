@@ -1,9 +1,9 @@
 // The popups that show a prize on a dark stage of their own, in every language: each label that they show is
 // legible and stands out from the stage, the white "No, thanks" and "Collect" too; the star gift; and the
 // machine's free spin.
-#include "economy/RewardTypes.h"
 #include "journeys/Legible.h"
 #include "levels/FlowTest.h"
+#include "model/values/RewardTypes.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 namespace Tolvane {

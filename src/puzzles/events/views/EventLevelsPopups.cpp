@@ -3,7 +3,7 @@
 #include "ads/AdButtons.h"
 #include "analytics/TrackingService.h"
 #include "app/random/RandomService.h"
-#include "economy/Grants.h"
+#include "economy/Payouts.h"
 #include "engine/core/Numbers.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -194,10 +194,7 @@ void EventLevelsCompletePopup::ShowCoins(int rank, int amount) {
     SkinImages[rank]->transform().Parent()->gameObject().SetActive(false);
     // The coins are paid with the claim, so that leaving the popup by any way keeps both.
     GameContext& game = _contexts.game;
-    GameContextCurrencyExtensions::CollectCurrency(game, amount);
-    TrackingService::Instance().TrackCurrencyReceived("event_levels_complete", amount,
-                                                      engine::SaturatingAdd(game.currency().Value, amount),
-                                                      fmt::format("rank_{}", rank), "SoftCurrency");
+    Payouts::Pay<Coins>(game, amount, {"event_levels_complete", fmt::format("rank_{}", rank)});
 }
 
 void EventLevelsCompletePopup::ExtendEntrance(const engine::Tween& entrance) {

@@ -1,9 +1,0 @@
-#include "skins/TrailColorView.h"
-
-#include "engine/scene/ComponentRegistry.h"
-
-namespace Tolvane {
-
-ENGINE_COMPONENT(TrailColorView);
-
-} // namespace Tolvane
