@@ -28,9 +28,9 @@ public:
     }
 
 private:
-    void Reset(const T& object, bool isTaken) const {
+    void Reset(const T& object, bool IsTaken) const {
         if (_resetMethod) {
-            _resetMethod(object, isTaken);
+            _resetMethod(object, IsTaken);
         }
     }
 

@@ -105,7 +105,7 @@ private:
     engine::Asset<engine::Template> _iconTemplate;
     ResetableObjectPool<Ref<Image>> _pool{
         [this] { return Ref<Image>(_iconTemplate->Instantiate<Image>(&transform())); },
-        [](const Ref<Image>& icon, bool isTaken) { icon->gameObject().SetActive(isTaken); }};
+        [](const Ref<Image>& icon, bool IsTaken) { icon->gameObject().SetActive(IsTaken); }};
     std::vector<engine::Tween> _tweens;
 };
 ENGINE_COMPONENT(FlyingCurrencyView);

@@ -288,7 +288,7 @@ void GiftBoxPopupView::Close() {
     GiftBoxView->LostGiftBox();
     _sequence = tween::Sequence(this).Join(tween::Fade(*ShowOnComplete, 0, FadeSeconds));
     // A gift that was revealed counts as taken; one passed up reports no reward.
-    const bool rewarded = _prize.isTaken();
+    const bool rewarded = _prize.IsTaken();
     TrackingService::Instance().TrackGiftBox(_prize.Type, _prize.Id, "normal", _prize.Amount,
                                              engine::SaturatingAdd(LevelService::CompletedLevels(), 1),
                                              rewarded);

@@ -43,7 +43,7 @@ void GiftBoxPrize::Reveal(GameContext& game, engine::Vec2 iconPosition) const {
     default:
         throw engine::Error("A gift cannot pay a reward of type {}", static_cast<int>(Type));
     }
-    if (isSettledAtReveal()) {
+    if (IsSettledAtReveal()) {
         Settle(game);
     }
 }
@@ -52,13 +52,13 @@ void GiftBoxPrize::Close(GameContext& game, engine::Vec2 iconPosition) const {
     if (Type == GiftBoxRewardType::Hammer) {
         GameContextHammerExtensions::CollectHammerAt(game, iconPosition, Amount);
     }
-    if (!isSettledAtReveal()) {
+    if (!IsSettledAtReveal()) {
         Settle(game);
     }
 }
 
 void GiftBoxPrize::Settle(GameContext& game) const {
-    if (isTaken()) {
+    if (IsTaken()) {
         game.ReplaceGiftIndex(engine::SaturatingAdd(game.hasGiftIndex() ? game.giftIndex().Value : 0, 1));
     }
     game.ReplaceGiftProgress(0);

@@ -19,7 +19,7 @@ struct GiftBoxPrize {
     /// The prize that `GiftBoxSetup` holds.
     static GiftBoxPrize Chosen(GameContext& game);
 
-    bool isTaken() const { return Type != GiftBoxRewardType::None; }
+    bool IsTaken() const { return Type != GiftBoxRewardType::None; }
 
     /// Gives what takes effect at the reveal and reports it; coins fly from `iconPosition`.
     void Reveal(GameContext& game, engine::Vec2 iconPosition) const;
@@ -29,7 +29,7 @@ struct GiftBoxPrize {
 private:
     /// What is given at the reveal is stored with it: a game killed before the close does not offer this gift
     /// again. A gift whose prize waits for the close is offered again by a game that stops first.
-    bool isSettledAtReveal() const {
+    bool IsSettledAtReveal() const {
         return Type == GiftBoxRewardType::Coin || Type == GiftBoxRewardType::Skin;
     }
     /// Moves the gift on, once: the next index for a gift taken, an empty bar, and a piece owed until placed.

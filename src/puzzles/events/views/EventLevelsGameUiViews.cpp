@@ -26,7 +26,7 @@ ENGINE_COMPONENT(EventLevelsFadeView);
 
 EventLevelsGameUiView::EventLevelsGameUiView()
     : _splitterPool([this] { return Ref<GameObject>(SplitterPrefab->Instantiate(&*SplitterParent)); },
-                    [](const Ref<GameObject>& splitter, bool isTaken) { splitter->SetActive(isTaken); }) {}
+                    [](const Ref<GameObject>& splitter, bool IsTaken) { splitter->SetActive(IsTaken); }) {}
 
 void EventLevelsGameUiView::Link(Contexts& contexts, GameEntity entity) {
     GameUiView::Link(contexts, entity);
