@@ -178,6 +178,11 @@ void FrameDrawer::Begin(Vec2 size, bool isWorldShown) {
     // aside, between two of those frames.
     const bool isSampled = isAntiAliased && isWorldShown && IsWorldSeen();
     _lent.TakeBack();
+    // The warm-up makes most programs in a few frames; the few made later, as a screen's effect is first
+    // drawn, are too rare to keep the compiler for.
+    if (_warmedUp == RehearsalSteps.size()) {
+        Program::LetCompilerRest();
+    }
     if (isSampled) {
         Fit(_sampled, pixels, true);
     } else if (!isAntiAliased) {

@@ -4,11 +4,15 @@
 #include "engine/core/Error.h"
 
 #include <array>
+#include <atomic>
 
 namespace engine::gl {
 namespace {
 
 using Message = std::array<char, 1024>;
+
+/// Programs are made on whichever thread holds the context, which may be lent to another meanwhile.
+std::atomic<bool> hasCompiledSinceRest = false;
 
 std::string Source(const std::string& file) {
     std::optional<std::string> text = Resources::Current().ReadFile(file);
@@ -40,6 +44,7 @@ void Attach(GLuint program, GLenum stage, const std::string& file, std::string_v
 } // namespace
 
 Program::Program(std::string_view name, std::string_view defines) : _name(glCreateProgram()) {
+    hasCompiledSinceRest = true;
     Attach(_name, GL_VERTEX_SHADER, fmt::format("shaders/{}.vert", name), defines);
     Attach(_name, GL_FRAGMENT_SHADER, fmt::format("shaders/{}.frag", name), defines);
     glLinkProgram(_name);
@@ -52,6 +57,12 @@ Program::Program(std::string_view name, std::string_view defines) : _name(glCrea
         throw Error("The shaders \"{}\" do not link: {}", name, message.data());
     }
     glUniformBlockBinding(_name, glGetUniformBlockIndex(_name, "Scene"), SceneBinding);
+}
+
+void Program::LetCompilerRest() {
+    if (hasCompiledSinceRest.exchange(false)) {
+        glReleaseShaderCompiler();
+    }
 }
 
 } // namespace engine::gl

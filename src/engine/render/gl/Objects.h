@@ -58,6 +58,10 @@ public:
     void Use() const { glUseProgram(_name); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(_name, name); }
 
+    /// Lets the driver free what its compiler keeps between programs, if one was made since it last did: the
+    /// software rasteriser's keeps its built-in functions, 6 MB, which cost the next program 2 ms to remake.
+    static void LetCompilerRest();
+
 private:
     GLuint _name;
 };
