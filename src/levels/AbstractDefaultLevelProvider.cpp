@@ -104,6 +104,11 @@ void AbstractDefaultLevelProvider::OpenWinPopup(bool isReplacedLater) {
     }
 }
 
+std::string AbstractDefaultLevelProvider::WinPopupAfterItsStandIn() const {
+    const std::optional<WinPopup> popup = _winPopups.Choose(true);
+    return popup ? popup->PopupName() : WinPopups::Plain(_contexts);
+}
+
 std::string AbstractDefaultLevelProvider::GameName() const {
     return _contexts.app.activeGameEntity().game().GameName;
 }

@@ -21,6 +21,7 @@ public:
     void OnLevelStart(int level) override;
     void OnLevelComplete(int level) override;
     void OnLevelFailed(int level) override;
+    std::string WinPopupAfterItsStandIn() const override;
 
 protected:
     /// Asked after the popups added before it.

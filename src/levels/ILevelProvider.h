@@ -1,6 +1,8 @@
 // The contract between the level flow and a game module's source of levels.
 #pragma once
 
+#include <string>
+
 namespace Tolvane {
 
 /// `level` is the index of a level file, counted from 0.
@@ -21,6 +23,9 @@ public:
     virtual void ExpectNext(int) {}
     virtual void OnLevelComplete(int level) = 0;
     virtual void OnLevelFailed(int level) = 0;
+    /// The popup that follows the win once a popup that took its place, such as a puzzle piece's, has
+    /// closed: the same choice as the win's own, without the popups that would have opened at once.
+    virtual std::string WinPopupAfterItsStandIn() const = 0;
 };
 
 } // namespace Tolvane

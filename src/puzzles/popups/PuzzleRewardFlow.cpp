@@ -1,9 +1,8 @@
 #include "puzzles/popups/PuzzleRewardFlow.h"
 
-#include "model/config/BrevanorConfig.h"
+#include "levels/ILevelProvider.h"
 #include "model/values/PuzzlePack.h"
 #include "model/values/RewardTypes.h"
-#include "skins/SkinService.h"
 #include "ui/views/ViewGameContextExtension.h"
 
 #include <algorithm>
@@ -17,15 +16,11 @@ void OpenLevelComplete(Contexts& contexts, bool isBoxPiece) {
     if (boxPiece || ViewGameContextExtension::IsOpen(game, "ChestsPopup")) {
         return;
     }
-    std::string popup;
-    if (contexts.config.brevanor().EnableGiftBox()) {
-        popup = game.isStarLevelActivated() ? "Brevanor LevelCompleteStarLevelGiftPopup"
-                                            : "Brevanor LevelCompleteGiftPopup";
-    } else {
-        const bool hasSkinToWin = !SkinService::GetLockedSkins(SkinUnlockType::Progress).empty();
-        popup = contexts.app.activeGameEntity().game().GameName +
-                (hasSkinToWin ? " LevelCompleteSkinPopup" : " LevelCompletePopup");
+    // Without a provider there is no level whose win it could follow.
+    if (!game.hasLevelProvider() || !game.levelProvider().Value) {
+        return;
     }
+    const std::string popup = game.levelProvider().Value->WinPopupAfterItsStandIn();
     ViewGameContextExtension::CreateGamePopup(game, popup, true);
 }
 
